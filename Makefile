@@ -1,0 +1,42 @@
+# The two commands of the README, plus the benchmarks and the fuzzer.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps configure build assets run test bench fuzz clean
+
+all: build
+
+deps:
+	@bash tools/install-deps
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+assets: build
+	cmake --build $(BUILD) --target assets -j $(JOBS)
+
+run: assets
+	./$(BUILD)/frockora $(ARGS)
+
+test: assets
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: assets
+	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_counters_tabular=true || exit 1; done
+
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++"; exit 1; }
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+	  -DFRK_FUZZ=ON -DFRK_BUILD_TESTS=OFF -DFRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz --target fuzz_movie_reader -j $(JOBS)
+	@echo "run: ./build-fuzz/tests/fuzz/fuzz_movie_reader -max_total_time=60 build-fuzz/fuzz-corpus"
+
+clean:
+	rm -rf $(BUILD) build-fuzz

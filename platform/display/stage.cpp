@@ -1,0 +1,73 @@
+#include "platform/display/stage.h"
+
+#include <vector>
+
+#include "platform/display/clip.h"
+
+namespace frk {
+
+StagePtr Stage::create(double width, double height) {
+  auto s = std::shared_ptr<Stage>(new Stage());
+  s->w_ = width;
+  s->h_ = height;
+  s->setName("stage");
+  return s;
+}
+
+void Stage::setStageSize(double width, double height) {
+  if (width == w_ && height == h_) return;
+  w_ = width;
+  h_ = height;
+  changed();
+  Event e(ev::kResize);
+  dispatchEvent(e);
+}
+
+void Stage::tickFrame() {
+  // Collect first: frame scripts may add, remove or re-parent clips while timelines advance.
+  std::vector<std::weak_ptr<DisplayObject>> playing;
+  forEachClip(self(), [&](Clip& c) {
+    if (c.isPlaying() && c.totalFrames() > 1) playing.push_back(c.weak_from_this());
+  });
+  for (auto& w : playing)
+    if (auto c = w.lock(); c && c->stage() == this) static_cast<Clip&>(*c).advance();
+  Event e(ev::kEnterFrame);
+  dispatchEvent(e);
+}
+
+namespace {
+struct Hit {
+  bool hit = false;
+  DisplayPtr target;
+};
+
+Hit hitNode(const DisplayPtr& node, const Matrix& parentGlobal, Point p) {
+  if (!node->visible()) return {};
+  const Matrix g = node->matrix().then(parentGlobal);
+  if (auto* c = dynamic_cast<Container*>(node.get())) {
+    const auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      Hit h = hitNode(*it, g, p);
+      if (!h.hit) continue;
+      if (h.target && c->touchChildren()) return h;
+      // The child hit content that cannot be a target itself (or children are closed): this node claims it.
+      if (node->touchable()) return {true, node};
+      return {true, nullptr};
+    }
+  }
+  const Matrix inv = g.inverted();
+  if (node->hitsOwnContent(inv.apply(p))) {
+    if (node->interactive() && node->touchable()) return {true, node};
+    return {true, nullptr};
+  }
+  return {};
+}
+}  // namespace
+
+DisplayPtr Stage::hitTest(Point stagePoint) {
+  Hit h = hitNode(self(), Matrix{}, stagePoint);
+  if (h.target) return h.target;
+  return self();
+}
+
+}  // namespace frk

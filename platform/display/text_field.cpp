@@ -1,0 +1,125 @@
+#include "platform/display/text_field.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frk {
+
+namespace {
+// Used until a renderer installs its own (tests of the tree alone): a rough monospace estimate.
+TextExtent roughMeasure(const TextField& f) {
+  std::size_t longest = 0, cur = 0, lines = 1;
+  for (unsigned char ch : f.text()) {
+    if (ch == '\n') {
+      longest = std::max(longest, cur), cur = 0, ++lines;
+    } else if ((ch & 0xC0) != 0x80) {
+      ++cur;
+    }
+  }
+  longest = std::max(longest, cur);
+  const double size = f.format().size;
+  return {std::ceil(longest * size * 0.6), std::ceil(lines * size * 1.2)};
+}
+
+TextMeasurer& measurer() {
+  static TextMeasurer m = roughMeasure;
+  return m;
+}
+}  // namespace
+
+void TextField::setMeasurer(TextMeasurer m) { measurer() = m ? std::move(m) : TextMeasurer(roughMeasure); }
+
+void TextField::invalidate() {
+  extent_.reset();
+  fitted_ = false;
+  layoutCache_.reset();
+  changed();
+}
+
+void TextField::setText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  invalidate();
+}
+
+void TextField::setFormat(const TextFormat& f) {
+  if (f == format_) return;
+  format_ = f;
+  invalidate();
+}
+
+void TextField::setEmbedFonts(bool e) {
+  if (e == embed_) return;
+  embed_ = e;
+  invalidate();
+}
+
+void TextField::setBoxSize(double w, double h) {
+  if (!std::isfinite(w) || !std::isfinite(h)) return;
+  w_ = std::max(0.0, w);
+  h_ = std::max(0.0, h);
+  invalidate();
+}
+
+void TextField::setWordWrap(bool w) {
+  if (w == wrap_) return;
+  wrap_ = w;
+  invalidate();
+}
+
+void TextField::setMultiline(bool m) {
+  if (m == multiline_) return;
+  multiline_ = m;
+  invalidate();
+}
+
+void TextField::setAutoSize(AutoSize a) {
+  if (a == autoSize_) return;
+  autoSize_ = a;
+  invalidate();
+}
+
+void TextField::setBackground(bool on, std::uint32_t argb) {
+  background_ = on;
+  bgColor_ = argb;
+  changed();
+}
+
+TextExtent TextField::textExtent() const {
+  if (!extent_) extent_ = measurer()(*this);
+  return *extent_;
+}
+
+// Auto-size keeps the box's anchor edge: the left edge for Left, the centre for Center. Text fields in
+// our art are placed by their box's origin, so the anchor shifts the box inside local space.
+void TextField::refit() const {
+  if (fitted_) return;
+  fitW_ = w_;
+  fitH_ = h_;
+  if (autoSize_ != AutoSize::None) {
+    const TextExtent e = textExtent();
+    fitH_ = e.height + 2 * kGutter;
+    if (!wrap_) fitW_ = e.width + 2 * kGutter;
+  }
+  fitted_ = true;
+}
+
+double TextField::boxWidth() const {
+  refit();
+  return fitW_;
+}
+
+double TextField::boxHeight() const {
+  refit();
+  return fitH_;
+}
+
+std::optional<Rect> TextField::ownBounds() const {
+  refit();
+  double x = 0;
+  if (!wrap_ && autoSize_ == AutoSize::Center) x = (w_ - fitW_) / 2;
+  if (!wrap_ && autoSize_ == AutoSize::Right) x = w_ - fitW_;
+  return Rect{x, 0, fitW_, fitH_};
+}
+
+}  // namespace frk

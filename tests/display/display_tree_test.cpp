@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/clip.h"
+#include "platform/display/shape.h"
+#include "platform/display/stage.h"
+
+using namespace frk;
+
+namespace {
+ShapePtr box(double x, double y, double w, double h, const std::string& name = "") {
+  auto s = Shape::create();
+  s->fill(0xFFFF0000).rect(x, y, w, h);
+  s->setName(name);
+  return s;
+}
+}  // namespace
+
+TEST(DisplayTree, BoundsCoverHiddenChildrenAndIgnoreEmptyOnes) {
+  auto c = Container::create();
+  c->addChild(box(0, 0, 10, 10));
+  auto far = box(90, 40, 10, 10);
+  far->setVisible(false);
+  c->addChild(far);
+  c->addChild(Container::create());  // an empty child adds nothing
+  EXPECT_EQ(c->getBounds(c.get()), (Rect{0, 0, 100, 50}));
+  EXPECT_DOUBLE_EQ(c->width(), 100);
+  EXPECT_DOUBLE_EQ(c->height(), 50);
+}
+
+TEST(DisplayTree, SizeSettersRescaleAndKeepPosition) {
+  struct Case {
+    double setW, setH, wantSx, wantSy;
+  };
+  for (const Case& k : {Case{200, -1, 2, 1}, Case{-1, 25, 1, 0.5}, Case{50, 100, 0.5, 2}}) {
+    auto parent = Container::create();
+    auto c = Container::create();
+    c->addChild(box(0, 0, 100, 50));
+    c->setPosition(7, 9);
+    parent->addChild(c);
+    if (k.setW >= 0) c->setWidth(k.setW);
+    if (k.setH >= 0) c->setHeight(k.setH);
+    EXPECT_DOUBLE_EQ(c->scaleX(), k.wantSx);
+    EXPECT_DOUBLE_EQ(c->scaleY(), k.wantSy);
+    EXPECT_DOUBLE_EQ(c->x(), 7);
+    EXPECT_DOUBLE_EQ(c->y(), 9);
+  }
+  auto empty = Container::create();
+  empty->setWidth(300);
+  EXPECT_DOUBLE_EQ(empty->scaleX(), 1);
+}
+
+TEST(DisplayTree, ChildByNameReturnsTheFirstAndReAddRaises) {
+  auto c = Container::create();
+  auto a = box(0, 0, 1, 1, "twin"), b = box(0, 0, 1, 1, "twin"), d = box(0, 0, 1, 1, "d");
+  c->addChild(a);
+  c->addChild(b);
+  c->addChild(d);
+  EXPECT_EQ(c->childByName("twin"), a);
+  c->addChild(a);  // raising a present child
+  EXPECT_EQ(c->childIndex(a.get()), 2);
+  EXPECT_EQ(c->childByName("twin"), b);
+  auto other = Container::create();
+  other->addChild(b);  // moving to another parent
+  EXPECT_EQ(c->numChildren(), 2u);
+  EXPECT_EQ(b->parent(), other.get());
+}
+
+TEST(DisplayTree, HitTestFindsTopMostVisibleAndSkipsHidden) {
+  auto stage = Stage::create(100, 100);
+  auto bottom = Container::create();
+  bottom->setName("bottom");
+  bottom->addChild(box(0, 0, 50, 50));
+  auto top = Container::create();
+  top->setName("top");
+  top->addChild(box(0, 0, 50, 50));
+  stage->addChild(bottom);
+  stage->addChild(top);
+  EXPECT_EQ(stage->hitTest({10, 10}), top);
+  top->setVisible(false);
+  EXPECT_EQ(stage->hitTest({10, 10}), bottom);
+  top->setVisible(true);
+  top->setTouchable(false);  // not a target itself: the touch falls to its ancestor, the stage
+  EXPECT_EQ(stage->hitTest({10, 10}), stage);
+  EXPECT_EQ(stage->hitTest({80, 80}), stage);
+  // alpha 0 still takes touches
+  top->setTouchable(true);
+  top->setAlpha(0);
+  EXPECT_EQ(stage->hitTest({10, 10}), top);
+}
+
+TEST(DisplayTree, ScaledAndNestedHitTest) {
+  auto stage = Stage::create(1000, 1000);
+  auto holder = Container::create();
+  holder->setScale(2);
+  holder->setPosition(100, 100);
+  auto btn = Container::create();
+  btn->addChild(box(0, 0, 10, 10));
+  btn->setPosition(50, 50);
+  holder->addChild(btn);
+  stage->addChild(holder);
+  EXPECT_EQ(stage->hitTest({205, 205}), btn);   // 100 + 2 * (50 + 2.5)
+  EXPECT_EQ(stage->hitTest({195, 195}), stage);
+  EXPECT_EQ(btn->localToGlobal({5, 5}), (Point{210, 210}));
+}
+
+TEST(Events, BubbleThroughParentsWithTargetAndCurrentTarget) {
+  auto root = Container::create();
+  auto mid = Container::create();
+  auto leaf = Container::create();
+  root->addChild(mid);
+  mid->addChild(leaf);
+  std::vector<std::string> seen;
+  root->addEventListener("poke", [&](Event& e) {
+    seen.push_back("root");
+    EXPECT_EQ(e.target(), leaf.get());
+    EXPECT_EQ(e.currentTarget(), root.get());
+  });
+  mid->addEventListener("poke", [&](Event&) { seen.push_back("mid"); });
+  leaf->addEventListener("poke", [&](Event&) { seen.push_back("leaf"); });
+  Event bubbling("poke", true);
+  leaf->dispatchEvent(bubbling);
+  EXPECT_EQ(seen, (std::vector<std::string>{"leaf", "mid", "root"}));
+  seen.clear();
+  Event flat("poke", false);
+  leaf->dispatchEvent(flat);
+  EXPECT_EQ(seen, (std::vector<std::string>{"leaf"}));
+}
+
+TEST(Events, RemovalDuringDispatchIsSafe) {
+  auto d = Container::create();
+  int first = 0, second = 0, added = 0;
+  ListenerId secondId = 0;
+  d->addEventListener("x", [&](Event&) {
+    ++first;
+    d->removeEventListener("x", secondId);                 // removes a later listener of this dispatch
+    d->addEventListener("x", [&](Event&) { ++added; });  // waits for the next dispatch
+  });
+  secondId = d->addEventListener("x", [&](Event&) { ++second; });
+  d->dispatchEvent("x");
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(added, 0);
+  d->dispatchEvent("x");
+  EXPECT_EQ(added, 1);
+
+  // A listener that removes itself and destroys its own dispatcher.
+  auto parent = Container::create();
+  auto gone = Container::create();
+  parent->addChild(gone);
+  std::weak_ptr<DisplayObject> weak = gone;
+  ListenerId self = 0;
+  self = gone->addEventListener("y", [&](Event& e) {
+    static_cast<DisplayObject*>(e.currentTarget())->removeEventListener("y", self);
+    parent->removeChildren();
+  });
+  DisplayObject* raw = gone.get();
+  gone.reset();
+  raw->dispatchEvent("y");
+  EXPECT_TRUE(weak.expired());
+}
