@@ -1,0 +1,78 @@
+// The anime family: one figure each; the rockstar movie is the reference form of the runtime.
+#include "themes/theme_registry.h"
+
+namespace frk::theme {
+
+namespace {
+ThemeRow animeRow(std::string prefix, int index, std::string themeId, std::vector<Category> cats, std::size_t leftCount) {
+  ThemeRow r;
+  r.prefix = std::move(prefix);
+  r.catalogueIndex = index;
+  r.themeId = themeId;
+  r.movieFile = themeId;
+  r.family = "anime";
+  r.categories = std::move(cats);
+  // The columns follow category order: the first leftCount buttons on the left, the rest on the right.
+  for (std::size_t i = 0; i < r.categories.size(); ++i)
+    (i < leftCount ? r.leftColumn : r.rightColumn).push_back(r.categories[i].button);
+  return r;
+}
+
+using W = CouplingStep::When;
+using A = CouplingStep::Action;
+}  // namespace
+
+std::vector<ThemeRow> animeRows() {
+  std::vector<ThemeRow> rows;
+  rows.push_back(animeRow("darockstar", 14, "nimbravarockstar",
+                          {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("jacket", 5),
+                           plain("bracelet", 5), plain("necklace", 5), plain("earrings", 5), plain("guitar", 5),
+                           plain("shoes", 8), plain("stocking", 5)},
+                          5));
+  rows.push_back(animeRow("damermaid", 13, "animemermaid",
+                          {plain("hair", 8), plain("top", 10), plain("tail", 10), plain("tiara", 6),
+                           plain("bracelet", 5), plain("necklace", 5), plain("earrings", 5), plain("object", 5),
+                           plain("fish", 5)},
+                          5));
+
+  // A dress replaces the top and the bottom; a top or a bottom takes the dress off and brings the other
+  // half back as it was.
+  Category top = plain("top", 8), bottom = plain("bottom", 8), dress = plain("dress", 2);
+  top.coupling = {{W::Before, A::Hide, "dress"}, {W::After, A::Show, "bottom"}};
+  bottom.coupling = {{W::Before, A::Hide, "dress"}, {W::After, A::Show, "top"}};
+  dress.coupling = {{W::Before, A::Hide, "top"}, {W::Before, A::Hide, "bottom"}};
+  ThemeRow college = animeRow("dacollege", 12, "dressupanimecollege",
+                              {plain("hair", 8), top, bottom, dress, plain("bracelet", 5), plain("necklace", 5),
+                               plain("earrings", 4), plain("object", 5), plain("shoes", 8)},
+                              5);
+  college.startLookHides = {"dress"};
+  rows.push_back(std::move(college));
+
+  rows.push_back(animeRow("dafairy", 11, "dressupanimefairy",
+                          {plain("hair", 8), plain("tiara", 5), plain("dress", 12), plain("earrings", 5),
+                           plain("bracelet", 5), plain("necklace", 5), plain("wings", 8), plain("object", 5),
+                           plain("shoes", 8)},
+                          5));
+  rows.push_back(animeRow("dakimono", 10, "dressupanimekimono",
+                          {plain("hair", 8), plain("tiara", 6), plain("dress", 12), plain("bracelet", 5),
+                           plain("necklace", 5), plain("earrings", 5), plain("object", 5), plain("shoes", 8)},
+                          4));
+  return rows;
+}
+
+// The older mermaid movie: the anime mermaid's categories and lists, wired by its timeline's first frame.
+ThemeRow legacyMermaid() {
+  ThemeRow r = animeRows()[1];
+  r.catalogueIndex = -1;
+  r.themeId.clear();
+  r.movieFile = "mermaidlegacy";
+  r.family = "legacy";
+  r.leftColumn.clear();
+  r.rightColumn.clear();
+  r.layout = Layout::None;
+  r.saveButton.clear();
+  r.legacy = true;
+  return r;
+}
+
+}  // namespace frk::theme

@@ -1,0 +1,24 @@
+#pragma once
+// Every built-in theme row, found by theme prefix, catalogue theme id or movie file stem.
+
+#include <string_view>
+#include <vector>
+
+#include "themes/theme_row.h"
+
+namespace frk::theme {
+
+const std::vector<ThemeRow>& allRows();
+// The row whose movie binds this prefix with the shared document class (never the legacy movie's).
+const ThemeRow* rowByPrefix(std::string_view prefix);
+const ThemeRow* rowByThemeId(std::string_view themeId);
+const ThemeRow* rowByMovieFile(std::string_view stem);
+const ThemeRow& legacyMermaidRow();
+
+// The families, one file each.
+std::vector<ThemeRow> animeRows();
+std::vector<ThemeRow> animalRows();
+std::vector<ThemeRow> bestFriendsRows();
+ThemeRow legacyMermaid();
+
+}  // namespace frk::theme

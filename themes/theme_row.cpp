@@ -1,0 +1,25 @@
+#include "themes/theme_row.h"
+
+namespace frk::theme {
+
+int ThemeRow::categoryIndex(const std::string& word) const {
+  for (std::size_t i = 0; i < categories.size(); ++i)
+    if (categories[i].word == word) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<std::string> run(const std::string& word, int from, int to) {
+  std::vector<std::string> out;
+  for (int i = from; i <= to; ++i) out.push_back(word + std::to_string(i));
+  return out;
+}
+
+std::vector<std::string> runThen(const std::string& word, int from, int to, std::vector<std::string> tail) {
+  auto out = run(word, from, to);
+  out.insert(out.end(), tail.begin(), tail.end());
+  return out;
+}
+
+Category plain(const std::string& word, int count) { return Category{word, "btn" + word, run(word, 1, count), {}}; }
+
+}  // namespace frk::theme

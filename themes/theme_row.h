@@ -1,0 +1,63 @@
+#pragma once
+// The data one built-in theme movie adds to the dress-up runtime: its categories and item lists, its
+// button columns, coupling between categories and a few switches. Rows are plain tables; the runtime in
+// theme_runtime/ is the only code that acts on them.
+
+#include <string>
+#include <vector>
+
+namespace frk::theme {
+
+// A coupling step hides or shows the entry at another category's current item index; it never moves
+// that index. It runs before or after the handler's own cycle step.
+struct CouplingStep {
+  enum class When { Before, After };
+  enum class Action { Hide, Show };
+  When when;
+  Action action;
+  std::string category;  // the other category's word
+};
+
+struct Category {
+  std::string word;                 // "hair"; names the handler <prefix>_chg<word>
+  std::string button;               // the root child that cycles it, "btn" + word in every built-in movie
+  std::vector<std::string> items;   // child names of zoomall in cycle order
+  std::vector<CouplingStep> coupling;
+};
+
+enum class Layout {
+  Columns,    // each column is a list laid out top-down
+  RowPaired,  // categories 1-6 on the left, the rest on the right at the height of their row's left button
+  None,       // the editor's places are kept (the legacy movie)
+};
+
+struct ThemeRow {
+  std::string prefix;           // begins every member name of the movie; the row's key
+  int catalogueIndex = -1;      // -1: no catalogue entry opens this movie
+  std::string themeId;          // catalogue theme id and movie file stem; empty when not in the catalogue
+  std::string movieFile;        // movie file stem (the theme id, or a name of its own)
+  std::string family;           // "anime", "animal", "bff", "legacy"...: picks the stand-in art's look
+  std::vector<Category> categories;          // in category order
+  std::vector<std::string> leftColumn;       // category buttons, top to bottom
+  std::vector<std::string> rightColumn;
+  std::vector<std::string> blanks;           // entries naming children without art
+  std::vector<std::string> startLookHides;   // category words whose first entry is hidden after the start look
+  Layout layout = Layout::Columns;
+  double fitFactor = 1.0;
+  bool timelineStop = false;
+  std::string saveButton = "btnsave";
+  int figures = 1;              // how many figures the stand-in art draws
+  // The legacy movie keeps only lists, counters, start look and cycling: no fit, layout, gestures or save.
+  bool legacy = false;
+
+  int categoryIndex(const std::string& word) const;
+};
+
+// "hair", 1, 8 -> hair1 ... hair8
+std::vector<std::string> run(const std::string& word, int from, int to);
+// run() followed by extra entries (a blank item, say).
+std::vector<std::string> runThen(const std::string& word, int from, int to, std::vector<std::string> tail);
+// A plain category: button "btn" + word, items word1..wordN.
+Category plain(const std::string& word, int count);
+
+}  // namespace frk::theme
