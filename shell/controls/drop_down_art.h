@@ -1,0 +1,12 @@
+#pragma once
+// Stand-in art for a DropDown: a clip holding the box's background "ddBkg" (100 x 24, a grey frame
+// around a light fill, its origin at the top left) and the arrow "ddArrow" (a small triangle pointing
+// down, its reference point at its centre). The control sizes and places both.
+
+#include "platform/display/clip.h"
+
+namespace frk::shell {
+
+ClipPtr createDropDownArt();
+
+}  // namespace frk::shell
