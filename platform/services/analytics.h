@@ -1,0 +1,5 @@
+#pragma once
+// Both analytics stand-ins, for code that talks to both.
+
+#include "platform/services/event_analytics.h"
+#include "platform/services/web_analytics.h"

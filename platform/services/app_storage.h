@@ -1,0 +1,43 @@
+#pragma once
+// The app's storage folder. Every path the app hands in is relative and is checked to stay inside the
+// folder before anything touches the disk: no absolute paths, no "..", no NUL bytes, and no symlink
+// anywhere along the way that leads outside. Failures leave a trace line and return false / nullopt.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace frk {
+
+class AppStorage {
+ public:
+  // Creates the folder when it is missing.
+  explicit AppStorage(std::filesystem::path root);
+
+  // The canonical root folder.
+  const std::filesystem::path& root() const { return root_; }
+
+  // The absolute path for `rel` (the root joined with the normalised relative path), or nullopt when the
+  // path is malformed or would lead outside the root. "." names the root itself.
+  std::optional<std::filesystem::path> resolve(std::string_view rel) const;
+
+  bool exists(std::string_view rel) const;
+  bool isDirectory(std::string_view rel) const;
+  std::optional<std::vector<std::uint8_t>> readBytes(std::string_view rel) const;
+  // Atomic replace; makes the parent folders.
+  bool writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes);
+  // Removes a file or a whole folder; removing what is not there succeeds. The root itself stays.
+  bool remove(std::string_view rel);
+  bool makeDirs(std::string_view rel);
+  // Names in a folder, sorted; temporary files of unfinished writes are left out.
+  std::optional<std::vector<std::string>> list(std::string_view rel) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace frk

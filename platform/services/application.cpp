@@ -1,0 +1,35 @@
+#include "platform/services/application.h"
+
+#include <string>
+
+#include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
+
+namespace frk {
+
+bool Application::pressBack() {
+  KeyEvent e(ev::kKeyDown, keys::kBack);
+  dispatchEvent(e);
+  return e.defaultPrevented();
+}
+
+void Application::deactivate() {
+  active_ = false;
+  dispatchEvent(ev::kDeactivate);
+}
+
+void Application::activate() {
+  active_ = true;
+  dispatchEvent(ev::kActivate);
+}
+
+void Application::exit(int code) {
+  trace("app: exit " + std::to_string(code));
+  if (!EventLoop::exists()) {
+    trace("app: no event loop to end");
+    return;
+  }
+  EventLoop::current().requestQuit(code);
+}
+
+}  // namespace frk

@@ -1,0 +1,24 @@
+#pragma once
+// The app's lifecycle as the backend reports it: the back key, going to the background and coming back.
+// The app asks to end through exit().
+
+#include "platform/events/event_dispatcher.h"
+
+namespace frk {
+
+class Application : public EventDispatcher {
+ public:
+  // Dispatches "keyDown" with keys::kBack; true when a listener prevented the default (leaving the app).
+  bool pressBack();
+  // Dispatch "deactivate" / "activate".
+  void deactivate();
+  void activate();
+  bool active() const { return active_; }
+  // Asks the event loop to quit with this code (a trace line when there is no loop).
+  void exit(int code);
+
+ private:
+  bool active_ = true;
+};
+
+}  // namespace frk

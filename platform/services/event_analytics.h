@@ -1,0 +1,28 @@
+#pragma once
+// The stand-in for the event-analytics service: named events, recorded as {"service": "flurry", ...}
+// lines. The API key is a secret, so only its length is recorded. Nothing here throws.
+
+#include <string>
+
+#include "platform/services/jsonl_recorder.h"
+
+namespace frk {
+
+class EventAnalytics {
+ public:
+  explicit EventAnalytics(JsonlRecorder& recorder) : rec_(recorder) {}
+
+  bool supported() const { return supported_; }
+  void setSupported(bool s) { supported_ = s; }
+  // The calls below are dropped (with a trace line) when the service is not supported.
+  void init(const std::string& apiKey);
+  void startTracking();
+  void logEvent(const std::string& name);
+
+ private:
+  void send(nlohmann::json call) noexcept;
+  JsonlRecorder& rec_;
+  bool supported_ = true;
+};
+
+}  // namespace frk

@@ -1,0 +1,141 @@
+#include "platform/services/file_bytes.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+namespace frk {
+
+namespace {
+
+std::mutex g_faultMutex;
+std::function<bool(const std::filesystem::path&)> g_fault;
+
+bool faultFor(const std::filesystem::path& file) {
+  std::lock_guard lock(g_faultMutex);
+  return g_fault && g_fault(file);
+}
+
+bool fail(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+  return false;
+}
+
+std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+// Closes a descriptor on every path out of a function.
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  int release() {
+    const int f = fd;
+    fd = -1;
+    return f;
+  }
+};
+
+bool writeAll(int fd, const std::uint8_t* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= std::size_t(w);
+  }
+  return true;
+}
+
+// Makes the rename itself durable; a failure here does not undo the write, so it is not reported.
+void syncFolder(const std::filesystem::path& dir) {
+  Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd >= 0) ::fsync(d.fd);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file, std::size_t maxBytes,
+                                                       std::string* error) {
+  Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0) {
+    fail(error, errnoText("cannot open"));
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> out;
+  std::uint8_t buf[1 << 16];
+  for (;;) {
+    const ssize_t r = ::read(f.fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      fail(error, errnoText("cannot read"));  // EISDIR lands here too
+      return std::nullopt;
+    }
+    if (r == 0) break;
+    if (out.size() + std::size_t(r) > maxBytes) {
+      fail(error, "larger than " + std::to_string(maxBytes) + " bytes");
+      return std::nullopt;
+    }
+    out.insert(out.end(), buf, buf + r);
+  }
+  return out;
+}
+
+bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error,
+                     Replace replace) {
+  const std::filesystem::path dir = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+  if (!file.has_filename()) return fail(error, "no file name");
+  // Hidden and clearly temporary, so a listing that skips dot files never shows a half-written file.
+  std::string tmpl = (dir / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+  Fd f{::mkostemp(tmpl.data(), O_CLOEXEC)};
+  if (f.fd < 0) return fail(error, errnoText("cannot create a temporary file"));
+  const std::filesystem::path tmp = tmpl;
+  auto abandon = [&](std::string why) {
+    ::close(f.release());
+    ::unlink(tmp.c_str());
+    return fail(error, std::move(why));
+  };
+
+  if (faultFor(file)) {
+    writeAll(f.fd, bytes.data(), bytes.size() / 2);
+    errno = ENOSPC;
+    return abandon(errnoText("cannot write"));
+  }
+  if (!writeAll(f.fd, bytes.data(), bytes.size())) return abandon(errnoText("cannot write"));
+  // mkstemp makes 0600; stored files are ordinary user files.
+  ::fchmod(f.fd, 0644);
+  if (::fsync(f.fd) != 0) return abandon(errnoText("cannot flush"));
+  if (::close(f.release()) != 0) {
+    ::unlink(tmp.c_str());
+    return fail(error, errnoText("cannot close"));
+  }
+
+  if (replace == Replace::Never) {
+    // link() refuses an existing name, where rename() would silently replace it.
+    const int r = ::link(tmp.c_str(), file.c_str());
+    const int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    if (r != 0) return fail(error, errno == EEXIST ? std::string("already exists") : errnoText("cannot link"));
+  } else if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    const int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    return fail(error, errnoText("cannot replace"));
+  }
+  syncFolder(dir);
+  return true;
+}
+
+void setWriteFaultForTesting(std::function<bool(const std::filesystem::path&)> shouldFail) {
+  std::lock_guard lock(g_faultMutex);
+  g_fault = std::move(shouldFail);
+}
+
+}  // namespace frk

@@ -1,0 +1,37 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes. A write goes to a temporary file in the same folder,
+// is flushed to disk and then renamed over the target, so a reader (or the next start after a crash)
+// sees either the old content or the new one, never a mix.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace frk {
+
+// Bigger files are refused rather than read: nothing the app stores comes near this.
+inline constexpr std::size_t kMaxReadBytes = std::size_t(256) << 20;
+
+// The whole file, or nullopt (with the reason in `error`) when it is missing, unreadable or too big.
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file,
+                                                       std::size_t maxBytes = kMaxReadBytes,
+                                                       std::string* error = nullptr);
+
+enum class Replace { Allow, Never };
+
+// Writes `bytes` as `file` atomically. The parent folder must exist. With Replace::Never an existing
+// file is left alone and the write fails (the fresh-name guarantee of the gallery rests on this).
+// On failure the target is untouched and no temporary file is left behind.
+bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                     std::string* error = nullptr, Replace replace = Replace::Allow);
+
+// Tests make writes fail on purpose (after the temporary file has been partly written, like a full disk):
+// the predicate sees each target path; an empty function turns the fault off. Process-wide.
+void setWriteFaultForTesting(std::function<bool(const std::filesystem::path&)> shouldFail);
+
+}  // namespace frk

@@ -1,0 +1,91 @@
+#include "platform/services/key_value_store.h"
+
+#include <system_error>
+
+#include "platform/loop/trace.h"
+#include "platform/services/file_bytes.h"
+
+namespace fs = std::filesystem;
+
+namespace frk {
+
+namespace {
+
+// The first free name for keeping a bad file, so that an older one is not overwritten either.
+fs::path asideName(const fs::path& file) {
+  std::error_code ec;
+  fs::path p = file.string() + ".corrupt";
+  for (int i = 1; fs::exists(fs::symlink_status(p, ec)) && i < 1000; ++i)
+    p = file.string() + ".corrupt." + std::to_string(i);
+  return p;
+}
+
+}  // namespace
+
+void KeyValueStore::load() {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(file_, ec))) return;  // a new store
+  std::string problem;
+  auto bytes = readFileBytes(file_, KeyValueStores::kMaxFileBytes, &problem);
+  if (bytes) {
+    nlohmann::json parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+    if (parsed.is_object()) {
+      data_ = std::move(parsed);
+      return;
+    }
+    problem = parsed.is_discarded() ? "not valid JSON" : "not a JSON object";
+  }
+  const fs::path aside = asideName(file_);
+  fs::rename(file_, aside, ec);
+  trace("store " + name_ + ": " + file_.string() + " is unusable (" + problem + "); starting empty" +
+        (ec ? std::string(", and it could not be moved aside: ") + ec.message() : ", kept as " + aside.string()));
+}
+
+bool KeyValueStore::flush() {
+  if (!canFlush()) {
+    trace("store \"" + name_ + "\": invalid name; nothing is written");
+    return false;
+  }
+  if (!data_.is_object()) {
+    trace("store " + name_ + ": content is not a JSON object; nothing is written");
+    return false;
+  }
+  // Replacing bad UTF-8 keeps dump() from throwing on text the app took from elsewhere.
+  const std::string text = data_.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::error_code ec;
+  fs::create_directories(file_.parent_path(), ec);
+  std::string error;
+  if (!writeFileAtomic(file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error)) {
+    trace("store " + name_ + ": cannot write " + file_.string() + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+KeyValueStores::KeyValueStores(fs::path dir) : dir_(std::move(dir)) {}
+
+bool KeyValueStores::validName(std::string_view name) {
+  if (name.empty() || name.size() > kMaxNameLength) return false;
+  for (char c : name) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '.' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+KeyValueStore& KeyValueStores::open(const std::string& name) {
+  if (!validName(name)) {
+    trace("stores: invalid store name; it will not be saved");
+    invalid_.push_back(std::unique_ptr<KeyValueStore>(new KeyValueStore(name, {})));
+    return *invalid_.back();
+  }
+  auto& slot = stores_[name];
+  if (!slot) {
+    slot.reset(new KeyValueStore(name, dir_ / (name + ".json")));
+    slot->load();
+  }
+  return *slot;
+}
+
+}  // namespace frk

@@ -1,0 +1,121 @@
+#include "platform/services/settings.h"
+
+#include "platform/loop/trace.h"
+#include "platform/services/file_bytes.h"
+
+namespace frk {
+
+namespace {
+
+// Integers and floats are one kind to the user writing the file.
+bool sameKind(const nlohmann::json& a, const nlohmann::json& b) {
+  return (a.is_number() && b.is_number()) || a.type() == b.type();
+}
+
+void appendName(std::string& list, const std::string& key) {
+  if (!list.empty()) list += ", ";
+  list += '"' + key + '"';
+}
+
+const nlohmann::json& nullJson() {
+  static const nlohmann::json n;
+  return n;
+}
+
+}  // namespace
+
+void Settings::declare(const std::string& key, nlohmann::json defaultValue, bool secret) {
+  Entry e{defaultValue, std::move(defaultValue), secret};
+  entries_[key] = std::move(e);
+}
+
+void Settings::collect(const nlohmann::json& obj, const std::string& prefix,
+                       std::map<std::string, nlohmann::json>& out, std::string& unknown,
+                       std::string& mistyped) const {
+  for (const auto& [name, value] : obj.items()) {
+    const std::string key = prefix + name;
+    auto it = entries_.find(key);
+    if (it != entries_.end()) {
+      if (sameKind(value, it->second.defaultValue)) out[key] = value;
+      else appendName(mistyped, key);
+    } else if (value.is_object()) {
+      collect(value, key + ".", out, unknown, mistyped);
+    } else {
+      appendName(unknown, key);
+    }
+  }
+}
+
+bool Settings::apply(const nlohmann::json& doc, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    trace("settings: " + why);
+    if (error) *error = why;
+    return false;
+  };
+  if (!doc.is_object()) return fail("the settings file is not a JSON object");
+  std::map<std::string, nlohmann::json> values;
+  std::string unknown, mistyped;
+  collect(doc, "", values, unknown, mistyped);
+  std::string why;
+  if (!unknown.empty()) why = "unknown keys: " + unknown;
+  if (!mistyped.empty()) why += (why.empty() ? "" : "; ") + std::string("values of the wrong type: ") + mistyped;
+  if (!why.empty()) return fail(why);
+  for (auto& [key, value] : values) entries_[key].value = std::move(value);
+  return true;
+}
+
+bool Settings::load(const std::filesystem::path& file, std::string* error) {
+  std::string problem;
+  auto bytes = readFileBytes(file, kMaxFileBytes, &problem);
+  if (!bytes) {
+    const std::string why = "cannot read " + file.string() + ": " + problem;
+    trace("settings: " + why);
+    if (error) *error = why;
+    return false;
+  }
+  nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (doc.is_discarded()) {
+    const std::string why = file.string() + " is not valid JSON";
+    trace("settings: " + why);
+    if (error) *error = why;
+    return false;
+  }
+  return apply(doc, error);
+}
+
+const nlohmann::json& Settings::get(const std::string& key) const {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    trace("settings: undeclared key \"" + key + "\"");
+    return nullJson();
+  }
+  return it->second.value;
+}
+
+std::string Settings::getString(const std::string& key) const {
+  const auto& v = get(key);
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+bool Settings::getBool(const std::string& key) const {
+  const auto& v = get(key);
+  return v.is_boolean() && v.get<bool>();
+}
+
+double Settings::getNumber(const std::string& key) const {
+  const auto& v = get(key);
+  return v.is_number() ? v.get<double>() : 0.0;
+}
+
+bool Settings::isSecret(const std::string& key) const {
+  auto it = entries_.find(key);
+  return it != entries_.end() && it->second.secret;
+}
+
+nlohmann::json Settings::describe() const {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [key, e] : entries_) out[key] = e.secret ? nlohmann::json(kRedacted) : e.value;
+  return out;
+}
+
+}  // namespace frk

@@ -1,0 +1,51 @@
+#pragma once
+// Deployment values (ad unit ids, analytics keys, promotion links) read from a JSON file. The code declares
+// every key with its default; the file may only override declared keys, with values of the same JSON type.
+// Keys are dotted ("ads.bannerUnitId"); the file may spell them flat or as nested objects. A secret's
+// value never appears in a trace line or in describe().
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace frk {
+
+class Settings {
+ public:
+  static constexpr const char* kRedacted = "<redacted>";
+  static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
+
+  // Declaring a key again replaces its default and resets its value.
+  void declare(const std::string& key, nlohmann::json defaultValue, bool secret = false);
+  // Applies a file. All or nothing: on any problem (missing or unreadable file, not a JSON object, unknown
+  // keys, a value of the wrong type) nothing changes, false is returned and `error` says what was wrong,
+  // naming every offending key.
+  bool load(const std::filesystem::path& file, std::string* error = nullptr);
+  // The same for a document already in memory.
+  bool apply(const nlohmann::json& doc, std::string* error = nullptr);
+
+  bool declared(const std::string& key) const { return entries_.count(key) != 0; }
+  // The value, or null (with a trace line) for an undeclared key.
+  const nlohmann::json& get(const std::string& key) const;
+  // The typed helpers give "", false or 0 for an undeclared key or a value of another type.
+  std::string getString(const std::string& key) const;
+  bool getBool(const std::string& key) const;
+  double getNumber(const std::string& key) const;
+  bool isSecret(const std::string& key) const;
+  // Every key's current value as one object, secrets replaced by kRedacted: safe to log.
+  nlohmann::json describe() const;
+
+ private:
+  struct Entry {
+    nlohmann::json value;
+    nlohmann::json defaultValue;
+    bool secret = false;
+  };
+  void collect(const nlohmann::json& obj, const std::string& prefix, std::map<std::string, nlohmann::json>& out,
+               std::string& unknown, std::string& mistyped) const;
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace frk
