@@ -36,7 +36,7 @@ fuzz: deps
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
 	  -DFRK_FUZZ=ON -DFRK_BUILD_TESTS=OFF -DFRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz --target fuzz_movie_reader -j $(JOBS)
-	@echo "run: ./build-fuzz/tests/fuzz/fuzz_movie_reader -max_total_time=60 build-fuzz/fuzz-corpus"
+	@echo "run: ./build-fuzz/tests/fuzz/fuzz_movie_reader -dict=tests/fuzz/movie_reader.dict -max_total_time=60 build-fuzz/fuzz-corpus"
 
 clean:
 	rm -rf $(BUILD) build-fuzz

@@ -52,6 +52,9 @@ class TextField : public DisplayObject {
   // The box, in local units.
   double boxWidth() const;
   double boxHeight() const;
+  // The box as set, before auto-size fits it to the text (what a movie file stores).
+  double authoredBoxWidth() const { return w_; }
+  double authoredBoxHeight() const { return h_; }
   void setBoxSize(double w, double h);
   bool wordWrap() const { return wrap_; }
   void setWordWrap(bool w);
