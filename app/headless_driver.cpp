@@ -1,0 +1,163 @@
+#include "app/headless_driver.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/runtime.h"
+#include "app/script.h"
+#include "app/tree_dump.h"
+#include "platform/loop/trace.h"
+#include "platform/services/png_codec.h"
+
+namespace frk::app {
+
+namespace {
+template <class... Ts>
+struct Overloaded : Ts... {
+  using Ts::operator()...;
+};
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
+}  // namespace
+
+void HeadlessDriver::frame() { rt_.loop().advance(rt_.loop().frameInterval()); }
+
+void HeadlessDriver::tap(double x, double y) {
+  rt_.input().pointerDown(0, {x, y});
+  rt_.loop().advance(kTapMs);
+  rt_.input().pointerUp(0, {x, y});
+}
+
+bool HeadlessDriver::writeScreenshot(const std::string& file) {
+  const Stage& stage = rt_.stage();
+  BitmapData frame(static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()), false, 0xFF000000);
+  rt_.renderer().renderStage(stage, frame, 1.0);
+  const auto path = rt_.dataDir() / file;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  return writePngFile(path, frame);
+}
+
+bool HeadlessDriver::writeDump(const std::string& file) {
+  const auto path = rt_.dataDir() / file;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path);
+  out << dumpTree(rt_.stage()).dump(1) << "\n";
+  return bool(out);
+}
+
+bool HeadlessDriver::execute(const ScriptLine& line) {
+  auto& loop = rt_.loop();
+  auto& input = rt_.input();
+  return std::visit(
+      Overloaded{
+          [&](const Wait& c) {
+            loop.advance(c.ms);
+            return true;
+          },
+          [&](const Tap& c) {
+            tap(c.x, c.y);
+            return true;
+          },
+          [&](const TapName& c) {
+            DisplayPtr target = findTouchable(rt_.stage().self(), c.name);
+            if (!target) {
+              std::cerr << "line " << line.number << ": nothing visible and touchable is named \"" << c.name << "\"\n";
+              return false;
+            }
+            const Rect b = target->getBounds(nullptr);
+            tap(b.x + b.w / 2, b.y + b.h / 2);
+            return true;
+          },
+          [&](const DoubleTap& c) {
+            tap(c.x, c.y);
+            loop.advance(kDoubleTapGapMs - kTapMs);
+            tap(c.x, c.y);
+            return true;
+          },
+          [&](const Drag& c) {
+            const double step = loop.frameInterval();
+            const int steps = std::max(1, static_cast<int>(std::ceil(c.ms / step)));
+            input.pointerDown(0, {c.x1, c.y1});
+            for (int i = 1; i <= steps; ++i) {
+              loop.advance(c.ms / steps);
+              const double t = double(i) / steps;
+              input.pointerMove(0, {c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t});
+            }
+            input.pointerUp(0, {c.x2, c.y2});
+            return true;
+          },
+          [&](const Pinch& c) {
+            // Two fingers either side of the centre, spreading (or closing) in equal steps of scale.
+            double span = kPinchSpan;
+            input.pointerDown(1, {c.x - span / 2, c.y});
+            input.pointerDown(2, {c.x + span / 2, c.y});
+            for (int i = 1; i <= kPinchSteps; ++i) {
+              span = kPinchSpan * std::pow(c.factor, double(i) / kPinchSteps);
+              input.pointerMove(1, {c.x - span / 2, c.y});
+              input.pointerMove(2, {c.x + span / 2, c.y});
+              frame();
+            }
+            input.pointerUp(2, {c.x + span / 2, c.y});
+            input.pointerUp(1, {c.x - span / 2, c.y});
+            return true;
+          },
+          [&](const Back&) {
+            // Unless a listener prevents it, the back key leaves the app.
+            if (!rt_.application().pressBack()) loop.requestQuit(0);
+            return true;
+          },
+          [&](const Deactivate&) {
+            rt_.application().deactivate();
+            return true;
+          },
+          [&](const Activate&) {
+            rt_.application().activate();
+            return true;
+          },
+          [&](const Screenshot& c) {
+            if (writeScreenshot(c.file)) return true;
+            std::cerr << "line " << line.number << ": cannot write the screenshot " << c.file << "\n";
+            return false;
+          },
+          [&](const Dump& c) {
+            if (writeDump(c.file)) return true;
+            std::cerr << "line " << line.number << ": cannot write the dump " << c.file << "\n";
+            return false;
+          },
+          [&](const Quit&) {
+            loop.requestQuit(0);
+            return true;
+          },
+      },
+      line.command);
+}
+
+int HeadlessDriver::run(const std::string& scriptPath) {
+  std::ifstream in(scriptPath);
+  if (!in) {
+    std::cerr << "cannot read the script " << scriptPath << "\n";
+    return 2;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const ParsedScript script = parseScript(text.str());
+  // Lines before a malformed one still run; the malformed one stops the run.
+  for (const auto& line : script.lines) {
+    if (!execute(line)) return 3;
+    if (rt_.loop().quitRequested()) return rt_.loop().exitCode();
+  }
+  if (script.errorLine) {
+    std::cerr << scriptPath << ":" << *script.errorLine << ": " << script.error << "\n";
+    trace("driver: script stopped at line " + std::to_string(*script.errorLine) + ": " + script.error);
+    return 2;
+  }
+  // Let work already under way land (a save, a load) before the run ends.
+  rt_.loop().advance(0);
+  return rt_.loop().quitRequested() ? rt_.loop().exitCode() : 0;
+}
+
+}  // namespace frk::app

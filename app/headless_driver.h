@@ -1,0 +1,33 @@
+#pragma once
+// Runs the app without a window, from a script, on the virtual clock: every run of the same script on
+// the same data folder gives the same result.
+
+#include <string>
+
+namespace frk::app {
+
+class Runtime;
+struct ScriptLine;
+
+class HeadlessDriver {
+ public:
+  static constexpr double kTapMs = 50;
+  static constexpr double kDoubleTapGapMs = 150;
+  static constexpr int kPinchSteps = 10;
+  static constexpr double kPinchSpan = 200;  // distance between the two fingers when a pinch starts
+
+  explicit HeadlessDriver(Runtime& runtime) : rt_(runtime) {}
+  // Runs the script file; returns the process exit code.
+  int run(const std::string& scriptPath);
+
+ private:
+  bool execute(const ScriptLine& line);
+  void tap(double x, double y);
+  bool writeScreenshot(const std::string& file);
+  bool writeDump(const std::string& file);
+  void frame();
+
+  Runtime& rt_;
+};
+
+}  // namespace frk::app

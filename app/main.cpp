@@ -1,0 +1,41 @@
+// The app: a desktop window by default, or the headless driver with --headless.
+#include <iostream>
+#include <unistd.h>
+
+#include "app/headless_driver.h"
+#include "app/options.h"
+#include "app/runtime.h"
+#include "platform/backend/sdl_window.h"
+
+namespace {
+// The packaged assets sit next to the binary.
+std::filesystem::path assetsNextToBinary(const char* argv0) {
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return exe.parent_path() / "assets";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = frk::app::parseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << error << (error.back() == '\n' ? "" : "\n") << frk::app::usage();
+    return 2;
+  }
+  options->assetsDir = assetsNextToBinary(argv[0]);
+  frk::app::Runtime runtime(*options);
+  if (!runtime.start(error)) {
+    std::cerr << "frockora: " << error << "\n";
+    return 2;
+  }
+  if (options->headless) return frk::app::HeadlessDriver(runtime).run(options->script->string());
+  frk::SdlWindow window(runtime.stage(), runtime.input(), runtime.application(), runtime.loop(), runtime.renderer(),
+                        options->windowWidth, options->windowHeight, "Frockora");
+  if (!window.ok()) {
+    std::cerr << "frockora: cannot open a window (is a display available? try --headless)\n";
+    return 1;
+  }
+  return window.run();
+}

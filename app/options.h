@@ -1,0 +1,31 @@
+#pragma once
+// Command-line options of the app binary (window and headless alike).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace frk::app {
+
+struct Options {
+  bool headless = false;
+  std::filesystem::path dataDir;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  std::string lang;  // empty: from the environment, else "en"
+  std::string cpu = "ARM";
+  std::optional<std::filesystem::path> config;
+  std::optional<std::filesystem::path> movie;
+  std::optional<std::filesystem::path> script;
+  std::filesystem::path assetsDir;
+  int windowWidth = 540;
+  int windowHeight = 960;
+};
+
+// Returns nullopt and writes a message to `error` on bad arguments.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+std::string usage();
+// The language code of the environment (LANG, LC_ALL...): "fr_FR.UTF-8" -> "fr", "zh_TW" -> "zh-TW".
+std::string environmentLanguage();
+
+}  // namespace frk::app

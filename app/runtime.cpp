@@ -1,0 +1,100 @@
+#include "app/runtime.h"
+
+#include "app/settings_schema.h"
+#include "app/test_movie.h"
+#include "platform/loop/trace.h"
+#include "platform/render/fonts.h"
+#include "shell/clip_classes.h"
+#include "shell/frockora.h"
+#include "theme_runtime/theme_logic.h"
+
+namespace frk::app {
+
+namespace {
+std::filesystem::path ensureDir(const std::filesystem::path& p) {
+  std::error_code ec;
+  std::filesystem::create_directories(p, ec);
+  return p;
+}
+}  // namespace
+
+Runtime::Runtime(const Options& options)
+    : options_(options),
+      loop_(options.headless ? TimeMode::Virtual : TimeMode::Real, 60),
+      stage_(Stage::create(options.screenWidth, options.screenHeight)),
+      traceFile_(ensureDir(options.dataDir / "log") / "trace.log", [this] { return loop_.now(); }),
+      input_(*stage_),
+      fontsReady_((fonts::init({(options.assetsDir / "fonts" / "MyFont-Regular.ttf").string(),
+                                (options.assetsDir / "fonts" / "MyFont-Bold.ttf").string()}),
+                   true)),
+      storage_(ensureDir(options.dataDir / "storage")),
+      stores_(ensureDir(options.dataDir / "stores")),
+      gallery_(ensureDir(options.dataDir / "gallery")),
+      urls_(options.dataDir / "log" / "urls.log", !options.headless),
+      analyticsLog_(options.dataDir / "log" / "analytics.jsonl"),
+      adsLog_(options.dataDir / "log" / "ads.jsonl"),
+      flurry_(analyticsLog_),
+      ga_(analyticsLog_) {
+  stage_->setColor(0xFF000000);
+  // Each frame: the stage's timelines and enter-frame first, then everything else hooked on the loop.
+  frameHook_ = loop_.addFrameHook([this] { stage_->tickFrame(); }, -100);
+
+  device_.platformName = "Android";
+  device_.setScreenResolution(options.screenWidth, options.screenHeight);
+  device_.setVisibleBounds({0, 0, double(options.screenWidth), double(options.screenHeight)});
+  device_.cpuFamily = options.cpu;
+  device_.setLanguage(options.lang);
+  declareSettings(settings_);
+}
+
+Runtime::~Runtime() {
+  movie_.reset();
+  stage_->removeChildren();
+  loop_.removeFrameHook(frameHook_);
+}
+
+void Runtime::applySettings() {
+  device_.platformName = settings_.getString("device.platform");
+  immersive_.setSupported(settings_.getBool("immersive.supported"));
+  immersive_.setImmersiveSupported(settings_.getBool("immersive.immersiveSupported"));
+  gallery_.setPermissionStatus(settings_.getString("gallery.permission"));
+  gallery_.setRequestOutcome(settings_.getString("gallery.requestOutcome"));
+  gallery_.setSupportsAdd(settings_.getBool("gallery.supportsAdd"));
+  flurry_.setSupported(settings_.getBool("analytics.eventSupported"));
+  adService_ = std::make_unique<ads::AdService>(settings_.getBool("ads.supported"),
+                                                [this](const nlohmann::json& j) { adsLog_.record(j); });
+  const double seed = settings_.getNumber("random.seed");
+  random_.seed(seed != 0 ? static_cast<std::uint32_t>(seed)
+                         : options_.headless ? 1u : static_cast<std::uint32_t>(std::random_device{}()));
+}
+
+bool Runtime::start(std::string& error) {
+  if (options_.config && !settings_.load(*options_.config, &error)) return false;
+  applySettings();
+
+  theme::registerThemeLogic(registry_, theme::ThemeHost{*stage_, input_, gallery_, device_});
+  registerTestMovieLogic(registry_, theme::ThemeHost{*stage_, input_, gallery_, device_});
+  shell::registerShellClipClasses(registry_);
+
+  shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
+      loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, flurry_, ga_,
+      *adService_, registry_, options_.assetsDir, [this] {
+        return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
+      }});
+  shell::ShellServices* services = shellServices_.get();
+  registry_.add(shell::Frockora::kClassName, "", [services](Clip& root, const MovieLibrary& library) {
+    return std::make_unique<shell::Frockora>(*services, root, library);
+  });
+
+  const std::filesystem::path path = options_.movie ? *options_.movie : options_.assetsDir / kMainMovie;
+  movie_ = loadMovieFile(path.string(), registry_, &error);
+  if (!movie_) {
+    error = "cannot start: " + error;
+    return false;
+  }
+  stage_->addChild(movie_->root());
+  trace("app: started with " + path.string());
+  return true;
+}
+
+}  // namespace frk::app

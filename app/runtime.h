@@ -1,0 +1,86 @@
+#pragma once
+// Everything one run of the app is made of: the loop, the stage, the input, every platform service, the
+// logic registry and the loaded main movie (the shell) or a single movie run by itself.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "ads/ad_service.h"
+#include "app/options.h"
+#include "platform/display/stage.h"
+#include "platform/input/input_manager.h"
+#include "platform/loop/event_loop.h"
+#include "platform/movie/logic_registry.h"
+#include "platform/movie/movie.h"
+#include "platform/render/renderer.h"
+#include "platform/services/app_storage.h"
+#include "platform/services/application.h"
+#include "platform/services/device_info.h"
+#include "platform/services/event_analytics.h"
+#include "platform/services/gallery.h"
+#include "platform/services/immersive_mode.h"
+#include "platform/services/jsonl_recorder.h"
+#include "platform/services/key_value_store.h"
+#include "platform/services/settings.h"
+#include "platform/services/trace_file.h"
+#include "platform/services/url_opener.h"
+#include "platform/services/web_analytics.h"
+#include "shell/shell_services.h"
+
+namespace frk::app {
+
+class Runtime {
+ public:
+  // The main movie of the shell, relative to the assets folder.
+  static constexpr const char* kMainMovie = "frockora.fmv";
+
+  explicit Runtime(const Options& options);
+  ~Runtime();
+
+  // Loads the settings file, then the shell (or the one movie of --movie) onto the stage.
+  bool start(std::string& error);
+
+  const Options& options() const { return options_; }
+  EventLoop& loop() { return loop_; }
+  Stage& stage() { return *stage_; }
+  InputManager& input() { return input_; }
+  Application& application() { return app_; }
+  Renderer& renderer() { return renderer_; }
+  Gallery& gallery() { return gallery_; }
+  const std::filesystem::path& dataDir() const { return options_.dataDir; }
+  std::shared_ptr<Movie> movie() const { return movie_; }
+
+ private:
+  void applySettings();
+
+  Options options_;
+  EventLoop loop_;
+  StagePtr stage_;
+  TraceFile traceFile_;
+  Application app_;
+  InputManager input_;
+  bool fontsReady_;  // the embedded font is registered before the renderer lays out any text
+  Renderer renderer_;
+  AppStorage storage_;
+  KeyValueStores stores_;
+  Gallery gallery_;
+  DeviceInfo device_;
+  ImmersiveMode immersive_;
+  UrlOpener urls_;
+  Settings settings_;
+  JsonlRecorder analyticsLog_;
+  JsonlRecorder adsLog_;
+  EventAnalytics flurry_;
+  WebAnalytics ga_;
+  std::unique_ptr<ads::AdService> adService_;
+  LogicRegistry registry_;
+  std::mt19937 random_;
+  std::unique_ptr<shell::ShellServices> shellServices_;
+  std::shared_ptr<Movie> movie_;
+  EventLoop::HookId frameHook_ = 0;
+};
+
+}  // namespace frk::app

@@ -1,0 +1,60 @@
+#include "app/settings_schema.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/settings.h"
+#include "shell/settings_keys.h"
+
+namespace frk::app {
+
+namespace {
+// Stand-in rows of the cross-promotion: the maker's other apps (titles are shown as they are, in every
+// language; icons are generated into the assets' moreApp/ folder).
+nlohmann::json promotedApps() {
+  const char* rows[][2] = {
+      {"Cupcake Chef", "cupcake-chef"},          {"Pony Stables", "pony-stables"},
+      {"Nail Studio", "nail-studio"},            {"Hair Salon Stars", "hair-salon-stars"},
+      {"Puppy Care Club", "puppy-care-club"},    {"Princess Castle", "princess-castle"},
+      {"Ice Cream Truck", "ice-cream-truck"},    {"Mermaid Lagoon", "mermaid-lagoon"},
+      {"Fashion Runway", "fashion-runway"},      {"Baby Nursery", "baby-nursery"},
+      {"Garden Friends", "garden-friends"},      {"Makeup Artist", "makeup-artist"},
+  };
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& r : rows)
+    out.push_back({{"icon", std::string(r[1]) + ".png"},
+                   {"title", r[0]},
+                   {"link", std::string("https://apps.frockora.example/store/") + r[1]}});
+  return out;
+}
+}  // namespace
+
+void declareSettings(Settings& s) {
+  namespace k = shell::keys;
+  // Advertising account (stand-in values of the test account format).
+  s.declare("ads.supported", true);
+  s.declare(k::kAdsApplicationId, "ca-app-pub-3940256099942544~3347511713");
+  s.declare(k::kAdsBannerUnitId, "ca-app-pub-3940256099942544/6300978111");
+  s.declare(k::kAdsInterstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
+  s.declare(k::kAdsExitInterstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
+  // Analytics: the event service's key keeps its long-standing value as the default and is a secret.
+  s.declare("analytics.eventSupported", true);
+  s.declare(k::kEventApiKey, "KQZT7MB3NRW5HJD8XCFA", true);
+  s.declare(k::kTrackingId, "UA-10000000-1");
+  s.declare(k::kRuntimePrefix, "Desktop - ");
+  // Cross-promotion.
+  s.declare(k::kMakeupLink, "https://apps.frockora.example/store/makeup-artist");
+  s.declare(k::kContestLink, "https://apps.frockora.example/store/fashion-runway");
+  s.declare(k::kPopupLink, "https://apps.frockora.example/store/princess-castle");
+  s.declare(k::kPromotedApps, promotedApps());
+  // The device this desktop build stands in for.
+  s.declare("device.platform", "Android");
+  s.declare("immersive.supported", true);
+  s.declare("immersive.immersiveSupported", true);
+  s.declare("gallery.permission", "granted");
+  s.declare("gallery.requestOutcome", "granted");
+  s.declare("gallery.supportsAdd", true);
+  // Seed of the shuffle of promoted apps: 0 draws a fresh one in the window; headless runs use 1.
+  s.declare("random.seed", 0);
+}
+
+}  // namespace frk::app

@@ -1,0 +1,254 @@
+#include "platform/backend/sdl_window.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/stage.h"
+#include "platform/input/input_manager.h"
+#include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
+#include "platform/render/renderer.h"
+#include "platform/services/application.h"
+
+namespace frk {
+
+namespace {
+constexpr double kPinchPixelsPerDoubling = 200;  // right-drag: this far up doubles the scale
+constexpr double kWheelPinchStep = 1.1;          // Ctrl+wheel: one notch
+constexpr double kWheelPinchEndMs = 250;         // a wheel pinch ends this long after its last notch
+}  // namespace
+
+struct SdlWindow::Impl {
+  Stage& stage;
+  InputManager& input;
+  Application& app;
+  EventLoop& loop;
+  Renderer& renderer;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texW = 0, texH = 0;
+  cairo_surface_t* surface = nullptr;
+  std::uint64_t drawnRevision = 0;
+  bool needsDraw = true;
+  Uint32 wakeEvent = 0;
+  bool mouseDown = false;
+  bool rightPinch = false;
+  Point rightStart{}, rightLast{};
+  bool wheelPinch = false;
+  EventLoop::TaskId wheelPinchEnd = 0;
+
+  Impl(Stage& s, InputManager& i, Application& a, EventLoop& l, Renderer& r)
+      : stage(s), input(i), app(a), loop(l), renderer(r) {}
+
+  ~Impl() {
+    loop.setWakeup(nullptr);
+    if (surface) cairo_surface_destroy(surface);
+    if (texture) SDL_DestroyTexture(texture);
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  // The stage fitted into the drawable, centred: stage units to pixels.
+  Matrix stageToPixels() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    const double sw = stage.stageWidth(), sh = stage.stageHeight();
+    if (sw <= 0 || sh <= 0 || w <= 0 || h <= 0) return {};
+    const double scale = std::min(w / sw, h / sh);
+    return {scale, 0, 0, scale, (w - sw * scale) / 2, (h - sh * scale) / 2};
+  }
+
+  Point toStage(int windowX, int windowY) const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl, &pw, &ph);
+    const double fx = ww > 0 ? double(pw) / ww : 1, fy = wh > 0 ? double(ph) / wh : 1;
+    return stageToPixels().inverted().apply({windowX * fx, windowY * fy});
+  }
+
+  void draw() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    if (!texture || w != texW || h != texH) {
+      if (texture) SDL_DestroyTexture(texture);
+      if (surface) cairo_surface_destroy(surface);
+      texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      texW = w;
+      texH = h;
+    }
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);  // the letterbox around the stage
+    cairo_paint(cr);
+    const Matrix m = stageToPixels();
+    cairo_rectangle(cr, m.tx, m.ty, stage.stageWidth() * m.a, stage.stageHeight() * m.d);
+    cairo_clip(cr);
+    const std::uint32_t c = stage.color();
+    cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+    cairo_paint(cr);
+    renderer.draw(cr, stage, m);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface));
+    SDL_RenderClear(sdl);
+    SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+    SDL_RenderPresent(sdl);
+    drawnRevision = DisplayObject::revision();
+    needsDraw = false;
+  }
+
+  void endWheelPinch(Point centre) {
+    if (!wheelPinch) return;
+    wheelPinch = false;
+    input.pinch(GesturePhase::Ended, 1.0, centre);
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        loop.requestQuit(0);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          mouseDown = true;
+          input.pointerDown(0, toStage(e.button.x, e.button.y));
+        } else if (e.button.button == SDL_BUTTON_RIGHT) {
+          rightPinch = false;
+          rightStart = rightLast = toStage(e.button.x, e.button.y);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.state & SDL_BUTTON_LMASK) {
+          input.pointerMove(0, toStage(e.motion.x, e.motion.y));
+        } else if (e.motion.state & SDL_BUTTON_RMASK) {
+          // Up spreads, down closes; the pinch is centred where the drag began.
+          const Point p = toStage(e.motion.x, e.motion.y);
+          const double factor = std::pow(2.0, (rightLast.y - p.y) / kPinchPixelsPerDoubling);
+          rightLast = p;
+          if (factor != 1.0) {
+            input.pinch(rightPinch ? GesturePhase::Changed : GesturePhase::Began, factor, rightStart);
+            rightPinch = true;
+          }
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+          mouseDown = false;
+          input.pointerUp(0, toStage(e.button.x, e.button.y));
+        } else if (e.button.button == SDL_BUTTON_RIGHT && rightPinch) {
+          rightPinch = false;
+          input.pinch(GesturePhase::Ended, 1.0, rightStart);
+        }
+        break;
+      case SDL_MOUSEWHEEL: {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        const Point p = toStage(mx, my);
+        const double notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : e.wheel.y;
+        if (SDL_GetModState() & KMOD_CTRL) {
+          input.pinch(wheelPinch ? GesturePhase::Changed : GesturePhase::Began, std::pow(kWheelPinchStep, notches), p);
+          wheelPinch = true;
+          if (wheelPinchEnd) loop.clear(wheelPinchEnd);
+          wheelPinchEnd = loop.setTimeout(kWheelPinchEndMs, [this, p] {
+            wheelPinchEnd = 0;
+            endWheelPinch(p);
+          });
+        } else {
+          input.wheel(p, -notches);
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
+          // Unless the app takes it, the back key leaves the app, as on the phone.
+          if (!app.pressBack()) loop.requestQuit(0);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (mouseDown) {
+              mouseDown = false;
+              input.cancelAll();
+            }
+            if (app.active()) app.deactivate();
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!app.active()) app.activate();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            needsDraw = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+SdlWindow::SdlWindow(Stage& stage, InputManager& input, Application& app, EventLoop& loop, Renderer& renderer,
+                     int width, int height, const char* title)
+    : impl_(std::make_unique<Impl>(stage, input, app, loop, renderer)) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    trace(std::string("window: SDL could not start: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!impl_->window) {
+    trace(std::string("window: cannot open a window: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowMinimumSize(impl_->window, 180, 320);
+  impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->sdl) {
+    trace(std::string("window: no renderer: ") + SDL_GetError());
+    return;
+  }
+  impl_->wakeEvent = SDL_RegisterEvents(1);
+  const Uint32 wake = impl_->wakeEvent;
+  // Workers post results from their own threads; an SDL user event wakes the waiting loop.
+  loop.setWakeup([wake] {
+    SDL_Event ev{};
+    ev.type = wake;
+    SDL_PushEvent(&ev);
+  });
+}
+
+SdlWindow::~SdlWindow() = default;
+
+bool SdlWindow::ok() const { return impl_->window && impl_->sdl; }
+
+int SdlWindow::run() {
+  if (!ok()) return 1;
+  auto& im = *impl_;
+  while (!im.loop.quitRequested()) {
+    const double waitMs = im.loop.runDue();
+    if (im.loop.quitRequested()) break;
+    if (im.needsDraw || DisplayObject::revision() != im.drawnRevision) im.draw();
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp(waitMs, 1.0, 100.0)))) {
+      do {
+        im.handle(e);
+      } while (SDL_PollEvent(&e));
+    }
+  }
+  return im.loop.exitCode();
+}
+
+}  // namespace frk

@@ -1,0 +1,36 @@
+#pragma once
+// The desktop window: a portrait SDL2 window showing the stage scaled to fit (the stage keeps the
+// device's size in pixels). The mouse is one finger; Ctrl+wheel or a right-button drag pinches; the
+// wheel scrolls; Escape or Backspace is the back key; minimising or losing focus sends the app to the
+// background and restoring brings it back. A frame is drawn only when something changed.
+
+#include <memory>
+
+#include "platform/display/geom.h"
+
+namespace frk {
+
+class Stage;
+class InputManager;
+class Application;
+class EventLoop;
+class Renderer;
+
+class SdlWindow {
+ public:
+  SdlWindow(Stage& stage, InputManager& input, Application& app, EventLoop& loop, Renderer& renderer, int width,
+            int height, const char* title);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  bool ok() const;
+  // Runs until the app quits; returns its exit code.
+  int run();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace frk

@@ -1,0 +1,26 @@
+#pragma once
+// Owning handles for Cairo objects, and Cairo surfaces over BitmapData pixels (both premultiplied ARGB32).
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "platform/display/bitmap_data.h"
+
+namespace frk {
+
+struct CairoDeleter {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+  void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
+};
+using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
+using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, CairoDeleter>;
+using CairoPatternPtr = std::unique_ptr<cairo_pattern_t, CairoDeleter>;
+
+// A surface drawing straight into `bd`'s pixels; it must not outlive `bd`. Null for an empty bitmap.
+CairoSurfacePtr surfaceOver(BitmapData& bd);
+// A surface reading `bd` as a source; Cairo never writes to a source, so the const is kept in spirit.
+CairoSurfacePtr sourceSurface(const BitmapData& bd);
+
+}  // namespace frk

@@ -1,0 +1,17 @@
+#pragma once
+// Gradient paints through a coverage mask. Cairo composites a gradient span by span along a curved
+// edge, and each span pays a full gradient set-up; rasterising the path into an A8 mask first and
+// compositing the gradient through it once is several times faster.
+
+#include <cairo.h>
+
+#include "platform/display/shape.h"
+
+namespace frk {
+
+// Fills (or, with `strokeWidth` > 0, strokes) `path` seen through device matrix `m` with `paint` at
+// `alpha`. Uses cr's fill rule, caps and joins; leaves cr's matrix at `m`.
+void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Paint& paint, double alpha,
+                      double strokeWidth = 0);
+
+}  // namespace frk

@@ -1,0 +1,138 @@
+#include "platform/render/raster_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace frk {
+
+namespace {
+constexpr int kPhases = 4;  // sub-pixel positions per pixel
+constexpr int kMaxSide = 4096;
+// Stretching further than this looks worse than drawing afresh.
+constexpr double kMaxStretch = 2.0;
+}  // namespace
+
+void RasterCache::beginFrame() {
+  ++frame_;
+  settling_ = false;
+}
+
+void RasterCache::release(Entry& e) {
+  pixels_ -= e.area;
+  e.area = 0;
+  e.pixels.reset();
+}
+
+bool RasterCache::makeRoom(std::size_t area) {
+  if (pixels_ + area <= kBudgetPixels) return true;
+  std::vector<Entry*> idle;
+  for (auto& [leaf, e] : entries_)
+    if (e.pixels && e.seenFrame < frame_) idle.push_back(&e);
+  std::sort(idle.begin(), idle.end(), [](Entry* l, Entry* r) { return l->seenFrame < r->seenFrame; });
+  for (Entry* e : idle) {
+    if (pixels_ + area <= kBudgetPixels) break;
+    release(*e);
+  }
+  return pixels_ + area <= kBudgetPixels;
+}
+
+bool RasterCache::drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, double alpha) {
+  // Pixel -> the device space the pixels were made in -> local -> today's device space.
+  const Matrix change = e.made.inverted().then(m);
+  const double stretch = std::sqrt(std::abs(change.determinant()));
+  if (!(stretch > 1 / kMaxStretch && stretch < kMaxStretch)) return false;
+  const Matrix toDevice = Matrix::translation(std::floor(e.made.tx) + e.x0, std::floor(e.made.ty) + e.y0).then(change);
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty);
+  cairo_set_matrix(cr, &cm);
+  cairo_set_source_surface(cr, e.pixels.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  return true;
+}
+
+RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, std::uint64_t content, const Matrix& m,
+                                       const Rect& local, double alpha, const Rasterize& rasterize) {
+  double wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
+  int qx = int(std::lround((m.tx - wholeX) * kPhases)), qy = int(std::lround((m.ty - wholeY) * kPhases));
+  if (qx == kPhases) qx = 0, wholeX += 1;
+  if (qy == kPhases) qy = 0, wholeY += 1;
+  const Key key{content, m.a, m.b, m.c, m.d, qx, qy};
+
+  Entry& e = entries_[&leaf];
+  if (e.owner.expired() || e.owner.lock().get() != &leaf) {
+    release(e);
+    e = Entry{};
+    e.owner = leaf.weak_from_this();
+    if (e.owner.expired()) return Outcome::Direct;  // not held by a shared_ptr: nothing to tie pixels to
+  }
+  // Drawn on the previous frame too, with another key: the leaf is animating.
+  const bool changing = e.seenFrame != 0 && e.seenFrame + 1 == frame_ && !(e.seen == key);
+  const bool contentChanging = changing && e.seen.content != content;
+  e.seen = key;
+  e.seenFrame = frame_;
+
+  if (e.pixels && e.key == key) {
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, e.pixels.get(), wholeX + e.x0, wholeY + e.y0);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    return Outcome::Hit;
+  }
+  // Content that changes frame after frame would be rasterised twice; moving content is made once
+  // and stretched until it holds still.
+  if (contentChanging) {
+    release(e);
+    return Outcome::Direct;
+  }
+  if (changing && e.pixels && e.key.content == content && drawStretched(cr, e, m, alpha)) {
+    settling_ = true;
+    return Outcome::Stretched;
+  }
+
+  // Fresh pixels at the quantised phase.
+  const Matrix snapped{m.a, m.b, m.c, m.d, wholeX + double(qx) / kPhases, wholeY + double(qy) / kPhases};
+  const Rect dev = snapped.mapRect(local);
+  const double l = std::floor(dev.x - 1), t = std::floor(dev.y - 1);
+  const double w = std::ceil(dev.right() + 1) - l, h = std::ceil(dev.bottom() + 1) - t;
+  release(e);
+  if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide)) return Outcome::Direct;
+  const std::size_t area = std::size_t(w) * std::size_t(h);
+  if (area > kMaxLeafPixels || !makeRoom(area)) return Outcome::Direct;
+  CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h)));
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return Outcome::Direct;
+  {
+    CairoPtr rc(cairo_create(surface.get()));
+    rasterize(rc.get(), snapped.then(Matrix::translation(-l, -t)));
+  }
+  cairo_surface_flush(surface.get());
+  e.pixels = std::move(surface);
+  e.key = key;
+  e.made = snapped;
+  e.x0 = int(l - wholeX);
+  e.y0 = int(t - wholeY);
+  e.area = area;
+  pixels_ += area;
+
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, e.pixels.get(), l, t);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  return Outcome::Made;
+}
+
+void RasterCache::endFrame() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Entry& e = it->second;
+    if (e.owner.expired() || e.seenFrame + kKeepFrames < frame_) {
+      release(e);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace frk

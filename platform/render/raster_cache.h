@@ -1,0 +1,74 @@
+#pragma once
+// Pixels of drawn leaves kept from frame to frame, so that an unchanged leaf costs one composite instead
+// of a fresh rasterisation. Pixels are keyed by the leaf's content, the linear part of its device
+// transform and its sub-pixel phase (in quarter pixels), so moving by whole pixels reuses them.
+// A leaf whose transform changes on consecutive frames (pinch-zoom) is drawn from its old pixels,
+// stretched, and made sharp again once it holds still.
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/display/display_object.h"
+#include "platform/render/cairo_handles.h"
+
+namespace frk {
+
+class RasterCache {
+ public:
+  // Draws the leaf's content through the given device matrix at full alpha.
+  using Rasterize = std::function<void(cairo_t*, const Matrix&)>;
+
+  static constexpr std::size_t kBudgetPixels = 16u << 20;  // 64 MB of ARGB32
+  static constexpr std::size_t kMaxLeafPixels = 4u << 20;
+  static constexpr int kKeepFrames = 300;  // unused pixels outlive a few seconds off screen
+
+  // Marks the start of a frame; pixels last used before the previous frame count as idle.
+  void beginFrame();
+  enum class Outcome { Direct, Hit, Made, Stretched };
+  // Draws `leaf` (content fingerprint `content`, own bounds `local`, device matrix `m`) at `alpha`
+  // into `cr`. Direct: nothing drawn, the caller draws the leaf itself (too large, over budget, or its
+  // content is changing).
+  Outcome draw(cairo_t* cr, const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local,
+               double alpha, const Rasterize& rasterize);
+  // Drops pixels of leaves that are gone or long unused.
+  void endFrame();
+  // Whether this frame showed stretched pixels that a later frame should redraw sharp.
+  bool settling() const { return settling_; }
+
+  std::size_t pixels() const { return pixels_; }
+  std::size_t entries() const { return entries_.size(); }
+
+ private:
+  struct Key {
+    std::uint64_t content = 0;
+    double a = 0, b = 0, c = 0, d = 0;
+    int phaseX = 0, phaseY = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Entry {
+    std::weak_ptr<const DisplayObject> owner;
+    Key seen;  // the key of the last frame the leaf was drawn in
+    std::uint64_t seenFrame = 0;
+    Key key;  // the key the pixels were made for
+    CairoSurfacePtr pixels;
+    Matrix made;         // device matrix the pixels were made with; their (0, 0) is device (x0, y0)
+    int x0 = 0, y0 = 0;  // relative to the whole-pixel part of the translation
+    std::size_t area = 0;
+  };
+
+  void release(Entry& e);
+  // The entry's pixels through today's transform; false when that would stretch them too far.
+  bool drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, double alpha);
+  bool makeRoom(std::size_t area);
+
+  std::unordered_map<const DisplayObject*, Entry> entries_;
+  std::uint64_t frame_ = 0;
+  std::size_t pixels_ = 0;
+  bool settling_ = false;
+};
+
+}  // namespace frk

@@ -1,0 +1,80 @@
+#include "platform/render/shape_paint.h"
+
+#include <cmath>
+
+#include "platform/render/cairo_handles.h"
+
+namespace frk {
+
+namespace {
+
+struct Rgba {
+  double r, g, b, a;
+};
+
+Rgba rgba(std::uint32_t argb, double alpha) {
+  return {((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+          (argb >> 24) / 255.0 * alpha};
+}
+
+}  // namespace
+
+bool setCairoPath(cairo_t* cr, const Path& path) {
+  cairo_new_path(cr);
+  const auto& c = path.coords();
+  for (double v : c)
+    if (!std::isfinite(v)) return false;
+  std::size_t i = 0;
+  double lx = 0, ly = 0, sx = 0, sy = 0;  // last point and subpath start, for quadratic curves
+  for (PathOp op : path.ops()) {
+    switch (op) {
+      case PathOp::Move:
+        cairo_move_to(cr, c[i], c[i + 1]);
+        lx = sx = c[i], ly = sy = c[i + 1];
+        i += 2;
+        break;
+      case PathOp::Line:
+        cairo_line_to(cr, c[i], c[i + 1]);
+        lx = c[i], ly = c[i + 1];
+        i += 2;
+        break;
+      case PathOp::Quad: {
+        const double qx = c[i], qy = c[i + 1], x = c[i + 2], y = c[i + 3];
+        cairo_curve_to(cr, lx + 2.0 / 3 * (qx - lx), ly + 2.0 / 3 * (qy - ly), x + 2.0 / 3 * (qx - x),
+                       y + 2.0 / 3 * (qy - y), x, y);
+        lx = x, ly = y;
+        i += 4;
+        break;
+      }
+      case PathOp::Cubic:
+        cairo_curve_to(cr, c[i], c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
+        lx = c[i + 4], ly = c[i + 5];
+        i += 6;
+        break;
+      case PathOp::Close:
+        cairo_close_path(cr);
+        lx = sx, ly = sy;
+        break;
+    }
+  }
+  return true;
+}
+
+void setCairoSource(cairo_t* cr, const Paint& paint, double alpha) {
+  if (paint.kind == Paint::Kind::Solid || paint.stops.empty()) {
+    const Rgba c = rgba(paint.argb, alpha);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    return;
+  }
+  CairoPatternPtr pattern(paint.kind == Paint::Kind::Linear
+                              ? cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1)
+                              : cairo_pattern_create_radial(paint.x0, paint.y0, 0, paint.x0, paint.y0, paint.r));
+  for (const GradientStop& s : paint.stops) {
+    const Rgba c = rgba(s.argb, alpha);
+    cairo_pattern_add_color_stop_rgba(pattern.get(), s.offset, c.r, c.g, c.b, c.a);
+  }
+  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+  cairo_set_source(cr, pattern.get());
+}
+
+}  // namespace frk

@@ -1,0 +1,346 @@
+#include "platform/render/tree_painter.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/container.h"
+#include "platform/render/cairo_handles.h"
+#include "platform/render/content_hash.h"
+#include "platform/render/coverage_mask.h"
+#include "platform/render/shape_paint.h"
+#include "platform/render/text_layout.h"
+
+namespace frk {
+
+namespace {
+
+// Antialiasing reaches about a pixel past the geometry.
+constexpr double kBleed = 1;
+// Past this many drawn leaves an alpha container is grouped without comparing them all.
+constexpr std::size_t kMaxCompared = 48;
+
+bool drawable(const Matrix& m) {
+  const double det = m.determinant();
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+         std::isfinite(m.ty) && std::isfinite(det) && det != 0;
+}
+
+Rect expanded(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+Rect intersected(const Rect& a, const Rect& b) {
+  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+  const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
+  return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
+}
+
+void setRgba(cairo_t* cr, std::uint32_t argb, double alpha) {
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                        (argb >> 24) / 255.0 * alpha);
+}
+
+std::optional<Rect> partBounds(const ShapePart& p) {
+  auto b = p.path.bounds();
+  if (b && p.stroke) b = expanded(*b, p.stroke->width / 2);
+  return b;
+}
+
+// Whether drawing the shape's paints one by one at reduced alpha would show one through another.
+bool paintsOverlap(const Shape& s) {
+  std::vector<Rect> seen;
+  for (const ShapePart& p : s.parts()) {
+    if (!p.fill && !p.stroke) continue;
+    if (p.fill && p.stroke) return true;
+    auto b = partBounds(p);
+    if (!b) continue;
+    for (const Rect& r : seen)
+      if (r.intersects(*b)) return true;
+    seen.push_back(*b);
+  }
+  return false;
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_set_matrix(cr, &cm);
+}
+
+// Even-odd, as touches are tested; round caps and joins, as the art is drawn.
+void prepare(cairo_t* cr) {
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+}
+
+bool isGradient(const Paint& p) { return p.kind != Paint::Kind::Solid && !p.stops.empty(); }
+
+void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) {
+  setMatrix(cr, m);
+  for (const ShapePart& p : s.parts()) {
+    if (!p.fill && !p.stroke) continue;
+    if (!setCairoPath(cr, p.path)) continue;  // non-finite coordinates: the part is left out
+    if (p.fill && isGradient(*p.fill)) {
+      paintThroughMask(cr, p.path, m, *p.fill, alpha);
+      if (p.stroke) setCairoPath(cr, p.path);
+    } else if (p.fill) {
+      setCairoSource(cr, *p.fill, alpha);
+      if (p.stroke)
+        cairo_fill_preserve(cr);
+      else
+        cairo_fill(cr);
+    }
+    if (p.stroke) {
+      double width = p.stroke->width;
+      if (!(width > 0)) {
+        // A zero width is a hairline: one device pixel at any scale.
+        double ux = 1, uy = 0;
+        cairo_device_to_user_distance(cr, &ux, &uy);
+        width = std::hypot(ux, uy);
+      }
+      if (isGradient(p.stroke->paint)) {
+        cairo_new_path(cr);
+        paintThroughMask(cr, p.path, m, p.stroke->paint, alpha, width);
+        continue;
+      }
+      cairo_set_line_width(cr, width);
+      setCairoSource(cr, p.stroke->paint, alpha);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void drawTextContent(cairo_t* cr, const TextField& t, double alpha) {
+  const Rect box = t.ownBounds().value_or(Rect{});
+  if (t.background()) {
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    setRgba(cr, t.backgroundColor(), alpha);
+    cairo_fill(cr);
+  }
+  if (t.text().empty()) return;
+  PangoLayout* layout = text::layoutFor(t);
+  const Point origin = text::layoutOrigin(t);
+  const Rect ink = text::inkBounds(t);
+  // Text never shows outside its box; the clip is only paid for when the ink reaches past it.
+  const bool clip = ink.x < box.x || ink.y < box.y || ink.right() > box.right() || ink.bottom() > box.bottom();
+  if (clip) {
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x, box.y, box.w, box.h);
+    cairo_clip(cr);
+  }
+  setRgba(cr, t.format().color, alpha);
+  cairo_move_to(cr, origin.x, origin.y);
+  pango_cairo_show_layout(cr, layout);
+  if (clip) cairo_restore(cr);
+}
+
+// One solid rectangle fills as fast as its kept pixels would be copied.
+bool cheapToDraw(const Shape& s) {
+  if (s.parts().size() != 1) return false;
+  const ShapePart& p = s.parts().front();
+  return !p.stroke && p.fill && p.fill->kind == Paint::Kind::Solid && p.path.ops().size() <= 5 &&
+         std::none_of(p.path.ops().begin(), p.path.ops().end(),
+                      [](PathOp op) { return op == PathOp::Quad || op == PathOp::Cubic; });
+}
+
+}  // namespace
+
+TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cache)
+    : cr_(cr), target_(target), cache_(cache) {
+  text::installMeasurer();
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
+  clip_ = {x1, y1, x2 - x1, y2 - y1};
+  prepare(cr_);
+}
+
+TreePainter::~TreePainter() { cairo_restore(cr_); }
+
+bool TreePainter::drawCached(const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local,
+                             double alpha, const RasterCache::Rasterize& rasterize) {
+  if (!cache_) return false;
+  switch (cache_->draw(cr_, leaf, content, m, local, alpha, rasterize)) {
+    case RasterCache::Outcome::Direct: return false;
+    case RasterCache::Outcome::Hit: ++stats_.cacheHits; return true;
+    case RasterCache::Outcome::Made: ++stats_.cacheMade; return true;
+    case RasterCache::Outcome::Stretched: ++stats_.stretched; return true;
+  }
+  return false;
+}
+
+bool TreePainter::onTarget(const Rect& local, const Matrix& m, Rect& device) const {
+  device = m.mapRect(local);
+  return expanded(device, kBleed).intersects(clip_);
+}
+
+void TreePainter::drawObject(const DisplayObject& o, const Matrix& parentToDevice, double alpha) {
+  if (!o.visible() || o.alpha() <= 0) return;
+  const Matrix m = o.matrix().then(parentToDevice);
+  if (!drawable(m)) return;  // squashed flat: nothing shows
+  const bool container = o.type() == NodeType::Container || o.type() == NodeType::Clip;
+  if (container && o.alpha() < 1) {
+    Coverage cov;
+    survey(o, m, cov);
+    if (cov.rects.empty()) return;
+    if (cov.overlap) {
+      drawGrouped(o, m, alpha * o.alpha(), cov.bounds);
+      return;
+    }
+  }
+  drawContent(o, m, alpha * o.alpha());
+}
+
+void TreePainter::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
+  if (!drawable(m)) return;
+  switch (o.type()) {
+    case NodeType::Shape: drawShape(static_cast<const Shape&>(o), m, alpha); break;
+    case NodeType::Text: drawText(static_cast<const TextField&>(o), m, alpha); break;
+    case NodeType::Bitmap: drawBitmap(static_cast<const Bitmap&>(o), m, alpha); break;
+    case NodeType::Container:
+    case NodeType::Clip:
+      for (const DisplayPtr& child : static_cast<const Container&>(o).children()) drawObject(*child, m, alpha);
+      break;
+  }
+}
+
+// Collects the device rectangles of the leaves that would draw, and whether any two overlap.
+void TreePainter::survey(const DisplayObject& o, const Matrix& m, Coverage& cov) const {
+  if (o.type() == NodeType::Container || o.type() == NodeType::Clip) {
+    for (const DisplayPtr& child : static_cast<const Container&>(o).children()) {
+      if (!child->visible() || child->alpha() <= 0) continue;
+      const Matrix cm = child->matrix().then(m);
+      if (drawable(cm)) survey(*child, cm, cov);
+    }
+    return;
+  }
+  auto own = o.ownBounds();
+  Rect device;
+  if (!own || !onTarget(*own, m, device)) return;
+  if (!cov.overlap) {
+    if (cov.rects.size() >= kMaxCompared) cov.overlap = true;
+    for (const Rect& r : cov.rects)
+      if (r.intersects(device)) {
+        cov.overlap = true;
+        break;
+      }
+  }
+  cov.bounds = cov.rects.empty() ? device : cov.bounds.united(device);
+  cov.rects.push_back(device);
+}
+
+void TreePainter::beginGroup(const Rect& deviceBounds) {
+  const Rect r = intersected(expanded(deviceBounds, kBleed), clip_);
+  const double l = std::floor(r.x), t = std::floor(r.y);
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_rectangle(cr_, l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t);
+  cairo_clip(cr_);
+  // The group surface is as large as the clip, so it only covers what is drawn.
+  cairo_push_group(cr_);
+  outerClips_.push_back(clip_);
+  clip_ = {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
+  ++stats_.groups;
+}
+
+void TreePainter::endGroup(double alpha) {
+  clip_ = outerClips_.back();
+  outerClips_.pop_back();
+  cairo_pop_group_to_source(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_paint_with_alpha(cr_, alpha);
+  cairo_restore(cr_);
+}
+
+void TreePainter::drawGrouped(const DisplayObject& o, const Matrix& m, double alpha, const Rect& deviceBounds) {
+  beginGroup(deviceBounds);
+  drawContent(o, m, 1.0);
+  endGroup(alpha);
+}
+
+void TreePainter::drawShape(const Shape& s, const Matrix& m, double alpha) {
+  auto own = s.ownBounds();
+  Rect device;
+  if (!own) return;
+  if (!onTarget(*own, m, device)) {
+    ++stats_.culled;
+    return;
+  }
+  ++stats_.drawn;
+  if (!cheapToDraw(s) && drawCached(s, contentHash(s), m, *own, alpha, [&s](cairo_t* c, const Matrix& at) {
+        prepare(c);
+        drawShapeParts(c, s, at, 1.0);
+      }))
+    return;
+  if (alpha < 1 && paintsOverlap(s)) {
+    beginGroup(device);
+    drawShapeParts(cr_, s, m, 1.0);
+    endGroup(alpha);
+    return;
+  }
+  drawShapeParts(cr_, s, m, alpha);
+}
+
+void TreePainter::drawText(const TextField& t, const Matrix& m, double alpha) {
+  if (t.text().empty() && !t.background()) return;
+  auto own = t.ownBounds();
+  Rect device;
+  if (!own) return;
+  if (!onTarget(*own, m, device)) {
+    ++stats_.culled;
+    return;
+  }
+  ++stats_.drawn;
+  if (!t.text().empty() && drawCached(t, contentHash(t), m, *own, alpha, [&t](cairo_t* c, const Matrix& at) {
+        prepare(c);
+        setMatrix(c, at);
+        drawTextContent(c, t, 1.0);
+      }))
+    return;
+  if (alpha < 1 && t.background() && !t.text().empty()) {
+    beginGroup(device);
+    setMatrix(cr_, m);
+    drawTextContent(cr_, t, 1.0);
+    endGroup(alpha);
+    return;
+  }
+  setMatrix(cr_, m);
+  drawTextContent(cr_, t, alpha);
+}
+
+void TreePainter::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {
+  const BitmapDataPtr& data = b.bitmapData();
+  if (!data || !data->valid()) return;
+  Rect device;
+  if (!onTarget(Rect{0, 0, double(data->width()), double(data->height())}, m, device)) {
+    ++stats_.culled;
+    return;
+  }
+  ++stats_.drawn;
+  // Reading the pixels being written would smear them.
+  BitmapDataPtr copy = data.get() == target_ ? data->clone() : nullptr;
+  CairoSurfacePtr surface = sourceSurface(copy ? *copy : *data);
+  if (!surface) return;
+  CairoPatternPtr pattern(cairo_pattern_create_for_surface(surface.get()));
+  cairo_pattern_set_filter(pattern.get(), b.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+  // Padding keeps scaled edges from fading into transparency; the rectangle gives the edge.
+  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+  setMatrix(cr_, m);
+  cairo_set_source(cr_, pattern.get());
+  cairo_rectangle(cr_, 0, 0, data->width(), data->height());
+  if (alpha >= 1) {
+    cairo_fill(cr_);
+  } else {
+    cairo_save(cr_);
+    cairo_clip(cr_);
+    cairo_paint_with_alpha(cr_, alpha);
+    cairo_restore(cr_);
+  }
+  // The pattern must not outlive the pixels it reads.
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+}
+
+}  // namespace frk

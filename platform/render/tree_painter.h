@@ -1,0 +1,64 @@
+#pragma once
+// Walks a display tree into a cairo_t: the shared core of the renderer and of drawInto.
+// Leaves whose device bounds miss the target are skipped; alpha < 1 is multiplied into paints and only
+// becomes an offscreen group where drawn content overlaps.
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "platform/display/bitmap.h"
+#include "platform/display/shape.h"
+#include "platform/display/text_field.h"
+#include "platform/render/raster_cache.h"
+#include "platform/render/render_stats.h"
+
+namespace frk {
+
+class TreePainter {
+ public:
+  // `cr` stays the caller's; its state is restored when the painter goes. `target` names the pixels
+  // `cr` draws into, so a bitmap showing those same pixels is read from a copy. With a `cache`, leaves
+  // are drawn from pixels kept between frames.
+  explicit TreePainter(cairo_t* cr, const BitmapData* target = nullptr, RasterCache* cache = nullptr);
+  ~TreePainter();
+  TreePainter(const TreePainter&) = delete;
+  TreePainter& operator=(const TreePainter&) = delete;
+
+  // Draws `o` as on screen: its visibility, alpha and transform (into `parentToDevice`) apply.
+  void drawObject(const DisplayObject& o, const Matrix& parentToDevice, double alpha);
+  // Draws `o`'s content through `toDevice` at `alpha`, ignoring o's own visibility, alpha and transform.
+  void drawContent(const DisplayObject& o, const Matrix& toDevice, double alpha);
+
+  const RenderStats& stats() const { return stats_; }
+
+ private:
+  struct Coverage {
+    std::vector<Rect> rects;
+    Rect bounds;
+    bool overlap = false;
+  };
+
+  void drawShape(const Shape& s, const Matrix& m, double alpha);
+  void drawText(const TextField& t, const Matrix& m, double alpha);
+  // Through the cache when there is one; false when the leaf is to be drawn directly.
+  bool drawCached(const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local, double alpha,
+                  const RasterCache::Rasterize& rasterize);
+  void drawBitmap(const Bitmap& b, const Matrix& m, double alpha);
+  void drawGrouped(const DisplayObject& o, const Matrix& m, double alpha, const Rect& deviceBounds);
+
+  // Device bounds of local content, false when they miss the target.
+  bool onTarget(const Rect& local, const Matrix& m, Rect& device) const;
+  void survey(const DisplayObject& o, const Matrix& m, Coverage& cov) const;
+  void beginGroup(const Rect& deviceBounds);
+  void endGroup(double alpha);
+
+  cairo_t* cr_;
+  const BitmapData* target_;
+  RasterCache* cache_;
+  Rect clip_;  // the target area (or the open group's), in device pixels
+  std::vector<Rect> outerClips_;
+  RenderStats stats_;
+};
+
+}  // namespace frk

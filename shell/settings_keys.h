@@ -1,0 +1,16 @@
+#pragma once
+// The deployment settings the shell reads (declared with their defaults by the app's settings schema).
+
+namespace frk::shell::keys {
+inline constexpr const char* kAdsApplicationId = "ads.applicationId";
+inline constexpr const char* kAdsBannerUnitId = "ads.bannerUnitId";
+inline constexpr const char* kAdsInterstitialUnitId = "ads.interstitialUnitId";
+inline constexpr const char* kAdsExitInterstitialUnitId = "ads.exitInterstitialUnitId";
+inline constexpr const char* kEventApiKey = "analytics.eventApiKey";
+inline constexpr const char* kTrackingId = "analytics.trackingId";
+inline constexpr const char* kRuntimePrefix = "analytics.runtimePrefix";
+inline constexpr const char* kMakeupLink = "promo.makeupLink";
+inline constexpr const char* kContestLink = "promo.contestLink";
+inline constexpr const char* kPopupLink = "promo.popupLink";
+inline constexpr const char* kPromotedApps = "promo.apps";
+}  // namespace frk::shell::keys

@@ -1,0 +1,50 @@
+#pragma once
+// The platform services the app shell talks to, handed in by the app's entry point.
+
+#include <filesystem>
+#include <functional>
+
+namespace frk {
+class EventLoop;
+class Stage;
+class Application;
+class InputManager;
+class AppStorage;
+class KeyValueStores;
+class Gallery;
+struct DeviceInfo;
+class ImmersiveMode;
+class UrlOpener;
+class Settings;
+class EventAnalytics;
+class WebAnalytics;
+class LogicRegistry;
+namespace ads {
+class AdService;
+}
+}  // namespace frk
+
+namespace frk::shell {
+
+struct ShellServices {
+  EventLoop& loop;
+  Stage& stage;
+  Application& app;
+  InputManager& input;
+  AppStorage& storage;
+  KeyValueStores& stores;
+  Gallery& gallery;
+  DeviceInfo& device;
+  ImmersiveMode& immersive;
+  UrlOpener& urls;
+  const Settings& settings;
+  EventAnalytics& flurry;
+  WebAnalytics& ga;
+  ads::AdService& adService;
+  const LogicRegistry& logic;  // binds the theme movies the shell loads
+  std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/
+  // Uniform in [0, 1): the platform's random generator (seeded in headless runs).
+  std::function<double()> random;
+};
+
+}  // namespace frk::shell

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/container.h"
+#include "platform/render/draw.h"
+#include "render_fixture.h"
+
+namespace frk::testing {
+namespace {
+
+// A curved, outlined, gradient shape: the kind of leaf whose pixels are kept.
+ShapePtr badge() {
+  auto s = Shape::create();
+  s->addPart(Paint::radial(20, 20, 20, {{0, 0xFFFFFF00}, {1, 0xFFFF0000}}), Stroke{Paint::solid(0xFF0000FF), 3})
+      .path.circle(20, 20, 18);
+  return s;
+}
+
+int maxChannelDiff(const BitmapData& a, const BitmapData& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(
+            worst, std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF)));
+  return worst;
+}
+
+class RasterCacheTest : public RenderTest {
+ protected:
+  // The same tree drawn without kept pixels.
+  BitmapData direct() {
+    BitmapData d(out.width(), out.height(), true, stage->color());
+    drawInto(d, *stage, Matrix::scaling(1, 1));
+    return d;
+  }
+};
+
+TEST_F(RasterCacheTest, KeptPixelsMatchDirectDrawingAtQuarterPixelPositions) {
+  auto s = badge();
+  s->setPosition(10.25, 20.75);
+  s->setScale(1.5);
+  stage->addChild(s);
+  render();
+  EXPECT_EQ(renderer.lastStats().cacheMade, 1);
+  EXPECT_LE(maxChannelDiff(out, direct()), 2);
+  render();
+  EXPECT_EQ(renderer.lastStats().cacheHits, 1);
+  EXPECT_LE(maxChannelDiff(out, direct()), 2);
+}
+
+TEST_F(RasterCacheTest, WholePixelMovesReuseAndEditsRedraw) {
+  auto s = badge();
+  stage->addChild(s);
+  render();
+  s->setPosition(30, 40);
+  render();
+  EXPECT_EQ(renderer.lastStats().cacheHits, 1);
+  EXPECT_LE(maxChannelDiff(out, direct()), 2);
+  s->mutableParts()[0].stroke->paint = Paint::solid(0xFF00FF00);
+  render();
+  EXPECT_EQ(renderer.lastStats().cacheHits, 0);
+  EXPECT_THAT(px(30 + 2, 40 + 20), IsColorWithin(0xFF00FF00, 40)) << "the edited stroke, not the kept one";
+}
+
+TEST_F(RasterCacheTest, ZoomingStretchesThenSettlesSharp) {
+  auto s = badge();
+  stage->addChild(s);
+  render();
+  s->setScale(1.2);
+  render();
+  s->setScale(1.4);
+  const auto before = DisplayObject::revision();
+  render();
+  EXPECT_EQ(renderer.lastStats().stretched, 1);
+  EXPECT_GT(DisplayObject::revision(), before) << "a stretched frame asks for one more";
+  render();  // held still: drawn afresh
+  EXPECT_EQ(renderer.lastStats().stretched, 0);
+  EXPECT_LE(maxChannelDiff(out, direct()), 2);
+}
+
+TEST_F(RasterCacheTest, PixelsOfRemovedLeavesAreDropped) {
+  auto s = badge();
+  stage->addChild(s);
+  render();
+  EXPECT_EQ(renderer.cache().entries(), 1u);
+  stage->removeChildren();
+  s.reset();
+  render();
+  EXPECT_EQ(renderer.cache().entries(), 0u);
+  EXPECT_EQ(renderer.cache().pixels(), 0u);
+}
+
+}  // namespace
+}  // namespace frk::testing

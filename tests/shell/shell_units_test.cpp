@@ -1,0 +1,177 @@
+// The shell's parts that stand on their own: screen metrics, interstitial pacing, the shuffle, catalogue
+// ranges and dialog texts.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "ads/ads_wrapper.h"
+#include "platform/display/stage.h"
+#include "platform/loop/event_loop.h"
+#include "shell/catalogue.h"
+#include "shell/dialog_texts.h"
+#include "shell/interstitial_pacing.h"
+#include "shell/more_apps_dialog.h"
+#include "shell/screen_metrics.h"
+
+using namespace frk;
+using namespace frk::shell;
+
+TEST(ScreenMetrics, ComeFromThePlatformAndAreAlwaysPortrait) {
+  struct Case {
+    const char* name;
+    ScreenFacts facts;
+    double w, h;
+  };
+  // resolution x/y, stage w/h, visible w/h, immersive
+  const Case cases[] = {
+      {"iOS swaps the resolution", {"iOS", 1242, 2688, 999, 999, 999, 999, false}, 1242, 2688},
+      {"iOS landscape report", {"iOS", 2688, 1242, 999, 999, 999, 999, false}, 1242, 2688},
+      {"Android immersive: the stage", {"Android", 1, 1, 1080, 1920, 1080, 1800, true}, 1080, 1920},
+      {"Android without: visible bounds", {"Android", 1, 1, 1080, 1920, 1080, 1800, false}, 1080, 1800},
+      {"Android landscape stage", {"Android", 1, 1, 1920, 1080, 0, 0, true}, 1080, 1920},
+      {"other platform: the stage", {"Linux", 1, 1, 720, 1280, 1, 1, false}, 720, 1280},
+      {"other platform landscape", {"Linux", 1, 1, 1280, 720, 1, 1, true}, 720, 1280},
+  };
+  for (const auto& c : cases) {
+    const ScreenMetrics m = displaySettings(c.facts);
+    EXPECT_EQ(m.width, c.w) << c.name;
+    EXPECT_EQ(m.height, c.h) << c.name;
+    EXPECT_GE(m.height, m.width) << c.name;
+  }
+}
+
+namespace {
+struct PacingRig {
+  EventLoop loop{TimeMode::Virtual, 60};
+  StagePtr stage = Stage::create(1080, 1920);
+  std::vector<nlohmann::json> calls;
+  ads::AdService service{true, [this](const nlohmann::json& j) { calls.push_back(j); }};
+  ads::AdsWrapper wrapper{*stage, service, "app", "banner", "inter", std::nullopt, "exit", std::nullopt};
+  InterstitialPacing pacing{*stage, wrapper};
+  PacingRig() {
+    pacing.listenOnStage();
+    pacing.callInit();
+  }
+  int count(const char* call) const {
+    int n = 0;
+    for (const auto& c : calls)
+      if (c.value("call", "") == call) ++n;
+    return n;
+  }
+};
+}  // namespace
+
+TEST(InterstitialPacing, TheGateOpensFifteenSecondsAfterAnAllowedAttemptOnly) {
+  struct Case {
+    std::vector<double> attemptsAt;  // ms since start
+    std::vector<bool> allowed;
+  };
+  const Case cases[] = {
+      {{0}, {true}},
+      {{0, 10000, 16000}, {true, false, true}},  // the refused attempt does not lengthen the wait
+      {{0, 14900, 15100}, {true, false, true}},
+      {{500, 15400, 15600}, {true, false, true}},
+      {{0, 15000}, {true, true}},
+  };
+  for (const auto& c : cases) {
+    PacingRig rig;
+    double now = 0;
+    for (std::size_t i = 0; i < c.attemptsAt.size(); ++i) {
+      rig.loop.advance(c.attemptsAt[i] - now);
+      now = c.attemptsAt[i];
+      const int before = rig.pacing.allowed();
+      const int shows = rig.count("showInter");
+      rig.pacing.fn_showInterstitialAd();
+      EXPECT_EQ(rig.pacing.allowed() - before, c.allowed[i] ? 1 : 0) << "attempt at " << now;
+      EXPECT_EQ(rig.count("showInter") - shows, c.allowed[i] ? 1 : 0) << "attempt at " << now;
+    }
+  }
+}
+
+TEST(InterstitialPacing, AnAttemptHidesTheBannerAndTheClosingEventShowsItAgain) {
+  PacingRig rig;
+  EXPECT_TRUE(rig.wrapper.bannerShown());
+  rig.calls.clear();
+  rig.pacing.fn_showInterstitialAd();
+  // No advert loads here: the interstitial closes at once and the banner comes back within the call.
+  std::vector<std::string> seq;
+  for (const auto& c : rig.calls) seq.push_back(c.value("call", c.value("event", "")));
+  EXPECT_EQ(seq, (std::vector<std::string>{"hideBanner", "showInter", "AddWebView", "interAdClosed", "showBanner"}));
+  EXPECT_TRUE(rig.wrapper.bannerShown());
+  rig.calls.clear();
+  Event e(ads::events::kShowInterstitialAd);  // any code on the stage may ask: same pacing
+  rig.stage->dispatchEvent(e);
+  EXPECT_EQ(rig.count("showInter"), 0);
+  EXPECT_EQ(rig.count("showBanner"), 1);
+}
+
+TEST(Shuffle, FisherYatesFromTheLastIndexDown) {
+  std::vector<PromotedApp> apps;
+  for (int i = 0; i < 12; ++i) apps.push_back({"i" + std::to_string(i), "t" + std::to_string(i), "l"});
+  // r = 0 everywhere: each step swaps position i with 0, which rotates the list by one.
+  auto zero = [] { return 0.0; };
+  auto copy = apps;
+  MoreAppsDialog::ShuffleArray(copy, zero);
+  std::vector<std::string> titles;
+  for (const auto& a : copy) titles.push_back(a.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11", "t0"}));
+  // r just below 1 swaps each element with itself; a generator that returns 1 stays in range.
+  copy = apps;
+  MoreAppsDialog::ShuffleArray(copy, [] { return 0.999999; });
+  EXPECT_EQ(copy.front().title, "t0");
+  MoreAppsDialog::ShuffleArray(copy, [] { return 1.0; });
+  EXPECT_EQ(copy.size(), 12u);
+  // Any draw is a permutation.
+  std::mt19937 gen(7);
+  copy = apps;
+  MoreAppsDialog::ShuffleArray(copy, [&] { return std::uniform_real_distribution<double>(0, 1)(gen); });
+  std::set<std::string> seen;
+  for (const auto& a : copy) seen.insert(a.title);
+  EXPECT_EQ(seen.size(), 12u);
+}
+
+TEST(Catalogue, RangesFolderAndBorders) {
+  Catalogue cat;
+  cat.initArray();
+  ASSERT_EQ(cat.size(), 112u);
+  EXPECT_EQ(cat.themeIds[0], "dressupbffbirthdayparty");
+  EXPECT_EQ(cat.themeNameEng[0], "Best Friends Birthday Party");
+  EXPECT_EQ(cat.themeName, cat.themeNameEng);
+  struct Case {
+    int index;
+    const char* folder;
+    const char* border;
+  };
+  for (const Case& c : {Case{55, "", "Border1"}, Case{56, "rivizurezav_v1", "Border1"}, Case{60, "rivizurezav_v1", "Border1"},
+                        Case{61, "velvoria_v2", "Border2"}, Case{95, "velvoria_v2", "Border2"},
+                        Case{96, "zazurododozerova_v3", "Border3"}, Case{111, "zazurododozerova_v3", "Border3"}}) {
+    EXPECT_EQ(packFolderFor(c.index), c.folder) << c.index;
+    if (c.index > 55) {
+      EXPECT_EQ(packBorderFor(c.index), c.border) << c.index;
+    }
+  }
+}
+
+TEST(DialogTexts, ByLanguageWithEnglishFallbackAndFontKind) {
+  struct Case {
+    const char* code;
+    const char* tag;
+    const char* no;
+    const char* yes;
+    bool device;
+  };
+  for (const Case& c : {Case{"en", "More Apps", "No", "Yes", false}, Case{"ja", "より多くのアプリケーション", "いいえ", "はい", true},
+                        Case{"zh-TW", "更多應用程序", "沒", "是", true}, Case{"zh", "更多应用程序", "没", "是", true},
+                        Case{"ru", "больше приложений", "Нет", "Да", true}, Case{"ko", "더 많은 애플 리케이션", "없음", "그래", true},
+                        Case{"no", "Flere apper", "nei", "ja", false}, Case{"el", "More Apps", "No", "Yes", false}}) {
+    EXPECT_EQ(moreAppsTag(c.code), c.tag) << c.code;
+    EXPECT_EQ(exitTexts(c.code).no, c.no) << c.code;
+    EXPECT_EQ(exitTexts(c.code).yes, c.yes) << c.code;
+    EXPECT_EQ(isSystemFontLanguage(c.code), c.device) << c.code;
+  }
+  // The Korean question keeps its two blanks after the first full stop.
+  EXPECT_NE(exitTexts("ko").question.find(".  "), std::string_view::npos);
+}

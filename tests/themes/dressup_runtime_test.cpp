@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "platform/render/draw.h"
+#include "platform/services/png_codec.h"
+#include "tests/themes/theme_rig.h"
+#include "themes/theme_registry.h"
+
+using namespace frk;
+using namespace frk::theme;
+using frk::theme_test::ThemeRig;
+
+namespace {
+std::vector<const ThemeRow*> runtimeRows() {
+  std::vector<const ThemeRow*> rows;
+  for (const auto& r : allRows())
+    if (!r.legacy) rows.push_back(&r);
+  return rows;
+}
+}  // namespace
+
+class LayoutOfEveryRow : public ::testing::TestWithParam<std::tuple<const ThemeRow*, std::pair<double, double>>> {};
+
+TEST_P(LayoutOfEveryRow, ButtonsAreSquaresInTheirColumnsAndControlsInTheirPlaces) {
+  const ThemeRow& row = *std::get<0>(GetParam());
+  const auto [W, H] = std::get<1>(GetParam());
+  ThemeRig rig(row, W, H);
+  const double side = 0.08 * H, left = side / 3, right = W - 4 * side / 3;
+  auto expectAt = [&](const std::string& name, double x, double y) {
+    auto b = rig.child(name);
+    ASSERT_TRUE(b) << name;
+    EXPECT_NEAR(b->x(), x, 1e-6) << row.prefix << " " << name;
+    EXPECT_NEAR(b->y(), y, 1e-6) << row.prefix << " " << name;
+    EXPECT_NEAR(b->width(), side, 1e-6) << row.prefix << " " << name;
+    EXPECT_NEAR(b->height(), side, 1e-6) << row.prefix << " " << name;
+  };
+  if (row.layout == Layout::RowPaired) {
+    for (std::size_t k = 0; k < row.categories.size(); ++k) {
+      const std::size_t r = k < 6 ? k : k - 6;
+      expectAt(row.categories[k].button, k < 6 ? left : right, 0.15 * H + 0.12 * H * double(r));
+    }
+  } else {
+    for (std::size_t k = 0; k < row.leftColumn.size(); ++k) expectAt(row.leftColumn[k], left, 0.15 * H + 0.12 * H * double(k));
+    for (std::size_t k = 0; k < row.rightColumn.size(); ++k) expectAt(row.rightColumn[k], right, 0.15 * H + 0.12 * H * double(k));
+  }
+  // The row-paired layout and the column layout agree for the same columns.
+  auto hide = rig.child("btnhide");
+  EXPECT_NEAR(hide->height(), 0.04 * H, 1e-6);
+  EXPECT_NEAR(hide->y(), 0.94 * H, 1e-6);
+  EXPECT_NEAR(hide->x(), left, 1e-6);
+  EXPECT_FALSE(rig.child("btnshow")->visible());
+  auto save = rig.child(row.saveButton);
+  EXPECT_NEAR(save->height(), 0.07 * H, 1e-6);
+  EXPECT_NEAR(save->x(), W - (left + save->width()), 1e-6);
+  EXPECT_NEAR(save->y(), 0.02 * H, 1e-6);
+  EXPECT_NEAR(rig.child("savingView")->width(), W, 1e-6);
+  EXPECT_NEAR(rig.child("savingLabel")->width(), 0.2 * W, 1e-6);
+  EXPECT_FALSE(rig.child("savingView")->visible());
+  // The width fit: the stage is the fit factor times the visible width wide.
+  EXPECT_NEAR(rig.zoomall()->width(), row.fitFactor * W, 1e-6);
+  EXPECT_DOUBLE_EQ(rig.doc().fitScale(), rig.zoomall()->scaleX());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LayoutOfEveryRow,
+                         ::testing::Combine(::testing::ValuesIn(runtimeRows()),
+                                            ::testing::Values(std::make_pair(1080.0, 1920.0), std::make_pair(720.0, 1280.0))),
+                         [](const auto& info) {
+                           return std::get<0>(info.param)->prefix + "_" +
+                                  std::to_string(int(std::get<1>(info.param).first));
+                         });
+
+TEST(RowPaired, BestFriendsAt1080x1920MatchTheirRowTables) {
+  ThemeRig rig(*rowByPrefix("dfbirthday"));
+  struct Case {
+    const char* button;
+    double x, y;
+  };
+  for (const Case& c : {Case{"btnhair", 51.2, 288}, Case{"btnhairg", 875.2, 288}, Case{"btntop", 875.2, 518.4},
+                        Case{"btnearrings", 51.2, 1440}, Case{"btnbracelet", 875.2, 1209.6}}) {
+    EXPECT_NEAR(rig.child(c.button)->x(), c.x, 1e-6) << c.button;
+    EXPECT_NEAR(rig.child(c.button)->y(), c.y, 1e-6) << c.button;
+  }
+}
+
+TEST(Cycling, TapsOnButtonsCycleAndTheCleanViewHidesButtonsOnly) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  auto stage = std::dynamic_pointer_cast<Container>(rig.zoomall());
+  for (int i = 0; i < 5; ++i) rig.tapOn("btnstocking");
+  EXPECT_TRUE(stage->childByName("stocking1")->visible());  // five taps on a list of five
+  rig.tapOn("btnhair");
+  EXPECT_TRUE(stage->childByName("hair2")->visible());
+
+  rig.tapOn("btnhide");
+  EXPECT_FALSE(rig.child("btnhide")->visible());
+  EXPECT_TRUE(rig.child("btnshow")->visible());
+  EXPECT_FALSE(rig.child("btnhair")->visible());
+  EXPECT_TRUE(rig.child("btnsave")->visible());
+  rig.tapOn("btnshow");
+  EXPECT_TRUE(rig.child("btnhair")->visible());
+  EXPECT_TRUE(stage->childByName("hair2")->visible());
+  EXPECT_EQ(rig.doc().core().index(0), 1u);
+}
+
+TEST(Zoom, ScaleStaysBetweenTheFitAndTheCapAndClosingLandsExactlyOnTheFit) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  const double fit = rig.doc().fitScale();
+  auto z = rig.zoomall();
+  rig.pinch(10, {540, 960});
+  EXPECT_DOUBLE_EQ(z->scaleX(), 3);
+  rig.pinch(10, {540, 960});
+  EXPECT_DOUBLE_EQ(z->scaleX(), 3);
+  for (int i = 0; i < 7; ++i) rig.pinch(0.91, {300, 700});  // drift of many small steps
+  for (int i = 0; i < 20; ++i) rig.pinch(0.5, {300, 700});
+  EXPECT_EQ(z->scaleX(), fit);  // exactly: the pan test compares against it
+  // Bad input changes nothing.
+  const double x = z->x(), s = z->scaleX();
+  for (double bad : {0.0, -1.0, std::nan(""), double(INFINITY)}) rig.pinch(bad, {540, 960});
+  rig.pinch(2, {std::nan(""), 10});
+  EXPECT_EQ(z->scaleX(), s);
+  EXPECT_EQ(z->x(), x);
+}
+
+TEST(Zoom, EdgePushKeepsTheStageOverTheScreen) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  auto z = rig.zoomall();
+  rig.pinch(2, {100, 100});
+  // Zooming about a point near the top left leaves the origin where it was (0, 0) or pushes it back.
+  EXPECT_LE(z->x(), 0);
+  EXPECT_GT(z->x(), -0.1 - 1e-9 + std::min(0.0, 1080 - z->width()));
+  rig.pinch(1.2, {1000, 1800});
+  const double w = z->width(), h = z->height();
+  // The stage covers the screen to within a push step on every edge.
+  EXPECT_LE(z->x(), 1e-9);
+  EXPECT_LE(z->y(), 1e-9);
+  EXPECT_GE(z->x() + w, 1080 - 1e-9);
+  EXPECT_GE(z->y() + h, 1920 - 1e-9 - (h < 1920 ? 1920 - h : 0));
+  EXPECT_LT(1080 - (z->x() + w), 0.1 + 1e-9);
+}
+
+TEST(Pan, OnlyWhileZoomedAndWithinTheStage) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  auto z = rig.zoomall();
+  const Point start{z->x(), z->y()};
+  // At the fit scale a press drags nothing.
+  rig.input().pointerDown(0, {500, 900});
+  rig.input().pointerMove(0, {600, 1100});
+  rig.input().pointerUp(0, {600, 1100});
+  EXPECT_EQ(z->x(), start.x);
+  EXPECT_EQ(z->y(), start.y);
+
+  rig.pinch(2, {540, 960});
+  rig.input().pointerDown(0, {540, 960});
+  rig.input().pointerMove(0, {5000, 5000});  // far right and down: the left/top edge stops at 0
+  EXPECT_DOUBLE_EQ(z->x(), 0);
+  EXPECT_DOUBLE_EQ(z->y(), 0);
+  rig.input().pointerMove(0, {-5000, -5000});
+  EXPECT_NEAR(z->x(), 1080 - z->width(), 1e-9);
+  EXPECT_NEAR(z->y(), std::min(0.0, 1920 - z->height()), 1e-9);
+  rig.input().pointerUp(0, {-5000, -5000});
+  EXPECT_EQ(rig.input().dragging(), nullptr);
+}
+
+TEST(DoubleTap, FitsAtFactorOneToTheOriginEvenWhereTheFitFactorDiffers) {
+  ThemeRig rig(*rowByPrefix("dffairy"));
+  auto z = rig.zoomall();
+  const double fit = rig.doc().fitScale();
+  EXPECT_NEAR(z->width(), 1.01 * 1080, 1e-6);
+  rig.pinch(2, {540, 960});
+  rig.loop().advance(500);
+  rig.tap({540, 960});
+  rig.loop().advance(100);
+  rig.tap({540, 960});
+  EXPECT_NEAR(z->width(), 1080, 1e-6);
+  EXPECT_EQ(z->x(), 0);
+  EXPECT_EQ(z->y(), 0);
+  EXPECT_NE(z->scaleX(), fit);  // below the pinch minimum: a press pans it now
+  rig.pinch(0.5, {540, 960});   // closing fingers still bring it back to the 1.01 fit
+  EXPECT_EQ(z->scaleX(), fit);
+}
+
+TEST(Save, ThePictureIsTheStageAtScaleOneOverTheCanvasFill) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  rig.pinch(2, {540, 960});  // zoom and pan do not change the picture
+  rig.tapOn("btnsave");
+  EXPECT_TRUE(rig.child("savingView")->visible());
+  EXPECT_TRUE(rig.doc().saving());
+  rig.tapOn("btnsave");  // ignored while encoding
+  rig.loop().advance(2000);
+  EXPECT_FALSE(rig.child("savingView")->visible());
+  ASSERT_EQ(rig.gallery().pictureCount(), 1u);
+
+  BitmapData expected(1080, 1920, true, DressupDocumentClass::kCanvasFill);
+  drawInto(expected, *rig.zoomall(), Matrix{});
+  std::filesystem::path file;
+  for (const auto& e : std::filesystem::directory_iterator(rig.gallery().dir())) file = e.path();
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto saved = decodePng(bytes);
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->width(), 1080);
+  ASSERT_EQ(saved->height(), 1920);
+  int differing = 0;
+  for (int y = 0; y < 1920; y += 7)
+    for (int x = 0; x < 1080; x += 7)
+      if (saved->getPixel32(x, y) != expected.getPixel32(x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(saved->getPixel32(1079, 1919), 0x80FF9900u);  // beyond the stage: the fill
+}
+
+TEST(Unload, TakesEveryHookAndASaveInFlightAddsNothing) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  const std::size_t before = rig.stage().listenerCount(ev::kTouchEnd);
+  rig.pinch(2, {540, 960});
+  rig.input().pointerDown(0, {540, 960});  // a press: a release listener on the stage and a drag
+  EXPECT_GT(rig.stage().listenerCount(ev::kTouchEnd), before);
+  EXPECT_NE(rig.input().dragging(), nullptr);
+  rig.input().pointerUp(0, {540, 960});
+  rig.tapOn("btnsave");
+  rig.input().pointerDown(0, {540, 960});
+  rig.unload();
+  EXPECT_EQ(rig.input().dragging(), nullptr);
+  EXPECT_EQ(rig.stage().listenerCount(ev::kTouchEnd), before);
+  rig.input().pointerUp(0, {540, 960});
+  rig.loop().advance(3000);
+  EXPECT_EQ(rig.gallery().pictureCount(), 0u);
+}
+
+TEST(Reopen, AThemeStartsFromItsStartLookEveryTime) {
+  const ThemeRow& row = *rowByPrefix("dacollege");
+  ThemeRig rig(row);
+  rig.tapOn("btndress");
+  rig.tapOn("btnhair");
+  rig.open(row);
+  auto stage = std::dynamic_pointer_cast<Container>(rig.zoomall());
+  for (const char* shown : {"hair1", "top1", "bottom1"}) EXPECT_TRUE(stage->childByName(shown)->visible()) << shown;
+  for (const char* hidden : {"dress1", "dress2", "hair2"}) EXPECT_FALSE(stage->childByName(hidden)->visible()) << hidden;
+  for (std::size_t c = 0; c < row.categories.size(); ++c) EXPECT_EQ(rig.doc().core().index(c), 0u);
+}
+
+TEST(TimelineStop, TheFairyStaysOnItsFirstFrame) {
+  ThemeRig rig(*rowByPrefix("dffairy"));
+  for (int i = 0; i < 5; ++i) rig.stage().tickFrame();
+  EXPECT_EQ(rig.root()->currentFrame(), 1);
+}
+
+TEST(Legacy, CyclesItsButtonsAndIgnoresGesturesLayoutAndFit) {
+  const ThemeRow& row = legacyMermaidRow();
+  ThemeRig rig(row);
+  auto z = rig.zoomall();
+  auto stage = std::dynamic_pointer_cast<Container>(z);
+  EXPECT_EQ(z->scaleX(), 1);  // no fit
+  EXPECT_EQ(rig.child("btnhair")->x(), 0);  // no layout: the editor's place
+  for (int i = 0; i < 10; ++i) rig.tapOn("btntop");
+  EXPECT_TRUE(stage->childByName("top1")->visible());
+  for (int i = 0; i < 6; ++i) rig.tapOn("btntiara");
+  EXPECT_TRUE(stage->childByName("tiara1")->visible());
+  rig.tap({450, 800});
+  rig.loop().advance(100);
+  rig.tap({450, 800});
+  rig.input().pointerDown(0, {450, 800});
+  rig.input().pointerMove(0, {900, 1200});
+  rig.input().pointerUp(0, {900, 1200});
+  rig.input().pinch(GesturePhase::Began, 2, {450, 800});
+  rig.input().pinch(GesturePhase::Ended, 1, {450, 800});
+  EXPECT_EQ(z->scaleX(), 1);
+  EXPECT_EQ(z->x(), 0);
+  EXPECT_EQ(z->y(), 0);
+}

@@ -1,0 +1,302 @@
+#include "theme_runtime/dressup_document.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/stage.h"
+#include "platform/input/input_manager.h"
+#include "platform/input/pinch_recognizer.h"
+#include "platform/loop/trace.h"
+#include "platform/render/draw.h"
+#include "platform/services/device_info.h"
+#include "platform/services/gallery.h"
+#include "platform/services/png_encoder.h"
+
+namespace frk::theme {
+
+namespace {
+constexpr double kPushStep = 0.1;
+
+bool finite(double v) { return std::isfinite(v); }
+
+// The edge push moves a coordinate in 0.1 steps until it passes a limit; this reaches the same end
+// position directly, so huge distances cost nothing.
+double pushDownTo(double v, double limit) {  // while v > limit: v -= 0.1
+  if (!(v > limit)) return v;
+  v -= std::ceil((v - limit) / kPushStep) * kPushStep;
+  if (v > limit) v -= kPushStep;
+  return v;
+}
+double pushUpTo(double v, double limit) {  // while v < limit: v += 0.1
+  if (!(v < limit)) return v;
+  v += std::ceil((limit - v) / kPushStep) * kPushStep;
+  if (v < limit) v += kPushStep;
+  return v;
+}
+}  // namespace
+
+DressupDocumentClass::DressupDocumentClass(ThemeHost host, Clip& root, const ThemeRow& row)
+    : host_(host), root_(root), row_(row), core_(row) {
+  root_.addFrameScript(1, [this] { onFirstFrame(); });
+  width_ = host_.device.visibleBounds.w;
+  height_ = host_.device.visibleBounds.h;
+}
+
+DressupDocumentClass::~DressupDocumentClass() {
+  if (encoder_) encoder_->cancel();
+  if (zoomall_ && host_.input.dragging() == zoomall_.get()) host_.input.stopDrag();
+  panSubs_.clear();
+  subs_.clear();
+  zoom_.reset();
+  root_.addFrameScript(1, nullptr);
+}
+
+DisplayPtr DressupDocumentClass::rootChild(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  DisplayPtr c = root_.childByName(name);
+  if (!c) trace(row_.prefix + ": the movie has no \"" + name + "\"");
+  return c;
+}
+
+void DressupDocumentClass::scalingwidth(DisplayObject& clip, double percent) const {
+  const double w = clip.width(), h = clip.height();
+  if (!(w > 0) || !(h > 0)) return;
+  const double ratio = h / w;
+  clip.setWidth(percent * width_);
+  clip.setHeight(clip.width() * ratio);
+}
+
+void DressupDocumentClass::scalingheight(DisplayObject& clip, double percent) const {
+  const double w = clip.width(), h = clip.height();
+  if (!(w > 0) || !(h > 0)) return;
+  const double ratio = w / h;
+  clip.setHeight(percent * height_);
+  clip.setWidth(clip.height() * ratio);
+}
+
+void DressupDocumentClass::onFirstFrame() {
+  // A timeline that comes back to its first frame sets up again from scratch.
+  subs_.clear();
+  panSubs_.clear();
+  zoom_.reset();
+  if (encoder_) encoder_->cancel();
+  saving_ = false;
+
+  if (row_.timelineStop) root_.stop();
+  zoomall_ = rootChild("zoomall");
+  auto* stage = dynamic_cast<Container*>(zoomall_.get());
+  if (!stage) {
+    trace(row_.prefix + ": no dress-up stage; nothing is set up");
+    return;
+  }
+  core_.setUp(*stage);
+
+  scalingwidth(*zoomall_, row_.fitFactor);
+  scalex_ = zoomall_->scaleX();
+
+  core_.showStartLook();
+
+  zoomall_->setDoubleTapEnabled(true);
+  subs_.listen(*zoomall_, ev::kDoubleClick, [this](Event&) { doubleTap(); });
+
+  canvas_ = std::make_unique<BitmapData>(1080, 1920, true, kCanvasFill);
+  encoder_ = std::make_unique<PngEncoder>();
+
+  screenW_ = host_.device.visibleBounds.w;
+  screenH_ = host_.device.visibleBounds.h;
+  btnHnW_ = 0.08 * screenH_;
+  firstBtnHeight_ = 0.15 * screenH_;
+  padding_ = btnHnW_ + btnHnW_ / 2;
+  firstX_ = btnHnW_ / 3;
+  secondX_ = screenW_ - (btnHnW_ + btnHnW_ / 3);
+
+  bindControls();
+  if (row_.layout == Layout::Columns) layoutColumns();
+  if (row_.layout == Layout::RowPaired) layoutRowPaired();
+  for (std::size_t c = 0; c < buttons_.size(); ++c)
+    if (buttons_[c]) subs_.listen(*buttons_[c], ev::kClick, [this, c](Event&) { chg(c); });
+  placeControls();
+
+  subs_.listen(*zoomall_, ev::kTouchBegin, [this](Event&) { beginPan(); });
+  zoom_ = std::make_shared<PinchRecognizer>(host_.input, zoomall_);
+  subs_.listen(*zoom_, ev::kGestureZoom, [this](Event& e) {
+    if (auto* g = e.as<GestureEvent>(); g && g->phase != GesturePhase::Ended) onGesture(*g);
+  });
+}
+
+void DressupDocumentClass::bindControls() {
+  buttons_.clear();
+  for (const auto& c : row_.categories) buttons_.push_back(rootChild(c.button));
+  btnhide_ = rootChild("btnhide");
+  btnshow_ = rootChild("btnshow");
+  btnsave_ = rootChild(row_.saveButton);
+  savingView_ = rootChild("savingView");
+  savingLabel_ = rootChild("savingLabel");
+}
+
+void DressupDocumentClass::layoutColumns() {
+  auto column = [this](const std::vector<std::string>& names, double x) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      DisplayPtr b = root_.childByName(names[k]);
+      if (!b) continue;  // already reported by bindControls
+      b->setPosition(x, firstBtnHeight_ + padding_ * double(k));
+      b->setWidth(btnHnW_);
+      b->setHeight(btnHnW_);
+    }
+  };
+  column(row_.leftColumn, firstX_);
+  column(row_.rightColumn, secondX_);
+}
+
+void DressupDocumentClass::layoutRowPaired() {
+  // Categories 1-6 fill the left rows from the top; every later category takes the right place of the
+  // next row, at the height its row's left button was given.
+  std::vector<double> rowY;
+  for (std::size_t k = 0; k < buttons_.size(); ++k) {
+    const bool left = k < 6;
+    const std::size_t r = left ? k : k - 6;
+    const double y = left ? firstBtnHeight_ + double(r) * padding_
+                          : (r < rowY.size() ? rowY[r] : firstBtnHeight_ + double(r) * padding_);
+    if (left) rowY.push_back(y);
+    if (!buttons_[k]) continue;
+    buttons_[k]->setWidth(btnHnW_);
+    buttons_[k]->setHeight(btnHnW_);
+    buttons_[k]->setPosition(left ? firstX_ : secondX_, y);
+  }
+}
+
+void DressupDocumentClass::placeControls() {
+  if (btnhide_) {
+    scalingheight(*btnhide_, 0.04);
+    btnhide_->setPosition(firstX_, screenH_ - (0.02 * screenH_ + btnhide_->height()));
+    subs_.listen(*btnhide_, ev::kClick, [this](Event&) { hideButtons(); });
+  }
+  if (btnshow_) {
+    scalingheight(*btnshow_, 0.04);
+    if (btnhide_) btnshow_->setPosition(btnhide_->x(), btnhide_->y());
+    else btnshow_->setPosition(firstX_, screenH_ - (0.02 * screenH_ + btnshow_->height()));
+    btnshow_->setVisible(false);
+    subs_.listen(*btnshow_, ev::kClick, [this](Event&) { showButtons(); });
+  }
+  if (btnsave_) {
+    scalingheight(*btnsave_, 0.07);
+    btnsave_->setPosition(screenW_ - (firstX_ + btnsave_->width()), 0.02 * screenH_);
+    subs_.listen(*btnsave_, ev::kClick, [this](Event&) { saveImage(); });
+  }
+  if (savingView_) {
+    savingView_->setPosition(0, 0);
+    savingView_->setWidth(screenW_);
+    savingView_->setHeight(screenH_);
+    savingView_->setVisible(false);
+  }
+  if (savingLabel_) {
+    savingLabel_->setVisible(false);
+    scalingwidth(*savingLabel_, 0.2);
+    savingLabel_->setPosition(screenW_ / 2, screenH_ / 2);
+  }
+}
+
+void DressupDocumentClass::hideButtons() {
+  if (btnhide_) btnhide_->setVisible(false);
+  if (btnshow_) btnshow_->setVisible(true);
+  for (auto& b : buttons_)
+    if (b) b->setVisible(false);
+}
+
+void DressupDocumentClass::showButtons() {
+  if (btnhide_) btnhide_->setVisible(true);
+  if (btnshow_) btnshow_->setVisible(false);
+  for (auto& b : buttons_)
+    if (b) b->setVisible(true);
+}
+
+void DressupDocumentClass::doubleTap() {
+  if (!zoomall_) return;
+  scalingwidth(*zoomall_, 1);
+  zoomall_->setPosition(0, 0);
+}
+
+void DressupDocumentClass::onGesture(const GestureEvent& e) {
+  if (!zoomall_) return;
+  if (host_.input.dragging() == zoomall_.get()) host_.input.stopDrag();
+  const double stageW = host_.stage.stageWidth(), stageH = host_.stage.stageHeight();
+  const double g = e.scale, s = zoomall_->scaleX();
+  if (!(stageW > 0) || !(stageH > 0) || !finite(g) || !(g > 0) || !finite(s) || !(s > 0) || !(scalex_ > 0)) return;
+  const Container* parent = zoomall_->parent();
+  const Point p = parent ? parent->globalToLocal({e.stageX, e.stageY}) : Point{e.stageX, e.stageY};
+  if (!finite(p.x) || !finite(p.y)) return;
+
+  double target = s * std::max(scalex_ / s, std::min(g, kZoomCap / s));
+  // Clamped on the absolute scale, so that closing the fingers lands exactly on the fit scale (the pan
+  // test compares against it) and drift can never pass the cap.
+  target = std::clamp(target, scalex_, std::max(scalex_, kZoomCap));
+  const double f = target / s;
+  zoomall_->setScaleX(target);
+  zoomall_->setScaleY(zoomall_->scaleY() * f);
+  zoomall_->setPosition(p.x + (zoomall_->x() - p.x) * f, p.y + (zoomall_->y() - p.y) * f);
+  edgePush();
+}
+
+void DressupDocumentClass::edgePush() {
+  double x = zoomall_->x(), y = zoomall_->y();
+  const double w = zoomall_->width(), h = zoomall_->height();
+  if (!finite(x) || !finite(y) || !finite(w) || !finite(h)) return;
+  x = pushDownTo(x, 0);
+  y = pushDownTo(y, 0);
+  x = pushUpTo(x, screenW_ - w);
+  y = pushUpTo(y, screenH_ - h);
+  zoomall_->setPosition(x, y);
+}
+
+void DressupDocumentClass::beginPan() {
+  panSubs_.clear();
+  panSubs_.listen(host_.stage, ev::kTouchEnd, [this](Event&) { endPan(); });
+  doPan();
+}
+
+void DressupDocumentClass::doPan() {
+  if (!zoomall_ || zoomall_->scaleX() == scalex_) return;
+  const double dx = host_.stage.stageWidth() - zoomall_->width();
+  const double dy = host_.stage.stageHeight() - zoomall_->height();
+  host_.input.startDrag(zoomall_, Rect{std::min(0.0, dx), std::min(0.0, dy), std::abs(dx), std::abs(dy)});
+}
+
+void DressupDocumentClass::endPan() {
+  if (zoomall_ && host_.input.dragging() == zoomall_.get()) host_.input.stopDrag();
+  panSubs_.clear();
+}
+
+void DressupDocumentClass::saveImage() {
+  if (saving_ || !zoomall_ || !canvas_ || !encoder_) return;
+  saving_ = true;
+  if (savingView_) savingView_->setVisible(true);
+  if (savingLabel_) savingLabel_->setVisible(true);
+  // Filled afresh, so a picture never carries what an earlier save drew.
+  canvas_->fill(kCanvasFill);
+  drawInto(*canvas_, *zoomall_, Matrix{});
+  const ListenerId done = subs_.listen(*encoder_, ev::kComplete, [this](Event&) { onEncodeComplete(true); });
+  const ListenerId failed = subs_.listen(*encoder_, ev::kError, [this](Event&) { onEncodeComplete(false); });
+  encodeListeners_ = {done, failed};
+  if (!encoder_->start(*canvas_, kEncodeMsPerFrame)) {
+    trace(row_.prefix + ": the encoder would not start; nothing is saved");
+    onEncodeComplete(false);
+  }
+}
+
+void DressupDocumentClass::onEncodeComplete(bool ok) {
+  for (ListenerId id : encodeListeners_) subs_.unlisten(id);
+  encodeListeners_.clear();
+  if (!ok) {
+    trace(row_.prefix + ": encoding the snapshot failed; nothing is saved");
+  } else if (host_.gallery.supportsAdd()) {
+    const std::string prefix = row_.prefix;
+    host_.gallery.add(*canvas_, [prefix](bool added, const std::string& path) {
+      trace(prefix + (added ? ": snapshot saved to " + path : ": the gallery could not add the snapshot"));
+    });
+  }
+  if (savingView_) savingView_->setVisible(false);
+  if (savingLabel_) savingLabel_->setVisible(false);
+  saving_ = false;
+}
+
+}  // namespace frk::theme

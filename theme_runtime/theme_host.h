@@ -1,0 +1,20 @@
+#pragma once
+// What a theme movie's logic needs of the platform around it.
+
+namespace frk {
+class Stage;
+class InputManager;
+class Gallery;
+struct DeviceInfo;
+}  // namespace frk
+
+namespace frk::theme {
+
+struct ThemeHost {
+  Stage& stage;          // the display stage: its size bounds the pan
+  InputManager& input;   // drags and pinches
+  Gallery& gallery;      // where the movie's own save goes
+  const DeviceInfo& device;  // the visible screen size
+};
+
+}  // namespace frk::theme
