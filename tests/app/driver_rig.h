@@ -1,0 +1,84 @@
+#pragma once
+// Runs the app in-process or as the real binary on a fresh data folder, the way the headless driver is
+// used from the command line.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/headless_driver.h"
+#include "app/runtime.h"
+
+namespace frk::app_test {
+
+inline std::filesystem::path freshDir(const std::string& tag) {
+  static int n = 0;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("frk-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+inline std::string readText(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void writeText(const std::filesystem::path& p, const std::string& text) {
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+inline std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& p) {
+  std::vector<nlohmann::json> out;
+  std::istringstream in(readText(p));
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+  return out;
+}
+
+// The first node in a dump with this name (depth-first), or null.
+inline const nlohmann::json* findNode(const nlohmann::json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  for (const auto& c : node["children"])
+    if (auto* hit = findNode(c, name)) return hit;
+  return nullptr;
+}
+
+// Runs the real binary; returns its exit code.
+inline int runBinary(const std::string& args) {
+  const std::string cmd = std::string(FRK_BINARY) + " " + args + " >/dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One run in-process: options as the command line gives them, assets from the build.
+struct AppRun {
+  std::filesystem::path dir;
+  int exitCode = -1;
+  std::string error;
+
+  AppRun(const std::string& script, app::Options o = {}) : dir(freshDir("run")) {
+    o.headless = true;
+    o.dataDir = dir;
+    o.assetsDir = FRK_ASSETS_DIR;
+    if (o.lang.empty()) o.lang = "en";
+    writeText(dir / "script.txt", script);
+    app::Runtime rt(o);
+    if (!rt.start(error)) return;
+    exitCode = app::HeadlessDriver(rt).run((dir / "script.txt").string());
+  }
+  nlohmann::json dump(const std::string& file) const { return nlohmann::json::parse(readText(dir / file)); }
+};
+
+}  // namespace frk::app_test

@@ -1,0 +1,88 @@
+// The headless driver on the generated test movie, end to end.
+#include "tests/app/driver_rig.h"
+
+#include "app/script.h"
+#include "platform/services/png_codec.h"
+
+using namespace frk;
+using namespace frk::app_test;
+
+TEST(Script, MalformedLinesAreReportedWithTheirNumber) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  for (const Case& c : {Case{"wait 10\ntap 1\n", 2}, Case{"# fine\n\nfly 3 4\n", 3}, Case{"wait -5", 1},
+                        Case{"pinch 1 2 0", 1}, Case{"screenshot ../escape.png", 1}, Case{"screenshot /abs.png", 1},
+                        Case{"tap 1 2 3", 1}, Case{"wait 10ms", 1}, Case{"drag 1 2 3 4", 1}}) {
+    auto s = app::parseScript(c.text);
+    ASSERT_TRUE(s.errorLine) << c.text;
+    EXPECT_EQ(*s.errorLine, c.line) << c.text;
+  }
+  auto ok = app::parseScript("wait 10 # comment\ntapname btnhair\ndoubletap 5 6\nback\nquit\n");
+  EXPECT_FALSE(ok.errorLine);
+  EXPECT_EQ(ok.lines.size(), 5u);
+}
+
+TEST(Driver, TapPinchDumpAndScreenshotOnTheTestMovie) {
+  const std::string movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
+  ASSERT_TRUE(std::filesystem::exists(movie)) << "the stand-in art was not generated";
+  app::Options o;
+  o.movie = movie;
+  AppRun run(
+      "dump before.json\n"
+      "tapname btnhair\n"
+      "wait 100\n"
+      "pinch 540 960 2\n"
+      "wait 100\n"
+      "dump after.json\n"
+      "screenshot shot.png\n",
+      o);
+  ASSERT_EQ(run.exitCode, 0) << run.error;
+  const auto before = run.dump("before.json"), after = run.dump("after.json");
+  auto shown = [](const nlohmann::json& d, const char* name) { return findNode(d, name)->value("visible", false); };
+  EXPECT_TRUE(shown(before, "hair1"));
+  EXPECT_FALSE(shown(before, "hair2"));
+  EXPECT_FALSE(shown(after, "hair1"));
+  EXPECT_TRUE(shown(after, "hair2"));
+  const double s0 = findNode(before, "zoomall")->value("scaleX", 0.0), s1 = findNode(after, "zoomall")->value("scaleX", 0.0);
+  EXPECT_NEAR(s1 / s0, 2.0, 1e-6);
+  EXPECT_EQ(findNode(after, "zoomall")->value("class", "x"), "");
+  EXPECT_EQ(after["children"][0].value("class", ""), "TestMovie");
+
+  const std::string png = readText(run.dir / "shot.png");
+  auto pixels = decodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->width(), 1080);
+  EXPECT_EQ(pixels->height(), 1920);
+  EXPECT_FALSE(readText(run.dir / "log" / "trace.log").empty());
+}
+
+TEST(Driver, TheBinaryKeepsToItsCommandLineContract) {
+  const auto dir = freshDir("binary");
+  const std::string movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
+  writeText(dir / "good.txt", "wait 20\nscreenshot out/a.png\nquit\n");
+  writeText(dir / "bad.txt", "wait 20\nscreenshot first.png\nnonsense here\nscreenshot never.png\n");
+  writeText(dir / "config.json", R"({"no.such.key": 1})");
+  const std::string base = "--headless --data-dir " + (dir / "data").string() + " --movie " + movie;
+  EXPECT_EQ(runBinary(base + " --script " + (dir / "good.txt").string()), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "out" / "a.png"));
+  EXPECT_EQ(runBinary(base + " --script " + (dir / "bad.txt").string()), 2);
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "first.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "never.png"));
+  EXPECT_NE(runBinary(base + " --script " + (dir / "good.txt").string() + " --config " + (dir / "config.json").string()), 0);
+  EXPECT_NE(runBinary("--headless --script " + (dir / "good.txt").string()), 0);  // no data folder
+  EXPECT_NE(runBinary(base + " --screen 10by20 --script " + (dir / "good.txt").string()), 0);
+}
+
+TEST(Driver, RunsAreDeterministic) {
+  const std::string movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
+  app::Options o;
+  o.movie = movie;
+  const std::string script = "tapname btntop\npinch 300 500 1.7\ndrag 300 500 700 900 200\ndoubletap 540 960\n"
+                             "pinch 540 960 2.5\ndump d.json\n";
+  AppRun a(script, o), b(script, o);
+  ASSERT_EQ(a.exitCode, 0);
+  ASSERT_EQ(b.exitCode, 0);
+  EXPECT_EQ(readText(a.dir / "d.json"), readText(b.dir / "d.json"));
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "art_test_util.h"
+#include "platform/movie/logic_registry.h"
+#include "platform/movie/movie.h"
+#include "platform/movie/movie_writer.h"
+#include "tools/artkit/dressup_stage.h"
+#include "tools/artkit/movie_builder.h"
+#include "tools/artkit/test_movie.h"
+
+using namespace frk;
+using namespace frk::art;
+using frk::art::testing::inside;
+
+namespace {
+std::vector<std::string> run(const std::string& w, int n) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= n; ++i) out.push_back(w + std::to_string(i));
+  return out;
+}
+
+int indexOf(const Container& c, const std::string& name) {
+  const auto n = c.childByName(name);
+  return n ? c.childIndex(n.get()) : -1;
+}
+
+struct TempDir {
+  std::filesystem::path path = std::filesystem::temp_directory_path() / ("artkit_test_" + std::to_string(::getpid()));
+  TempDir() { std::filesystem::create_directories(path); }
+  ~TempDir() { std::filesystem::remove_all(path); }
+};
+}  // namespace
+
+TEST(DressupStage, ListsEveryItemAsANamedChildInStackingOrder) {
+  StageParams params;
+  params.theme = "mermaid";
+  params.categories = {{"top", run("top", 3)},       {"wings", run("wings", 2)},
+                     {"hair", run("hair", 3)},     {"object", {"object1", "object2", "blankthing"}},
+                     {"bottom", run("bottom", 2)}, {"hat", {"hat1", "blankthing"}}};
+  auto stage = makeDressupStage(params);
+  EXPECT_EQ(stage->name(), "zoomall");
+  const Container& s = *stage;
+  for (const auto& cat : params.categories)
+    for (const auto& name : cat.items) EXPECT_GE(indexOf(s, name), 0) << name;
+  // A name two lists share is one child.
+  int blanks = 0;
+  for (const auto& c : s.children()) blanks += c->name() == "blankthing";
+  EXPECT_EQ(blanks, 1);
+  EXPECT_EQ(indexOf(s, "background"), 0);
+  EXPECT_LT(indexOf(s, "wings2"), indexOf(s, "figure"));
+  EXPECT_LT(indexOf(s, "figure"), indexOf(s, "bottom1"));
+  EXPECT_LT(indexOf(s, "bottom2"), indexOf(s, "top1"));
+  EXPECT_LT(indexOf(s, "top3"), indexOf(s, "hair1"));
+  EXPECT_LT(indexOf(s, "hair3"), indexOf(s, "hat1"));
+  EXPECT_LT(indexOf(s, "hat1"), indexOf(s, "object1"));
+  // The start look: the first of each list shows.
+  EXPECT_TRUE(s.childByName("hair1")->visible());
+  EXPECT_FALSE(s.childByName("hair2")->visible());
+}
+
+TEST(DressupStage, KeepsAllArtInsideTheBackdropWithOneOrTwoFigures) {
+  for (bool pair : {false, true}) {
+    SCOPED_TRACE(pair);
+    StageParams params;
+    params.figures = pair ? std::vector<FigureParams>{{FigureKind::Girl}, {FigureKind::Boy}} : std::vector<FigureParams>{{}};
+    for (const char* w : {"lefthair", "righthat", "leftdress", "rightwings", "leftobject", "righttail", "leftshoes"})
+      params.categories.push_back({w, run(w, 14)});
+    std::vector<Anchors> anchors;
+    auto stage = makeDressupStage(params, &anchors);
+    ASSERT_EQ(anchors.size(), pair ? 2u : 1u);
+    EXPECT_EQ(stage->getBounds(stage.get()), (Rect{0, 0, params.width, params.height}));
+    if (pair) {
+      // "left" words dress the left figure, "right" words the right one.
+      EXPECT_LT(stage->childByName("lefthair1")->getBounds(stage.get()).right(), params.width / 2);
+      EXPECT_GT(stage->childByName("righthat1")->getBounds(stage.get()).x, params.width / 2);
+    }
+  }
+}
+
+TEST(DressupStage, NumberedNamesPickTheirCut) {
+  EXPECT_EQ(itemNumberOf("hair12", 1), 12);
+  EXPECT_EQ(itemNumberOf("blank", 4), 4);
+  EXPECT_EQ(itemNumberOf("top0", 2), 1);
+}
+
+TEST(TestMovie, RoundTripsThroughTheWriterAndTheReader) {
+  TempDir dir;
+  const std::string path = (dir.path / "movies" / "test.fmv").string();
+  std::string error;
+  ASSERT_TRUE(writeMovie(path, makeTestMovie(), &error)) << error;
+  LogicRegistry none;
+  auto movie = loadMovieFile(path, none, &error);
+  ASSERT_NE(movie, nullptr) << error;
+  EXPECT_EQ(movie->className(), kTestMovieClass);
+  EXPECT_EQ(movie->key(), kTestMovieKey);
+  EXPECT_DOUBLE_EQ(movie->width(), 1080);
+  const Clip& root = *movie->root();
+  for (const char* n : {"zoomall", "btnhair", "btntop", "btnbottom", "btnshoes", "btnhide", "btnshow", "btnsave",
+                        "savingView", "savingLabel"})
+    EXPECT_NE(root.childByName(n), nullptr) << n;
+  auto zoomall = root.child<Container>("zoomall");
+  ASSERT_NE(zoomall, nullptr);
+  for (const auto& [w, n] : {std::pair{"hair", 4}, {"top", 4}, {"bottom", 3}, {"shoes", 3}})
+    for (int i = 1; i <= n; ++i) EXPECT_NE(zoomall->childByName(w + std::to_string(i)), nullptr) << w << i;
+  EXPECT_EQ(zoomall->getBounds(zoomall.get()), (Rect{0, 0, 1080, 1920}));
+  // Category button art is not square; the runtime squares it.
+  const Rect b = root.childByName("btnhair")->getBounds(&root);
+  EXPECT_GT(std::abs(b.w - b.h), 5);
+  EXPECT_FALSE(root.child<Container>("btnhair")->touchChildren());
+  EXPECT_FALSE(root.childByName("savingView")->visible());
+  EXPECT_NEAR(root.childByName("savingView")->width(), 1080, 1e-6);
+}
+
+TEST(TestMovie, WritingWhereNoFolderCanBeMadeFailsCleanly) {
+  TempDir dir;
+  const auto blocker = dir.path / "file";
+  std::ofstream(blocker) << "x";
+  std::string error;
+  EXPECT_FALSE(writeMovie((blocker / "movies" / "test.fmv").string(), makeTestMovie(), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(std::filesystem::exists(blocker / "movies"));
+}
+
+TEST(Scenery, EveryBackdropMeasuresExactlyItsSize) {
+  for (int s = 0; s <= int(Scenery::Pattern); ++s)
+    for (const auto& [w, h] : {std::pair{1080.0, 1920.0}, std::pair{720.0, 1280.0}}) {
+      SCOPED_TRACE(std::string(sceneryName(Scenery(s))) + " " + std::to_string(int(w)));
+      auto scene = makeScenery("background", Scenery(s), w, h, s);
+      EXPECT_EQ(scene->getBounds(scene.get()), (Rect{0, 0, w, h}));
+    }
+  EXPECT_EQ(sceneryFor("dressupmermaidparty"), Scenery::Ocean);
+  EXPECT_EQ(sceneryFor("beach"), Scenery::Beach);
+  EXPECT_EQ(sceneryFor("zzz"), Scenery::Pattern);
+}

@@ -1,0 +1,67 @@
+// frk-artgen --out DIR: writes the generated stand-in art the app loads (movies, and the embedded font
+// under its art name) into DIR. Any failure stops the run with a message and a non-zero exit status.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "tools/artkit/movie_builder.h"
+#include "tools/artkit/test_movie.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/comfortaa/";
+
+int fail(const std::string& what) {
+  std::cerr << "frk-artgen: " << what << "\n";
+  return 1;
+}
+
+// Copies through a temporary file and a rename, so a reader never sees half a font.
+bool copyAtomically(const fs::path& from, const fs::path& to, std::string& why) {
+  std::error_code ec;
+  if (!fs::is_regular_file(from, ec)) {
+    why = from.string() + " is missing";
+    return false;
+  }
+  const fs::path tmp = to.parent_path() / ("." + to.filename().string() + ".tmp");
+  fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(tmp, to, ec);
+  if (ec) {
+    fs::remove(tmp);
+    why = "copying " + from.string() + " to " + to.string() + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--out" && i + 1 < argc) out = argv[++i];
+    else return fail("unknown argument \"" + arg + "\"; usage: frk-artgen --out DIR");
+  }
+  if (out.empty()) return fail("usage: frk-artgen --out DIR");
+
+  std::error_code ec;
+  fs::create_directories(out / "fonts", ec);
+  if (!ec) fs::create_directories(out / "movies", ec);
+  if (ec) return fail("cannot make the folders under " + out.string() + ": " + ec.message());
+
+  for (const auto& [src, dst] : {std::pair{"Comfortaa-Regular.ttf", "MyFont-Regular.ttf"},
+                                 std::pair{"Comfortaa-Bold.ttf", "MyFont-Bold.ttf"}}) {
+    std::string why;
+    if (!copyAtomically(fs::path(kFontDir) / src, out / "fonts" / dst, why)) return fail(why);
+  }
+
+  std::string why;
+  const fs::path movie = out / "movies" / "test.fmv";
+  if (!frk::art::writeMovie(movie.string(), frk::art::makeTestMovie(), &why))
+    return fail("cannot write " + movie.string() + ": " + why);
+  return 0;
+}

@@ -1,0 +1,121 @@
+#include "tools/artkit/dressup_stage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+
+#include "platform/loop/trace.h"
+
+namespace frk::art {
+
+namespace {
+
+struct Placed {
+  Layer layer;
+  std::size_t figure;
+  std::size_t order;  // listing order, to keep ties stable
+  DisplayPtr node;
+};
+
+// Which figure of the scene a kind belongs on.
+std::size_t figureFor(const ItemKind& k, const std::vector<FigureParams>& figs) {
+  if (figs.size() < 2) return 0;
+  if (k.side == FigureSide::Left) return 0;
+  if (k.side == FigureSide::Right) return 1;
+  auto match = [&](auto pred) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < figs.size(); ++i)
+      if (pred(figs[i].kind)) return i;
+    return std::nullopt;
+  };
+  std::optional<std::size_t> hit;
+  switch (k.wearer) {
+    case Wearer::Boy: hit = match([](FigureKind f) { return isBoyish(f); }); break;
+    case Wearer::Girl:
+    case Wearer::Princess: hit = match([](FigureKind f) { return f == FigureKind::Girl || f == FigureKind::KidGirl; }); break;
+    case Wearer::Mother: hit = match([](FigureKind f) { return f == FigureKind::Girl; }); break;
+    case Wearer::Baby: hit = match([](FigureKind f) { return f == FigureKind::Baby || f == FigureKind::KidGirl || f == FigureKind::KidBoy; }); break;
+    case Wearer::Any: break;
+  }
+  return hit.value_or(0);
+}
+
+double heightShare(FigureKind k) {
+  if (k == FigureKind::Baby) return 0.62;
+  if (isChild(k)) return 0.82;
+  return 1.0;
+}
+
+}  // namespace
+
+int itemNumberOf(const std::string& name, int fallback) {
+  std::size_t i = name.size();
+  while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
+  if (i == name.size() || name.size() - i > 6) return fallback;
+  return std::max(1, std::stoi(name.substr(i)));
+}
+
+ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchorsOut) {
+  auto stage = Clip::create(1);
+  stage->setName(params.name);
+  stage->addChild(makeScenery("background", sceneryFor(params.theme), params.width, params.height, params.themeVariant));
+
+  std::vector<FigureParams> figs = params.figures;
+  if (figs.empty()) figs.push_back(FigureParams{});
+  if (figs.size() > 2) {
+    trace("artkit: a dress-up stage holds at most two figures; drawing the first two");
+    figs.resize(2);
+  }
+  // Figures stand on a common ground line, sized to leave room for hats above and fins below.
+  const bool pair = figs.size() == 2;
+  const double ground = params.height * 0.9;
+  const double full = std::min(params.height * (pair ? 0.6 : 0.7), params.width * (pair ? 0.85 : 1.25));
+  std::vector<Anchors> anchors;
+  std::vector<ContainerPtr> figureNodes;
+  for (std::size_t i = 0; i < figs.size(); ++i) {
+    FigureParams f = figs[i];
+    f.height = full * heightShare(f.kind);
+    if (f.name == "figure" && pair) f.name = i == 0 ? "figureleft" : "figureright";
+    Anchors a;
+    auto node = makeFigure(f, &a);
+    const double x = pair ? params.width * (i == 0 ? 0.3 : 0.7) : params.width / 2;
+    const double y = ground - f.height;
+    node->setPosition(x, y);
+    anchors.push_back(a.mapped({x, y}, 1));
+    figureNodes.push_back(node);
+  }
+
+  std::vector<Placed> placed;
+  std::size_t order = 0;
+  for (std::size_t i = 0; i < figureNodes.size(); ++i) placed.push_back({Layer::Figure, i, order++, figureNodes[i]});
+  std::set<std::string> seen;
+  for (const auto& cat : params.categories) {
+    const ItemKind kind = itemKindFor(cat.word);
+    if (!kind.known) trace("artkit: unknown category word \"" + cat.word + "\"; its items get a generic accessory");
+    const std::size_t fig = figureFor(kind, figs);
+    bool first = true;
+    for (std::size_t k = 0; k < cat.items.size(); ++k) {
+      const std::string& name = cat.items[k];
+      if (!seen.insert(name).second) continue;  // one child per name, even when lists share it
+      ClipPtr item;
+      if (isBlankWord(name) || kind.type == ItemType::Blank) {
+        item = makeBlank(name);
+      } else {
+        item = makeItemOfKind(kind, itemNumberOf(name, int(k) + 1), anchors[fig], params.style);
+        item->setName(name);
+      }
+      item->setVisible(first);
+      first = false;
+      placed.push_back({layerOf(kind.type, figs[fig].kind), fig, order++, item});
+    }
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.order < b.order;
+  });
+  for (auto& p : placed) stage->addChild(p.node);
+  if (anchorsOut) *anchorsOut = anchors;
+  return stage;
+}
+
+}  // namespace frk::art

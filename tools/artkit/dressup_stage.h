@@ -1,0 +1,38 @@
+#pragma once
+// The dress-up stage: a themed backdrop, one or two figures, and every listed item as a direct child of
+// the stage, named exactly as listed and stacked so that wings and cloaks go behind the figure and
+// hand-held things on top. The first item of each category shows; the rest start hidden (the runtime
+// decides what shows once it runs).
+
+#include <string>
+#include <vector>
+
+#include "platform/display/clip.h"
+#include "tools/artkit/figure.h"
+#include "tools/artkit/item.h"
+#include "tools/artkit/scenery.h"
+
+namespace frk::art {
+
+struct CategoryItems {
+  std::string word;                // the category word ("hair", "lefttop"...)
+  std::vector<std::string> items;  // child names; a number at the end of a name picks the item's cut
+};
+
+struct StageParams {
+  std::string name = "zoomall";
+  double width = 1080;
+  double height = 1920;
+  std::string theme = "room";  // a scenery name or any theme word (see sceneryFor)
+  int themeVariant = 0;
+  std::vector<FigureParams> figures;  // one or two; their heights are set to fit the stage
+  std::vector<CategoryItems> categories;
+  ItemStyle style;
+};
+
+// `anchors` (may be null) receives each figure's anchors in the stage's coordinates.
+ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchors = nullptr);
+// The item number a child name carries ("hair12" -> 12); `fallback` when it has none.
+int itemNumberOf(const std::string& name, int fallback);
+
+}  // namespace frk::art

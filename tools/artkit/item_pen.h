@@ -1,0 +1,88 @@
+#pragma once
+// What every item drawer is handed: the figure's anchors in reference units, the item's colours, its
+// cut, and the shape to draw into. Internal to the toolkit.
+
+#include <string>
+#include <vector>
+
+#include "platform/display/clip.h"
+#include "platform/display/shape.h"
+#include "tools/artkit/anchors.h"
+#include "tools/artkit/ink.h"
+#include "tools/artkit/item_kind.h"
+#include "tools/artkit/palette.h"
+#include "tools/artkit/path_kit.h"
+
+namespace frk::art {
+
+struct Pen {
+  const Anchors& r;  // reference units
+  Scheme c;
+  int cut = 0;    // 0-based cut within the type's run
+  int index = 1;  // the item's number
+  double line = 5;
+  bool boy = false;
+  ItemKind kind;
+  Clip& clip;
+  Shape* s = nullptr;  // the current shape
+
+  // Starts another shape above the ones so far (a translucent veil over a solid comb, say).
+  Shape& layer(const std::string& name);
+
+  // Shorthands in the item's colours.
+  void body(Path p) { shaded(*s, std::move(p), c.main, c.ink, line); }
+  void body(Path p, Argb fill) { shaded(*s, std::move(p), fill, c.ink, line); }
+  void merged(const std::vector<Path>& ps) { silhouette(*s, ps, c.main, c.ink, line / 2); }
+  void merged(const std::vector<Path>& ps, Argb fill) { silhouette(*s, ps, fill, c.ink, line / 2); }
+  void trim(Path p) { flat(*s, std::move(p), c.accent, c.ink, line * 0.6); }
+  void trim(Path p, Argb fill) { flat(*s, std::move(p), fill, c.ink, line * 0.6); }
+  void plain(Path p, Argb fill) { flat(*s, std::move(p), fill); }
+  void seam(Path p, double w = 3) { stroke(*s, std::move(p), withAlpha(c.ink, 0.55), w); }
+  void line_(Path p, Argb ink, double w) { stroke(*s, std::move(p), ink, w); }
+  void gem(double cx, double cy, double rad, Argb colour);
+  // Pearls take a tint of the item's colour, so that pearl items differ too.
+  void pearl(double cx, double cy, double rad);
+  void pearl(double cx, double cy, double rad, Argb colour);
+};
+
+// The drawers, one per family of types (item_*.cpp).
+void drawHair(Pen& p);
+void drawTop(Pen& p);
+void drawBottom(Pen& p);
+void drawDress(Pen& p, bool bodice, bool skirtPart);
+void drawJacket(Pen& p);
+void drawBikini(Pen& p);
+void drawSarong(Pen& p);
+void drawSari(Pen& p);
+void drawShoes(Pen& p, bool sandals);
+void drawSocks(Pen& p, bool stockings);
+void drawNecklace(Pen& p);
+void drawEarrings(Pen& p);
+void drawBracelet(Pen& p);
+void drawGloves(Pen& p);
+void drawHandAccessory(Pen& p);
+void drawBelt(Pen& p);
+void drawGlasses(Pen& p);
+void drawMask(Pen& p);
+void drawBeard(Pen& p);
+void drawHat(Pen& p);
+void drawTiara(Pen& p, bool crown);
+void drawHeadband(Pen& p);
+void drawHeadFlowers(Pen& p);
+void drawHelmet(Pen& p);
+void drawVeil(Pen& p);
+void drawCloak(Pen& p);
+void drawFur(Pen& p);
+void drawScarf(Pen& p);
+void drawWings(Pen& p);
+void drawTail(Pen& p, bool finOnly);
+void drawPurse(Pen& p);
+void drawHeld(Pen& p);  // object, gift, flowers, guitar, gun, fish
+void drawGeneric(Pen& p);
+void drawSkin(Pen& p);
+void drawTattoo(Pen& p);
+
+// How many cuts each drawer cycles through.
+int cutsOf(ItemType t);
+
+}  // namespace frk::art

@@ -1,0 +1,96 @@
+// frk-artpreview: renders art to PNG so that it can be looked at.
+//   frk-artpreview MOVIE.fmv OUT.png [SYMBOL]   the movie's root (or one library symbol)
+//   frk-artpreview --sheet WORD OUT.png [KIND]  items 1..14 of a category word, each on a figure
+//   frk-artpreview --figures OUT.png            every figure kind
+//   frk-artpreview --buttons OUT.png            category, icon and text buttons, a dialog, sceneries
+//   frk-artpreview --stage THEME KINDS OUT.png [N]  a dress-up stage, figures "girl" or "girl,boy", items N
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "platform/display/bitmap_data.h"
+#include "platform/movie/logic_registry.h"
+#include "platform/movie/movie.h"
+#include "platform/render/draw.h"
+#include "platform/render/fonts.h"
+#include "platform/render/renderer.h"
+#include "platform/services/png_codec.h"
+#include "tools/artpreview/contact_sheet.h"
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: frk-artpreview MOVIE.fmv OUT.png [SYMBOL]\n"
+               "       frk-artpreview --sheet WORD OUT.png [FIGUREKIND]\n"
+               "       frk-artpreview --figures OUT.png\n"
+               "       frk-artpreview --buttons OUT.png\n"
+               "       frk-artpreview --stage THEME KINDS OUT.png [N]\n";
+  return 2;
+}
+
+// Draws `art` (its own transform ignored) into a bitmap fitted to its bounds, capped in size.
+bool renderToPng(const frk::DisplayObject& art, double width, double height, const std::string& out) {
+  frk::Rect box{0, 0, width, height};
+  if (!(width > 0 && height > 0)) {
+    const auto b = art.boundsIn(&art);
+    if (!b || b->w <= 0 || b->h <= 0) {
+      std::cerr << "frk-artpreview: nothing to draw\n";
+      return false;
+    }
+    box = *b;
+  }
+  const double k = std::min(1.0, 4096.0 / std::max(box.w, box.h));
+  frk::BitmapData bmp(int(box.w * k + 0.5), int(box.h * k + 0.5), true, 0xFFFFFFFF);
+  frk::drawInto(bmp, art, frk::Matrix::translation(-box.x, -box.y).then(frk::Matrix::scaling(k, k)));
+  if (!frk::writePngFile(out, bmp)) {
+    std::cerr << "frk-artpreview: cannot write " << out << "\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return usage();
+  frk::fonts::init({});
+  frk::Renderer renderer;  // installs the text measurer, so boxes fit their text as on screen
+  const std::string first = argv[1];
+  if (first == "--stage") {
+    if (argc < 5) return usage();
+    auto sheet = frk::preview::stageSheet(argv[2], argv[3], argc > 5 ? std::max(1, std::atoi(argv[5])) : 1);
+    if (!sheet) return usage();
+    return renderToPng(*sheet, 0, 0, argv[4]) ? 0 : 1;
+  }
+  if (first == "--sheet" || first == "--figures" || first == "--buttons") {
+    frk::ContainerPtr sheet;
+    std::string out;
+    if (first == "--sheet") {
+      if (argc < 4) return usage();
+      out = argv[3];
+      sheet = frk::preview::itemSheet(argv[2], argc > 4 ? argv[4] : "girl");
+    } else {
+      out = argv[2];
+      sheet = first == "--figures" ? frk::preview::figureSheet() : frk::preview::uiSheet();
+    }
+    if (!sheet) return usage();
+    return renderToPng(*sheet, 0, 0, out) ? 0 : 1;
+  }
+  frk::LogicRegistry none;  // art only: no logic runs
+  std::string error;
+  auto movie = frk::loadMovieFile(first, none, &error);
+  if (!movie) {
+    std::cerr << "frk-artpreview: " << error << "\n";
+    return 1;
+  }
+  if (argc > 3) {
+    auto symbol = movie->library().create(argv[3]);
+    if (!symbol) {
+      std::cerr << "frk-artpreview: the movie has no symbol \"" << argv[3] << "\"\n";
+      return 1;
+    }
+    return renderToPng(*symbol, 0, 0, argv[2]) ? 0 : 1;
+  }
+  return renderToPng(*movie->root(), movie->width(), movie->height(), argv[2]) ? 0 : 1;
+}
