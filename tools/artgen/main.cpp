@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "tools/artgen/generators.h"
 #include "tools/artkit/movie_builder.h"
 #include "tools/artkit/test_movie.h"
 
@@ -63,5 +64,7 @@ int main(int argc, char** argv) {
   const fs::path movie = out / "movies" / "test.fmv";
   if (!frk::art::writeMovie(movie.string(), frk::art::makeTestMovie(), &why))
     return fail("cannot write " + movie.string() + ": " + why);
+  if (!frk::artgen::writeThemeMovies(out, why)) return fail(why);
+  if (!frk::artgen::writeShellArt(out, why)) return fail(why);
   return 0;
 }

@@ -1,0 +1,7 @@
+#include "tools/artgen/generators.h"
+
+namespace frk::artgen {
+
+bool writeThemeMovies(const std::filesystem::path&, std::string&) { return true; }
+
+}  // namespace frk::artgen
