@@ -144,14 +144,18 @@ int HeadlessDriver::run(const std::string& scriptPath) {
   }
   std::stringstream text;
   text << in.rdbuf();
-  const ParsedScript script = parseScript(text.str());
+  return runText(text.str(), scriptPath);
+}
+
+int HeadlessDriver::runText(const std::string& text, const std::string& source) {
+  const ParsedScript script = parseScript(text);
   // Lines before a malformed one still run; the malformed one stops the run.
   for (const auto& line : script.lines) {
     if (!execute(line)) return 3;
     if (rt_.loop().quitRequested()) return rt_.loop().exitCode();
   }
   if (script.errorLine) {
-    std::cerr << scriptPath << ":" << *script.errorLine << ": " << script.error << "\n";
+    std::cerr << source << ":" << *script.errorLine << ": " << script.error << "\n";
     trace("driver: script stopped at line " + std::to_string(*script.errorLine) + ": " + script.error);
     return 2;
   }

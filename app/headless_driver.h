@@ -19,6 +19,9 @@ class HeadlessDriver {
   explicit HeadlessDriver(Runtime& runtime) : rt_(runtime) {}
   // Runs the script file; returns the process exit code.
   int run(const std::string& scriptPath);
+  // Runs script text (what a file holds); returns the exit code a run would end with: 0 when the script
+  // ran to its end, the app's own code when it quit, 2 for a malformed line, 3 for a failed command.
+  int runText(const std::string& text, const std::string& source = "script");
 
  private:
   bool execute(const ScriptLine& line);

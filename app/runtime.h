@@ -50,6 +50,7 @@ class Runtime {
   Application& application() { return app_; }
   Renderer& renderer() { return renderer_; }
   Gallery& gallery() { return gallery_; }
+  ImmersiveMode& immersive() { return immersive_; }
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
   std::shared_ptr<Movie> movie() const { return movie_; }
 

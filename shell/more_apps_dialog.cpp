@@ -142,6 +142,8 @@ void MoreAppsDialog::createMoreApps() {
     loadIcon(i, app->icon);
   }
 
+  // The backdrop stays right beneath the dialog, above the grid that each home entry lays on top.
+  if (art.containerMoreAppCover) shell_.root().addChild(art.containerMoreAppCover);
   shell_.root().addChild(dialog);
   if (art.adcover && art.adcover->visible()) shell_.root().addChild(art.adcover);
 }

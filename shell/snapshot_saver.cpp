@@ -52,6 +52,7 @@ void SnapshotSaver::save_image() {
 
   save->popup = shell_.makeSymbol("saving");
   if (save->popup) {
+    save->popup->setName("saving");
     shell_.root().addChild(save->popup);
     ++popups_;
     Frockora::scalingwidth(*save->popup, 1.01);

@@ -142,6 +142,7 @@ void ThemeLauncher::movieLoaded() {
   const double resY = shell_.services().device.screenResolutionY;
   mybackBtn_ = shell_.makeSymbol("btnHome");
   if (mybackBtn_) {
+    mybackBtn_->setName("btnHome");
     root.addChild(mybackBtn_);
     Frockora::scalingheight(*mybackBtn_, 0.07);
     mybackBtn_->setPosition((0.08 / 3) * resY, 0.02 * resY);
@@ -149,6 +150,7 @@ void ThemeLauncher::movieLoaded() {
   }
   saveBtn_ = shell_.makeSymbol("SaveBtn");
   if (saveBtn_) {
+    saveBtn_->setName("SaveBtn");
     root.addChild(saveBtn_);
     Frockora::scalingheight(*saveBtn_, 0.07);
     saveBtn_->setPosition(Frockora::_width - 1.5 * saveBtn_->width(), 0.02 * resY);
