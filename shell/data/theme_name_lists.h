@@ -24,7 +24,6 @@ const ThemeNameList& themeNamesFr();
 const ThemeNameList& themeNamesKo();
 const ThemeNameList& themeNamesEs();
 const ThemeNameList& themeNamesZh();
-const ThemeNameList& themeNamesZhCn();
 const ThemeNameList& themeNamesJa();
 const ThemeNameList& themeNamesDe();
 const ThemeNameList& themeNamesIt();

@@ -9,10 +9,10 @@ namespace {
 
 using ListFn = const ThemeNameList& (*)();
 
-// Same order as languageCodes().
+// Same order as languageCodes(). Mainland China ("zh-CN") reads the same Simplified Chinese names as "zh".
 constexpr std::array<std::pair<std::string_view, ListFn>, 18> kLists{{
     {"en", themeNamesEn},   {"fr", themeNamesFr},       {"ko", themeNamesKo},
-    {"es", themeNamesEs},   {"zh", themeNamesZh},       {"zh-CN", themeNamesZhCn},
+    {"es", themeNamesEs},   {"zh", themeNamesZh},       {"zh-CN", themeNamesZh},
     {"ja", themeNamesJa},   {"de", themeNamesDe},       {"it", themeNamesIt},
     {"pt", themeNamesPt},   {"da", themeNamesDa},       {"fi", themeNamesFi},
     {"nl", themeNamesNl},   {"no", themeNamesNo},       {"sv", themeNamesSv},
