@@ -51,6 +51,7 @@ class Runtime {
   Renderer& renderer() { return renderer_; }
   Gallery& gallery() { return gallery_; }
   ImmersiveMode& immersive() { return immersive_; }
+  const LogicRegistry& registry() const { return registry_; }
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
   std::shared_ptr<Movie> movie() const { return movie_; }
 

@@ -1,0 +1,223 @@
+// The app's own figures at 1080 x 1920 on the generated art: start-up to the first drawn home frame,
+// a home-grid frame while scrolling, opening a theme to its first drawn frame, a theme's set-up, a frame
+// while pinching, and the frames of a save. Each figure is reported beside its target.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/runtime.h"
+#include "platform/input/touch_scroller.h"
+#include "platform/movie/movie_reader.h"
+#include "shell/frockora.h"
+#include "shell/home_grid.h"
+#include "shell/theme_launcher.h"
+#include "theme_runtime/dressup_document.h"
+
+using namespace frk;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+constexpr const char* kTheme = "dressupanimekimono";
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double residentMb() {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  while (in >> key) {
+    if (key == "VmRSS:") {
+      double kb = 0;
+      in >> kb;
+      return kb / 1024;
+    }
+    std::getline(in, key);
+  }
+  return 0;
+}
+
+std::filesystem::path dataDir() {
+  auto d = std::filesystem::temp_directory_path() / ("frk-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(d);
+  std::filesystem::create_directories(d);
+  return d;
+}
+
+app::Options options(bool virtualTime, std::optional<std::filesystem::path> movie = std::nullopt) {
+  app::Options o;
+  o.headless = virtualTime;
+  o.dataDir = dataDir();
+  o.assetsDir = FRK_ASSETS_DIR;
+  o.lang = "en";
+  o.movie = movie;
+  return o;
+}
+
+struct Frame {
+  BitmapData pixels{1080, 1920, false, 0xFF000000};
+  void draw(app::Runtime& rt) { rt.renderer().renderStage(rt.stage(), pixels, 1.0); }
+};
+
+shell::Frockora& shellOf(app::Runtime& rt) { return *dynamic_cast<shell::Frockora*>(rt.movie()->root()->logic()); }
+
+void report(benchmark::State& state, const char* name, double value, double target) {
+  state.counters[std::string(name) + "_ms"] = value;
+  state.counters["target_ms"] = target;
+  state.counters["ratio"] = target > 0 ? value / target : 0;
+}
+}  // namespace
+
+static void BM_StartupToFirstHomeFrame(benchmark::State& state) {
+  std::vector<double> times;
+  double rss = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    app::Runtime rt(options(true));
+    std::string error;
+    if (!rt.start(error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    Frame f;
+    f.draw(rt);
+    times.push_back(ms(Clock::now() - t0));
+    rss = std::max(rss, residentMb());
+  }
+  report(state, "median", median(times), 300);
+  state.counters["rss_mb"] = rss;
+  state.counters["rss_target_mb"] = 150;
+}
+BENCHMARK(BM_StartupToFirstHomeFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_HomeGridFrameWhileScrolling(benchmark::State& state) {
+  app::Runtime rt(options(true));
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  auto& shell = shellOf(rt);
+  for (auto& d : {shell.art().containerMoreApp, shell.art().containerMoreAppCover}) shell::Frockora::moveOffScreen(*d);
+  Frame f;
+  f.draw(rt);
+  double y = 0;
+  std::vector<double> times;
+  for (auto _ : state) {
+    y = y > 6000 ? 0 : y + 3;
+    shell.grid().scroller()->setScrollPosition({0, y});
+    const auto t0 = Clock::now();
+    f.draw(rt);
+    times.push_back(ms(Clock::now() - t0));
+  }
+  report(state, "median", median(times), 4);
+  state.counters["rss_mb"] = residentMb();
+}
+BENCHMARK(BM_HomeGridFrameWhileScrolling)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+static void BM_OpenThemeToFirstDrawnFrame(benchmark::State& state) {
+  app::Runtime rt(options(true));
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  auto& shell = shellOf(rt);
+  const auto& ids = shell.catalogue().themeIds;
+  const int index = int(std::find(ids.begin(), ids.end(), kTheme) - ids.begin());
+  Frame f;
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    shell.launcher().gotoGame(index);
+    for (int i = 0; i < 100 && !shell.launcher().themeShown(); ++i) rt.loop().advance(rt.loop().frameInterval());
+    f.draw(rt);
+    times.push_back(ms(Clock::now() - t0));
+    if (!shell.launcher().themeShown()) return state.SkipWithError("the theme did not open");
+    state.PauseTiming();
+    shell.launcher().backToMain();
+    rt.loop().advance(100);
+    state.ResumeTiming();
+  }
+  report(state, "median", median(times), 50);
+}
+BENCHMARK(BM_OpenThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+static void BM_ThemeSetUpFromLoadedMovie(benchmark::State& state) {
+  const auto path = std::filesystem::path(FRK_ASSETS_DIR) / "movies" / (std::string(kTheme) + ".fmv");
+  app::Runtime rt(options(true, path));
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  // The movie read and parsed once; each round binds a fresh copy and enters its first frame.
+  auto parsed = readMovieFile(path.string());
+  if (!parsed.description) return state.SkipWithError(parsed.error.c_str());
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    auto movie = instantiateMovie(parsed.description, rt.registry());
+    times.push_back(ms(Clock::now() - t0));
+    benchmark::DoNotOptimize(movie);
+  }
+  report(state, "median", median(times), 20);
+}
+BENCHMARK(BM_ThemeSetUpFromLoadedMovie)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+static void BM_FrameWhilePinching(benchmark::State& state) {
+  const auto path = std::filesystem::path(FRK_ASSETS_DIR) / "movies" / (std::string(kTheme) + ".fmv");
+  app::Runtime rt(options(true, path));
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  auto* doc = dynamic_cast<theme::DressupDocumentClass*>(rt.movie()->root()->logic());
+  if (!doc) return state.SkipWithError("no dress-up runtime");
+  Frame f;
+  f.draw(rt);
+  std::vector<double> times;
+  int n = 0;
+  for (auto _ : state) {
+    // Out to the cap and back in small steps, as two fingers would.
+    const double g = (n++ / 40) % 2 ? 0.98 : 1.02;
+    GestureEvent e(GesturePhase::Changed, g, 540, 900);
+    const auto t0 = Clock::now();
+    doc->onGesture(e);
+    f.draw(rt);
+    times.push_back(ms(Clock::now() - t0));
+  }
+  report(state, "median", median(times), 4);
+}
+BENCHMARK(BM_FrameWhilePinching)->Unit(benchmark::kMillisecond)->Iterations(400);
+
+static void BM_SaveFramesFromTapToGalleryFile(benchmark::State& state) {
+  const auto path = std::filesystem::path(FRK_ASSETS_DIR) / "movies" / (std::string(kTheme) + ".fmv");
+  app::Runtime rt(options(false, path));  // the real clock: the encoder measures its slices
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  auto* doc = dynamic_cast<theme::DressupDocumentClass*>(rt.movie()->root()->logic());
+  if (!doc) return state.SkipWithError("no dress-up runtime");
+  double worst = 0, total = 0;
+  for (auto _ : state) {
+    const std::size_t before = rt.gallery().pictureCount();
+    const auto t0 = Clock::now();
+    doc->saveImage();
+    // Frames as the window would run them, each timed on its own.
+    while (rt.gallery().pictureCount() == before && ms(Clock::now() - t0) < 10000) {
+      const auto f0 = Clock::now();
+      rt.loop().runPosted();
+      const double wait = rt.loop().runDue();
+      worst = std::max(worst, ms(Clock::now() - f0));
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, 2.0)));
+    }
+    total = ms(Clock::now() - t0);
+  }
+  state.counters["max_frame_ms"] = worst;
+  state.counters["target_ms"] = theme::DressupDocumentClass::kEncodeMsPerFrame + 2;
+  state.counters["ratio"] = worst / (theme::DressupDocumentClass::kEncodeMsPerFrame + 2);
+  state.counters["tap_to_file_ms"] = total;
+}
+BENCHMARK(BM_SaveFramesFromTapToGalleryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();
