@@ -92,7 +92,10 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
   for (const auto& cat : params.categories) {
     const ItemKind kind = itemKindFor(cat.word);
     if (!kind.known) trace("artkit: unknown category word \"" + cat.word + "\"; its items get a generic accessory");
-    const std::size_t fig = figureFor(kind, figs);
+    const std::size_t fig =
+        cat.figure >= 0 ? std::min(std::size_t(cat.figure), figs.size() - 1) : figureFor(kind, figs);
+    ItemStyle style = params.style;
+    style.colourShift += cat.colourShift;
     bool first = true;
     for (std::size_t k = 0; k < cat.items.size(); ++k) {
       const std::string& name = cat.items[k];
@@ -101,7 +104,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
       if (isBlankWord(name) || kind.type == ItemType::Blank) {
         item = makeBlank(name);
       } else {
-        item = makeItemOfKind(kind, itemNumberOf(name, int(k) + 1), anchors[fig], params.style);
+        item = makeItemOfKind(kind, std::max(1, itemNumberOf(name, int(k) + 1) + cat.indexShift), anchors[fig], style);
         item->setName(name);
       }
       item->setVisible(first);

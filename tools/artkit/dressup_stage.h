@@ -17,6 +17,9 @@ namespace frk::art {
 struct CategoryItems {
   std::string word;                // the category word ("hair", "lefttop"...)
   std::vector<std::string> items;  // child names; a number at the end of a name picks the item's cut
+  int figure = -1;                 // which figure wears them (0 the left, 1 the right); -1: as the word says
+  int colourShift = 0;             // added to the stage's, so the same word on two figures need not match
+  int indexShift = 0;              // item n is drawn as item n + indexShift (its cut and colours)
 };
 
 struct StageParams {

@@ -1,0 +1,149 @@
+#include "tools/artgen/theme_look.h"
+
+#include <array>
+#include <string_view>
+
+#include "tools/artkit/item_kind.h"
+#include "tools/artkit/palette.h"
+
+namespace frk::artgen {
+
+namespace {
+
+using art::FigureKind;
+using art::Scenery;
+
+struct Backdrop {
+  std::string_view word;    // found in the movie file's name
+  std::string_view family;  // empty: any family
+  Scenery scenery;
+  int variant;
+};
+
+// The first entry whose word the movie's name holds (and whose family matches) wins.
+constexpr std::array kBackdrops = {
+    Backdrop{"rockstar", "", Scenery::Party, 0},     Backdrop{"birthday", "", Scenery::Party, 1},
+    Backdrop{"college", "", Scenery::City, 0},       Backdrop{"shopping", "", Scenery::City, 1},
+    Backdrop{"kimono", "", Scenery::Garden, 0},      Backdrop{"punk", "", Scenery::Room, 1},
+    Backdrop{"mermaid", "legacy", Scenery::Ocean, 2}, Backdrop{"mermaid", "bff", Scenery::Ocean, 1},
+    Backdrop{"mermaid", "", Scenery::Ocean, 0},      Backdrop{"fairy", "bff", Scenery::Forest, 2},
+    Backdrop{"fairy", "", Scenery::Sky, 0},          Backdrop{"elephant", "", Scenery::Garden, 0},
+    Backdrop{"monkey", "", Scenery::Forest, 0},      Backdrop{"rabbit", "", Scenery::Garden, 1},
+    Backdrop{"squirrel", "", Scenery::Forest, 1},    Backdrop{"bear", "", Scenery::Room, 0},
+};
+
+struct Animal {
+  std::string_view word;
+  FigureKind kind;
+};
+constexpr std::array kAnimals = {
+    Animal{"elephant", FigureKind::Elephant}, Animal{"monkey", FigureKind::Monkey}, Animal{"rabbit", FigureKind::Rabbit},
+    Animal{"squirrel", FigureKind::Squirrel}, Animal{"bear", FigureKind::Bear},
+};
+
+bool holds(const std::string& s, std::string_view word) { return s.find(word) != std::string::npos; }
+
+// A stable small number from the row's movie, so every theme gets its own colour run and skin tone.
+int seedOf(const theme::ThemeRow& row) {
+  unsigned h = 0;
+  for (char ch : row.movieFile) h = h * 31 + static_cast<unsigned char>(ch);
+  return int(h % 997);
+}
+
+art::FigureParams girl(int skin, int hair, int pose) {
+  art::FigureParams f;
+  f.kind = FigureKind::Girl;
+  f.skin = art::skinTone(skin);
+  f.hair = art::hairColour(hair);
+  f.pose = pose;
+  return f;
+}
+
+}  // namespace
+
+ThemeLook themeLookFor(const theme::ThemeRow& row) {
+  ThemeLook look;
+  const int seed = seedOf(row);
+  look.colourShift = seed % 14;
+
+  look.scenery = art::sceneryFor(row.movieFile);
+  for (const auto& b : kBackdrops) {
+    if (!holds(row.movieFile, b.word) || (!b.family.empty() && b.family != row.family)) continue;
+    look.scenery = b.scenery;
+    look.sceneryVariant = b.variant;
+    break;
+  }
+
+  if (row.family == "animal") {
+    art::FigureParams f;
+    f.kind = FigureKind::Bear;
+    for (std::size_t i = 0; i < kAnimals.size(); ++i) {
+      if (!holds(row.movieFile, kAnimals[i].word) && !holds(row.prefix, kAnimals[i].word)) continue;
+      f.kind = kAnimals[i].kind;
+      // The animal friends share their categories; each starts in other cuts.
+      look.indexShift = int(i);
+    }
+    look.figures.push_back(f);
+    return look;
+  }
+  // Relaxed poses only: hands on hips or a wave would lift the hand that holds the theme's objects.
+  if (row.figures >= 2) {
+    look.figures = {girl(seed % 3, seed % 4, 0), girl(3 + seed % 4, 4 + seed % 4, 0)};
+  } else {
+    look.figures = {girl(seed % 4, seed % 5, 0)};
+  }
+  return look;
+}
+
+int figureOfCategory(const theme::ThemeRow& row, std::size_t category) {
+  if (row.figures < 2) return 0;
+  return category < 6 ? 0 : 1;
+}
+
+std::string artWordFor(const theme::ThemeRow& row, std::size_t category) {
+  using art::ItemType;
+  if (category >= row.categories.size()) return {};
+  const std::string& word = row.categories[category].word;
+  const int figure = figureOfCategory(row, category);
+  bool legs = false, tail = false, fin = false;
+  for (std::size_t c = 0; c < row.categories.size(); ++c) {
+    if (figureOfCategory(row, c) != figure) continue;
+    switch (art::itemKindFor(row.categories[c].word).type) {
+      case ItemType::Bottom:
+      case ItemType::Dress:
+      case ItemType::DressSkirt:
+      case ItemType::Sarong:
+      case ItemType::Sari: legs = true; break;
+      case ItemType::Tail: tail = true; break;
+      case ItemType::Fin: fin = true; break;
+      default: break;
+    }
+  }
+  const ItemType type = art::itemKindFor(word).type;
+  if (type == ItemType::Fin && !legs && !tail) return "tail";
+  if (type == ItemType::Dress && (tail || fin)) return "dresst";
+  if (type == ItemType::Top && !legs && !tail && !fin) return "dress";
+  return word;
+}
+
+std::vector<art::CategoryItems> stageCategories(const theme::ThemeRow& row) {
+  const ThemeLook look = themeLookFor(row);
+  std::vector<art::CategoryItems> out;
+  for (std::size_t c = 0; c < row.categories.size(); ++c) {
+    const auto& cat = row.categories[c];
+    art::CategoryItems items;
+    items.word = artWordFor(row, c);
+    items.items = cat.items;
+    items.figure = figureOfCategory(row, c);
+    items.indexShift = look.indexShift;
+    // The right girl's items take other colours and cuts than the left one's of the same kind.
+    if (items.figure == 1) {
+      items.colourShift = 6;
+      items.indexShift += 2;
+    }
+    out.push_back(std::move(items));
+  }
+  return out;
+}
+
+}  // namespace frk::artgen
