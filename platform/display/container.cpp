@@ -4,6 +4,10 @@
 
 namespace frk {
 
+Container::~Container() {
+  for (const auto& c : children_) c->parent_ = nullptr;
+}
+
 void Container::adopt(const DisplayPtr& child) {
   if (child->parent_ && child->parent_ != this) child->parent_->removeChild(child.get());
 }

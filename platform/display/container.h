@@ -12,6 +12,8 @@ namespace frk {
 class Container : public DisplayObject {
  public:
   static std::shared_ptr<Container> create() { return std::shared_ptr<Container>(new Container()); }
+  // Children that outlive their container (held elsewhere) are left without a parent.
+  ~Container() override;
   NodeType type() const override { return NodeType::Container; }
 
   std::size_t numChildren() const { return children_.size(); }

@@ -158,3 +158,15 @@ TEST(Events, RemovalDuringDispatchIsSafe) {
   raw->dispatchEvent("y");
   EXPECT_TRUE(weak.expired());
 }
+
+TEST(DisplayTree, AChildOutlivingItsContainerHasNoParent) {
+  auto kept = box(0, 0, 5, 5, "kept");
+  {
+    auto c = Container::create();
+    c->addChild(kept);
+  }
+  EXPECT_EQ(kept->parent(), nullptr);
+  auto other = Container::create();
+  other->addChild(kept);  // re-parenting must not reach the container that is gone
+  EXPECT_EQ(kept->parent(), other.get());
+}
