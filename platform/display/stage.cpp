@@ -43,8 +43,12 @@ struct Hit {
 
 Hit hitNode(const DisplayPtr& node, const Matrix& parentGlobal, Point p) {
   if (!node->visible()) return {};
+  auto* c = dynamic_cast<Container*>(node.get());
+  // A container that is neither a target itself nor open to touches below lets touches through to what
+  // lies beneath (a leaf that is not touchable still catches the touch for its parent).
+  if (c && !c->touchable() && !c->touchChildren()) return {};
   const Matrix g = node->matrix().then(parentGlobal);
-  if (auto* c = dynamic_cast<Container*>(node.get())) {
+  if (c) {
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
       Hit h = hitNode(*it, g, p);

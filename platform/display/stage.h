@@ -24,7 +24,9 @@ class Stage : public Container {
   void tickFrame();
 
   // The object that takes a touch at a stage point: the top-most visible one whose content is under the
-  // point, or its nearest interactive ancestor; hidden objects and their children take no touches.
+  // point, or its nearest interactive ancestor; hidden objects and their children take no touches, and
+  // a container that is not touchable and closes its children to touches lets them through to what lies
+  // beneath.
   DisplayPtr hitTest(Point stagePoint);
 
  private:

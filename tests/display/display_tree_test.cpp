@@ -88,6 +88,22 @@ TEST(DisplayTree, HitTestFindsTopMostVisibleAndSkipsHidden) {
   EXPECT_EQ(stage->hitTest({10, 10}), top);
 }
 
+TEST(DisplayTree, AnOverlayClosedToTouchesLetsThemThrough) {
+  auto stage = Stage::create(100, 100);
+  auto button = Container::create();
+  button->addChild(box(0, 0, 50, 50));
+  auto sheet = Container::create();  // a dimming sheet over everything
+  sheet->addChild(box(0, 0, 100, 100));
+  stage->addChild(button);
+  stage->addChild(sheet);
+  EXPECT_EQ(stage->hitTest({10, 10}), sheet);
+  sheet->setTouchable(false);  // not a target, but its shape still catches the touch for its parent
+  EXPECT_EQ(stage->hitTest({10, 10}), stage);
+  sheet->setTouchChildren(false);
+  EXPECT_EQ(stage->hitTest({10, 10}), button);
+  EXPECT_EQ(stage->hitTest({80, 80}), stage);
+}
+
 TEST(DisplayTree, ScaledAndNestedHitTest) {
   auto stage = Stage::create(1000, 1000);
   auto holder = Container::create();

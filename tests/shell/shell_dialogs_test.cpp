@@ -1,0 +1,173 @@
+// The cross-promotion dialog, the promo pop-up, the exit dialog, the back key at home and the lifecycle.
+#include "platform/services/immersive_mode.h"
+#include "shell/data/product_titles.h"
+#include "shell/more_apps_dialog.h"
+#include "tests/shell/shell_rig.h"
+
+using namespace frk;
+using namespace frk::shell_test;
+
+namespace {
+double x(ShellRig& rig, const char* name) { return rig.find(name)->x(); }
+}  // namespace
+
+TEST(MoreApps, TitlesTagAndExitTextsByLanguage) {
+  struct Case {
+    const char* lang;
+    const char* block;  // the title block shown
+    bool device;
+    const char* tag;
+    const char* no;
+  };
+  for (const Case& c : {Case{"en", "appName1", false, "More Apps", "No"}, Case{"ja", "appName2", true, "より多くのアプリケーション", "いいえ"},
+                        Case{"fr", "appName1", false, "plus d'applications", "Non"},
+                        Case{"zh-TW", "appName2", true, "更多應用程序", "沒"}, Case{"el", "appName1", false, "More Apps", "No"}}) {
+    ShellRig rig({.lang = c.lang});
+    auto dialog = rig.find("containerMoreApp");
+    auto block = std::dynamic_pointer_cast<Container>(dialog)->child<Container>(c.block);
+    ASSERT_TRUE(block) << c.lang;
+    EXPECT_TRUE(block->visible()) << c.lang;
+    const std::string other = std::string(c.block) == "appName1" ? "appName2" : "appName1";
+    EXPECT_FALSE(std::dynamic_pointer_cast<Container>(dialog)->childByName(other)->visible()) << c.lang;
+    EXPECT_EQ(rig.text(block, "logoTF")->text(), l10n::productTitle(rig.shell().state()._lang)) << c.lang;
+    auto tagField = rig.text(rig.find("moreAppTag"), "txt");
+    ASSERT_TRUE(tagField) << c.lang;
+    EXPECT_EQ(tagField->text(), c.tag) << c.lang;
+    EXPECT_EQ(tagField->embedFonts(), !c.device) << c.lang;
+    if (c.device) {
+      EXPECT_EQ(tagField->rotation(), 0) << c.lang;
+    }
+    auto no = rig.text(rig.find("containerMoreApp1"), "No");
+    ASSERT_TRUE(no) << c.lang;
+    EXPECT_EQ(no->text(), c.no) << c.lang;
+    EXPECT_EQ(no->embedFonts(), !c.device) << c.lang;
+  }
+}
+
+TEST(MoreApps, SlotsShowSixDifferentAppsAndATapLogsOneEventAndOpensOnePage) {
+  ShellRig rig;
+  rig.run("wait 300\n");
+  auto& more = rig.shell().moreApps();
+  std::set<std::string> titles;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(more.slotApp(i));
+    titles.insert(more.slotApp(i)->title);
+    EXPECT_EQ(rig.text(rig.find("img" + std::to_string(i)), "txt")->text(), more.slotApp(i)->title);
+  }
+  EXPECT_EQ(titles.size(), 6u);
+  // Backdrop gone and the dialog's full height once the sixth icon is in.
+  EXPECT_EQ(more.iconsLoaded(), 6);
+  EXPECT_NE(x(rig, "containerMoreAppCover"), 540);
+  EXPECT_NEAR(rig.find("containerMoreApp")->height(), 1.01 * 1920, 1e-6);
+  const auto app4 = *more.slotApp(4);
+  rig.run("tapname img4\nwait 50\n");
+  EXPECT_EQ(rig.flurryEvents().back(), "More App Link Clicked : " + app4.title);
+  EXPECT_EQ(rig.urls(), "_blank " + app4.link + "\n");
+  // Reopened twice more, a tap still logs one event and opens one page.
+  rig.run("back\ntapname btndialogno\ntapname start\nback\ntapname btndialogno\nwait 300\n");
+  const auto now4 = *more.slotApp(4);
+  const auto events = rig.flurryEvents().size();
+  rig.run("tapname img4\nwait 50\n");
+  EXPECT_EQ(rig.flurryEvents().size(), events + 1);
+  EXPECT_EQ(rig.flurryEvents().back(), "More App Link Clicked : " + now4.title);
+  const std::string urls = rig.urls();
+  EXPECT_EQ(std::count(urls.begin(), urls.end(), '\n'), 2);
+}
+
+TEST(MoreApps, AnIconThatFailsToLoadStillFinishesTheLayout) {
+  std::string apps = "[";
+  for (int i = 0; i < 12; ++i)
+    apps += std::string(i ? "," : "") + R"({"icon": "missing)" + std::to_string(i) + R"(.png", "title": "App )" +
+            std::to_string(i) + R"(", "link": "https://example.com/)" + std::to_string(i) + "\"}";
+  apps += "]";
+  ShellRig rig({.config = R"({"promo": {"apps": )" + apps + "}}"});
+  rig.run("wait 300\n");
+  EXPECT_EQ(rig.shell().moreApps().iconsLoaded(), 6);
+  EXPECT_NE(x(rig, "containerMoreAppCover"), 540);
+  EXPECT_NEAR(rig.find("containerMoreApp")->height(), 1.01 * 1920, 1e-6);
+  EXPECT_NE(rig.traceLog().find("could not be loaded"), std::string::npos);
+}
+
+TEST(PromoPopup, OfferedUntilFollowedAndTheAnswerSurvivesARestart) {
+  auto dir = app_test::freshDir("popup");
+  {
+    ShellRig rig({.dataDir = dir});
+    rig.run("wait 300\ntapname start\nwait 50\n");
+    EXPECT_NE(x(rig, "containerMoreApp"), 540);
+    EXPECT_GE(rig.count(rig.ads(), "call", "showBanner"), 1);
+    ASSERT_EQ(x(rig, "adcover"), 540);
+    EXPECT_TRUE(rig.find("adcover")->visible());
+    rig.run("tapname cancelbtn\n");  // nothing stored: offered again after back, No and start
+    EXPECT_FALSE(rig.find("adcover")->visible());
+    rig.run("back\ntapname btndialogno\ntapname start\nwait 50\n");
+    EXPECT_TRUE(rig.find("adcover")->visible());
+    rig.run("tapname kidPopup\nwait 50\n");
+    EXPECT_FALSE(rig.find("adcover")->visible());
+    EXPECT_NE(rig.urls().find("_self https://"), std::string::npos);
+  }
+  const auto stored = nlohmann::json::parse(app_test::readText(dir / "stores" / "PembloPopup.json"));
+  EXPECT_EQ(stored.value("value", ""), "Link Opened");
+  ShellRig again({.dataDir = dir});
+  again.run("wait 300\ntapname start\nwait 50\n");
+  EXPECT_NE(again.find("adcover")->x(), 540);
+}
+
+TEST(PromoPopup, NeverOfferedToSystemFontLanguages) {
+  ShellRig rig({.lang = "ja"});
+  rig.run("wait 300\ntapname start\nwait 50\n");
+  EXPECT_NE(x(rig, "containerMoreApp"), 540);
+  EXPECT_NE(x(rig, "adcover"), 540);
+}
+
+TEST(BackKey, AtHomeOpensTheExitDialogOnceAndYesEndsTheApp) {
+  ShellRig rig;
+  auto attempts = [&] { return rig.count(rig.ads(), "call", "showInter"); };
+  rig.run("wait 300\ntapname start\nwait 50\n");  // the more-apps dialog closed
+  rig.run("back\nwait 50\n");
+  EXPECT_EQ(x(rig, "containerMoreApp"), 540);   // reopened under the exit dialog
+  EXPECT_EQ(x(rig, "containerMoreApp1"), 540);  // the exit dialog on screen
+  EXPECT_EQ(rig.find("containerMoreApp1")->y(), 0);
+  EXPECT_NEAR(rig.find("containerMoreApp1")->height(), 0.35 * 1920, 1e-6);
+  EXPECT_FALSE(rig.find("appName1")->visible());
+  EXPECT_EQ(attempts(), 1);
+  rig.run("back\nback\n");  // nothing while the dialog is up, not even an attempt
+  EXPECT_EQ(attempts(), 1);
+  rig.run("tapname btndialogno\n");
+  EXPECT_NE(x(rig, "containerMoreApp1"), 540);
+  EXPECT_TRUE(rig.find("appName1")->visible());
+  EXPECT_EQ(x(rig, "containerMoreApp"), 540);  // still up until its start button
+  rig.run("wait 16000\nback\n");                // again: one more attempt, no reshuffle
+  EXPECT_EQ(attempts(), 2);
+  EXPECT_EQ(x(rig, "containerMoreApp1"), 540);
+  EXPECT_EQ(rig.run("tapname btndialogyes\nwait 100\nscreenshot never.png\n"), 0);
+  EXPECT_TRUE(rig.runtime().loop().quitRequested());
+  EXPECT_FALSE(std::filesystem::exists(rig.dir() / "never.png"));
+}
+
+TEST(BackKey, IsLeftToThePlatformOnOtherProcessors) {
+  ShellRig rig({.cpu = "x86"});
+  rig.run("wait 300\nback\n");
+  EXPECT_TRUE(rig.runtime().loop().quitRequested());  // the platform's default: leave the app
+  EXPECT_EQ(rig.count(rig.ads(), "call", "showInter"), 0);
+}
+
+TEST(Lifecycle, TheCoverStaysAndImmersiveModeComesBackOnReturn) {
+  ShellRig rig;
+  rig.run("wait 300\ntapname start\nback\n");
+  ASSERT_EQ(x(rig, "containerMoreApp1"), 540);
+  auto cover = rig.find("dialogBoxViewBlue");
+  EXPECT_FALSE(cover->visible());
+  EXPECT_EQ(rig.runtime().immersive().enterCount(), 0);  // not at start
+  rig.run("deactivate\nwait 100\nactivate\n");
+  EXPECT_TRUE(cover->visible());
+  EXPECT_EQ(rig.runtime().immersive().enterCount(), 1);
+  EXPECT_EQ(cover->x(), 0);
+  EXPECT_NEAR(cover->width(), 1080, 1e-6);
+  // back cleared: one attempt, and nothing opens over the dialog still on screen
+  const int before = rig.count(rig.ads(), "call", "showInter");
+  rig.run("wait 16000\nback\n");
+  EXPECT_EQ(rig.count(rig.ads(), "call", "showInter"), before + 1);
+  rig.run("deactivate\nactivate\n");
+  EXPECT_TRUE(cover->visible());
+  EXPECT_EQ(rig.runtime().immersive().enterCount(), 2);
+}

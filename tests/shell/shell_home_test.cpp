@@ -1,0 +1,153 @@
+// Start-up, the home grid, languages and locked pack thumbnails, on the real generated art.
+#include <cmath>
+
+#include "platform/input/touch_scroller.h"
+#include "shell/home_grid.h"
+#include "shell/language_picker.h"
+#include "shell/controls/drop_down.h"
+#include "tests/shell/shell_rig.h"
+
+using namespace frk;
+using namespace frk::shell_test;
+
+TEST(StartUp, AnalyticsStartAndTheFirstHome) {
+  ShellRig rig;
+  rig.run("wait 100\n");
+  const auto lines = rig.analytics();
+  std::vector<std::string> calls;
+  for (const auto& l : lines) calls.push_back(l.value("service", "") + ":" + l.value("call", "") + ":" + l.value("name", ""));
+  ASSERT_GE(calls.size(), 5u);
+  EXPECT_EQ(calls[0], "flurry:init:");
+  EXPECT_EQ(calls[1], "flurry:startTracking:");
+  EXPECT_EQ(calls[2], "flurry:logEvent:startup");
+  EXPECT_EQ(calls[3], "flurry:logEvent:Desktop - Dressup App Started");
+  EXPECT_EQ(calls[4], "ga:createTracker:");
+  EXPECT_EQ(rig.flurryEvents().back(), "Desktop - Device Language : en");
+  // The event service's key never reaches a log.
+  EXPECT_EQ(app_test::readText(rig.dir() / "log" / "analytics.jsonl").find("KQZT7MB3NRW5HJD8XCFA"), std::string::npos);
+  EXPECT_EQ(rig.traceLog().find("KQZT7MB3NRW5HJD8XCFA"), std::string::npos);
+
+  auto& st = rig.shell().state();
+  EXPECT_TRUE(st.homeScene);
+  EXPECT_EQ(shell::Frockora::_width, 1080);
+  EXPECT_EQ(shell::Frockora::_height, 1920);
+  // The picker exists but is hidden; the more-apps dialog is over the first home, the banner hidden.
+  EXPECT_FALSE(rig.shell().language().dropDwn()->clip()->visible());
+  EXPECT_TRUE(shell::Frockora::onScreen(*rig.find("containerMoreApp")));
+  EXPECT_EQ(rig.count(rig.ads(), "call", "hideBanner"), 1);
+  EXPECT_TRUE(rig.runtime().loop().quitRequested() == false);
+}
+
+TEST(StartUp, ALandscapeScreenStillGivesPortraitMetrics) {
+  ShellRig rig({.width = 1920, .height = 1080});
+  EXPECT_EQ(shell::Frockora::_width, 1080);
+  EXPECT_EQ(shell::Frockora::_height, 1920);
+}
+
+TEST(HomeGrid, GeometryWithTheLogoInEnglishAndWithoutItElsewhere) {
+  for (const char* lang : {"en", "fr"}) {
+    ShellRig rig({.lang = lang});
+    auto& grid = rig.shell().grid();
+    auto content = grid.content();
+    ASSERT_TRUE(content);
+    const double W = 1080, g = 0.0625 * W, s = 0.25 * W;
+    auto logo = content->childByName("DressupLogoNew");
+    double y0 = 0.05 * W;
+    if (std::string(lang) == "en") {
+      ASSERT_TRUE(logo) << lang;
+      y0 = logo->height() + 0.1 * W;
+    } else {
+      // No other language shows the logo.
+      EXPECT_FALSE(content->findDescendant([](const DisplayObject& o) { return o.name() == "DressupLogoNew"; }));
+    }
+    const auto& ids = rig.shell().catalogue().themeIds;
+    auto thumb = [&](int i) { return content->childByName(ids[std::size_t(i)]); };
+    struct Case {
+      int index;
+      double x, y;
+    };
+    auto banner = rig.find("makeup_thumb");
+    const double bandY = y0 + 30 * g, row6 = bandY + banner->height();
+    for (const Case& c : {Case{0, g, y0}, Case{1, 6 * g, y0}, Case{2, 11 * g, y0}, Case{3, g, y0 + 6.2 * g},
+                          Case{14, 11 * g, y0 + 4 * 6.2 * g}, Case{15, g, row6}, Case{111, g, row6 + 32 * 6.2 * g}}) {
+      auto t = thumb(c.index);
+      ASSERT_TRUE(t) << c.index;
+      EXPECT_NEAR(t->x(), c.x, 1e-6) << lang << " " << c.index;
+      EXPECT_NEAR(t->y(), c.y, 1e-6) << lang << " " << c.index;
+      EXPECT_NEAR(t->width(), s, 1e-6) << c.index;
+      EXPECT_NEAR(t->height(), s, 1e-6) << c.index;
+    }
+    EXPECT_NEAR(banner->x(), W / 2, 1e-6);
+    EXPECT_NEAR(banner->y(), bandY, 1e-6);
+    EXPECT_NEAR(banner->width(), 0.85 * W, 1e-6);
+    EXPECT_EQ(banner->parent(), content.get());
+    // The label under each thumbnail, in the language, embedded font only for English.
+    auto label = std::dynamic_pointer_cast<TextField>(content->childByName("label0"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), rig.shell().catalogue().themeName[0]);
+    EXPECT_NEAR(label->y(), y0 + s, 1e-6);
+    EXPECT_EQ(label->embedFonts(), std::string(lang) == "en");
+    EXPECT_EQ(label->format().size, std::round(s / 8));
+    auto spacer = rig.find("emptySpace");
+    EXPECT_EQ(spacer->alpha(), 0);
+    EXPECT_NEAR(spacer->y(), row6 + 32 * 6.2 * g + s, 1e-6);
+    EXPECT_NEAR(spacer->height(), std::round(6 * g), 1e-6);
+  }
+}
+
+TEST(HomeGrid, PackThumbnailsAreLockedByPackUnlessTheirFolderExists) {
+  auto dir = app_test::freshDir("packs");
+  std::filesystem::create_directories(dir / "storage" / "Android/data/com.zimbrelle.plimsett/velvoria_v2");
+  ShellRig rig({.dataDir = dir});
+  auto content = rig.shell().grid().content();
+  const auto& ids = rig.shell().catalogue().themeIds;
+  for (int i : {0, 55, 56, 60, 61, 95, 96, 111}) {
+    auto t = std::dynamic_pointer_cast<Container>(content->childByName(ids[std::size_t(i)]));
+    const bool locked = (i >= 56 && i <= 60) || i >= 96;
+    EXPECT_EQ(t->alpha(), locked ? 0.5 : 1.0) << i;
+  }
+  // Locked thumbnails carry their pack's border; the last border of each pack is kept.
+  EXPECT_TRUE(rig.shell().grid().mcborder);
+  EXPECT_FALSE(rig.shell().grid().mcborder1);
+  EXPECT_TRUE(rig.shell().grid().mcborder2);
+  EXPECT_EQ(rig.shell().grid().lettBordermc->name(), ids[111]);
+  // A tap on a locked thumbnail opens no theme and sends no analytics.
+  rig.dismissFirstDialogs();
+  const auto before = rig.analytics().size();
+  rig.shell().grid().scroller()->setScrollPosition({0, 4000});
+  rig.run("tapname teenpartydressup\nwait 200\n");
+  EXPECT_TRUE(rig.shell().state().homeScene);
+  EXPECT_EQ(rig.analytics().size(), before);
+}
+
+TEST(Language, UnknownCodesFallBackToEnglishAfterTheFirstReport) {
+  struct Case {
+    const char* device;
+    const char* used;
+    int name0;  // 0: English name, 1: a translation
+  };
+  for (const Case& c : {Case{"el", "en", 0}, Case{"en-US", "en", 0}, Case{"EN", "en", 0}, Case{"zh-CN", "zh-CN", 1},
+                        Case{"zh-TW", "zh-TW", 1}, Case{"ru", "ru", 1}}) {
+    ShellRig rig({.lang = c.device});
+    EXPECT_EQ(rig.shell().state()._lang, c.used) << c.device;
+    const auto& cat = rig.shell().catalogue();
+    EXPECT_EQ(cat.themeName[0] == cat.themeNameEng[0], c.name0 == 0) << c.device;
+    auto events = rig.flurryEvents();
+    EXPECT_EQ(events.back(), std::string("Desktop - Device Language : ") + c.device);
+    // A later home entry reports the code in use.
+    rig.shell().language().updateLang();
+    EXPECT_EQ(rig.flurryEvents().back(), std::string("Desktop - Device Language : ") + c.used);
+  }
+}
+
+TEST(PromoBanners, TakeTurnsEveryThirtySeconds) {
+  ShellRig rig;
+  auto makeup = rig.find("makeup_thumb"), contest = rig.find("contest_thumb");
+  EXPECT_TRUE(makeup->visible());
+  EXPECT_FALSE(contest->visible());
+  rig.run("wait 30000\n");
+  EXPECT_FALSE(makeup->visible());
+  EXPECT_TRUE(contest->visible());
+  rig.run("wait 30000\n");
+  EXPECT_TRUE(makeup->visible());
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The whole app in-process on the generated art, driven by script lines, with the display tree and the
+// logs open to inspection.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/headless_driver.h"
+#include "app/runtime.h"
+#include "platform/display/text_field.h"
+#include "shell/frockora.h"
+#include "tests/app/driver_rig.h"
+
+namespace frk::shell_test {
+
+struct RigOptions {
+  std::string lang = "en";
+  std::string cpu = "ARM";
+  int width = 1080, height = 1920;
+  std::string config;  // JSON text, empty for none
+  std::filesystem::path dataDir;  // empty: a fresh one
+};
+
+class ShellRig {
+ public:
+  explicit ShellRig(RigOptions o = {}) {
+    dir_ = o.dataDir.empty() ? app_test::freshDir("shell") : o.dataDir;
+    app::Options opt;
+    opt.headless = true;
+    opt.dataDir = dir_;
+    opt.assetsDir = FRK_ASSETS_DIR;
+    opt.lang = o.lang;
+    opt.cpu = o.cpu;
+    opt.screenWidth = o.width;
+    opt.screenHeight = o.height;
+    if (!o.config.empty()) {
+      app_test::writeText(dir_ / "config.json", o.config);
+      opt.config = dir_ / "config.json";
+    }
+    rt_ = std::make_unique<app::Runtime>(opt);
+    std::string error;
+    started_ = rt_->start(error);
+    EXPECT_TRUE(started_) << error;
+    driver_ = std::make_unique<app::HeadlessDriver>(*rt_);
+  }
+
+  // Runs script lines; the exit code of a run that ended there.
+  int run(const std::string& lines) { return driver_->runText(lines); }
+
+  shell::Frockora& shell() { return *dynamic_cast<shell::Frockora*>(rt_->movie()->root()->logic()); }
+  Stage& stage() { return rt_->stage(); }
+  app::Runtime& runtime() { return *rt_; }
+  const std::filesystem::path& dir() const { return dir_; }
+
+  DisplayPtr find(const std::string& name) {
+    return std::dynamic_pointer_cast<Container>(stage().self())->findDescendant(
+        [&](const DisplayObject& o) { return o.name() == name; });
+  }
+  std::shared_ptr<TextField> text(const DisplayPtr& in, const std::string& name) {
+    auto c = std::dynamic_pointer_cast<Container>(in);
+    auto hit = c ? c->findDescendant([&](const DisplayObject& o) { return o.name() == name; }) : nullptr;
+    return std::dynamic_pointer_cast<TextField>(hit);
+  }
+  std::vector<nlohmann::json> analytics() { return app_test::readJsonLines(dir_ / "log" / "analytics.jsonl"); }
+  std::vector<nlohmann::json> ads() { return app_test::readJsonLines(dir_ / "log" / "ads.jsonl"); }
+  std::string urls() { return app_test::readText(dir_ / "log" / "urls.log"); }
+  std::string traceLog() { return app_test::readText(dir_ / "log" / "trace.log"); }
+  int count(const std::vector<nlohmann::json>& lines, const std::string& key, const std::string& value) {
+    int n = 0;
+    for (const auto& l : lines)
+      if (l.value(key, "") == value) ++n;
+    return n;
+  }
+  std::vector<std::string> flurryEvents() {
+    std::vector<std::string> out;
+    for (const auto& l : analytics())
+      if (l.value("service", "") == "flurry" && l.value("call", "") == "logEvent") out.push_back(l.value("name", ""));
+    return out;
+  }
+  // Closes the first home's more-apps dialog and the promo pop-up it offers.
+  void dismissFirstDialogs() {
+    run("wait 300\ntapname start\nwait 100\n");
+    if (auto pop = find("adcover"); pop && pop->visible() && pop->x() > 0) run("tapname cancelbtn\nwait 50\n");
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<app::Runtime> rt_;
+  std::unique_ptr<app::HeadlessDriver> driver_;
+  bool started_ = false;
+};
+
+}  // namespace frk::shell_test

@@ -1,0 +1,156 @@
+// Opening a theme and coming back, the overlay buttons, saving, the back key in a theme and pacing.
+#include "platform/input/touch_scroller.h"
+#include "shell/home_grid.h"
+#include "shell/interstitial_pacing.h"
+#include "shell/snapshot_saver.h"
+#include "shell/theme_launcher.h"
+#include "tests/shell/shell_rig.h"
+
+using namespace frk;
+using namespace frk::shell_test;
+
+namespace {
+// Opens a built-in theme from the grid, by its id: scrolled into view if it is not on screen already.
+// Returns the grid's scroll position at the tap.
+Point open(ShellRig& rig, const std::string& id) {
+  auto t = rig.shell().grid().content()->childByName(id);
+  EXPECT_TRUE(t) << id;
+  if (!t) return {};
+  const Rect b = t->getBounds(nullptr);
+  if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
+  const Point at = rig.shell().grid().scrollPosition();
+  rig.run("tapname " + id + "\nwait 300\n");
+  return at;
+}
+}  // namespace
+
+TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  rig.run("drag 540 1600 540 700 400\nwait 3000\n");
+  EXPECT_GT(rig.shell().grid().scrollPosition().y, 100);
+  const Point scrolled = open(rig, "dressupanimalsbear");
+  auto& st = rig.shell().state();
+  ASSERT_FALSE(st.homeScene);
+  EXPECT_EQ(st.curTheme, "dressupanimalsbear");
+  EXPECT_EQ(st.themeNo, 50);
+  EXPECT_FALSE(st.loadExtMovie);
+  ASSERT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
+  // Fitted to cover the stage, its own save, hide and show buttons hidden, ours on top.
+  auto movie = st.mcExt;
+  EXPECT_GE(movie->width() + 1e-6, 1080);
+  EXPECT_GE(movie->height() + 1e-6, 1920);
+  EXPECT_FALSE(movie->childByName("btnhide")->visible());
+  EXPECT_FALSE(movie->childByName("btnshow")->visible());
+  EXPECT_FALSE(movie->childByName("btnsave")->visible());
+  auto home = rig.find("btnHome"), save = rig.find("SaveBtn");
+  ASSERT_TRUE(home && save);
+  auto& root = rig.shell().root();
+  EXPECT_EQ(root.childIndex(save.get()), int(root.numChildren()) - 1);
+  EXPECT_EQ(root.childIndex(home.get()), int(root.numChildren()) - 2);
+  EXPECT_NEAR(home->height(), 0.07 * 1920, 1e-6);
+  EXPECT_NEAR(home->x(), 0.08 / 3 * 1920, 1e-6);
+  EXPECT_NEAR(home->y(), 0.02 * 1920, 1e-6);
+  EXPECT_NEAR(save->x(), 1080 - 1.5 * save->width(), 1e-6);
+  // The analytics of a launch.
+  const auto lines = rig.analytics();
+  EXPECT_EQ(rig.count(lines, "action", "Bear Dress Up") + rig.count(lines, "call", "trackEvent") > 0, true);
+  EXPECT_EQ(rig.flurryEvents().back(), "Desktop - Theme : dressupanimalsbear");
+  EXPECT_EQ(lines.back().value("page", ""), "Desktop - Theme : dressupanimalsbear");
+  // The category buttons work inside the app.
+  rig.run("tapname btnhat\n");
+  EXPECT_TRUE(std::dynamic_pointer_cast<Container>(movie->childByName("zoomall"))->childByName("hat2")->visible());
+
+  rig.run("tapname btnHome\nwait 300\n");
+  EXPECT_TRUE(st.homeScene);
+  EXPECT_FALSE(rig.find("btnHome"));
+  EXPECT_FALSE(rig.find("SaveBtn"));
+  EXPECT_EQ(root.childIndex(movie.get()), -1);
+  EXPECT_NEAR(rig.shell().grid().scrollPosition().y, scrolled.y, 1e-6);
+  // Opening another and returning still leaves one set of overlay buttons at a time.
+  open(rig, "dressupanimekimono");
+  ASSERT_TRUE(rig.shell().launcher().themeShown());
+  rig.run("back\nwait 300\n");  // the back key in a theme returns like the home button
+  EXPECT_TRUE(st.homeScene);
+  int homes = 0;
+  rig.shell().root().findDescendant([&](const DisplayObject& o) {
+    if (o.name() == "btnHome") ++homes;
+    return false;
+  });
+  EXPECT_EQ(homes, 0);
+}
+
+TEST(Launch, AMissingMovieReturnsHomeWithALogLine) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  open(rig, "dressupkidsArtist");  // a built-in theme whose movie this build does not have
+  rig.run("wait 300\n");
+  EXPECT_TRUE(rig.shell().state().homeScene);
+  EXPECT_FALSE(rig.shell().launcher().themeShown());
+  EXPECT_FALSE(rig.find("loadingImg")->visible());
+  EXPECT_NE(rig.traceLog().find("\"dressupkidsArtist\" could not be opened"), std::string::npos);
+  EXPECT_TRUE(rig.shell().grid().container()->parent());
+}
+
+TEST(Pacing, ThroughTheShellOpeningAndLeavingWithinFifteenSeconds) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  auto shows = [&] { return rig.count(rig.ads(), "call", "showInter"); };
+  open(rig, "dressupanimalsbear");  // allowed: the first attempt of the run
+  EXPECT_EQ(shows(), 1);
+  rig.run("tapname btnHome\nwait 300\n");  // refused: within 15 s
+  EXPECT_EQ(shows(), 1);
+  rig.run("wait 16000\n");
+  open(rig, "dressupanimalsbear");  // allowed again
+  EXPECT_EQ(shows(), 2);
+}
+
+TEST(Save, ThePopUpReportsTheGallerysAnswerAndGoesAway) {
+  struct Case {
+    const char* config;
+    int pictures;
+    const char* line;
+  };
+  for (const Case& c : {Case{"", 1, "Image Saved"}, Case{R"({"gallery": {"supportsAdd": false}})", 0, "Image Not Saved"}}) {
+    ShellRig rig({.config = c.config});
+    rig.dismissFirstDialogs();
+    open(rig, "dressupanimalsbear");
+    ASSERT_TRUE(rig.shell().launcher().themeShown());
+    rig.run("tapname SaveBtn\nwait 100\n");
+    auto popup = rig.find("saving");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(rig.text(popup, "txt1")->visible());
+    EXPECT_TRUE(rig.text(popup, "txt")->visible());
+    rig.run("tapname SaveBtn\nwait 100\n");  // a second tap in the first second does nothing
+    EXPECT_EQ(rig.shell().saver().popupsShown(), 1u);
+    rig.run("wait 900\n");
+    EXPECT_EQ(rig.text(popup, "txt1")->text(), c.line);
+    EXPECT_TRUE(rig.text(popup, "txt1")->visible());
+    EXPECT_FALSE(rig.text(popup, "txt")->visible());
+    EXPECT_EQ(rig.runtime().gallery().pictureCount(), std::size_t(c.pictures));
+    rig.run("wait 1100\n");
+    EXPECT_FALSE(rig.find("saving"));
+  }
+}
+
+TEST(Save, WithoutPermissionTheFirstTapOnlyAsks) {
+  ShellRig rig({.config = R"({"gallery.permission": "unknown"})"});
+  rig.dismissFirstDialogs();
+  open(rig, "dressupanimalsbear");
+  rig.run("tapname SaveBtn\nwait 100\n");
+  EXPECT_FALSE(rig.find("saving"));
+  EXPECT_EQ(rig.runtime().gallery().permissionStatus(), "granted");
+  rig.run("tapname SaveBtn\nwait 1200\n");
+  EXPECT_TRUE(rig.find("saving"));
+  EXPECT_EQ(rig.runtime().gallery().pictureCount(), 1u);
+}
+
+TEST(Save, AnOverlappingSaveMakesASecondPicture) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  open(rig, "dressupanimalsbear");
+  rig.run("tapname SaveBtn\nwait 1300\ntapname SaveBtn\nwait 1200\n");
+  EXPECT_EQ(rig.runtime().gallery().pictureCount(), 2u);
+  rig.run("wait 1200\n");
+  EXPECT_EQ(rig.shell().saver().popupsShown(), 0u);
+}

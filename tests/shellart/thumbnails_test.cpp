@@ -1,0 +1,89 @@
+// The home grid's theme thumbnails: one per catalogue id, square cards without text, light enough to
+// draw fifteen at a time while the grid scrolls.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "generated_art.h"
+#include "platform/display/shape.h"
+#include "shell/data/theme_catalogue.h"
+#include "tools/artgen/shell_thumb_look.h"
+
+using frk::testing::generatedArt;
+
+namespace frk {
+namespace {
+
+struct Census {
+  int parts = 0;
+  int texts = 0;
+};
+
+void count(const DisplayObject& o, Census& c) {
+  if (o.type() == NodeType::Text) ++c.texts;
+  if (const auto* s = dynamic_cast<const Shape*>(&o)) c.parts += int(s->parts().size());
+  if (const auto* k = dynamic_cast<const Container*>(&o))
+    for (const auto& child : k->children()) count(*child, c);
+}
+
+TEST(Thumbnails, EveryCatalogueThemeHasASquareCardWithoutText) {
+  const auto& art = generatedArt();
+  ASSERT_TRUE(art.movie) << art.error;
+  for (std::string_view id : catalogue::themeIds()) {
+    const std::string name = "btn" + std::string(id);
+    SCOPED_TRACE(name);
+    DisplayPtr thumb = art.movie->library().create(name);
+    ASSERT_TRUE(thumb);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Container>(thumb)) << "the pack border is added into it";
+    const auto b = thumb->boundsIn(thumb.get());
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(b->x, 0, 1);
+    EXPECT_NEAR(b->y, 0, 1);
+    EXPECT_NEAR(b->w, 300, 2);
+    EXPECT_NEAR(b->h, 300, 2);
+    Census c;
+    count(*thumb, c);
+    EXPECT_EQ(c.texts, 0) << "the grid writes the localised name under the card";
+    EXPECT_LE(c.parts, 95);
+  }
+}
+
+TEST(Thumbnails, FamiliesAndThemesComeFromTheIdsWords) {
+  using artgen::Backdrop;
+  using artgen::Family;
+  using artgen::Hat;
+  struct Case {
+    const char* id;
+    Family family;
+    std::size_t figures;
+    std::function<bool(const artgen::ThumbLook&)> shows;
+  };
+  const auto hat = [](Hat h) { return [h](const artgen::ThumbLook& l) { return l.figures[0].hat == h; }; };
+  const auto place = [](Backdrop b) { return [b](const artgen::ThumbLook& l) { return l.backdrop == b; }; };
+  const Case cases[] = {
+      {"dressupbffmermaid", Family::BestFriends, 2, [](const auto& l) { return l.figures[1].outfit.garment == artgen::Garment::MermaidTail; }},
+      {"velvoriacouplebeach", Family::KissingCouple, 2, [](const auto& l) { return l.leanIn && l.backdrop == Backdrop::Beach; }},
+      {"dressupcoupleoffice", Family::Couple, 2, [](const auto& l) { return l.figures[1].kind == art::FigureKind::Boy; }},
+      {"dressupanimekimono", Family::Anime, 1, [](const auto& l) { return l.figures[0].face == artgen::FaceStyle::Anime; }},
+      {"dressupprincessarabian", Family::Princess, 1, hat(Hat::Crown)},
+      {"dressupkidshalloween", Family::Kid, 1, hat(Hat::Witch)},
+      {"dressupanimalsbear", Family::Animal, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Bear; }},
+      {"dressuppetspanda", Family::Pet, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Panda; }},
+      {"qx2NurseView", Family::Girl, 1, hat(Hat::Nurse)},
+      {"SantaClause", Family::Girl, 1, hat(Hat::Santa)},
+      {"dressupforgirls2winter", Family::Girl, 1, place(Backdrop::Snow)},
+      {"dressupprincessredindian", Family::Princess, 1, hat(Hat::Feather)},
+      {"BridesmaidBff", Family::BestFriends, 2, hat(Hat::FlowerCrown)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    const artgen::ThumbLook look = artgen::thumbLook(c.id, 0);
+    EXPECT_EQ(look.family, c.family);
+    ASSERT_EQ(look.figures.size(), c.figures);
+    EXPECT_TRUE(c.shows(look));
+  }
+}
+
+}  // namespace
+}  // namespace frk

@@ -1,0 +1,125 @@
+#include "tools/artgen/shell_thumbnails.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/display/shape.h"
+#include "tools/artgen/shell_sketch.h"
+#include "tools/artgen/shell_thumb_look.h"
+#include "tools/artkit/ink.h"
+#include "tools/artkit/palette.h"
+
+namespace frk::artgen {
+
+namespace {
+
+using art::darker;
+using art::lighter;
+using art::withAlpha;
+namespace pal = art::pal;
+
+constexpr double S = kThumbSize, R = kThumbRadius;
+
+// Each family wears its own rim, so the grid reads in families at a glance.
+Argb rimColour(Family f) {
+  switch (f) {
+    case Family::BestFriends: return pal::kPink;
+    case Family::Couple: return pal::kCoral;
+    case Family::KissingCouple: return pal::kMagenta;
+    case Family::Anime: return pal::kLavender;
+    case Family::Girl: return pal::kTeal;
+    case Family::Princess: return pal::kGold;
+    case Family::Kid: return pal::kSky;
+    case Family::Animal: return pal::kLime;
+    case Family::Pet: return pal::kPeach;
+  }
+  return pal::kPink;
+}
+
+// Places a figure standing at (x, ground) and shrinks it until it fits inside the card's margins.
+void stand(Container& card, const ContainerPtr& figure, double x, double ground, double margin) {
+  const auto b = figure->boundsIn(figure.get());
+  double k = 1;
+  if (b && b->h > 0) {
+    const double up = -b->y, room = ground - margin;
+    if (up > room) k = std::min(k, room / up);
+    const double left = -b->x, right = b->right();
+    if (left > x - margin) k = std::min(k, (x - margin) / left);
+    if (right > S - margin - x) k = std::min(k, (S - margin - x) / right);
+  }
+  figure->setScale(k);
+  // Long hems and feet reach a little below the soles; they stay on the card too.
+  const double below = b ? std::max(0.0, b->bottom()) * k : 0;
+  figure->setPosition(x, std::min(ground, S - 7 - below));
+  card.addChild(figure);
+}
+
+ShapePtr rim(Family family) {
+  auto s = Shape::create();
+  s->setName("rim");
+  const Argb c = rimColour(family);
+  // A soft gloss over the top of the picture, then the frame.
+  art::painted(*s, cardBand(S, R, 0, S * 0.32), vgrad(0, S * 0.32, withAlpha(0xFFFFFFFF, 0.28), withAlpha(0xFFFFFFFF, 0)));
+  Path frame;
+  frame.roundRect(5, 5, S - 10, S - 10, R - 5);
+  art::stroke(*s, frame, c, 10);
+  Path inner;
+  inner.roundRect(11, 11, S - 22, S - 22, R - 11);
+  art::stroke(*s, inner, withAlpha(0xFFFFFFFF, 0.7), 2.5);
+  Path outer;
+  outer.roundRect(0.75, 0.75, S - 1.5, S - 1.5, R - 0.75);
+  art::stroke(*s, outer, darker(c, 0.35), 1.5);
+  return s;
+}
+
+}  // namespace
+
+ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
+  const ThumbLook look = thumbLook(themeId, index);
+  auto card = Clip::create(1);
+  card->setName("btn" + std::string(themeId));
+
+  auto scene = Shape::create();
+  scene->setName("scene");
+  drawBackdrop(*scene, look.backdrop, look.variant, S, R);
+  card->addChild(scene);
+
+  const double ground = S * groundLine(look.backdrop);
+  const double margin = 14;
+  if (look.figures.size() == 1) {
+    stand(*card, makeMiniFigure(look.figures[0], 250), S * 0.47, ground, margin);
+  } else if (look.figures.size() >= 2) {
+    const double spread = look.leanIn ? 0.15 : 0.2;
+    for (int i = 0; i < 2; ++i) {
+      auto f = makeMiniFigure(look.figures[std::size_t(i)], 218);
+      f->setName(i == 0 ? "figureleft" : "figureright");
+      stand(*card, f, S * (0.5 + (i == 0 ? -spread : spread)), ground, margin);
+      if (look.leanIn) f->setRotation(i == 0 ? 7 : -7);
+    }
+  }
+
+  // The theme's emblem sits on a round badge, so it reads as a sticker whatever the scenery behind it.
+  auto motif = Shape::create();
+  motif->setName("motif");
+  auto badge = [&](Motif m, double x, double y, double r) {
+    if (m == Motif::None) return;
+    Path disc;
+    disc.circle(x, y, r);
+    art::flat(*motif, disc, withAlpha(0xFFFFFFFF, 0.88), rimColour(look.family), 3);
+    drawMotif(*motif, m, x, y, r * 1.45);
+  };
+  if (look.figures.size() >= 2 && look.leanIn) {
+    drawMotif(*motif, Motif::Heart, S * 0.5, S * 0.12, 44);
+    badge(look.motif, S - 50, S * 0.165, 27);
+  } else if (look.figures.size() >= 2) {
+    badge(look.motif, S * 0.5, S * 0.135, 27);
+  } else {
+    badge(look.motif, S - 52, S * 0.17, 30);
+  }
+  if (!motif->parts().empty()) card->addChild(motif);
+  card->addChild(rim(look.family));
+  return card;
+}
+
+}  // namespace frk::artgen
