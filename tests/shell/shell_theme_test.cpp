@@ -5,6 +5,7 @@
 #include "shell/snapshot_saver.h"
 #include "shell/theme_launcher.h"
 #include "tests/shell/shell_rig.h"
+#include "themes/theme_registry.h"
 
 using namespace frk;
 using namespace frk::shell_test;
@@ -153,4 +154,29 @@ TEST(Save, AnOverlappingSaveMakesASecondPicture) {
   EXPECT_EQ(rig.runtime().gallery().pictureCount(), 2u);
   rig.run("wait 1200\n");
   EXPECT_EQ(rig.shell().saver().popupsShown(), 0u);
+}
+
+TEST(Launch, EveryThemeOfTheAnimeAnimalAndBestFriendsFamiliesOpensAndPlays) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  auto& launcher = rig.shell().launcher();
+  for (int index : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 46, 47, 48, 49, 50}) {
+    launcher.gotoGame(index);
+    rig.run("wait 300\n");
+    const std::string id = rig.shell().catalogue().themeIds[std::size_t(index)];
+    ASSERT_TRUE(launcher.themeShown()) << id << "\n" << rig.traceLog();
+    auto movie = rig.shell().state().mcExt;
+    EXPECT_EQ(movie->className(), "DressupDocumentClass") << id;
+    // The first category's button cycles its list inside the app.
+    const auto& first = theme::rowByThemeId(id)->categories.front();
+    auto stage = std::dynamic_pointer_cast<Container>(movie->childByName("zoomall"));
+    ASSERT_TRUE(stage) << id;
+    rig.run("tapname " + first.button + "\n");
+    EXPECT_TRUE(stage->childByName(first.items[1])->visible()) << id;
+    EXPECT_FALSE(stage->childByName(first.items[0])->visible()) << id;
+    rig.run("tapname btnHome\nwait 300\n");
+    EXPECT_TRUE(rig.shell().state().homeScene) << id;
+  }
+  EXPECT_EQ(rig.traceLog().find("could not be opened"), std::string::npos);
+  EXPECT_EQ(rig.traceLog().find("no item"), std::string::npos);
 }
