@@ -2,6 +2,7 @@
 
 #include "platform/display/container.h"
 #include "platform/display/text_field.h"
+#include "platform/loop/trace.h"
 #include "platform/services/application.h"
 #include "shell/dialog_texts.h"
 #include "shell/frockora.h"
@@ -72,6 +73,7 @@ void ExitDialog::no() {
 }
 
 void ExitDialog::yes() {
+  trace("exit: the player closed the app");
   if (const auto& d = shell_.art().containerMoreApp1) Frockora::moveOffScreen(*d);
   shell_.services().app.exit(0);
 }

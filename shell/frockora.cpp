@@ -246,6 +246,7 @@ void Frockora::handleKeys(KeyEvent& e) {
 }
 
 void Frockora::deactivate() {
+  trace("app: sent to the background");
   if (const auto& cover = art_.dialogBoxViewBlue) {
     cover->setPosition(0, 0);
     cover->setWidth(_width);
@@ -260,6 +261,7 @@ void Frockora::deactivate() {
 }
 
 void Frockora::activate() {
+  trace("app: back from the background");
   if (sv_.immersive.immersiveSupported()) sv_.immersive.enter();
 }
 

@@ -40,6 +40,7 @@ void HomeGrid::AddAllIcons() {
   st.homeScene = true;
   shell_.language().chooseLanguage();
   onAddedToStage();
+  trace("home: the grid is built in \"" + st._lang + "\"");
   shell_.packs().updateDownloadingTxt();
   shell_.language().raise();
   shell_.moreApps().onHomeEntry();

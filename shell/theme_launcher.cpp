@@ -37,6 +37,8 @@ void ThemeLauncher::gotoGame(int index) {
     art.pbcontainer->setX(Frockora::_width);
   }
   if (art.downAlertBox) art.downAlertBox->setX(Frockora::_width);
+  trace("theme: opening \"" + shell_.catalogue().themeIds[static_cast<std::size_t>(index)] + "\" (" +
+        std::to_string(index) + ")");
   st.loadExtMovie = index > kLastBuiltIn;
   st.themeNo = index;
   st.curTheme = shell_.catalogue().themeIds[static_cast<std::size_t>(index)];
@@ -160,6 +162,7 @@ void ThemeLauncher::movieLoaded() {
 }
 
 void ThemeLauncher::backToMain() {
+  trace("theme: back to the home screen from \"" + shell_.state().curTheme + "\"");
   if (myLoader_) myLoader_->unload();
   removeAllFromGame();
   shell_.root().gotoAndStop(1, "MainScene");
