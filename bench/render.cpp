@@ -1,7 +1,8 @@
 // Full 1080x1920 frames of the two heaviest screens: a dressed figure and the scrolled home grid.
-// Each reports its median frame time beside the 4 ms budget. The steady frames are what the screens
-// cost while shown (kept pixels reused); the cold frames draw everything afresh (the first frame of a
-// screen), and the zooming frames change the scale every frame (pinch-zoom).
+// Each reports its median frame time beside the 4 ms budget, and the 90th percentile. The steady
+// frames are what the screens cost while shown (kept pixels reused); the cold frames draw everything
+// afresh (the first frame of a screen), the zooming frames change the scale every frame (pinch-zoom),
+// and the zoomed-in frames are steady ones with the figure at twice its size, mostly off the screen.
 
 #include <benchmark/benchmark.h>
 
@@ -173,9 +174,15 @@ double medianMs(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double p90Ms(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() * 9 / 10];
+}
+
 void report(benchmark::State& state, const std::vector<double>& ms) {
   const double median = medianMs(ms);
   state.counters["median_ms"] = median;
+  state.counters["p90_ms"] = p90Ms(ms);
   state.counters["target_ms"] = kTargetMs;
   state.counters["ratio"] = median / kTargetMs;
 }
@@ -220,6 +227,15 @@ void BM_DressupZooming(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_DressupZooming)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DressupFrameZoomedIn(benchmark::State& state) {
+  auto stage = dressupScene();
+  auto zoom = stage->childAt(1);
+  zoom->setScale(2);
+  zoom->setPosition(-540, -900);  // about the figure's middle
+  runFrames(state, *stage, false, [] {});
+}
+BENCHMARK(BM_DressupFrameZoomedIn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void initFonts() {
   fonts::init({std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Regular.ttf",

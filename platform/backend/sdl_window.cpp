@@ -83,6 +83,8 @@ struct SdlWindow::Impl {
       texW = w;
       texH = h;
     }
+    // Noted before drawing: a renderer that asks for one more frame (to sharpen a zoom) bumps it again.
+    const std::uint64_t revision = DisplayObject::revision();
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);  // the letterbox around the stage
     cairo_paint(cr);
@@ -99,7 +101,7 @@ struct SdlWindow::Impl {
     SDL_RenderClear(sdl);
     SDL_RenderCopy(sdl, texture, nullptr, nullptr);
     SDL_RenderPresent(sdl);
-    drawnRevision = DisplayObject::revision();
+    drawnRevision = revision;
     needsDraw = false;
   }
 

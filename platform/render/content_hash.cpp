@@ -3,24 +3,46 @@
 #include <pango/pango.h>
 
 #include <cstring>
-#include <string_view>
+#include <type_traits>
 
+#include "platform/display/container.h"
 #include "platform/render/text_layout.h"
 
 namespace frk {
 
 namespace {
 
-// FNV-1a: fast, and collisions between two versions of one leaf are not a practical concern.
+// Eight bytes a step: shapes of a few hundred parts are hashed every frame they move. Collisions between
+// two versions of one leaf are not a practical concern.
 struct Hasher {
-  std::uint64_t h = 1469598103934665603ull;
+  std::uint64_t h = 0x9E3779B97F4A7C15ull;
+  void word(std::uint64_t w) {
+    h ^= w + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 29;
+  }
   void bytes(const void* p, std::size_t n) {
     const auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    word(n);
+    for (; n >= 8; n -= 8, b += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, b, 8);
+      word(w);
+    }
+    if (n) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, b, n);
+      word(w);
+    }
+  }
+  void value(double d) {
+    std::uint64_t w;
+    std::memcpy(&w, &d, 8);
+    word(w);
   }
   template <class T>
-  void value(const T& v) {
-    bytes(&v, sizeof v);
+  void value(const T& v) requires std::is_integral_v<T> || std::is_enum_v<T> {
+    word(static_cast<std::uint64_t>(v));
   }
   void paint(const Paint& p) {
     value(p.kind);
@@ -31,12 +53,8 @@ struct Hasher {
   }
 };
 
-}  // namespace
-
-std::uint64_t contentHash(const Shape& s) {
-  Hasher h;
+void hashShape(Hasher& h, const Shape& s) {
   for (const ShapePart& p : s.parts()) {
-    h.value(p.path.ops().size());
     h.bytes(p.path.ops().data(), p.path.ops().size() * sizeof(PathOp));
     h.bytes(p.path.coords().data(), p.path.coords().size() * sizeof(double));
     h.value(p.fill.has_value());
@@ -44,12 +62,9 @@ std::uint64_t contentHash(const Shape& s) {
     h.value(p.stroke.has_value());
     if (p.stroke) h.value(p.stroke->width), h.paint(p.stroke->paint);
   }
-  return h.h;
 }
 
-std::uint64_t contentHash(const TextField& t) {
-  Hasher h;
-  h.value(t.text().size());
+void hashText(Hasher& h, const TextField& t) {
   h.bytes(t.text().data(), t.text().size());
   const TextFormat& f = t.format();
   h.bytes(f.font.data(), f.font.size());
@@ -60,7 +75,81 @@ std::uint64_t contentHash(const TextField& t) {
   h.value(t.background()), h.value(t.backgroundColor());
   // New fonts change the drawing of unchanged text.
   h.value(pango_context_get_serial(text::context()));
+}
+
+void addBounds(std::optional<Rect>& acc, const Rect& r) { acc = acc ? acc->united(r) : r; }
+
+// Hidden children are left out: showing one adds it, which changes the hash all the same.
+bool surveyChildren(const Container& c, const Matrix& toRoot, Hasher& h, std::optional<Rect>& bounds) {
+  for (const DisplayPtr& child : c.children()) {
+    if (!child->visible() || child->alpha() <= 0) continue;
+    h.value(reinterpret_cast<std::uintptr_t>(child.get()));
+    h.value(child->type());
+    for (double v : {child->x(), child->y(), child->scaleX(), child->scaleY(), child->rotation(), child->alpha()})
+      h.value(v);
+    const Matrix m = child->matrix().then(toRoot);
+    switch (child->type()) {
+      case NodeType::Bitmap: return false;
+      case NodeType::Shape: {
+        const auto& s = static_cast<const Shape&>(*child);
+        hashShape(h, s);
+        if (auto own = s.ownBounds()) addBounds(bounds, m.mapRect(*own));
+        break;
+      }
+      case NodeType::Text: {
+        const auto& t = static_cast<const TextField&>(*child);
+        hashText(h, t);
+        if (auto own = t.ownBounds(); own && (!t.text().empty() || t.background())) addBounds(bounds, m.mapRect(*own));
+        break;
+      }
+      case NodeType::Container:
+      case NodeType::Clip:
+        h.value(static_cast<const Container&>(*child).numChildren());
+        if (!surveyChildren(static_cast<const Container&>(*child), m, h, bounds)) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::uint64_t contentHash(const Shape& s) {
+  Hasher h;
+  hashShape(h, s);
   return h.h;
+}
+
+std::uint64_t contentHash(const TextField& t) {
+  Hasher h;
+  hashText(h, t);
+  return h.h;
+}
+
+std::optional<SubtreeContent> subtreeContent(const DisplayObject& root) {
+  SubtreeContent out;
+  Hasher h;
+  switch (root.type()) {
+    case NodeType::Bitmap: return std::nullopt;
+    case NodeType::Shape: {
+      const auto& s = static_cast<const Shape&>(root);
+      hashShape(h, s);
+      out.bounds = s.ownBounds();
+      break;
+    }
+    case NodeType::Text: {
+      const auto& t = static_cast<const TextField&>(root);
+      hashText(h, t);
+      out.bounds = t.ownBounds();
+      break;
+    }
+    case NodeType::Container:
+    case NodeType::Clip:
+      if (!surveyChildren(static_cast<const Container&>(root), Matrix{}, h, out.bounds)) return std::nullopt;
+      break;
+  }
+  out.hash = h.h;
+  return out;
 }
 
 }  // namespace frk

@@ -1,8 +1,11 @@
 #pragma once
-// A fingerprint of what a leaf draws in its own space, so cached pixels can tell when they went stale.
+// Fingerprints of what a leaf, or a whole subtree, draws in its own space, so kept pixels can tell when
+// they went stale.
 
 #include <cstdint>
+#include <optional>
 
+#include "platform/display/display_object.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 
@@ -10,5 +13,14 @@ namespace frk {
 
 std::uint64_t contentHash(const Shape& s);
 std::uint64_t contentHash(const TextField& t);
+
+// What the shown part of a subtree draws, relative to its root: the root's own transform, alpha and
+// visibility are left out, everything below counts.
+struct SubtreeContent {
+  std::uint64_t hash = 0;
+  std::optional<Rect> bounds;  // of the shown leaves, in the root's local space
+};
+// Nullopt when the subtree shows a bitmap: its pixels can change unseen, so no fingerprint holds.
+std::optional<SubtreeContent> subtreeContent(const DisplayObject& root);
 
 }  // namespace frk

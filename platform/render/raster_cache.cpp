@@ -11,6 +11,22 @@ constexpr int kPhases = 4;  // sub-pixel positions per pixel
 constexpr int kMaxSide = 4096;
 // Stretching further than this looks worse than drawing afresh.
 constexpr double kMaxStretch = 2.0;
+// A leaf larger than this is kept only around the part the target shows (a zoomed-in backdrop), with
+// this much of the target's size to spare on each side for scrolling and panning.
+constexpr double kPartialAbovePixels = 1024.0 * 1024.0;
+constexpr double kPartialMargin = 0.125;
+
+Rect intersected(const Rect& a, const Rect& b) {
+  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+  const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
+  return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
+}
+bool inside(const Rect& inner, const Rect& outer) {
+  constexpr double tol = 1e-6;
+  return inner.w <= 0 || inner.h <= 0 ||
+         (inner.x >= outer.x - tol && inner.y >= outer.y - tol && inner.right() <= outer.right() + tol &&
+          inner.bottom() <= outer.bottom() + tol);
+}
 }  // namespace
 
 void RasterCache::beginFrame() {
@@ -37,12 +53,13 @@ bool RasterCache::makeRoom(std::size_t area) {
   return pixels_ + area <= kBudgetPixels;
 }
 
-bool RasterCache::drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, double alpha) {
+bool RasterCache::drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, double alpha, const Rect& visible) {
   // Pixel -> the device space the pixels were made in -> local -> today's device space.
   const Matrix change = e.made.inverted().then(m);
   const double stretch = std::sqrt(std::abs(change.determinant()));
   if (!(stretch > 1 / kMaxStretch && stretch < kMaxStretch)) return false;
   const Matrix toDevice = Matrix::translation(std::floor(e.made.tx) + e.x0, std::floor(e.made.ty) + e.y0).then(change);
+  if (e.partial && !inside(toDevice.inverted().mapRect(visible), Rect{0, 0, double(e.w), double(e.h)})) return false;
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty);
   cairo_set_matrix(cr, &cm);
@@ -53,8 +70,15 @@ bool RasterCache::drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, do
   return true;
 }
 
+bool RasterCache::reserve(std::size_t area) {
+  if (!makeRoom(area)) return false;
+  pixels_ += area;
+  return true;
+}
+
 RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, std::uint64_t content, const Matrix& m,
-                                       const Rect& local, double alpha, const Rasterize& rasterize) {
+                                       const Rect& local, double alpha, const Rect& target, const Rasterize& rasterize,
+                                       bool moving) {
   double wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
   int qx = int(std::lround((m.tx - wholeX) * kPhases)), qy = int(std::lround((m.ty - wholeY) * kPhases));
   if (qx == kPhases) qx = 0, wholeX += 1;
@@ -69,12 +93,17 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
     if (e.owner.expired()) return Outcome::Direct;  // not held by a shared_ptr: nothing to tie pixels to
   }
   // Drawn on the previous frame too, with another key: the leaf is animating.
-  const bool changing = e.seenFrame != 0 && e.seenFrame + 1 == frame_ && !(e.seen == key);
+  const bool changing = e.seenFrame != 0 && (e.seenFrame + 1 == frame_ || moving) && !(e.seen == key);
   const bool contentChanging = changing && e.seen.content != content;
   e.seen = key;
   e.seenFrame = frame_;
 
-  if (e.pixels && e.key == key) {
+  // What of the leaf the target shows, antialiasing included; partial pixels must hold all of it.
+  const Rect visible = intersected(m.mapRect(local), target);
+  const auto holds = [&](double x, double y) {
+    return !e.partial || inside(visible, Rect{x, y, double(e.w), double(e.h)});
+  };
+  if (e.pixels && e.key == key && holds(wholeX + e.x0, wholeY + e.y0)) {
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, e.pixels.get(), wholeX + e.x0, wholeY + e.y0);
     cairo_paint_with_alpha(cr, alpha);
@@ -87,7 +116,7 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
     release(e);
     return Outcome::Direct;
   }
-  if (changing && e.pixels && e.key.content == content && drawStretched(cr, e, m, alpha)) {
+  if (changing && e.pixels && e.key.content == content && drawStretched(cr, e, m, alpha, visible)) {
     settling_ = true;
     return Outcome::Stretched;
   }
@@ -95,8 +124,17 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
   // Fresh pixels at the quantised phase.
   const Matrix snapped{m.a, m.b, m.c, m.d, wholeX + double(qx) / kPhases, wholeY + double(qy) / kPhases};
   const Rect dev = snapped.mapRect(local);
-  const double l = std::floor(dev.x - 1), t = std::floor(dev.y - 1);
-  const double w = std::ceil(dev.right() + 1) - l, h = std::ceil(dev.bottom() + 1) - t;
+  double l = std::floor(dev.x - 1), t = std::floor(dev.y - 1);
+  double w = std::ceil(dev.right() + 1) - l, h = std::ceil(dev.bottom() + 1) - t;
+  bool partial = false;
+  if (w * h > kPartialAbovePixels) {
+    const Rect around{target.x - target.w * kPartialMargin, target.y - target.h * kPartialMargin,
+                      target.w * (1 + 2 * kPartialMargin), target.h * (1 + 2 * kPartialMargin)};
+    const Rect keep = intersected(Rect{l, t, w, h}, around);
+    const double kl = std::floor(keep.x), kt = std::floor(keep.y);
+    const double kw = std::ceil(keep.right()) - kl, kh = std::ceil(keep.bottom()) - kt;
+    if (kw > 0 && kh > 0 && kw * kh < w * h) partial = true, l = kl, t = kt, w = kw, h = kh;
+  }
   release(e);
   if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide)) return Outcome::Direct;
   const std::size_t area = std::size_t(w) * std::size_t(h);
@@ -113,6 +151,9 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
   e.made = snapped;
   e.x0 = int(l - wholeX);
   e.y0 = int(t - wholeY);
+  e.w = int(w);
+  e.h = int(h);
+  e.partial = partial;
   e.area = area;
   pixels_ += area;
 

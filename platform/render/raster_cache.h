@@ -3,10 +3,12 @@
 // of a fresh rasterisation. Pixels are keyed by the leaf's content, the linear part of its device
 // transform and its sub-pixel phase (in quarter pixels), so moving by whole pixels reuses them.
 // A leaf whose transform changes on consecutive frames (pinch-zoom) is drawn from its old pixels,
-// stretched, and made sharp again once it holds still.
+// stretched, and made sharp again once it holds still. The pixel budget is shared with the layers of
+// moving subtrees (layer_cache.h).
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,14 +32,20 @@ class RasterCache {
   void beginFrame();
   enum class Outcome { Direct, Hit, Made, Stretched };
   // Draws `leaf` (content fingerprint `content`, own bounds `local`, device matrix `m`) at `alpha`
-  // into `cr`. Direct: nothing drawn, the caller draws the leaf itself (too large, over budget, or its
-  // content is changing).
+  // into `cr`, whose drawable area is `target` in device pixels: of a large leaf only the pixels around
+  // the target are made. Direct: nothing drawn, the caller draws the leaf itself (too large, over budget, or its
+  // content is changing). `moving`: the leaf is known to be in motion although it was not drawn on the
+  // previous frame (it was inside a moving layer), so its old pixels may be stretched.
   Outcome draw(cairo_t* cr, const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local,
-               double alpha, const Rasterize& rasterize);
+               double alpha, const Rect& target, const Rasterize& rasterize, bool moving = false);
   // Drops pixels of leaves that are gone or long unused.
   void endFrame();
   // Whether this frame showed stretched pixels that a later frame should redraw sharp.
   bool settling() const { return settling_; }
+
+  // Pixels held by others under the same budget; idle leaves give way. False when they do not fit.
+  bool reserve(std::size_t area);
+  void unreserve(std::size_t area) { pixels_ -= std::min(area, pixels_); }
 
   std::size_t pixels() const { return pixels_; }
   std::size_t entries() const { return entries_.size(); }
@@ -57,12 +65,15 @@ class RasterCache {
     CairoSurfacePtr pixels;
     Matrix made;         // device matrix the pixels were made with; their (0, 0) is device (x0, y0)
     int x0 = 0, y0 = 0;  // relative to the whole-pixel part of the translation
+    int w = 0, h = 0;
+    bool partial = false;  // holds only the part of the leaf around the target
     std::size_t area = 0;
   };
 
   void release(Entry& e);
-  // The entry's pixels through today's transform; false when that would stretch them too far.
-  bool drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, double alpha);
+  // The entry's pixels through today's transform; false when that would stretch them too far or they
+  // miss part of `visible`.
+  bool drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, double alpha, const Rect& visible);
   bool makeRoom(std::size_t area);
 
   std::unordered_map<const DisplayObject*, Entry> entries_;

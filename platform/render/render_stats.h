@@ -1,16 +1,21 @@
 #pragma once
-// What one draw did: leaves drawn, leaves skipped because they miss the target, alpha groups made, and
-// how the drawn leaves used kept pixels (reused, made afresh, or stretched while their transform moves).
+// What one draw did: leaves drawn, leaves skipped because they miss the target, nodes skipped because
+// an opaque leaf over the whole target hides them (see occlusion.h), alpha groups made, and
+// how the drawn leaves used kept pixels (reused, made afresh, or stretched while their transform moves),
+// and how many moving subtrees were drawn as one layer (and how many of those layers were made afresh).
 
 namespace frk {
 
 struct RenderStats {
   int drawn = 0;
   int culled = 0;
+  int occluded = 0;
   int groups = 0;
   int cacheHits = 0;
   int cacheMade = 0;
   int stretched = 0;
+  int layers = 0;
+  int layersMade = 0;
 };
 
 }  // namespace frk

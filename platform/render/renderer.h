@@ -1,12 +1,14 @@
 #pragma once
 // Draws display trees with Cairo: whole frames of the stage, or any subtree into any cairo_t.
-// A renderer keeps the pixels of the leaves it drew for its next call (see raster_cache.h), so give each
-// view that is drawn repeatedly (the window, say) its own renderer.
+// A renderer keeps the pixels of the leaves it drew for its next call (see raster_cache.h), and moving
+// subtrees as single layers (see layer_cache.h), so give each view that is drawn repeatedly (the window,
+// say) its own renderer. Drawing into a BitmapData (draw.h) never uses either: snapshots are exact.
 
 #include <cairo.h>
 
 #include "platform/display/bitmap_data.h"
 #include "platform/display/stage.h"
+#include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_stats.h"
 
@@ -19,7 +21,8 @@ class Renderer {
 
   // Draws `root` and its subtree into `cr`, as on screen. `base` maps the root's parent space to device
   // pixels (a stage drawn into a half-size window passes a 0.5 scale). Content off the target is skipped.
-  // When leaves were shown stretched mid-zoom, the display revision is bumped so a next frame sharpens them.
+  // When leaves or layers were shown stretched mid-zoom, the display revision is bumped so a next frame
+  // sharpens them.
   void draw(cairo_t* cr, const DisplayObject& root, const Matrix& base = {});
   // A whole frame: fills `out` with the stage colour, then draws the stage at `scale`.
   void renderStage(const Stage& stage, BitmapData& out, double scale = 1.0);
@@ -27,10 +30,14 @@ class Renderer {
   // Counts of the last draw or frame.
   const RenderStats& lastStats() const { return stats_; }
   const RasterCache& cache() const { return cache_; }
+  const LayerCache& layers() const { return layers_; }
 
  private:
+  void paint(cairo_t* cr, const DisplayObject& root, const Matrix& base, const DisplayObject* occluder);
+
   RenderStats stats_;
   RasterCache cache_;
+  LayerCache layers_{cache_};  // under cache_'s pixel budget, so declared after it
 };
 
 }  // namespace frk

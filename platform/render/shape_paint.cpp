@@ -60,6 +60,23 @@ bool setCairoPath(cairo_t* cr, const Path& path) {
   return true;
 }
 
+bool isRectangle(const Path& path) {
+  const auto& ops = path.ops();
+  const auto& c = path.coords();
+  if (ops.size() < 4 || ops.size() > 5 || ops[0] != PathOp::Move) return false;
+  for (std::size_t i = 1; i < ops.size(); ++i)
+    if (ops[i] != PathOp::Line && !(i == 4 && ops[i] == PathOp::Close)) return false;
+  if (c.size() < 8) return false;
+  const auto b = path.bounds();
+  int corners = 0;
+  for (std::size_t i = 0; i < 8; i += 2) {
+    const bool onX = c[i] == b->x || c[i] == b->right(), onY = c[i + 1] == b->y || c[i + 1] == b->bottom();
+    if (!onX || !onY) return false;
+    corners |= 1 << ((c[i] == b->x ? 0 : 1) + (c[i + 1] == b->y ? 0 : 2));
+  }
+  return corners == 0xF && (c.size() == 8 || (c[8] == c[0] && c[9] == c[1]));
+}
+
 void setCairoSource(cairo_t* cr, const Paint& paint, double alpha) {
   if (paint.kind == Paint::Kind::Solid || paint.stops.empty()) {
     const Rgba c = rgba(paint.argb, alpha);

@@ -82,7 +82,8 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) 
   for (const ShapePart& p : s.parts()) {
     if (!p.fill && !p.stroke) continue;
     if (!setCairoPath(cr, p.path)) continue;  // non-finite coordinates: the part is left out
-    if (p.fill && isGradient(*p.fill)) {
+    // A gradient box is filled span by span as cheaply as through a mask.
+    if (p.fill && isGradient(*p.fill) && !(m.b == 0 && m.c == 0 && isRectangle(p.path))) {
       paintThroughMask(cr, p.path, m, *p.fill, alpha);
       if (p.stroke) setCairoPath(cr, p.path);
     } else if (p.fill) {
@@ -147,8 +148,8 @@ bool cheapToDraw(const Shape& s) {
 
 }  // namespace
 
-TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cache)
-    : cr_(cr), target_(target), cache_(cache) {
+TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cache, LayerCache* layers)
+    : cr_(cr), target_(target), cache_(cache), layers_(cache ? layers : nullptr) {
   text::installMeasurer();
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
@@ -163,7 +164,7 @@ TreePainter::~TreePainter() { cairo_restore(cr_); }
 bool TreePainter::drawCached(const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local,
                              double alpha, const RasterCache::Rasterize& rasterize) {
   if (!cache_) return false;
-  switch (cache_->draw(cr_, leaf, content, m, local, alpha, rasterize)) {
+  switch (cache_->draw(cr_, leaf, content, m, local, alpha, clip_, rasterize, moving_)) {
     case RasterCache::Outcome::Direct: return false;
     case RasterCache::Outcome::Hit: ++stats_.cacheHits; return true;
     case RasterCache::Outcome::Made: ++stats_.cacheMade; return true;
@@ -179,9 +180,21 @@ bool TreePainter::onTarget(const Rect& local, const Matrix& m, Rect& device) con
 
 void TreePainter::drawObject(const DisplayObject& o, const Matrix& parentToDevice, double alpha) {
   if (!o.visible() || o.alpha() <= 0) return;
+  const bool container = o.type() == NodeType::Container || o.type() == NodeType::Clip;
+  if (occluder_) {
+    if (&o == occluder_) {
+      occluder_ = nullptr;
+    } else if (!container || !static_cast<const Container&>(o).contains(occluder_)) {
+      ++stats_.occluded;
+      return;  // painted over by the occluder
+    }
+  }
   const Matrix m = o.matrix().then(parentToDevice);
   if (!drawable(m)) return;  // squashed flat: nothing shows
-  const bool container = o.type() == NodeType::Container || o.type() == NodeType::Clip;
+  if (container && layers_ && drawLayer(o, m, alpha * o.alpha())) {
+    occluder_ = nullptr;  // whatever it held, the occluder included, is painted
+    return;
+  }
   if (container && o.alpha() < 1) {
     Coverage cov;
     survey(o, m, cov);
@@ -192,6 +205,22 @@ void TreePainter::drawObject(const DisplayObject& o, const Matrix& parentToDevic
     }
   }
   drawContent(o, m, alpha * o.alpha());
+}
+
+bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alpha) {
+  const auto outcome = layers_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* layer, const Matrix& at) {
+    TreePainter sub(layer, nullptr, cache_);
+    sub.moving_ = true;
+    sub.drawContent(c, at, 1.0);
+    const RenderStats& s = sub.stats();
+    stats_.drawn += s.drawn, stats_.culled += s.culled, stats_.groups += s.groups;
+    stats_.cacheHits += s.cacheHits, stats_.cacheMade += s.cacheMade, stats_.stretched += s.stretched;
+    return s.stretched > 0;
+  });
+  if (outcome == LayerCache::Outcome::Declined) return false;
+  ++stats_.layers;
+  if (outcome == LayerCache::Outcome::Made) ++stats_.layersMade;
+  return true;
 }
 
 void TreePainter::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {

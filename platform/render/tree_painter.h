@@ -10,6 +10,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_stats.h"
 
@@ -19,14 +20,17 @@ class TreePainter {
  public:
   // `cr` stays the caller's; its state is restored when the painter goes. `target` names the pixels
   // `cr` draws into, so a bitmap showing those same pixels is read from a copy. With a `cache`, leaves
-  // are drawn from pixels kept between frames.
-  explicit TreePainter(cairo_t* cr, const BitmapData* target = nullptr, RasterCache* cache = nullptr);
+  // are drawn from pixels kept between frames; with `layers` too, moving subtrees are drawn as one.
+  explicit TreePainter(cairo_t* cr, const BitmapData* target = nullptr, RasterCache* cache = nullptr,
+                       LayerCache* layers = nullptr);
   ~TreePainter();
   TreePainter(const TreePainter&) = delete;
   TreePainter& operator=(const TreePainter&) = delete;
 
   // Draws `o` as on screen: its visibility, alpha and transform (into `parentToDevice`) apply.
   void drawObject(const DisplayObject& o, const Matrix& parentToDevice, double alpha);
+  // Leaves painted before `occluder` (see occlusion.h) are skipped: it hides them all.
+  void skipBefore(const DisplayObject* occluder) { occluder_ = occluder; }
   // Draws `o`'s content through `toDevice` at `alpha`, ignoring o's own visibility, alpha and transform.
   void drawContent(const DisplayObject& o, const Matrix& toDevice, double alpha);
 
@@ -45,6 +49,8 @@ class TreePainter {
   bool drawCached(const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local, double alpha,
                   const RasterCache::Rasterize& rasterize);
   void drawBitmap(const Bitmap& b, const Matrix& m, double alpha);
+  // From a layer kept while the container moves; false when it is to be drawn child by child.
+  bool drawLayer(const DisplayObject& c, const Matrix& m, double alpha);
   void drawGrouped(const DisplayObject& o, const Matrix& m, double alpha, const Rect& deviceBounds);
 
   // Device bounds of local content, false when they miss the target.
@@ -56,6 +62,9 @@ class TreePainter {
   cairo_t* cr_;
   const BitmapData* target_;
   RasterCache* cache_;
+  LayerCache* layers_;
+  bool moving_ = false;  // drawing a moving layer: leaves may be stretched from their kept pixels
+  const DisplayObject* occluder_ = nullptr;  // until it is reached, nothing is painted
   Rect clip_;  // the target area (or the open group's), in device pixels
   std::vector<Rect> outerClips_;
   RenderStats stats_;

@@ -78,6 +78,27 @@ TEST_F(RasterCacheTest, ZoomingStretchesThenSettlesSharp) {
   EXPECT_LE(maxChannelDiff(out, direct()), 2);
 }
 
+// A backdrop zoomed far past the stage keeps only pixels around what the stage shows, and still draws
+// right as it scrolls.
+TEST_F(RasterCacheTest, LargeLeavesKeepOnlyThePartAroundTheTarget) {
+  auto s = Shape::create();
+  s->addPart(Paint::radial(600, 600, 600, {{0, 0xFFFFFF00}, {1, 0xFF0000FF}})).path.circle(600, 600, 600);
+  s->setPosition(-550, -550);
+  stage->addChild(s);
+  render();
+  EXPECT_EQ(renderer.lastStats().cacheMade, 1);
+  EXPECT_LT(renderer.cache().pixels(), 200u * 200u) << "not the 1.4 million pixels of the whole leaf";
+  int hits = 0;
+  for (int i = 1; i <= 8; ++i) {
+    s->setPosition(-550 + 6 * i, -550 + 4 * i);
+    render();
+    hits += renderer.lastStats().cacheHits;
+    EXPECT_LE(maxChannelDiff(out, direct()), 2) << "step " << i;
+  }
+  EXPECT_GT(hits, 0) << "small scrolls are served by the kept part";
+  EXPECT_LT(hits, 8) << "and longer ones make it again";
+}
+
 TEST_F(RasterCacheTest, PixelsOfRemovedLeavesAreDropped) {
   auto s = badge();
   stage->addChild(s);
