@@ -1,7 +1,8 @@
 #pragma once
 // Movie file bytes to a validated MovieDescription. Pure parsing and checking, no display objects, so it is
 // safe on a worker thread. Every refusal names the place in the file: "root.children[3].parts[0].path:
-// 5 coordinates, the ops need 6". docs/movie-format.md lists what is accepted.
+// 5 coordinates, the ops need 6"; a file with several problems reports broken JSON first, then not being
+// a movie file of this version, then the first bad content. docs/movie-format.md lists what is accepted.
 
 #include <cstdint>
 #include <functional>

@@ -16,7 +16,9 @@
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 #include "platform/loop/trace.h"
+#include "platform/movie/json_text.h"
 #include "platform/movie/movie_format.h"
+#include "platform/movie/movie_numbers.h"
 #include "platform/movie/movie_reader.h"
 #include "platform/movie/symbol_instance.h"
 
@@ -24,9 +26,8 @@ namespace frk {
 
 namespace {
 
-// Insertion order keeps "type" first and fields in the documented order, which reads better in a diff.
-using ojson = nlohmann::ordered_json;
 namespace mf = movie_format;
+using P = NumberPrecision;
 
 struct Unwritable {
   std::string message;
@@ -40,14 +41,13 @@ std::string colorText(std::uint32_t argb) {
   return buf;
 }
 
+std::string place(const std::string& where, const char* key) {
+  return where.empty() ? std::string(key) : where + "." + key;
+}
+
 double finite(double v, const std::string& where) {
   if (!std::isfinite(v)) refuse(where + ": not a finite number");
   return v;
-}
-
-void putNumber(ojson& o, const std::string& where, const char* key, double v, double def) {
-  finite(v, where.empty() ? std::string(key) : where + "." + key);
-  if (v != def) o[key] = v;
 }
 
 template <class E>
@@ -66,9 +66,11 @@ const char* autoSizeName(AutoSize a) {
                       {AutoSize::Right, "right"}});
 }
 
+// Members go out in the documented order with "type" first, which reads better in a diff; a number
+// field whose rounded value is its default is left out.
 class Writer {
  public:
-  ojson movie(const MovieFile& m) {
+  std::string movie(const MovieFile& m) {
     if (!m.root) refuse("root: the movie has no root clip");
     std::string documentClass = m.className;
     if (!m.root->className().empty()) {
@@ -77,204 +79,250 @@ class Writer {
                documentClass + "\"");
       documentClass = m.root->className();
     }
-    ojson doc = ojson::object();
-    doc["format"] = mf::kFormatTag;
-    doc["version"] = kMovieFormatVersion;
-    if (!documentClass.empty()) doc["className"] = documentClass;
-    if (!m.key.empty()) doc["key"] = m.key;
-    putNumber(doc, "", "width", m.width, 0);
-    putNumber(doc, "", "height", m.height, 0);
-    putNumber(doc, "", "frameRate", m.frameRate, 60);
+    out_.beginObject();
+    out_.key("format").string(mf::kFormatTag);
+    out_.key("version").integer(kMovieFormatVersion);
+    if (!documentClass.empty()) out_.key("className").string(documentClass);
+    if (!m.key.empty()) out_.key("key").string(m.key);
+    number("", "width", m.width, 0, P::Coordinate);
+    number("", "height", m.height, 0, P::Coordinate);
+    number("", "frameRate", m.frameRate, 60, P::Exact);
     if (!m.symbols.empty()) {
-      ojson syms = ojson::array();
+      out_.key("symbols").beginArray();
       std::size_t i = 0;
       for (const auto& [name, node] : m.symbols) {
         const std::string where = "symbols[" + std::to_string(i++) + "]";
         if (!node) refuse(where + ": symbol \"" + name + "\" has no display tree");
-        ojson s = ojson::object();
-        s["name"] = name;
-        s["node"] = this->node(*node, where + ".node", 1, false);
-        syms.push_back(std::move(s));
+        out_.beginObject();
+        out_.key("name").string(name);
+        out_.key("node");
+        this->node(*node, where + ".node", 1, false);
+        out_.endObject();
       }
-      doc["symbols"] = std::move(syms);
+      out_.endArray();
     }
-    doc["root"] = node(*m.root, "root", 1, true);
-    return doc;
+    out_.key("root");
+    node(*m.root, "root", 1, true);
+    out_.endObject();
+    return out_.take();
   }
 
  private:
-  ojson node(const DisplayObject& o, const std::string& where, int level, bool isRoot) {
+  void number(const std::string& where, const char* key, double v, double def, NumberPrecision p) {
+    finite(v, place(where, key));
+    if (movieNumber(v, p) != def) out_.key(key).number(movieNumberText(v, p));
+  }
+
+  void node(const DisplayObject& o, const std::string& where, int level, bool isRoot) {
     if (level > mf::kMaxDepth) refuse(where + ": the tree is deeper than " + std::to_string(mf::kMaxDepth) + " levels");
     if (++nodes_ > mf::kMaxNodes) refuse(where + ": more than " + std::to_string(mf::kMaxNodes) + " display nodes");
-    ojson j = ojson::object();
+    out_.beginObject();
     const auto* instance = dynamic_cast<const SymbolInstance*>(&o);
     if (instance) {
-      j["type"] = "instance";
-      j["symbol"] = instance->symbol();
+      out_.key("type").string("instance");
+      out_.key("symbol").string(instance->symbol());
       if (instance->numChildren() != 0) refuse(where + ": a symbol instance has no children of its own");
     } else {
       if (o.type() == NodeType::Bitmap) refuse(where + ": bitmaps are not stored in movie files");
-      j["type"] = o.typeName();
+      out_.key("type").string(o.typeName());
     }
-    if (!o.name().empty()) j["name"] = o.name();
-    if (!isRoot && !o.className().empty()) j["className"] = o.className();
-    putNumber(j, where, "x", o.x(), 0);
-    putNumber(j, where, "y", o.y(), 0);
-    putNumber(j, where, "scaleX", o.scaleX(), 1);
-    putNumber(j, where, "scaleY", o.scaleY(), 1);
-    putNumber(j, where, "rotation", o.rotation(), 0);
-    putNumber(j, where, "alpha", o.alpha(), 1);
-    if (!o.visible()) j["visible"] = false;
-    if (!o.touchable()) j["touchable"] = false;
-    if (o.doubleTapEnabled()) j["doubleTap"] = true;
-    if (instance) return j;
-
-    switch (o.type()) {
-      case NodeType::Shape: shape(static_cast<const Shape&>(o), where, j); break;
-      case NodeType::Text: text(static_cast<const TextField&>(o), where, j); break;
-      case NodeType::Clip: clip(static_cast<const Clip&>(o), where, j); [[fallthrough]];
-      case NodeType::Container: {
-        const auto& c = static_cast<const Container&>(o);
-        if (!c.touchChildren()) j["touchChildren"] = false;
-        if (c.numChildren() != 0) {
-          ojson kids = ojson::array();
-          for (std::size_t i = 0; i < c.numChildren(); ++i) {
-            const DisplayPtr& k = c.children()[i];
-            kids.push_back(node(*k, where + ".children[" + std::to_string(i) + "]", level + 1, false));
+    if (!o.name().empty()) out_.key("name").string(o.name());
+    if (!isRoot && !o.className().empty()) out_.key("className").string(o.className());
+    number(where, "x", o.x(), 0, P::Coordinate);
+    number(where, "y", o.y(), 0, P::Coordinate);
+    number(where, "scaleX", o.scaleX(), 1, P::Scale);
+    number(where, "scaleY", o.scaleY(), 1, P::Scale);
+    rotation(where, o.rotation());
+    number(where, "alpha", o.alpha(), 1, P::Fraction);
+    if (!o.visible()) out_.key("visible").boolean(false);
+    if (!o.touchable()) out_.key("touchable").boolean(false);
+    if (o.doubleTapEnabled()) out_.key("doubleTap").boolean(true);
+    if (!instance) {
+      switch (o.type()) {
+        case NodeType::Shape: shape(static_cast<const Shape&>(o), where); break;
+        case NodeType::Text: text(static_cast<const TextField&>(o), where); break;
+        case NodeType::Clip: clip(static_cast<const Clip&>(o), where); [[fallthrough]];
+        case NodeType::Container: {
+          const auto& c = static_cast<const Container&>(o);
+          if (!c.touchChildren()) out_.key("touchChildren").boolean(false);
+          if (c.numChildren() != 0) {
+            out_.key("children").beginArray();
+            for (std::size_t i = 0; i < c.numChildren(); ++i)
+              node(*c.children()[i], where + ".children[" + std::to_string(i) + "]", level + 1, false);
+            out_.endArray();
           }
-          j["children"] = std::move(kids);
+          break;
         }
-        break;
+        case NodeType::Bitmap: break;
       }
-      case NodeType::Bitmap: break;
     }
-    return j;
+    out_.endObject();
   }
 
-  ojson paint(const Paint& p, const std::string& where) {
-    ojson j = ojson::object();
+  // A display object keeps its rotation in (-180, 180]; rounding may land on -180, which reads back
+  // as 180, so 180 is what is written.
+  void rotation(const std::string& where, double deg) {
+    finite(deg, place(where, "rotation"));
+    double r = movieNumber(deg, P::Angle);
+    if (r <= -180) r += 360;
+    if (r != 0) out_.key("rotation").number(movieNumberText(r, P::Angle));
+  }
+
+  void paint(const Paint& p, const std::string& where) {
+    out_.beginObject();
     if (p.kind == Paint::Kind::Solid) {
-      j["kind"] = "solid";
-      j["color"] = colorText(p.argb);
-      return j;
+      out_.key("kind").string("solid");
+      out_.key("color").string(colorText(p.argb));
+      out_.endObject();
+      return;
     }
     if (p.kind == Paint::Kind::Linear) {
-      j["kind"] = "linear";
-      putNumber(j, where, "x0", p.x0, 0);
-      putNumber(j, where, "y0", p.y0, 0);
-      putNumber(j, where, "x1", p.x1, 0);
-      putNumber(j, where, "y1", p.y1, 0);
+      out_.key("kind").string("linear");
+      number(where, "x0", p.x0, 0, P::Coordinate);
+      number(where, "y0", p.y0, 0, P::Coordinate);
+      number(where, "x1", p.x1, 0, P::Coordinate);
+      number(where, "y1", p.y1, 0, P::Coordinate);
     } else {
-      j["kind"] = "radial";
-      putNumber(j, where, "cx", p.x0, 0);
-      putNumber(j, where, "cy", p.y0, 0);
-      putNumber(j, where, "r", p.r, 0);
+      out_.key("kind").string("radial");
+      number(where, "cx", p.x0, 0, P::Coordinate);
+      number(where, "cy", p.y0, 0, P::Coordinate);
+      number(where, "r", p.r, 0, P::Coordinate);
     }
-    ojson stops = ojson::array();
-    for (std::size_t i = 0; i < p.stops.size(); ++i) {
-      ojson s = ojson::object();
-      s["offset"] = finite(p.stops[i].offset, where + ".stops[" + std::to_string(i) + "].offset");
-      s["color"] = colorText(p.stops[i].argb);
-      stops.push_back(std::move(s));
+    if (!p.stops.empty()) {
+      out_.key("stops").beginArray();
+      for (std::size_t i = 0; i < p.stops.size(); ++i) {
+        out_.beginObject();
+        number(where + ".stops[" + std::to_string(i) + "]", "offset", p.stops[i].offset, 0, P::Fraction);
+        out_.key("color").string(colorText(p.stops[i].argb));
+        out_.endObject();
+      }
+      out_.endArray();
     }
-    if (!stops.empty()) j["stops"] = std::move(stops);
     const std::uint32_t fallback = p.stops.empty() ? 0xFF000000u : p.stops.front().argb;
-    if (p.argb != fallback) j["color"] = colorText(p.argb);
-    return j;
+    if (p.argb != fallback) out_.key("color").string(colorText(p.argb));
+    out_.endObject();
   }
 
-  void shape(const Shape& s, const std::string& where, ojson& j) {
+  void shape(const Shape& s, const std::string& where) {
     if (s.parts().empty()) return;
-    ojson parts = ojson::array();
+    out_.key("parts").beginArray();
     for (std::size_t i = 0; i < s.parts().size(); ++i) {
       const ShapePart& part = s.parts()[i];
       const std::string at = where + ".parts[" + std::to_string(i) + "]";
       std::string ops;
       ops.reserve(part.path.ops().size());
       for (PathOp op : part.path.ops()) ops += "MLQCZ"[static_cast<int>(op)];
-      ojson coords = ojson::array();
-      for (std::size_t k = 0; k < part.path.coords().size(); ++k)
-        coords.push_back(finite(part.path.coords()[k], at + ".path.coords[" + std::to_string(k) + "]"));
-      ojson p = ojson::object();
-      p["path"] = ojson{{"ops", std::move(ops)}, {"coords", std::move(coords)}};
-      if (part.fill) p["fill"] = paint(*part.fill, at + ".fill");
-      if (part.stroke) {
-        ojson st = ojson::object();
-        st["paint"] = paint(part.stroke->paint, at + ".stroke.paint");
-        putNumber(st, at + ".stroke", "width", part.stroke->width, 1);
-        p["stroke"] = std::move(st);
+      out_.beginObject();
+      out_.key("path").beginObject();
+      out_.key("ops").string(ops);
+      out_.key("coords").beginArray();
+      const auto& coords = part.path.coords();
+      for (std::size_t k = 0; k < coords.size(); ++k)
+        out_.number(movieNumberText(finite(coords[k], at + ".path.coords[" + std::to_string(k) + "]"), P::Coordinate));
+      out_.endArray();
+      out_.endObject();
+      if (part.fill) {
+        out_.key("fill");
+        paint(*part.fill, at + ".fill");
       }
-      parts.push_back(std::move(p));
+      if (part.stroke) {
+        out_.key("stroke").beginObject();
+        out_.key("paint");
+        paint(part.stroke->paint, at + ".stroke.paint");
+        number(at + ".stroke", "width", part.stroke->width, 1, P::Coordinate);
+        out_.endObject();
+      }
+      out_.endObject();
     }
-    j["parts"] = std::move(parts);
+    out_.endArray();
   }
 
-  void text(const TextField& t, const std::string& where, ojson& j) {
-    if (!t.text().empty()) j["text"] = t.text();
+  void text(const TextField& t, const std::string& where) {
+    if (!t.text().empty()) out_.key("text").string(t.text());
     const TextFormat def;
     const TextFormat& f = t.format();
-    ojson fj = ojson::object();
-    if (f.font != def.font) fj["font"] = f.font;
-    putNumber(fj, where + ".format", "size", f.size, def.size);
-    if (f.color != def.color) fj["color"] = colorText(f.color);
-    if (f.bold) fj["bold"] = true;
-    if (f.italic) fj["italic"] = true;
-    if (f.align != def.align) fj["align"] = alignName(f.align);
-    if (!fj.empty()) j["format"] = std::move(fj);
-    if (t.embedFonts()) j["embedFonts"] = true;
-    putNumber(j, where, "width", t.authoredBoxWidth(), 100);
-    putNumber(j, where, "height", t.authoredBoxHeight(), 100);
-    if (t.wordWrap()) j["wordWrap"] = true;
-    if (t.multiline()) j["multiline"] = true;
-    if (t.autoSize() != AutoSize::None) j["autoSize"] = autoSizeName(t.autoSize());
-    if (t.background()) j["background"] = true;
-    if (t.backgroundColor() != 0xFFFFFFFF) j["backgroundColor"] = colorText(t.backgroundColor());
-    if (!t.selectable()) j["selectable"] = false;
+    const std::string fwhere = where + ".format";
+    finite(f.size, fwhere + ".size");
+    const bool sizeSet = movieNumber(f.size, P::Exact) != def.size;
+    if (f.font != def.font || sizeSet || f.color != def.color || f.bold || f.italic || f.align != def.align) {
+      out_.key("format").beginObject();
+      if (f.font != def.font) out_.key("font").string(f.font);
+      number(fwhere, "size", f.size, def.size, P::Exact);
+      if (f.color != def.color) out_.key("color").string(colorText(f.color));
+      if (f.bold) out_.key("bold").boolean(true);
+      if (f.italic) out_.key("italic").boolean(true);
+      if (f.align != def.align) out_.key("align").string(alignName(f.align));
+      out_.endObject();
+    }
+    if (t.embedFonts()) out_.key("embedFonts").boolean(true);
+    number(where, "width", t.authoredBoxWidth(), 100, P::Coordinate);
+    number(where, "height", t.authoredBoxHeight(), 100, P::Coordinate);
+    if (t.wordWrap()) out_.key("wordWrap").boolean(true);
+    if (t.multiline()) out_.key("multiline").boolean(true);
+    if (t.autoSize() != AutoSize::None) out_.key("autoSize").string(autoSizeName(t.autoSize()));
+    if (t.background()) out_.key("background").boolean(true);
+    if (t.backgroundColor() != 0xFFFFFFFF) out_.key("backgroundColor").string(colorText(t.backgroundColor()));
+    if (!t.selectable()) out_.key("selectable").boolean(false);
   }
 
-  void clip(const Clip& c, const std::string& where, ojson& j) {
-    if (c.totalFrames() != 1) j["totalFrames"] = c.totalFrames();
-    if (!c.isPlaying()) j["playing"] = false;
+  void clip(const Clip& c, const std::string& where) {
+    if (c.totalFrames() != 1) out_.key("totalFrames").integer(c.totalFrames());
+    if (!c.isPlaying()) out_.key("playing").boolean(false);
     if (!c.labels().empty()) {
-      ojson labels = ojson::array();
-      for (const auto& [name, frame] : c.labels()) labels.push_back(ojson{{"name", name}, {"frame", frame}});
-      j["labels"] = std::move(labels);
+      out_.key("labels").beginArray();
+      for (const auto& [name, frame] : c.labels()) {
+        out_.beginObject();
+        out_.key("name").string(name);
+        out_.key("frame").integer(frame);
+        out_.endObject();
+      }
+      out_.endArray();
     }
     if (!c.scenes().empty()) {
-      ojson scenes = ojson::array();
-      for (const Scene& s : c.scenes()) scenes.push_back(ojson{{"name", s.name}, {"frames", s.numFrames}});
-      j["scenes"] = std::move(scenes);
+      out_.key("scenes").beginArray();
+      for (const Scene& s : c.scenes()) {
+        out_.beginObject();
+        out_.key("name").string(s.name);
+        out_.key("frames").integer(s.numFrames);
+        out_.endObject();
+      }
+      out_.endArray();
     }
     if (!c.keyframes().empty()) {
-      ojson tracks = ojson::array();
+      out_.key("tracks").beginArray();
       std::size_t t = 0;
       for (const auto& [child, frames] : c.keyframes()) {
         const std::string at = where + ".tracks[" + std::to_string(t++) + "]";
-        ojson keys = ojson::array();
+        out_.beginObject();
+        out_.key("child").string(child);
+        out_.key("keys").beginArray();
         for (std::size_t i = 0; i < frames.size(); ++i) {
           const Keyframe& k = frames[i];
           const std::string kat = at + ".keys[" + std::to_string(i) + "]";
-          ojson kj = ojson::object();
-          kj["frame"] = k.frame;
-          if (k.tween) kj["tween"] = true;
-          auto opt = [&](const char* name, const std::optional<double>& v) {
-            if (v) kj[name] = finite(*v, kat + "." + name);
+          out_.beginObject();
+          out_.key("frame").integer(k.frame);
+          if (k.tween) out_.key("tween").boolean(true);
+          // Present state fields are written even at their defaults: presence is what sets a property.
+          auto opt = [&](const char* name, const std::optional<double>& v, NumberPrecision p) {
+            if (v) out_.key(name).number(movieNumberText(finite(*v, kat + "." + name), p));
           };
-          opt("x", k.state.x);
-          opt("y", k.state.y);
-          opt("scaleX", k.state.scaleX);
-          opt("scaleY", k.state.scaleY);
-          opt("rotation", k.state.rotation);
-          opt("alpha", k.state.alpha);
-          if (k.state.visible) kj["visible"] = *k.state.visible;
-          keys.push_back(std::move(kj));
+          opt("x", k.state.x, P::Coordinate);
+          opt("y", k.state.y, P::Coordinate);
+          opt("scaleX", k.state.scaleX, P::Scale);
+          opt("scaleY", k.state.scaleY, P::Scale);
+          opt("rotation", k.state.rotation, P::Angle);
+          opt("alpha", k.state.alpha, P::Fraction);
+          if (k.state.visible) out_.key("visible").boolean(*k.state.visible);
+          out_.endObject();
         }
-        tracks.push_back(ojson{{"child", child}, {"keys", std::move(keys)}});
+        out_.endArray();
+        out_.endObject();
       }
-      j["tracks"] = std::move(tracks);
+      out_.endArray();
     }
   }
 
+  JsonText out_;
   std::size_t nodes_ = 0;
 };
 
@@ -289,8 +337,7 @@ bool failWith(std::string* error, const std::string& message) {
 std::string serializeMovie(const MovieFile& movie, std::string* error) {
   std::string text;
   try {
-    const ojson doc = Writer().movie(movie);
-    text = doc.dump(-1, ' ', false, ojson::error_handler_t::strict);
+    text = Writer().movie(movie);
     text += '\n';
   } catch (const Unwritable& e) {
     failWith(error, e.message);

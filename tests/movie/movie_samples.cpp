@@ -7,6 +7,7 @@
 
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/movie/movie_numbers.h"
 #include "platform/movie/symbol_instance.h"
 
 namespace frk::test {
@@ -124,26 +125,44 @@ MovieFile richMovie(bool instances) {
 
 namespace {
 
+using P = NumberPrecision;
+
+// Whether `read` is what a file written from `authored` gives back.
+bool same(double authored, double read, NumberPrecision p) { return movieNumber(authored, p) == read; }
+bool same(const std::optional<double>& authored, const std::optional<double>& read, NumberPrecision p) {
+  return authored.has_value() == read.has_value() && (!authored || same(*authored, *read, p));
+}
+
 std::string paintDifference(const Paint& a, const Paint& b) {
   if (a.kind != b.kind) return "kind";
   if (a.argb != b.argb) return "argb";
   if (a.kind == Paint::Kind::Solid) return {};
-  if (a.x0 != b.x0 || a.y0 != b.y0 || a.x1 != b.x1 || a.y1 != b.y1 || a.r != b.r) return "geometry";
+  if (!same(a.x0, b.x0, P::Coordinate) || !same(a.y0, b.y0, P::Coordinate) || !same(a.x1, b.x1, P::Coordinate) ||
+      !same(a.y1, b.y1, P::Coordinate) || !same(a.r, b.r, P::Coordinate))
+    return "geometry";
   if (a.stops.size() != b.stops.size()) return "stop count";
   for (std::size_t i = 0; i < a.stops.size(); ++i)
-    if (a.stops[i].offset != b.stops[i].offset || a.stops[i].argb != b.stops[i].argb) return "stop " + std::to_string(i);
+    if (!same(a.stops[i].offset, b.stops[i].offset, P::Fraction) || a.stops[i].argb != b.stops[i].argb)
+      return "stop " + std::to_string(i);
   return {};
 }
 
 std::string stateDifference(const ChildState& a, const ChildState& b) {
-  if (a.x != b.x) return "x";
-  if (a.y != b.y) return "y";
-  if (a.scaleX != b.scaleX) return "scaleX";
-  if (a.scaleY != b.scaleY) return "scaleY";
-  if (a.rotation != b.rotation) return "rotation";
-  if (a.alpha != b.alpha) return "alpha";
+  if (!same(a.x, b.x, P::Coordinate)) return "x";
+  if (!same(a.y, b.y, P::Coordinate)) return "y";
+  if (!same(a.scaleX, b.scaleX, P::Scale)) return "scaleX";
+  if (!same(a.scaleY, b.scaleY, P::Scale)) return "scaleY";
+  if (!same(a.rotation, b.rotation, P::Angle)) return "rotation";
+  if (!same(a.alpha, b.alpha, P::Fraction)) return "alpha";
   if (a.visible != b.visible) return "visible";
   return {};
+}
+
+bool sameCoords(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!same(a[i], b[i], P::Coordinate)) return false;
+  return true;
 }
 
 }  // namespace
@@ -153,10 +172,10 @@ std::string treeDifference(const DisplayObject& a, const DisplayObject& b, const
   if (a.type() != b.type()) return differ("type");
   if (a.name() != b.name()) return differ("name");
   if (a.className() != b.className()) return differ("className");
-  if (a.x() != b.x() || a.y() != b.y()) return differ("position");
-  if (a.scaleX() != b.scaleX() || a.scaleY() != b.scaleY()) return differ("scale");
-  if (a.rotation() != b.rotation()) return differ("rotation");
-  if (a.alpha() != b.alpha()) return differ("alpha");
+  if (!same(a.x(), b.x(), P::Coordinate) || !same(a.y(), b.y(), P::Coordinate)) return differ("position");
+  if (!same(a.scaleX(), b.scaleX(), P::Scale) || !same(a.scaleY(), b.scaleY(), P::Scale)) return differ("scale");
+  if (!same(a.rotation(), b.rotation(), P::Angle)) return differ("rotation");
+  if (!same(a.alpha(), b.alpha(), P::Fraction)) return differ("alpha");
   if (a.visible() != b.visible()) return differ("visible");
   if (a.touchable() != b.touchable()) return differ("touchable");
   if (a.doubleTapEnabled() != b.doubleTapEnabled()) return differ("doubleTapEnabled");
@@ -168,13 +187,13 @@ std::string treeDifference(const DisplayObject& a, const DisplayObject& b, const
     for (std::size_t i = 0; i < pa.size(); ++i) {
       const std::string part = "parts[" + std::to_string(i) + "] ";
       if (pa[i].path.ops() != pb[i].path.ops()) return differ(part + "ops");
-      if (pa[i].path.coords() != pb[i].path.coords()) return differ(part + "coords");
+      if (!sameCoords(pa[i].path.coords(), pb[i].path.coords())) return differ(part + "coords");
       if (pa[i].fill.has_value() != pb[i].fill.has_value()) return differ(part + "fill presence");
       if (pa[i].fill)
         if (auto d = paintDifference(*pa[i].fill, *pb[i].fill); !d.empty()) return differ(part + "fill " + d);
       if (pa[i].stroke.has_value() != pb[i].stroke.has_value()) return differ(part + "stroke presence");
       if (pa[i].stroke) {
-        if (pa[i].stroke->width != pb[i].stroke->width) return differ(part + "stroke width");
+        if (!same(pa[i].stroke->width, pb[i].stroke->width, P::Coordinate)) return differ(part + "stroke width");
         if (auto d = paintDifference(pa[i].stroke->paint, pb[i].stroke->paint); !d.empty())
           return differ(part + "stroke " + d);
       }
@@ -186,7 +205,8 @@ std::string treeDifference(const DisplayObject& a, const DisplayObject& b, const
     if (ta.text() != tb.text()) return differ("text");
     if (!(ta.format() == tb.format())) return differ("format");
     if (ta.embedFonts() != tb.embedFonts()) return differ("embedFonts");
-    if (ta.authoredBoxWidth() != tb.authoredBoxWidth() || ta.authoredBoxHeight() != tb.authoredBoxHeight())
+    if (!same(ta.authoredBoxWidth(), tb.authoredBoxWidth(), P::Coordinate) ||
+        !same(ta.authoredBoxHeight(), tb.authoredBoxHeight(), P::Coordinate))
       return differ("box size");
     if (ta.wordWrap() != tb.wordWrap()) return differ("wordWrap");
     if (ta.multiline() != tb.multiline()) return differ("multiline");

@@ -15,8 +15,10 @@ namespace frk::test {
 // expanded copy (what reading the first gives back).
 MovieFile richMovie(bool instances);
 
-// Empty when the trees hold the same content; otherwise the path and field of the first difference.
-std::string treeDifference(const DisplayObject& a, const DisplayObject& b, const std::string& where = "root");
+// Empty when `read`, read back from a movie file, holds what `authored` held, each number as the writer
+// stores it (rounded to its field's precision, see movie_numbers.h); otherwise the path and field of the
+// first difference.
+std::string treeDifference(const DisplayObject& authored, const DisplayObject& read, const std::string& where = "root");
 
 // Enters first frames the way instantiation does: children before parents.
 void enterFirstFrames(const DisplayPtr& top);

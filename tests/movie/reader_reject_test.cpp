@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/movie/movie.h"
 #include "platform/movie/movie_reader.h"
+#include "platform/movie/movie_writer.h"
 
 namespace frk {
 namespace {
@@ -74,6 +76,10 @@ std::vector<Rejection> rejections() {
       {"NotJson", "hello", "not JSON"},
       {"Truncated", head() + R"(,"root":{"type":"cl)", "truncated"},
       {"TrailingGarbage", withRoot("") + "x", "not JSON"},
+      // Broken JSON is reported before a bad field met earlier, and so is not being a movie file.
+      {"BrokenJsonAfterABadField", withChild(R"({"type":"sprite"})") + "]", "not JSON"},
+      {"NotAMovieFileAfterABadField", R"({"root":{"type":"sprite"},"format":"other","version":1})",
+       "not a movie file: format is \"other\""},
       {"BadUtf8", head() + ",\"root\":{\"type\":\"clip\",\"name\":\"\xC3\x28\"}}", "not JSON"},
       {"TopLevelArray", "[]", "not a movie file: the top level is not a JSON object"},
       {"NoFormat", R"({"version":1,"root":{"type":"clip"}})", "not a movie file: no \"format\" field"},
@@ -98,6 +104,12 @@ std::vector<Rejection> rejections() {
       {"Bitmap", withChild(R"({"type":"bitmap"})"), "root.children[0].type: bitmaps are not stored in movie files"},
       {"ChildNotObject", withChild("3"), "root.children[0]: expected an object, got a number"},
       {"FieldOfOtherType", withChild(R"({"type":"shape","children":[]})"), "root.children[0]: unknown field \"children\""},
+      {"FieldOfOtherTypeBeforeType", withChild(R"({"children":[],"type":"shape"})"),
+       "root.children[0]: unknown field \"children\""},
+      {"NoType", withChild(R"({"name":"a"})"), "root.children[0]: missing field \"type\""},
+      {"InstanceWithoutSymbol", withChild(R"({"type":"instance"})"), "root.children[0]: missing field \"symbol\""},
+      {"PathWithoutOps", withChild(R"({"type":"shape","parts":[{"path":{"coords":[]}}]})"),
+       "root.children[0].parts[0].path: missing field \"ops\""},
       {"OddCoordinates", withChild(R"({"type":"shape","parts":[{"path":{"ops":"M","coords":[1]}}]})"),
        "root.children[0].parts[0].path: 1 coordinates, the ops need 2"},
       {"UnknownPathOp", withChild(R"({"type":"shape","parts":[{"path":{"ops":"MX","coords":[1,2]}}]})"),
@@ -108,6 +120,9 @@ std::vector<Rejection> rejections() {
        "root.children[0].parts[0].fill.color: bad colour \"red\""},
       {"BadColourDigit", withChild(shape + R"({"kind":"solid","color":"#GG000000"}}]})"), "bad colour \"#GG000000\""},
       {"UnknownPaint", withChild(shape + R"({"kind":"pattern"}}]})"), "fill.kind: unknown paint kind \"pattern\""},
+      {"FieldOfOtherPaintKind", withChild(shape + R"({"x0":1,"kind":"solid"}}]})"), "fill: unknown field \"x0\""},
+      {"TooManyStops", withChild(shape + R"({"kind":"linear","stops":[)" + repeated(R"({"color":"#FF000000"})", 257) + "]}}]}"),
+       "fill.stops: more than 256 stops"},
       {"StopOffset", withChild(shape + R"({"kind":"linear","stops":[{"offset":1.5,"color":"#FF000000"}]}}]})"),
        "fill.stops[0].offset: 1.5 is out of range 0..1"},
       {"FontSizeZero", withChild(R"({"type":"text","format":{"size":0}})"), "root.children[0].format.size: a font size must be above 0"},
@@ -115,8 +130,13 @@ std::vector<Rejection> rejections() {
       {"TextTooLong", "", "root.children[0].text: text longer than 65536 bytes",
        [] { return withChild(R"({"type":"text","text":")" + std::string(64 * 1024 + 1, 'a') + R"("})"); }},
       {"TooManyFrames", withRoot(R"(,"totalFrames":10001)"), "root.totalFrames: 10001 is out of range 1..10000"},
+      {"NoFrames", withRoot(R"(,"totalFrames":0)"), "root.totalFrames: 0 is out of range 1..10000"},
       {"FractionalFrames", withRoot(R"(,"totalFrames":1.5)"), "root.totalFrames: expected an integer, got a fraction"},
       {"LabelBeyondTimeline", withRoot(R"(,"totalFrames":2,"labels":[{"name":"end","frame":3}])"),
+       "root.labels[0].frame: 3 is out of range 1..2"},
+      {"LabelAtFrameZero", withRoot(R"(,"totalFrames":2,"labels":[{"name":"a","frame":0}])"),
+       "root.labels[0].frame: 0 is out of range 1..2"},
+      {"LabelBeforeTotalFrames", withRoot(R"(,"labels":[{"name":"end","frame":3}],"totalFrames":2)"),
        "root.labels[0].frame: 3 is out of range 1..2"},
       {"DuplicateLabel", withRoot(R"(,"totalFrames":2,"labels":[{"name":"a","frame":1},{"name":"a","frame":2}])"),
        "root.labels[1].name: duplicate label \"a\""},
@@ -158,6 +178,32 @@ TEST_P(MovieReaderRejects, WithAClearMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MovieReaderRejects, ::testing::ValuesIn(rejections()),
                          [](const auto& info) { return info.param.name; });
+
+// Members may come in any order: a file whose objects list them differently reads the same.
+TEST(MovieReader, ReadsMembersInAnyOrder) {
+  const std::string usual = head() + R"(,"frameRate":30,"root":{"type":"clip","totalFrames":3,)"
+                            R"("labels":[{"name":"b","frame":3}],"tracks":[{"child":"s","keys":[{"frame":2,"x":4}]}],)"
+                            R"("children":[{"type":"shape","name":"s","parts":[{"path":{"ops":"M","coords":[1,2]},)"
+                            R"("fill":{"kind":"radial","r":5,"stops":[{"offset":0.5,"color":"#FF0000FF"}]}}]}]}})";
+  const std::string shuffled =
+      R"({"root":{"children":[{"parts":[{"fill":{"stops":[{"color":"#FF0000FF","offset":0.5}],"r":5,"kind":"radial"},)"
+      R"("path":{"coords":[1,2],"ops":"M"}}],"name":"s","type":"shape"}],"tracks":[{"keys":[{"x":4,"frame":2}],)"
+      R"("child":"s"}],"labels":[{"frame":3,"name":"b"}],"totalFrames":3,"type":"clip"},"frameRate":30,"version":1,)"
+      R"("format":"frockora-movie"})";
+  const LogicRegistry none;
+  auto written = [&](const std::string& text) {
+    const ParseResult r = parseMovie(text);
+    EXPECT_TRUE(r.description) << r.error;
+    if (!r.description) return std::string();
+    auto movie = instantiateMovie(r.description, none);
+    MovieFile f;
+    f.frameRate = movie->frameRate();
+    f.root = movie->root();
+    return serializeMovie(f);
+  };
+  EXPECT_EQ(written(shuffled), written(usual));
+  EXPECT_NE(written(usual), "");
+}
 
 // The edges just inside the limits are accepted, so the table above tests the limits themselves.
 TEST(MovieReader, AcceptsTheLargestAllowedShapes) {

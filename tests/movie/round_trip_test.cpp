@@ -1,5 +1,6 @@
-// Writer -> reader -> instantiate gives back what the display classes held; the writer refuses what the
-// format cannot hold and writes files atomically.
+// Writer -> reader -> instantiate gives back what the display classes held, each number at its field's
+// precision, and writing that again gives the same text; the writer refuses what the format cannot hold
+// and writes files atomically.
 
 #include <gtest/gtest.h>
 
