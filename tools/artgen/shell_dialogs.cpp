@@ -26,20 +26,9 @@ using art::lighter;
 using art::withAlpha;
 namespace pal = art::pal;
 
-constexpr Argb kWhite = 0xFFFFFFFF;
 constexpr Argb kPlum = 0xFF6A2A6A;
 
-ShapePtr shape(const char* name) {
-  auto s = Shape::create();
-  s->setName(name);
-  return s;
-}
 
-ClipPtr clip(const std::string& name) {
-  auto c = Clip::create(1);
-  c->setName(name);
-  return c;
-}
 
 // A white card with a soft shadow and a coloured edge, drawn into `s`.
 void card(Shape& s, double x, double y, double w, double h, double r, Argb edge, Argb fill = kWhite) {

@@ -26,13 +26,7 @@ using art::lighter;
 using art::withAlpha;
 namespace pal = art::pal;
 
-constexpr Argb kWhite = 0xFFFFFFFF;
 
-ShapePtr shape(const char* name) {
-  auto s = Shape::create();
-  s->setName(name);
-  return s;
-}
 
 // Hearts and twinkles scattered over w x h, kept clear of the edges.
 ShapePtr sprinkles(double w, double h, int count, Argb hearts, Argb twinkles) {

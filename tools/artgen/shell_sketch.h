@@ -6,12 +6,29 @@
 #include <functional>
 #include <vector>
 
+#include <string>
+
+#include "platform/display/clip.h"
 #include "platform/display/shape.h"
 #include "tools/artkit/colour.h"
 
 namespace frk::artgen {
 
 using art::Argb;
+
+inline constexpr Argb kWhite = 0xFFFFFFFF;
+
+// A named, empty shape or one-frame clip to draw into.
+inline ShapePtr shape(const char* name) {
+  auto s = Shape::create();
+  s->setName(name);
+  return s;
+}
+inline ClipPtr clip(const std::string& name) {
+  auto c = Clip::create(1);
+  c->setName(name);
+  return c;
+}
 
 // Every path's subpaths in one path. The shapes must not overlap: an even-odd fill would cut them out.
 Path joined(const std::vector<Path>& paths);

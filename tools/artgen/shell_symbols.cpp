@@ -23,13 +23,7 @@ using art::lighter;
 using art::withAlpha;
 namespace pal = art::pal;
 
-constexpr Argb kWhite = 0xFFFFFFFF;
 
-ShapePtr shape(const char* name) {
-  auto s = Shape::create();
-  s->setName(name);
-  return s;
-}
 
 }  // namespace
 

@@ -17,7 +17,6 @@ using art::lighter;
 using art::mix;
 using art::withAlpha;
 
-constexpr Argb kWhite = 0xFFFFFFFF;
 
 // What every backdrop draws with: the card's size and corner, and shorthands for its parts.
 struct Card {

@@ -23,7 +23,6 @@ using art::lighter;
 using art::withAlpha;
 namespace pal = art::pal;
 
-constexpr Argb kWhite = 0xFFFFFFFF;
 constexpr double kLine = 5;
 
 Argb inkOf(Argb c) { return art::mix(darker(c, 0.5), pal::kInk, 0.4); }

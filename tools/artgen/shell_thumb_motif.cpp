@@ -16,7 +16,6 @@ using art::lighter;
 using art::withAlpha;
 namespace pal = art::pal;
 
-constexpr Argb kWhite = 0xFFFFFFFF;
 
 // Motifs are designed on a 100 x 100 grid centred on (0, 0) and mapped into their box.
 struct Grid {

@@ -17,7 +17,6 @@ using art::lighter;
 using art::withAlpha;
 namespace pal = art::pal;
 
-constexpr Argb kWhite = 0xFFFFFFFF;
 constexpr double kLine = 5;  // outline width in reference units, as the toolkit's figures have
 
 Argb inkOf(Argb c) { return art::mix(darker(c, 0.5), pal::kInk, 0.4); }
