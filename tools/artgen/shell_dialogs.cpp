@@ -37,14 +37,6 @@ void card(Shape& s, double x, double y, double w, double h, double r, Argb edge,
   art::stroke(s, Path().roundRect(x + 3, y + 3, w - 6, h - 14, r - 3), edge, 6);
 }
 
-TextFieldPtr wrapped(std::string name, std::string text, double size, Argb colour, double width, int lines, bool embedded,
-                     bool bold = false) {
-  auto t = art::makeText(std::move(name), std::move(text), size, colour, width, TextAlign::Center, embedded, bold);
-  t->setMultiline(true);
-  t->setWordWrap(true);
-  t->setBoxSize(width, art::textBoxHeight(size, lines));
-  return t;
-}
 
 // ---- the more-apps page -------------------------------------------------------------------------
 
@@ -82,7 +74,7 @@ ClipPtr titleBlock(const std::string& name, bool embedded) {
   }
 
   auto logo = clip("logoTxt");
-  auto tf = wrapped("logoTF", "Frockora Dress Up", 60, kPlum, 600, 2, embedded, true);
+  auto tf = wrappedText("logoTF", "Frockora Dress Up", 60, kPlum, 600, 2, embedded, true);
   tf->setPosition(-300, -250);
   logo->addChild(tf);
   block->addChild(logo);
@@ -139,7 +131,7 @@ ClipPtr slot(int i) {
   art::stroke(*frame, body, lighter(tint, 0.2), 5);
   art::stroke(*frame, Path().roundRect(kIconX, 0, kIconSide, kIconSide, kIconRadius), withAlpha(darker(tint, 0.2), 0.6), 3);
   s->addChild(frame);
-  auto t = wrapped("txt", "", 28, kPlum, kIconSide + 2 * kIconX - 8, 2, false, true);
+  auto t = wrappedText("txt", "", 28, kPlum, kIconSide + 2 * kIconX - 8, 2, false, true);
   t->setPosition(4, kIconSide + 8);
   s->addChild(t);
   s->setPosition(kSlotColumns[i % 2], kSlotRows[i / 2]);
@@ -213,19 +205,14 @@ ClipPtr makeExitDialog() {
   art::stroke(*panel, Path().circle(W / 2, 110, 58), kWhite, 7);
   art::drawIcon(*panel, art::IconKind::Heart, {W / 2 - 32, 80, 64, 60}, kWhite, withAlpha(0xFFB0306A, 0.8));
   box->addChild(panel);
-  auto question = wrapped("downloadtxt", "There are many dressup and makeup games you can still play. Do you really want to exit?", 40, kPlum,
+  auto question = wrappedText("downloadtxt", "There are many dressup and makeup games you can still play. Do you really want to exit?", 40, kPlum,
                           W - 150, 4, true);
   question->setPosition(75, 180);
   box->addChild(question);
-  art::ButtonColours stay, leave;
-  stay.fill = pal::kMint;
-  leave.fill = pal::kCoral;
-  auto no = art::makeTextButton("btndialogno", "No", 340, 124, stay, "No");
-  no->setPosition(110, H - 180);
-  box->addChild(no);
-  auto yes = art::makeTextButton("btndialogyes", "Yes", 340, 124, leave, "Yes");
-  yes->setPosition(W - 110 - 340, H - 180);
-  box->addChild(yes);
+  ButtonPair pair{"No", "Yes", {}, {}, 340, 124, 110, 180};
+  pair.no.fill = pal::kMint;
+  pair.yes.fill = pal::kCoral;
+  addNoYesButtons(*box, W, H, pair);
   dialog->addChild(box);
   // The shell hangs the dialog by the middle of its top edge.
   originAtTopCentre(*dialog);

@@ -2,7 +2,27 @@
 
 #include <algorithm>
 
+#include "tools/artkit/text.h"
+
 namespace frk::artgen {
+
+TextFieldPtr wrappedText(std::string name, std::string text, double size, art::Argb colour, double width, int lines,
+                         bool embedded, bool bold) {
+  auto t = art::makeText(std::move(name), std::move(text), size, colour, width, TextAlign::Center, embedded, bold);
+  t->setMultiline(true);
+  t->setWordWrap(true);
+  t->setBoxSize(width, art::textBoxHeight(size, lines));
+  return t;
+}
+
+void addNoYesButtons(Container& box, double w, double h, const ButtonPair& p) {
+  auto no = art::makeTextButton("btndialogno", p.noLabel, p.bw, p.bh, p.no, p.noLabel);
+  no->setPosition(p.inset, h - p.fromBottom);
+  box.addChild(no);
+  auto yes = art::makeTextButton("btndialogyes", p.yesLabel, p.bw, p.bh, p.yes, p.yesLabel);
+  yes->setPosition(w - p.inset - p.bw, h - p.fromBottom);
+  box.addChild(yes);
+}
 
 void fitInto(DisplayObject& art, const Rect& box) {
   const auto b = art.boundsIn(&art);
