@@ -1,5 +1,7 @@
 #include "platform/render/cairo_handles.h"
 
+#include <cstdint>
+
 namespace frk {
 
 CairoSurfacePtr surfaceOver(BitmapData& bd) {
@@ -11,5 +13,30 @@ CairoSurfacePtr surfaceOver(BitmapData& bd) {
 }
 
 CairoSurfacePtr sourceSurface(const BitmapData& bd) { return surfaceOver(const_cast<BitmapData&>(bd)); }
+
+bool allOpaque(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  if (!data) return false;
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+    std::uint32_t all = 0xFF000000;
+    for (int x = 0; x < w; ++x) all &= row[x];
+    if ((all & 0xFF000000) != 0xFF000000) return false;
+  }
+  return true;
+}
+
+CairoSurfacePtr opaqueView(cairo_surface_t* s) {
+  if (!allOpaque(s)) return nullptr;
+  CairoSurfacePtr view(cairo_image_surface_create_for_data(cairo_image_surface_get_data(s), CAIRO_FORMAT_RGB24,
+                                                           cairo_image_surface_get_width(s),
+                                                           cairo_image_surface_get_height(s),
+                                                           cairo_image_surface_get_stride(s)));
+  if (cairo_surface_status(view.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return view;
+}
 
 }  // namespace frk

@@ -23,4 +23,10 @@ CairoSurfacePtr surfaceOver(BitmapData& bd);
 // A surface reading `bd` as a source; Cairo never writes to a source, so the const is kept in spirit.
 CairoSurfacePtr sourceSurface(const BitmapData& bd);
 
+// Whether every pixel of an ARGB32 image surface is fully opaque.
+bool allOpaque(cairo_surface_t* argb);
+// The pixels of an ARGB32 image surface read as RGB24, which pixman copies instead of blending; null when
+// some pixel is not opaque. It must not outlive `argb`'s memory.
+CairoSurfacePtr opaqueView(cairo_surface_t* argb);
+
 }  // namespace frk

@@ -77,10 +77,22 @@ void hashText(Hasher& h, const TextField& t) {
   h.value(pango_context_get_serial(text::context()));
 }
 
-void addBounds(std::optional<Rect>& acc, const Rect& r) { acc = acc ? acc->united(r) : r; }
+// What a subtree's walk gathers besides the hash.
+struct Gathered {
+  std::optional<Rect> bounds;
+  std::size_t leaves = 0;
+  double leafArea = 0;
+  std::size_t maxLeaves = 0;
+  // False once there are more leaves than wanted.
+  bool add(const Rect& r) {
+    bounds = bounds ? bounds->united(r) : r;
+    leafArea += r.w * r.h;
+    return ++leaves <= maxLeaves;
+  }
+};
 
 // Hidden children are left out: showing one adds it, which changes the hash all the same.
-bool surveyChildren(const Container& c, const Matrix& toRoot, Hasher& h, std::optional<Rect>& bounds) {
+bool surveyChildren(const Container& c, const Matrix& toRoot, Hasher& h, Gathered& g) {
   for (const DisplayPtr& child : c.children()) {
     if (!child->visible() || child->alpha() <= 0) continue;
     h.value(reinterpret_cast<std::uintptr_t>(child.get()));
@@ -93,19 +105,20 @@ bool surveyChildren(const Container& c, const Matrix& toRoot, Hasher& h, std::op
       case NodeType::Shape: {
         const auto& s = static_cast<const Shape&>(*child);
         hashShape(h, s);
-        if (auto own = s.ownBounds()) addBounds(bounds, m.mapRect(*own));
+        if (auto own = s.ownBounds(); own && !g.add(m.mapRect(*own))) return false;
         break;
       }
       case NodeType::Text: {
         const auto& t = static_cast<const TextField&>(*child);
         hashText(h, t);
-        if (auto own = t.ownBounds(); own && (!t.text().empty() || t.background())) addBounds(bounds, m.mapRect(*own));
+        if (auto own = t.ownBounds(); own && (!t.text().empty() || t.background()) && !g.add(m.mapRect(*own)))
+          return false;
         break;
       }
       case NodeType::Container:
       case NodeType::Clip:
         h.value(static_cast<const Container&>(*child).numChildren());
-        if (!surveyChildren(static_cast<const Container&>(*child), m, h, bounds)) return false;
+        if (!surveyChildren(static_cast<const Container&>(*child), m, h, g)) return false;
         break;
     }
   }
@@ -126,29 +139,35 @@ std::uint64_t contentHash(const TextField& t) {
   return h.h;
 }
 
-std::optional<SubtreeContent> subtreeContent(const DisplayObject& root) {
+std::optional<SubtreeContent> subtreeContent(const DisplayObject& root, std::size_t maxLeaves) {
   SubtreeContent out;
   Hasher h;
+  Gathered g;
+  g.maxLeaves = maxLeaves;
   switch (root.type()) {
     case NodeType::Bitmap: return std::nullopt;
     case NodeType::Shape: {
       const auto& s = static_cast<const Shape&>(root);
       hashShape(h, s);
-      out.bounds = s.ownBounds();
+      if (auto own = s.ownBounds()) g.add(*own);
       break;
     }
     case NodeType::Text: {
       const auto& t = static_cast<const TextField&>(root);
       hashText(h, t);
-      out.bounds = t.ownBounds();
+      if (auto own = t.ownBounds()) g.add(*own);
       break;
     }
     case NodeType::Container:
     case NodeType::Clip:
-      if (!surveyChildren(static_cast<const Container&>(root), Matrix{}, h, out.bounds)) return std::nullopt;
+      if (!surveyChildren(static_cast<const Container&>(root), Matrix{}, h, g)) return std::nullopt;
       break;
   }
+  if (g.leaves > maxLeaves) return std::nullopt;
   out.hash = h.h;
+  out.bounds = g.bounds;
+  out.leaves = g.leaves;
+  out.leafArea = g.leafArea;
   return out;
 }
 

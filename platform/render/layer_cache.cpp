@@ -63,19 +63,6 @@ Rect neededIn(const Matrix& at, const Matrix& m, const Rect& local, const Rect& 
   return intersected(m.inverted().then(at).mapRect(clip), at.mapRect(local));
 }
 
-bool allOpaque(cairo_surface_t* s) {
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
-    std::uint32_t all = 0xFF000000;
-    for (int x = 0; x < w; ++x) all &= row[x];
-    if ((all & 0xFF000000) != 0xFF000000) return false;
-  }
-  return true;
-}
-
 void setMatrix(cairo_t* cr, const Matrix& m) {
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);

@@ -42,12 +42,14 @@ void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& base) 
 void Renderer::paint(cairo_t* cr, const DisplayObject& root, const Matrix& base, const DisplayObject* occluder) {
   cache_.beginFrame();
   layers_.beginFrame();
+  flats_.beginFrame();
   {
-    TreePainter painter(cr, nullptr, &cache_, &layers_);
+    TreePainter painter(cr, nullptr, &cache_, &layers_, &flats_);
     painter.skipBefore(occluder);
     painter.drawObject(root, base, 1.0);
     stats_ = painter.stats();
   }
+  flats_.endFrame();
   layers_.endFrame();
   cache_.endFrame();
   if (cache_.settling() || layers_.settling()) askForAnotherFrame();

@@ -1,13 +1,15 @@
 #pragma once
 // Draws display trees with Cairo: whole frames of the stage, or any subtree into any cairo_t.
-// A renderer keeps the pixels of the leaves it drew for its next call (see raster_cache.h), and moving
-// subtrees as single layers (see layer_cache.h), so give each view that is drawn repeatedly (the window,
-// say) its own renderer. Drawing into a BitmapData (draw.h) never uses either: snapshots are exact.
+// A renderer keeps the pixels of the leaves it drew for its next call (see raster_cache.h), moving
+// subtrees as single layers (see layer_cache.h) and subtrees that hold still as single pictures (see
+// flat_cache.h), so give each view that is drawn repeatedly (the window, say) its own renderer. Drawing
+// into a BitmapData (draw.h) never uses any of them: snapshots are exact.
 
 #include <cairo.h>
 
 #include "platform/display/bitmap_data.h"
 #include "platform/display/stage.h"
+#include "platform/render/flat_cache.h"
 #include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_stats.h"
@@ -31,6 +33,7 @@ class Renderer {
   const RenderStats& lastStats() const { return stats_; }
   const RasterCache& cache() const { return cache_; }
   const LayerCache& layers() const { return layers_; }
+  const FlatCache& flats() const { return flats_; }
 
  private:
   void paint(cairo_t* cr, const DisplayObject& root, const Matrix& base, const DisplayObject* occluder);
@@ -38,6 +41,7 @@ class Renderer {
   RenderStats stats_;
   RasterCache cache_;
   LayerCache layers_{cache_};  // under cache_'s pixel budget, so declared after it
+  FlatCache flats_{cache_};
 };
 
 }  // namespace frk

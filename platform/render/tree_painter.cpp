@@ -148,8 +148,9 @@ bool cheapToDraw(const Shape& s) {
 
 }  // namespace
 
-TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cache, LayerCache* layers)
-    : cr_(cr), target_(target), cache_(cache), layers_(cache ? layers : nullptr) {
+TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cache, LayerCache* layers,
+                         FlatCache* flats)
+    : cr_(cr), target_(target), cache_(cache), layers_(cache ? layers : nullptr), flats_(cache ? flats : nullptr) {
   text::installMeasurer();
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
@@ -195,6 +196,19 @@ void TreePainter::drawObject(const DisplayObject& o, const Matrix& parentToDevic
     occluder_ = nullptr;  // whatever it held, the occluder included, is painted
     return;
   }
+  const auto flat = container && flats_ ? drawFlat(o, m, alpha * o.alpha()) : FlatCache::Outcome::Declined;
+  if (flat == FlatCache::Outcome::Hit || flat == FlatCache::Outcome::Made) {
+    occluder_ = nullptr;
+    return;
+  }
+  const int drawnBefore = stats_.drawn;
+  drawWalked(o, m, alpha);
+  // Its bounds as last fingerprinted said it missed the target, but some of it showed.
+  if (flat == FlatCache::Outcome::Unseen && stats_.drawn != drawnBefore) flats_->shown(o);
+}
+
+void TreePainter::drawWalked(const DisplayObject& o, const Matrix& m, double alpha) {
+  const bool container = o.type() == NodeType::Container || o.type() == NodeType::Clip;
   if (container && o.alpha() < 1) {
     Coverage cov;
     survey(o, m, cov);
@@ -221,6 +235,20 @@ bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alph
   ++stats_.layers;
   if (outcome == LayerCache::Outcome::Made) ++stats_.layersMade;
   return true;
+}
+
+FlatCache::Outcome TreePainter::drawFlat(const DisplayObject& c, const Matrix& m, double alpha) {
+  const auto outcome = flats_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* flat, const Matrix& at) {
+    TreePainter sub(flat, nullptr, cache_);
+    sub.drawContent(c, at, 1.0);
+    const RenderStats& s = sub.stats();
+    stats_.drawn += s.drawn, stats_.culled += s.culled, stats_.groups += s.groups;
+    stats_.cacheHits += s.cacheHits, stats_.cacheMade += s.cacheMade, stats_.stretched += s.stretched;
+    return s.stretched == 0;
+  });
+  if (outcome == FlatCache::Outcome::Hit || outcome == FlatCache::Outcome::Made) ++stats_.flats;
+  if (outcome == FlatCache::Outcome::Made) ++stats_.flatsMade;
+  return outcome;
 }
 
 void TreePainter::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {

@@ -10,6 +10,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/render/flat_cache.h"
 #include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_stats.h"
@@ -20,9 +21,10 @@ class TreePainter {
  public:
   // `cr` stays the caller's; its state is restored when the painter goes. `target` names the pixels
   // `cr` draws into, so a bitmap showing those same pixels is read from a copy. With a `cache`, leaves
-  // are drawn from pixels kept between frames; with `layers` too, moving subtrees are drawn as one.
+  // are drawn from pixels kept between frames; with `layers` too, moving subtrees are drawn as one, and
+  // with `flats`, subtrees that hold still.
   explicit TreePainter(cairo_t* cr, const BitmapData* target = nullptr, RasterCache* cache = nullptr,
-                       LayerCache* layers = nullptr);
+                       LayerCache* layers = nullptr, FlatCache* flats = nullptr);
   ~TreePainter();
   TreePainter(const TreePainter&) = delete;
   TreePainter& operator=(const TreePainter&) = delete;
@@ -51,6 +53,10 @@ class TreePainter {
   void drawBitmap(const Bitmap& b, const Matrix& m, double alpha);
   // From a layer kept while the container moves; false when it is to be drawn child by child.
   bool drawLayer(const DisplayObject& c, const Matrix& m, double alpha);
+  // `o` (device matrix `m`) without a layer or flattened pixels of its own; `alpha` is its parent's.
+  void drawWalked(const DisplayObject& o, const Matrix& m, double alpha);
+  // From the kept pixels of a subtree that holds still.
+  FlatCache::Outcome drawFlat(const DisplayObject& c, const Matrix& m, double alpha);
   void drawGrouped(const DisplayObject& o, const Matrix& m, double alpha, const Rect& deviceBounds);
 
   // Device bounds of local content, false when they miss the target.
@@ -63,6 +69,7 @@ class TreePainter {
   const BitmapData* target_;
   RasterCache* cache_;
   LayerCache* layers_;
+  FlatCache* flats_;
   bool moving_ = false;  // drawing a moving layer: leaves may be stretched from their kept pixels
   const DisplayObject* occluder_ = nullptr;  // until it is reached, nothing is painted
   Rect clip_;  // the target area (or the open group's), in device pixels

@@ -19,28 +19,7 @@ ShapePtr blob(double x, double y, std::uint32_t argb) {
   return s;
 }
 
-int maxChannelDiff(const BitmapData& a, const BitmapData& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(
-            worst, std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF)));
-  return worst;
-}
 
-// How many pixels differ by more than `tol` in a channel.
-int pixelsOff(const BitmapData& a, const BitmapData& b, int tol) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      for (int shift = 0; shift < 32; shift += 8)
-        if (std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF)) > tol) {
-          ++n;
-          break;
-        }
-  return n;
-}
 
 // A dress-up stage: an opaque backdrop and a few items in a container that pinch-zoom rescales.
 class LayerCacheTest : public RenderTest {
@@ -173,7 +152,8 @@ TEST_F(LayerCacheTest, WholePixelPansReuseTheLeavesInstead) {
     zoom->setY(-3.0 * i);
     render();
     EXPECT_EQ(renderer.lastStats().layers, 0);
-    EXPECT_EQ(renderer.lastStats().cacheHits, 2) << "both blobs reused";
+    EXPECT_EQ(renderer.lastStats().cacheMade, 0) << "both blobs reused, one by one or flattened together";
+    EXPECT_LE(maxChannelDiff(out, fresh()), 2) << "frame " << i;
   }
 }
 

@@ -15,15 +15,6 @@ ShapePtr badge() {
   return s;
 }
 
-int maxChannelDiff(const BitmapData& a, const BitmapData& b) {
-  int worst = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      for (int shift = 0; shift < 32; shift += 8)
-        worst = std::max(
-            worst, std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF)));
-  return worst;
-}
 
 class RasterCacheTest : public RenderTest {
  protected:

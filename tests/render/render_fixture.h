@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,30 @@ MATCHER_P2(IsColorWithin, expected, tol, "is " + hex(expected)) {
   return true;
 }
 inline auto IsColor(std::uint32_t expected) { return IsColorWithin(expected, 3); }
+
+// The largest difference in any channel between two pictures of one size.
+inline int maxChannelDiff(const BitmapData& a, const BitmapData& b) {
+  int worst = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      for (int shift = 0; shift < 32; shift += 8)
+        worst = std::max(
+            worst, std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF)));
+  return worst;
+}
+
+// How many pixels differ by more than `tol` in a channel.
+inline int pixelsOff(const BitmapData& a, const BitmapData& b, int tol) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      for (int shift = 0; shift < 32; shift += 8)
+        if (std::abs(int((a.getPixel32(x, y) >> shift) & 0xFF) - int((b.getPixel32(x, y) >> shift) & 0xFF)) > tol) {
+          ++n;
+          break;
+        }
+  return n;
+}
 
 inline ShapePtr rectShape(double x, double y, double w, double h, std::uint32_t argb) {
   auto s = Shape::create();
