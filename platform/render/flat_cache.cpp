@@ -6,6 +6,7 @@
 
 #include "platform/display/container.h"
 #include "platform/render/content_hash.h"
+#include "platform/render/rect_ops.h"
 
 namespace frk {
 
@@ -25,18 +26,6 @@ constexpr double kPartialMargin = 0.125;
 // together cost more than the one of the flattened pixels.
 constexpr double kCompositeOverheadPixels = 64.0 * 64.0;
 
-Rect expanded(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
-Rect intersected(const Rect& a, const Rect& b) {
-  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-  const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
-  return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
-}
-bool inside(const Rect& inner, const Rect& outer) {
-  constexpr double tol = 1e-6;
-  return inner.w <= 0 || inner.h <= 0 ||
-         (inner.x >= outer.x - tol && inner.y >= outer.y - tol && inner.right() <= outer.right() + tol &&
-          inner.bottom() <= outer.bottom() + tol);
-}
 bool onTarget(const Rect& local, const Matrix& m, const Rect& clip) {
   return expanded(m.mapRect(local), kBleed).intersects(clip);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/render/content_hash.h"
+#include "platform/render/rect_ops.h"
 
 namespace frk {
 
@@ -39,22 +40,6 @@ double stretchOf(const Matrix& from, const Matrix& to) {
 bool stretchFits(const Matrix& from, const Matrix& to) {
   const double s = stretchOf(from, to);
   return s >= 1 / kMaxStretch && s <= kMaxStretch;
-}
-
-Rect intersected(const Rect& a, const Rect& b) {
-  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-  const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
-  return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
-}
-bool empty(const Rect& r) { return !(r.w > 0 && r.h > 0); }
-Rect wholePixels(const Rect& r) {
-  const double l = std::floor(r.x), t = std::floor(r.y);
-  return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
-}
-bool inside(const Rect& inner, const Rect& outer) {
-  constexpr double tol = 1e-6;
-  return inner.x >= outer.x - tol && inner.y >= outer.y - tol && inner.right() <= outer.right() + tol &&
-         inner.bottom() <= outer.bottom() + tol;
 }
 
 // What of the container's content the target shows through `m`, in the device space of `at`. The
@@ -123,14 +108,14 @@ void LayerCache::release(Layer& l) {
 bool LayerCache::serves(const Layer& l, const Matrix& m, const Rect& local, const Rect& clip) const {
   if (!stretchFits(l.made, m)) return false;
   const Rect need = neededIn(l.made, m, local, clip);
-  return empty(need) || inside(need, l.area);
+  return inside(need, l.area);
 }
 
 bool LayerCache::layerArea(const Matrix& at, const Matrix& prev, const Matrix& m, const Rect& local, const Rect& clip,
                            Rect& area) const {
   if (!drawable(at)) return false;
   const Rect need = neededIn(at, m, local, clip);
-  if (empty(need)) return false;  // nothing on the target: the plain walk culls it all for free
+  if (isEmpty(need)) return false;  // nothing on the target: the plain walk culls it all for free
   // Room on the sides the motion uncovers (zooming out, panning), for the frames to come.
   const Rect before = neededIn(at, prev, local, clip);
   const double left = std::clamp((before.x - need.x) * kLeadFrames, 0.0, need.w * kMaxMargin);

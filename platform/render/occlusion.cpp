@@ -6,6 +6,7 @@
 
 #include "platform/display/container.h"
 #include "platform/display/shape.h"
+#include "platform/render/rect_ops.h"
 
 namespace frk {
 
@@ -20,12 +21,6 @@ constexpr double kMinBoxShare = 1.0 / 16;
 bool opaque(const Paint& p) {
   if (p.kind == Paint::Kind::Solid || p.stops.empty()) return (p.argb >> 24) == 0xFF;
   return std::all_of(p.stops.begin(), p.stops.end(), [](const GradientStop& s) { return (s.argb >> 24) == 0xFF; });
-}
-
-Rect intersected(const Rect& a, const Rect& b) {
-  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-  const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
-  return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
 }
 
 bool crossesInside(const Rect& hull, const Rect& r) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/rect_ops.h"
+
 namespace frk {
 
 namespace {
@@ -16,17 +18,6 @@ constexpr double kMaxStretch = 2.0;
 constexpr double kPartialAbovePixels = 1024.0 * 1024.0;
 constexpr double kPartialMargin = 0.125;
 
-Rect intersected(const Rect& a, const Rect& b) {
-  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-  const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
-  return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
-}
-bool inside(const Rect& inner, const Rect& outer) {
-  constexpr double tol = 1e-6;
-  return inner.w <= 0 || inner.h <= 0 ||
-         (inner.x >= outer.x - tol && inner.y >= outer.y - tol && inner.right() <= outer.right() + tol &&
-          inner.bottom() <= outer.bottom() + tol);
-}
 }  // namespace
 
 void RasterCache::beginFrame() {

@@ -11,6 +11,7 @@
 #include "platform/render/coverage_mask.h"
 #include "platform/render/shape_paint.h"
 #include "platform/render/text_layout.h"
+#include "platform/render/rect_ops.h"
 
 namespace frk {
 
@@ -25,14 +26,6 @@ bool drawable(const Matrix& m) {
   const double det = m.determinant();
   return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
          std::isfinite(m.ty) && std::isfinite(det) && det != 0;
-}
-
-Rect expanded(const Rect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
-
-Rect intersected(const Rect& a, const Rect& b) {
-  const double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-  const double r = std::min(a.right(), b.right()), bt = std::min(a.bottom(), b.bottom());
-  return {l, t, std::max(0.0, r - l), std::max(0.0, bt - t)};
 }
 
 void setRgba(cairo_t* cr, std::uint32_t argb, double alpha) {
