@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/runtime.h"
+#include "bench/thread_cpu.h"
 #include "platform/input/touch_scroller.h"
 #include "platform/movie/movie_reader.h"
 #include "shell/frockora.h"
@@ -198,22 +199,28 @@ static void BM_SaveFramesFromTapToGalleryFile(benchmark::State& state) {
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
   auto* doc = dynamic_cast<theme::DressupDocumentClass*>(rt.movie()->root()->logic());
   if (!doc) return state.SkipWithError("no dress-up runtime");
-  double worst = 0, total = 0;
+  double worst = 0, worstCpu = 0, total = 0;
   for (auto _ : state) {
     const std::size_t before = rt.gallery().pictureCount();
     const auto t0 = Clock::now();
-    doc->saveImage();
+    const double cpu0 = threadCpuMs();
+    doc->saveImage();  // the tap's own frame: the snapshot is drawn there
+    worst = std::max(worst, ms(Clock::now() - t0));
+    worstCpu = std::max(worstCpu, threadCpuMs() - cpu0);
     // Frames as the window would run them, each timed on its own.
     while (rt.gallery().pictureCount() == before && ms(Clock::now() - t0) < 10000) {
       const auto f0 = Clock::now();
+      const double c0 = threadCpuMs();
       rt.loop().runPosted();
       const double wait = rt.loop().runDue();
       worst = std::max(worst, ms(Clock::now() - f0));
+      worstCpu = std::max(worstCpu, threadCpuMs() - c0);
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, 2.0)));
     }
     total = ms(Clock::now() - t0);
   }
   state.counters["max_frame_ms"] = worst;
+  state.counters["max_frame_cpu_ms"] = worstCpu;  // the same without the time other processes took
   state.counters["target_ms"] = theme::DressupDocumentClass::kEncodeMsPerFrame + 2;
   state.counters["ratio"] = worst / (theme::DressupDocumentClass::kEncodeMsPerFrame + 2);
   state.counters["tap_to_file_ms"] = total;

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/thread_cpu.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/loop/event_loop.h"
 #include "platform/services/png_codec.h"
@@ -26,12 +27,6 @@ constexpr int kW = 1080, kH = 1920;
 constexpr double kBudgetMs = 20;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
-
-double threadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 // Something like a dress-up scene: a sky gradient, a floor, soft discs, panels and a striped dress.
 frk::BitmapData makeScene() {

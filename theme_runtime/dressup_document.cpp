@@ -7,7 +7,7 @@
 #include "platform/input/input_manager.h"
 #include "platform/input/pinch_recognizer.h"
 #include "platform/loop/trace.h"
-#include "platform/render/draw.h"
+#include "platform/render/sliced_draw.h"
 #include "platform/services/device_info.h"
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
@@ -43,6 +43,7 @@ DressupDocumentClass::DressupDocumentClass(ThemeHost host, Clip& root, const The
 }
 
 DressupDocumentClass::~DressupDocumentClass() {
+  if (drawer_) drawer_->cancel();
   if (encoder_) encoder_->cancel();
   if (zoomall_ && host_.input.dragging() == zoomall_.get()) host_.input.stopDrag();
   panSubs_.clear();
@@ -79,7 +80,9 @@ void DressupDocumentClass::onFirstFrame() {
   subs_.clear();
   panSubs_.clear();
   zoom_.reset();
+  if (drawer_) drawer_->cancel();
   if (encoder_) encoder_->cancel();
+  encodeListeners_.clear();
   saving_ = false;
 
   if (row_.timelineStop) root_.stop();
@@ -101,6 +104,7 @@ void DressupDocumentClass::onFirstFrame() {
 
   canvas_ = std::make_unique<BitmapData>(1080, 1920, true, kCanvasFill);
   encoder_ = std::make_unique<PngEncoder>();
+  drawer_ = std::make_unique<SlicedDraw>();
 
   screenW_ = host_.device.visibleBounds.w;
   screenH_ = host_.device.visibleBounds.h;
@@ -267,13 +271,22 @@ void DressupDocumentClass::endPan() {
 }
 
 void DressupDocumentClass::saveImage() {
-  if (saving_ || !zoomall_ || !canvas_ || !encoder_) return;
+  if (saving_ || !zoomall_ || !canvas_ || !encoder_ || !drawer_) return;
   saving_ = true;
   if (savingView_) savingView_->setVisible(true);
   if (savingLabel_) savingLabel_->setVisible(true);
   // Filled afresh, so a picture never carries what an earlier save drew.
   canvas_->fill(kCanvasFill);
-  drawInto(*canvas_, *zoomall_, Matrix{});
+  // The scene is taken as it is at the tap; its pixels are filled over the next frames, then encoded.
+  encodeListeners_ = {subs_.listen(*drawer_, ev::kComplete, [this](Event&) { onSnapshotDrawn(); })};
+  if (!drawer_->start(*canvas_, *zoomall_, Matrix{}, kEncodeMsPerFrame)) {
+    trace(row_.prefix + ": the snapshot could not be drawn; nothing is saved");
+    onEncodeComplete(false);
+  }
+}
+
+void DressupDocumentClass::onSnapshotDrawn() {
+  for (ListenerId id : encodeListeners_) subs_.unlisten(id);
   const ListenerId done = subs_.listen(*encoder_, ev::kComplete, [this](Event&) { onEncodeComplete(true); });
   const ListenerId failed = subs_.listen(*encoder_, ev::kError, [this](Event&) { onEncodeComplete(false); });
   encodeListeners_ = {done, failed};

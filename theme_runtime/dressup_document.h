@@ -15,6 +15,7 @@
 
 namespace frk {
 class PngEncoder;
+class SlicedDraw;
 class PinchRecognizer;
 class GestureEvent;
 }  // namespace frk
@@ -61,6 +62,7 @@ class DressupDocumentClass : public ClipLogic {
   void placeControls();
   void edgePush();
   void doPan();
+  void onSnapshotDrawn();
   void onEncodeComplete(bool ok);
 
   ThemeHost host_;
@@ -72,6 +74,7 @@ class DressupDocumentClass : public ClipLogic {
   std::shared_ptr<PinchRecognizer> zoom_;
   std::unique_ptr<PngEncoder> encoder_;
   std::unique_ptr<BitmapData> canvas_;
+  std::unique_ptr<SlicedDraw> drawer_;  // fills canvas_, so it goes before it
 
   DisplayPtr zoomall_, btnhide_, btnshow_, btnsave_, savingView_, savingLabel_;
   std::vector<DisplayPtr> buttons_;  // category buttons in category order (nullptr where missing)
@@ -80,7 +83,7 @@ class DressupDocumentClass : public ClipLogic {
   double btnHnW_ = 0, firstBtnHeight_ = 0, padding_ = 0, firstX_ = 0, secondX_ = 0;
   double scalex_ = 1;
   bool saving_ = false;
-  std::vector<ListenerId> encodeListeners_;
+  std::vector<ListenerId> encodeListeners_;  // of the drawer, then of the encoder
 };
 
 }  // namespace frk::theme

@@ -1,6 +1,7 @@
 #include "platform/render/cairo_handles.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace frk {
 
@@ -13,6 +14,21 @@ CairoSurfacePtr surfaceOver(BitmapData& bd) {
 }
 
 CairoSurfacePtr sourceSurface(const BitmapData& bd) { return surfaceOver(const_cast<BitmapData&>(bd)); }
+
+CairoSurfacePtr ownedCopy(const BitmapData& bd) {
+  if (!bd.valid()) return nullptr;
+  CairoSurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bd.width(), bd.height()));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_surface_flush(s.get());
+  unsigned char* out = cairo_image_surface_get_data(s.get());
+  const int stride = cairo_image_surface_get_stride(s.get());
+  const auto* in = reinterpret_cast<const unsigned char*>(bd.data());
+  for (int y = 0; y < bd.height(); ++y)
+    std::memcpy(out + std::size_t(y) * std::size_t(stride), in + std::size_t(y) * std::size_t(bd.strideBytes()),
+                std::size_t(bd.strideBytes()));
+  cairo_surface_mark_dirty(s.get());
+  return s;
+}
 
 bool allOpaque(cairo_surface_t* s) {
   cairo_surface_flush(s);

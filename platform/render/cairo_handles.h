@@ -22,6 +22,8 @@ using CairoPatternPtr = std::unique_ptr<cairo_pattern_t, CairoDeleter>;
 CairoSurfacePtr surfaceOver(BitmapData& bd);
 // A surface reading `bd` as a source; Cairo never writes to a source, so the const is kept in spirit.
 CairoSurfacePtr sourceSurface(const BitmapData& bd);
+// A surface holding its own copy of `bd`'s pixels, for drawing that is kept (recorded) beyond them.
+CairoSurfacePtr ownedCopy(const BitmapData& bd);
 
 // Whether every pixel of an ARGB32 image surface is fully opaque.
 bool allOpaque(cairo_surface_t* argb);

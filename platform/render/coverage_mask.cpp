@@ -53,7 +53,14 @@ void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Pain
   if (!(x1 > x0 && y1 > y0)) return;
   const int w = int(x1 - x0), h = int(y1 - y0);
 
-  cairo_surface_t* mask = w <= kMaxSide && h <= kMaxSide ? scratch(w, h) : nullptr;
+  // A recording keeps the mask it was given, so it gets one of its own rather than the shared scratch.
+  CairoSurfacePtr own;
+  const bool recording = cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_RECORDING;
+  if (recording && w <= kMaxSide && h <= kMaxSide) {
+    own.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
+    if (cairo_surface_status(own.get()) != CAIRO_STATUS_SUCCESS) own.reset();
+  }
+  cairo_surface_t* mask = recording ? own.get() : w <= kMaxSide && h <= kMaxSide ? scratch(w, h) : nullptr;
   if (!mask) {
     // No room for a mask: the slow way still draws the right thing.
     setCairoPath(cr, path);

@@ -371,8 +371,8 @@ void TreePainter::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {
   }
   ++stats_.drawn;
   // Reading the pixels being written would smear them.
-  BitmapDataPtr copy = data.get() == target_ ? data->clone() : nullptr;
-  CairoSurfacePtr surface = sourceSurface(copy ? *copy : *data);
+  BitmapDataPtr copy = data.get() == target_ && !ownSources_ ? data->clone() : nullptr;
+  CairoSurfacePtr surface = ownSources_ ? ownedCopy(*data) : sourceSurface(copy ? *copy : *data);
   if (!surface) return;
   CairoPatternPtr pattern(cairo_pattern_create_for_surface(surface.get()));
   cairo_pattern_set_filter(pattern.get(), b.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);

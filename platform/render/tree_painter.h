@@ -35,6 +35,8 @@ class TreePainter {
   void skipBefore(const DisplayObject* occluder) { occluder_ = occluder; }
   // Draws `o`'s content through `toDevice` at `alpha`, ignoring o's own visibility, alpha and transform.
   void drawContent(const DisplayObject& o, const Matrix& toDevice, double alpha);
+  // Bitmaps are drawn from copies of their pixels: for a recording kept after the tree has moved on.
+  void ownSources() { ownSources_ = true; }
 
   const RenderStats& stats() const { return stats_; }
 
@@ -70,6 +72,7 @@ class TreePainter {
   RasterCache* cache_;
   LayerCache* layers_;
   FlatCache* flats_;
+  bool ownSources_ = false;
   bool moving_ = false;  // drawing a moving layer: leaves may be stretched from their kept pixels
   const DisplayObject* occluder_ = nullptr;  // until it is reached, nothing is painted
   Rect clip_;  // the target area (or the open group's), in device pixels

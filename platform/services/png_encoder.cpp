@@ -32,22 +32,7 @@ int PngEncoder::modelRowsPerSlice(int width, double msPerFrame) {
 }
 
 bool PngEncoder::start(const BitmapData& bmp, double msPerFrame) {
-  if (busy()) {
-    trace("png encoder: busy with another picture");
-    return false;
-  }
-  if (!bmp.valid()) {
-    trace("png encoder: cannot encode an empty bitmap");
-    return false;
-  }
-  if (!(msPerFrame > 0) || !std::isfinite(msPerFrame)) {
-    trace("png encoder: the time per frame must be positive");
-    return false;
-  }
-  if (!EventLoop::exists()) {
-    trace("png encoder: no event loop to run on");
-    return false;
-  }
+  if (!frameJobCanStart("png encoder", busy(), bmp.valid(), "cannot encode an empty bitmap", msPerFrame)) return false;
   auto job = std::make_unique<Job>(bmp, msPerFrame);
   if (!job->writer.ok()) {
     trace("png encoder: cannot start: " + job->writer.error());
@@ -55,18 +40,13 @@ bool PngEncoder::start(const BitmapData& bmp, double msPerFrame) {
   }
   bytes_.clear();
   job_ = std::move(job);
-  ++generation_;
-  loop_ = &EventLoop::current();
-  hook_ = loop_->addFrameHook([this] { slice(); });
+  hook_.attach([this] { slice(); });
   return true;
 }
 
 void PngEncoder::stop() {
-  if (hook_ && EventLoop::exists() && &EventLoop::current() == loop_) loop_->removeFrameHook(hook_);
-  hook_ = 0;
-  loop_ = nullptr;
+  hook_.detach();
   job_.reset();
-  ++generation_;
 }
 
 void PngEncoder::cancel() {
@@ -81,7 +61,15 @@ void PngEncoder::slice() {
   if (!job_) return;
   Job& job = *job_;
   PngRowWriter& w = job.writer;
-  if (loop_->isVirtual()) {
+  if (w.done()) {
+    // A frame of its own: the one that wrote the last rows has spent its budget, and what listeners do
+    // with the file (hand it to the gallery, say) must not come on top.
+    bytes_ = w.take();
+    stop();
+    dispatchEvent(ev::kComplete);
+    return;
+  }
+  if (hook_.loop()->isVirtual()) {
     w.writeRows(job.pixels.data(), modelRowsPerSlice(w.width(), job.msPerFrame));
   } else {
     using Clock = std::chrono::steady_clock;
@@ -96,8 +84,6 @@ void PngEncoder::slice() {
     }
   }
 
-  const std::weak_ptr<int> alive = alive_;
-  const std::uint64_t gen = generation_;
   if (!w.ok()) {
     const std::string text = "png encoder: encoding failed: " + w.error();
     trace(text);
@@ -108,12 +94,6 @@ void PngEncoder::slice() {
   }
   ProgressEvent p(ev::kProgress, std::uint64_t(w.rowsWritten()), std::uint64_t(w.height()));
   dispatchEvent(p);
-  if (alive.expired() || gen != generation_) return;  // a listener cancelled, restarted or destroyed us
-  if (job_->writer.done()) {
-    bytes_ = job_->writer.take();
-    stop();
-    dispatchEvent(ev::kComplete);
-  }
 }
 
 }  // namespace frk

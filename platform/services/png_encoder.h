@@ -1,8 +1,8 @@
 #pragma once
 // Encodes a bitmap to PNG a few rows per frame, so a full-screen save never stalls the UI thread. The
 // bitmap is copied at start(); each frame's slice does at most the given milliseconds of work, then
-// "progress" (rows done / total) is dispatched; "complete" follows the last slice, when bytes() holds
-// the file; "error" reports a failure. One job at a time.
+// "progress" (rows done / total) is dispatched; "complete" comes at the frame after the last slice, when
+// bytes() holds the file; "error" reports a failure. One job at a time.
 
 #include <cstdint>
 #include <memory>
@@ -10,7 +10,7 @@
 
 #include "platform/display/bitmap_data.h"
 #include "platform/events/event_dispatcher.h"
-#include "platform/loop/event_loop.h"
+#include "platform/loop/frame_job.h"
 
 namespace frk {
 
@@ -47,12 +47,8 @@ class PngEncoder : public EventDispatcher {
   void stop();
 
   std::unique_ptr<Job> job_;
-  EventLoop* loop_ = nullptr;
-  EventLoop::HookId hook_ = 0;
+  FrameJobHook hook_;
   std::vector<std::uint8_t> bytes_;
-  std::uint64_t generation_ = 0;
-  // Lets a slice notice that a listener destroyed this encoder during a dispatch.
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace frk

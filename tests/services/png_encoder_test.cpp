@@ -25,8 +25,12 @@ class PngEncoderTest : public ::testing::Test {
       progress_.push_back(int(p->loaded));
       total_ = int(p->total);
       events_.push_back("progress");
+      frames_.push_back(loop_.frameCount());
     });
-    enc_.addEventListener(ev::kComplete, [this](Event&) { events_.push_back("complete"); });
+    enc_.addEventListener(ev::kComplete, [this](Event&) {
+      events_.push_back("complete");
+      frames_.push_back(loop_.frameCount());
+    });
     enc_.addEventListener(ev::kError, [this](Event&) { events_.push_back("error"); });
   }
   void runFrames(int n) { loop_.advance(n * loop_.frameInterval()); }
@@ -36,6 +40,7 @@ class PngEncoderTest : public ::testing::Test {
   std::vector<int> progress_;
   int total_ = 0;
   std::vector<std::string> events_;
+  std::vector<std::uint64_t> frames_;  // the frame of each progress and complete event
 };
 
 TEST_F(PngEncoderTest, EncodesInDeterministicSlices) {
@@ -52,6 +57,8 @@ TEST_F(PngEncoderTest, EncodesInDeterministicSlices) {
   EXPECT_EQ(events_.back(), "complete");
   EXPECT_EQ(std::count(events_.begin(), events_.end(), "complete"), 1);
   EXPECT_FALSE(enc_.busy());
+  // A slice a frame, and the completion in a frame of its own, after the one that spent its budget.
+  for (std::size_t i = 1; i < frames_.size(); ++i) EXPECT_EQ(frames_[i], frames_[i - 1] + 1) << i;
 
   auto back = decodePng(enc_.bytes());
   ASSERT_TRUE(back);

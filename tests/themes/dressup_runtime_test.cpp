@@ -180,6 +180,26 @@ TEST(DoubleTap, FitsAtFactorOneToTheOriginEvenWhereTheFitFactorDiffers) {
   EXPECT_EQ(z->scaleX(), fit);
 }
 
+namespace {
+// The picture the gallery holds last, decoded.
+BitmapDataPtr lastPicture(ThemeRig& rig) {
+  std::filesystem::path file;
+  for (const auto& e : std::filesystem::directory_iterator(rig.gallery().dir())) file = e.path();
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return decodePng(bytes);
+}
+
+// Pixels on a 7-pixel grid that differ between two full-screen pictures.
+int samplesDiffering(const BitmapData& a, const BitmapData& b) {
+  int differing = 0;
+  for (int y = 0; y < 1920; y += 7)
+    for (int x = 0; x < 1080; x += 7)
+      if (a.getPixel32(x, y) != b.getPixel32(x, y)) ++differing;
+  return differing;
+}
+}  // namespace
+
 TEST(Save, ThePictureIsTheStageAtScaleOneOverTheCanvasFill) {
   ThemeRig rig(*rowByPrefix("darockstar"));
   rig.pinch(2, {540, 960});  // zoom and pan do not change the picture
@@ -193,20 +213,27 @@ TEST(Save, ThePictureIsTheStageAtScaleOneOverTheCanvasFill) {
 
   BitmapData expected(1080, 1920, true, DressupDocumentClass::kCanvasFill);
   drawInto(expected, *rig.zoomall(), Matrix{});
-  std::filesystem::path file;
-  for (const auto& e : std::filesystem::directory_iterator(rig.gallery().dir())) file = e.path();
-  std::ifstream in(file, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto saved = decodePng(bytes);
+  auto saved = lastPicture(rig);
   ASSERT_TRUE(saved);
   ASSERT_EQ(saved->width(), 1080);
   ASSERT_EQ(saved->height(), 1920);
-  int differing = 0;
-  for (int y = 0; y < 1920; y += 7)
-    for (int x = 0; x < 1080; x += 7)
-      if (saved->getPixel32(x, y) != expected.getPixel32(x, y)) ++differing;
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(samplesDiffering(*saved, expected), 0);
   EXPECT_EQ(saved->getPixel32(1079, 1919), 0x80FF9900u);  // beyond the stage: the fill
+}
+
+// The picture is the scene as it was at the tap, whatever changes while it is being made.
+TEST(Save, ThePictureIsTheSceneAtTheTap) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  rig.tapOn("btnsave");
+  BitmapData expected(1080, 1920, true, DressupDocumentClass::kCanvasFill);
+  drawInto(expected, *rig.zoomall(), Matrix{});
+  auto stage = std::dynamic_pointer_cast<Container>(rig.zoomall());
+  for (std::size_t i = 0; i < stage->numChildren(); ++i) stage->childAt(i)->setVisible(false);
+  rig.loop().advance(2000);
+  ASSERT_EQ(rig.gallery().pictureCount(), 1u);
+  auto saved = lastPicture(rig);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(samplesDiffering(*saved, expected), 0);
 }
 
 TEST(Unload, TakesEveryHookAndASaveInFlightAddsNothing) {
