@@ -41,6 +41,15 @@ class FlatCacheTest : public RenderTest {
     drawInto(d, *stage);
     return d;
   }
+  // The same frame from a renderer that holds nothing yet. Leaves cut by the edge of the target are
+  // rasterised whole by the renderer but clipped by a direct draw, which moves a few edge pixels a
+  // little, so a frame with such leaves is compared with this rather than with exact().
+  BitmapData fresh() {
+    Renderer first;
+    BitmapData d(out.width(), out.height());
+    first.renderStage(*stage, d, 1.0);
+    return d;
+  }
   // Scrolls by whole pixels and draws, `frames` times.
   void scroll(int frames, double step = -2) {
     for (int i = 0; i < frames; ++i) {
@@ -158,6 +167,25 @@ TEST_F(FlatCacheTest, ThumbnailsLeavingAndComingBackShowRight) {
   EXPECT_LE(maxChannelDiff(out, exact()), 2);
   scroll(FlatCache::kSteadyFrames + 2);
   EXPECT_LE(maxChannelDiff(out, exact()), 2);
+}
+
+// A subtree far larger than the target (a zoomed-in scene) is kept only around what shows; panning it
+// by whole pixels brings the rest in correctly, frame by frame the same as drawn afresh.
+TEST_F(FlatCacheTest, ALargeSubtreePannedFarShowsRight) {
+  auto scene = Container::create();
+  for (int i = 0; i < 12; ++i)
+    scene->addChild(blob(40.0 * i, 35.0 * i, 0xFF000000 | (0x123456u * std::uint32_t(i + 1))));
+  scene->setScale(4);
+  grid->removeChildren();
+  grid->setY(0);
+  grid->addChild(scene);
+  for (int i = 0; i < 40; ++i) {
+    scene->setPosition(-12.0 * i, -10.0 * i);
+    render();
+    EXPECT_EQ(maxChannelDiff(out, fresh()), 0) << "frame " << i;
+  }
+  EXPECT_GT(renderer.lastStats().flats, 0);
+  EXPECT_LE(renderer.flats().pixels(), FlatCache::kMaxHeldPixels);
 }
 
 TEST_F(FlatCacheTest, RemovedThumbnailsLeaveNothingBehind) {
