@@ -11,11 +11,7 @@
 namespace frk::testing {
 namespace {
 
-ShapePtr blob(double x, double y, std::uint32_t argb) {
-  auto s = Shape::create();
-  s->addPart(Paint::solid(argb), Stroke{Paint::solid(0xFF202020), 2}).path.ellipse(x + 12, y + 10, 11, 8);
-  return s;
-}
+ShapePtr blob(double x, double y, std::uint32_t argb) { return outlinedEllipse(x + 12, y + 10, 11, 8, argb); }
 
 // A scrolling grid of four thumbnails, each a tile, an item and a caption.
 class FlatCacheTest : public RenderTest {

@@ -13,13 +13,7 @@ namespace frk::testing {
 namespace {
 
 // A curved, outlined shape: a leaf whose pixels are kept.
-ShapePtr blob(double x, double y, std::uint32_t argb) {
-  auto s = Shape::create();
-  s->addPart(Paint::solid(argb), Stroke{Paint::solid(0xFF202020), 2}).path.ellipse(x + 15, y + 10, 14, 9);
-  return s;
-}
-
-
+ShapePtr blob(double x, double y, std::uint32_t argb) { return outlinedEllipse(x + 15, y + 10, 14, 9, argb); }
 
 // A dress-up stage: an opaque backdrop and a few items in a container that pinch-zoom rescales.
 class LayerCacheTest : public RenderTest {

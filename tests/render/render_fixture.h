@@ -62,6 +62,13 @@ inline ShapePtr rectShape(double x, double y, double w, double h, std::uint32_t 
   return s;
 }
 
+// A curved shape outlined in dark grey: a leaf whose pixels the renderer keeps.
+inline ShapePtr outlinedEllipse(double cx, double cy, double rx, double ry, std::uint32_t argb) {
+  auto s = Shape::create();
+  s->addPart(Paint::solid(argb), Stroke{Paint::solid(0xFF202020), 2}).path.ellipse(cx, cy, rx, ry);
+  return s;
+}
+
 class RenderTest : public ::testing::Test {
  protected:
   explicit RenderTest(int w = 100, int h = 100) : stage(Stage::create(w, h)), out(w, h) {}
