@@ -135,7 +135,18 @@ void MoreAppsDialog::createMoreApps() {
   for (int i = 0; i < kSlots; ++i) {
     auto slot = sub(dialog, "img" + std::to_string(i));
     const PromotedApp* app = slotApp(i);
-    if (!slot || !app) continue;
+    if (!slot) continue;
+    if (!app) {
+      // Fewer promoted apps than slots: the slot stays blank and counts as loaded, so the layout finishes.
+      if (auto t = text(slot, "txt")) t->setText("");
+      trace("more apps: no promoted app for slot " + std::to_string(i));
+      const std::uint64_t generation = ++generation_[static_cast<std::size_t>(i)];
+      std::weak_ptr<bool> alive = alive_;
+      shell_.services().loop.post([this, alive, i, generation] {
+        if (!alive.expired()) iconArrived(i, generation, nullptr);
+      });
+      continue;
+    }
     if (auto t = text(slot, "txt")) t->setText(app->title);
     if (i == 0)
       if (auto tag = sub(dialog, "moreAppTag")) tag->setX(slot->x() + 30);

@@ -74,18 +74,33 @@ TEST(MoreApps, SlotsShowSixDifferentAppsAndATapLogsOneEventAndOpensOnePage) {
   EXPECT_EQ(std::count(urls.begin(), urls.end(), '\n'), 2);
 }
 
-TEST(MoreApps, AnIconThatFailsToLoadStillFinishesTheLayout) {
-  std::string apps = "[";
-  for (int i = 0; i < 12; ++i)
-    apps += std::string(i ? "," : "") + R"({"icon": "missing)" + std::to_string(i) + R"(.png", "title": "App )" +
-            std::to_string(i) + R"(", "link": "https://example.com/)" + std::to_string(i) + "\"}";
-  apps += "]";
-  ShellRig rig({.config = R"({"promo": {"apps": )" + apps + "}}"});
-  rig.run("wait 300\n");
-  EXPECT_EQ(rig.shell().moreApps().iconsLoaded(), 6);
-  EXPECT_NE(x(rig, "containerMoreAppCover"), 540);
-  EXPECT_NEAR(rig.find("containerMoreApp")->height(), 1.01 * 1920, 1e-6);
-  EXPECT_NE(rig.traceLog().find("could not be loaded"), std::string::npos);
+TEST(MoreApps, MissingIconsOrTooFewAppsStillFinishTheLayout) {
+  struct Case {
+    const char* what;
+    int rows;
+    const char* icon;  // file name stem; "" for the generated icons
+    const char* logged;
+  };
+  for (const Case& c : {Case{"every icon missing", 12, "missing", "could not be loaded"},
+                        Case{"three promoted apps", 3, "", "no promoted app for slot 5"}}) {
+    std::string apps = "[";
+    for (int i = 0; i < c.rows; ++i)
+      apps += std::string(i ? "," : "") + R"({"icon": ")" + (*c.icon ? c.icon + std::to_string(i) : "cupcake-chef") +
+              R"(.png", "title": "App )" + std::to_string(i) + R"(", "link": "https://example.com/)" +
+              std::to_string(i) + "\"}";
+    apps += "]";
+    ShellRig rig({.config = R"({"promo": {"apps": )" + apps + "}}"});
+    rig.run("wait 300\n");
+    EXPECT_EQ(rig.shell().moreApps().iconsLoaded(), 6) << c.what;
+    EXPECT_NE(x(rig, "containerMoreAppCover"), 540) << c.what;
+    EXPECT_NEAR(rig.find("containerMoreApp")->height(), 1.01 * 1920, 1e-6) << c.what;
+    EXPECT_NE(rig.traceLog().find(c.logged), std::string::npos) << c.what;
+    if (c.rows < 6) {
+      EXPECT_EQ(rig.text(rig.find("img5"), "txt")->text(), "") << c.what;
+      rig.run("tapname img5\nwait 50\n");
+      EXPECT_EQ(rig.urls(), "") << c.what;
+    }
+  }
 }
 
 TEST(PromoPopup, OfferedUntilFollowedAndTheAnswerSurvivesARestart) {
