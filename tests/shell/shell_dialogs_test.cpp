@@ -1,4 +1,6 @@
 // The cross-promotion dialog, the promo pop-up, the exit dialog, the back key at home and the lifecycle.
+#include <fstream>
+
 #include "platform/services/immersive_mode.h"
 #include "shell/data/product_titles.h"
 #include "shell/more_apps_dialog.h"
@@ -125,6 +127,16 @@ TEST(PromoPopup, OfferedUntilFollowedAndTheAnswerSurvivesARestart) {
   ShellRig again({.dataDir = dir});
   again.run("wait 300\ntapname start\nwait 50\n");
   EXPECT_NE(again.find("adcover")->x(), 540);
+}
+
+TEST(PromoPopup, AnAnswerThatCannotBeStoredIsLoggedAndTheLinkStillOpens) {
+  auto dir = app_test::freshDir("popup-unwritable");
+  std::ofstream(dir / "stores") << "a file where the stores' folder should be";
+  ShellRig rig({.dataDir = dir});
+  rig.run("wait 300\ntapname start\nwait 50\ntapname kidPopup\nwait 50\n");
+  EXPECT_NE(rig.traceLog().find("the pop-up's answer could not be stored"), std::string::npos);
+  EXPECT_NE(rig.urls().find("_self https://"), std::string::npos);
+  EXPECT_FALSE(rig.find("adcover")->visible());
 }
 
 TEST(PromoPopup, NeverOfferedToSystemFontLanguages) {
