@@ -1,5 +1,7 @@
 #include "app/runtime.h"
 
+#include <cmath>
+
 #include "app/settings_schema.h"
 #include "app/test_movie.h"
 #include "platform/loop/trace.h"
@@ -63,7 +65,11 @@ void Runtime::applySettings() {
   flurry_.setSupported(settings_.getBool("analytics.eventSupported"));
   adService_ = std::make_unique<ads::AdService>(settings_.getBool("ads.supported"),
                                                 [this](const nlohmann::json& j) { adsLog_.record(j); });
-  const double seed = settings_.getNumber("random.seed");
+  double seed = settings_.getNumber("random.seed");
+  if (!(seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed))) {
+    trace("settings: \"random.seed\" must be a whole number from 0 to 4294967295; it is taken as 0");
+    seed = 0;
+  }
   random_.seed(seed != 0 ? static_cast<std::uint32_t>(seed)
                          : options_.headless ? 1u : static_cast<std::uint32_t>(std::random_device{}()));
 }

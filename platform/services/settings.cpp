@@ -29,6 +29,12 @@ void Settings::declare(const std::string& key, nlohmann::json defaultValue, bool
   entries_[key] = std::move(e);
 }
 
+bool Settings::groupDeclared(const std::string& group) const {
+  const std::string prefix = group + ".";
+  auto it = entries_.lower_bound(prefix);
+  return it != entries_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
+}
+
 void Settings::collect(const nlohmann::json& obj, const std::string& prefix,
                        std::map<std::string, nlohmann::json>& out, std::string& unknown,
                        std::string& mistyped) const {
@@ -38,7 +44,7 @@ void Settings::collect(const nlohmann::json& obj, const std::string& prefix,
     if (it != entries_.end()) {
       if (sameKind(value, it->second.defaultValue)) out[key] = value;
       else appendName(mistyped, key);
-    } else if (value.is_object()) {
+    } else if (value.is_object() && groupDeclared(key)) {
       collect(value, key + ".", out, unknown, mistyped);
     } else {
       appendName(unknown, key);

@@ -45,6 +45,8 @@ class Settings {
   };
   void collect(const nlohmann::json& obj, const std::string& prefix, std::map<std::string, nlohmann::json>& out,
                std::string& unknown, std::string& mistyped) const;
+  // Whether some declared key lies under "group.": only then is an object a group of keys.
+  bool groupDeclared(const std::string& group) const;
   std::map<std::string, Entry> entries_;
 };
 
