@@ -24,6 +24,10 @@ int main(int argc, char** argv) {
     std::cerr << error << (error.back() == '\n' ? "" : "\n") << frk::app::usage();
     return 2;
   }
+  if (options->help) {
+    std::cout << frk::app::usage();
+    return 0;
+  }
   options->assetsDir = assetsNextToBinary(argv[0]);
   frk::app::Runtime runtime(*options);
   if (!runtime.start(error)) {

@@ -95,8 +95,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
       if (!value(v)) return std::nullopt;
       o.script = v;
     } else if (a == "--help" || a == "-h") {
-      error = usage();
-      return std::nullopt;
+      o.help = true;
+      return o;
     } else {
       error = "unknown option " + a;
       return std::nullopt;

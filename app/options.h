@@ -8,6 +8,7 @@
 namespace frk::app {
 
 struct Options {
+  bool help = false;  // --help: print the usage and do nothing else
   bool headless = false;
   std::filesystem::path dataDir;
   int screenWidth = 1080;

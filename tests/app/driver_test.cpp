@@ -73,6 +73,7 @@ TEST(Driver, TheBinaryKeepsToItsCommandLineContract) {
   EXPECT_NE(runBinary(base + " --script " + (dir / "good.txt").string() + " --config " + (dir / "config.json").string()), 0);
   EXPECT_NE(runBinary("--headless --script " + (dir / "good.txt").string()), 0);  // no data folder
   EXPECT_NE(runBinary(base + " --screen 10by20 --script " + (dir / "good.txt").string()), 0);
+  EXPECT_EQ(runBinary("--help"), 0);
 }
 
 TEST(Driver, RunsAreDeterministic) {
