@@ -141,6 +141,18 @@ void EventLoop::runPosted() {
   for (auto& fn : batch) fn();
 }
 
+void EventLoop::settle() {
+  // Bounded: work that keeps posting more work must not hold the end of a run forever.
+  for (int round = 0; round < 64; ++round) {
+    waitForJobs();
+    {
+      std::lock_guard lock(mutex_);
+      if (posted_.empty() && running_ == 0) return;
+    }
+    runPosted();
+  }
+}
+
 bool EventLoop::nextTask(double& due, TaskId& id) const {
   bool found = false;
   std::uint64_t bestSeq = 0;

@@ -65,6 +65,9 @@ class EventLoop {
   double runDue();
   // Runs posted continuations now (both modes).
   void runPosted();
+  // Virtual time, at the end of a run: waits for the background work under way and runs what it posts
+  // back (and what that starts in turn), without moving the clock, so a run ends the same way every time.
+  void settle();
 
   void requestQuit(int exitCode = 0);
   bool quitRequested() const { return quit_; }

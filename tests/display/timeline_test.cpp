@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
 #include "platform/display/stage.h"
@@ -132,6 +137,29 @@ TEST(Loop, BackgroundWorkArrivesBeforeTheNextVirtualFrame) {
   loop.advance(20);
   EXPECT_EQ(result, 5050);
   EXPECT_NEAR(arrived, 1000.0 / 60, 1e-9);
+}
+
+TEST(Loop, SettlingLandsWorkUnderWayAndWhatItStartsWithoutMovingTheClock) {
+  EventLoop loop(TimeMode::Virtual, 60);
+  std::vector<std::string> landed;
+  auto slowJob = [](std::string name, std::vector<std::string>& out) {
+    return [name, &out]() -> std::function<void()> {
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+      return [name, &out] { out.push_back(name); };
+    };
+  };
+  loop.runInBackground([&]() -> std::function<void()> {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    return [&] {
+      landed.push_back("encoded");
+      loop.runInBackground(slowJob("written", landed));
+    };
+  });
+  loop.advance(0);  // no frame yet: nothing has to land
+  loop.settle();
+  EXPECT_EQ(landed, (std::vector<std::string>{"encoded", "written"}));
+  EXPECT_EQ(loop.now(), 0);
+  EXPECT_EQ(loop.pendingJobs(), 0u);
 }
 
 TEST(Stage, TickAdvancesOnlyPlayingClipsOnStage) {
