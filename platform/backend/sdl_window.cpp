@@ -39,6 +39,7 @@ struct SdlWindow::Impl {
   bool rightPinch = false;
   Point rightStart{}, rightLast{};
   bool wheelPinch = false;
+  Point wheelCentre{};  // of the wheel pinch under way
   EventLoop::TaskId wheelPinchEnd = 0;
 
   Impl(Stage& s, InputManager& i, Application& a, EventLoop& l, Renderer& r)
@@ -156,6 +157,7 @@ struct SdlWindow::Impl {
         if (SDL_GetModState() & KMOD_CTRL) {
           input.pinch(wheelPinch ? GesturePhase::Changed : GesturePhase::Began, std::pow(kWheelPinchStep, notches), p);
           wheelPinch = true;
+          wheelCentre = p;
           if (wheelPinchEnd) loop.clear(wheelPinchEnd);
           wheelPinchEnd = loop.setTimeout(kWheelPinchEndMs, [this, p] {
             wheelPinchEnd = 0;
@@ -181,6 +183,16 @@ struct SdlWindow::Impl {
               mouseDown = false;
               input.cancelAll();
             }
+            // A pinch under way ends where it stands; the button's release may never reach us.
+            if (rightPinch) {
+              rightPinch = false;
+              input.pinch(GesturePhase::Ended, 1.0, rightStart);
+            }
+            if (wheelPinchEnd) {
+              loop.clear(wheelPinchEnd);
+              wheelPinchEnd = 0;
+            }
+            endWheelPinch(wheelCentre);
             if (app.active()) app.deactivate();
             break;
           case SDL_WINDOWEVENT_RESTORED:
