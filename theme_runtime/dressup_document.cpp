@@ -21,17 +21,18 @@ bool finite(double v) { return std::isfinite(v); }
 
 // The edge push moves a coordinate in 0.1 steps until it passes a limit; this reaches the same end
 // position directly, so huge distances cost nothing.
+// Far out, 0.1 is below the numbers' precision and the steps go astray: such a push lands on the limit.
 double pushDownTo(double v, double limit) {  // while v > limit: v -= 0.1
   if (!(v > limit)) return v;
   v -= std::ceil((v - limit) / kPushStep) * kPushStep;
   if (v > limit) v -= kPushStep;
-  return v;
+  return v <= limit && v > limit - kPushStep ? v : limit;
 }
 double pushUpTo(double v, double limit) {  // while v < limit: v += 0.1
   if (!(v < limit)) return v;
   v += std::ceil((limit - v) / kPushStep) * kPushStep;
   if (v < limit) v += kPushStep;
-  return v;
+  return v >= limit && v < limit + kPushStep ? v : limit;
 }
 }  // namespace
 
@@ -243,7 +244,10 @@ void DressupDocumentClass::onGesture(const GestureEvent& e) {
 
 void DressupDocumentClass::edgePush() {
   double x = zoomall_->x(), y = zoomall_->y();
-  const double w = zoomall_->width(), h = zoomall_->height();
+  // The size from the stage's own bounds and scale: measured where it stands, a stage pushed far out
+  // would lose its size to the precision of its position.
+  const Rect own = zoomall_->getBounds(zoomall_.get());
+  const double w = own.w * std::abs(zoomall_->scaleX()), h = own.h * std::abs(zoomall_->scaleY());
   if (!finite(x) || !finite(y) || !finite(w) || !finite(h)) return;
   x = pushDownTo(x, 0);
   y = pushDownTo(y, 0);

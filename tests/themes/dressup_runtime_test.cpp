@@ -139,6 +139,26 @@ TEST(Zoom, EdgePushKeepsTheStageOverTheScreen) {
   EXPECT_LT(1080 - (z->x() + w), 0.1 + 1e-9);
 }
 
+TEST(Zoom, EdgePushFromFarAwayEndsWithinAStepOfTheEdge) {
+  for (const Point far : {Point{1e20, 1e20}, Point{-1e18, -1e18}, Point{1e5, -1e17}}) {
+    ThemeRig rig(*rowByPrefix("darockstar"));
+    auto z = rig.zoomall();
+    rig.pinch(2, {540, 960});
+    z->setPosition(far.x, far.y);
+    rig.pinch(1.1, {540, 960});
+    const double w = z->width(), h = z->height();
+    ASSERT_GT(w, 1080);
+    ASSERT_GT(h, 1920);
+    // Pushed back to cover the screen, by less than a step past the edge it came from.
+    EXPECT_LE(z->x(), 1e-9) << far.x;
+    EXPECT_GE(z->x() + w, 1080 - 1e-9) << far.x;
+    EXPECT_LT(far.x > 0 ? -z->x() : z->x() + w - 1080, 0.1 + 1e-9) << far.x;
+    EXPECT_LE(z->y(), 1e-9) << far.y;
+    EXPECT_GE(z->y() + h, 1920 - 1e-9) << far.y;
+    EXPECT_LT(far.y > 0 ? -z->y() : z->y() + h - 1920, 0.1 + 1e-9) << far.y;
+  }
+}
+
 TEST(Pan, OnlyWhileZoomedAndWithinTheStage) {
   ThemeRig rig(*rowByPrefix("darockstar"));
   auto z = rig.zoomall();
