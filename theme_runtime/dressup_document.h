@@ -52,6 +52,8 @@ class DressupDocumentClass : public ClipLogic {
   double fitScale() const { return scalex_; }
   bool saving() const { return saving_; }
   const BitmapData* canvas() const { return canvas_.get(); }
+  // Open so that a failed encoding, which no picture of ours provokes, can be driven from outside.
+  PngEncoder* encoder() const { return encoder_.get(); }
   DisplayPtr zoomall() const { return zoomall_; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
+#include "platform/loop/trace.h"
 #include "theme_runtime/dressup_core.h"
 #include "themes/theme_registry.h"
 
@@ -169,7 +170,11 @@ TEST(MissingItems, AnEmptySlotKeepsTheCycleLength) {
     stage->addChild(c);
   }
   DressupCore core(row);
+  std::vector<std::string> lines;
+  const TraceSink previous = setTraceSink([&](std::string_view l) { lines.emplace_back(l); });
   core.setUp(*stage);
+  const std::vector<std::string> missing{"tiny: no item \"hat2\" on the dress-up stage; its slot stays empty"};
+  EXPECT_EQ(lines, missing);
   core.showStartLook();
   core.cycle(0);  // onto the missing hat2: nothing shows, nothing breaks
   EXPECT_EQ(core.current(0), nullptr);
@@ -178,6 +183,8 @@ TEST(MissingItems, AnEmptySlotKeepsTheCycleLength) {
   EXPECT_EQ(core.current(0)->name(), "hat3");
   core.cycle(0);
   EXPECT_EQ(core.index(0), 0u);
+  setTraceSink(previous);
+  EXPECT_EQ(lines, missing);  // told once, at set-up, not at every visit to the slot
 
   ThemeRow empty;
   empty.categories = {Category{"none", "btnnone", {}, {}}};

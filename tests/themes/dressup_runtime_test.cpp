@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 
+#include "platform/input/tree_path.h"
+#include "platform/loop/trace.h"
 #include "platform/render/draw.h"
 #include "platform/services/png_codec.h"
+#include "platform/services/png_encoder.h"
 #include "tests/themes/theme_rig.h"
 #include "themes/theme_registry.h"
 
@@ -115,11 +119,19 @@ TEST(Zoom, ScaleStaysBetweenTheFitAndTheCapAndClosingLandsExactlyOnTheFit) {
   for (int i = 0; i < 20; ++i) rig.pinch(0.5, {300, 700});
   EXPECT_EQ(z->scaleX(), fit);  // exactly: the pan test compares against it
   // Bad input changes nothing.
-  const double x = z->x(), s = z->scaleX();
+  const double x = z->x(), y = z->y(), s = z->scaleX();
   for (double bad : {0.0, -1.0, std::nan(""), double(INFINITY)}) rig.pinch(bad, {540, 960});
   rig.pinch(2, {std::nan(""), 10});
   EXPECT_EQ(z->scaleX(), s);
   EXPECT_EQ(z->x(), x);
+  // Nor does a pinch while the stage has no size to fit against.
+  for (const auto& [w, h] : {std::pair{0.0, 1920.0}, std::pair{1080.0, 0.0}, std::pair{0.0, 0.0}}) {
+    rig.stage().setStageSize(w, h);
+    rig.pinch(2, {540, 960});
+    EXPECT_EQ(z->scaleX(), s) << w << " x " << h;
+    EXPECT_EQ(z->x(), x) << w << " x " << h;
+    EXPECT_EQ(z->y(), y) << w << " x " << h;
+  }
 }
 
 TEST(Zoom, EdgePushKeepsTheStageOverTheScreen) {
@@ -201,10 +213,11 @@ TEST(DoubleTap, FitsAtFactorOneToTheOriginEvenWhereTheFitFactorDiffers) {
 }
 
 namespace {
-// The picture the gallery holds last, decoded.
+// The picture the gallery added last, decoded. Its numbers are zero-padded, so the newest name sorts last.
 BitmapDataPtr lastPicture(ThemeRig& rig) {
   std::filesystem::path file;
-  for (const auto& e : std::filesystem::directory_iterator(rig.gallery().dir())) file = e.path();
+  for (const auto& e : std::filesystem::directory_iterator(rig.gallery().dir()))
+    if (e.path() > file) file = e.path();
   std::ifstream in(file, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return decodePng(bytes);
@@ -218,6 +231,23 @@ int samplesDiffering(const BitmapData& a, const BitmapData& b) {
       if (a.getPixel32(x, y) != b.getPixel32(x, y)) ++differing;
   return differing;
 }
+
+void hideEverythingOnTheStage(ThemeRig& rig) {
+  auto stage = std::dynamic_pointer_cast<Container>(rig.zoomall());
+  for (std::size_t i = 0; i < stage->numChildren(); ++i) stage->childAt(i)->setVisible(false);
+}
+
+// The trace lines written while it lives.
+class TraceLines {
+ public:
+  TraceLines() : previous_(setTraceSink([this](std::string_view l) { lines_.emplace_back(l); })) {}
+  ~TraceLines() { setTraceSink(previous_); }
+  bool has(const std::string& line) const { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); }
+
+ private:
+  std::vector<std::string> lines_;
+  TraceSink previous_;
+};
 }  // namespace
 
 TEST(Save, ThePictureIsTheStageAtScaleOneOverTheCanvasFill) {
@@ -247,8 +277,7 @@ TEST(Save, ThePictureIsTheSceneAtTheTap) {
   rig.tapOn("btnsave");
   BitmapData expected(1080, 1920, true, DressupDocumentClass::kCanvasFill);
   drawInto(expected, *rig.zoomall(), Matrix{});
-  auto stage = std::dynamic_pointer_cast<Container>(rig.zoomall());
-  for (std::size_t i = 0; i < stage->numChildren(); ++i) stage->childAt(i)->setVisible(false);
+  hideEverythingOnTheStage(rig);
   rig.loop().advance(2000);
   ASSERT_EQ(rig.gallery().pictureCount(), 1u);
   auto saved = lastPicture(rig);
@@ -256,10 +285,66 @@ TEST(Save, ThePictureIsTheSceneAtTheTap) {
   EXPECT_EQ(samplesDiffering(*saved, expected), 0);
 }
 
+TEST(Save, EveryPictureStartsFromAFreshFill) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  rig.tapOn("btnsave");
+  rig.loop().advance(2000);
+  ASSERT_EQ(rig.gallery().pictureCount(), 1u);
+  auto first = lastPicture(rig);
+  // A stage that draws nothing: whatever the second picture holds besides the fill was left over.
+  hideEverythingOnTheStage(rig);
+  rig.tapOn("btnsave");
+  rig.loop().advance(2000);
+  ASSERT_EQ(rig.gallery().pictureCount(), 2u);
+  auto second = lastPicture(rig);
+  ASSERT_TRUE(first && second);
+  const BitmapData fill(1080, 1920, true, DressupDocumentClass::kCanvasFill);
+  EXPECT_GT(samplesDiffering(*first, fill), 1000);
+  EXPECT_EQ(samplesDiffering(*second, fill), 0);
+}
+
+TEST(Save, AFailedEncodingSavesNothingAndTheNextTapSavesAgain) {
+  ThemeRig rig(*rowByPrefix("darockstar"));
+  TraceLines log;
+  rig.tapOn("btnsave");
+  PngEncoder* encoder = rig.doc().encoder();
+  ASSERT_NE(encoder, nullptr);
+  for (int frame = 0; frame < 60 && !encoder->busy(); ++frame) rig.loop().advance(rig.loop().frameInterval());
+  ASSERT_TRUE(encoder->busy());
+  // As the encoder fails on a libpng error: the job is dropped, then the error is dispatched.
+  encoder->cancel();
+  ErrorEvent failed(ev::kError, "png encoder: encoding failed: out of memory");
+  encoder->dispatchEvent(failed);
+  EXPECT_TRUE(log.has("darockstar: encoding the snapshot failed; nothing is saved"));
+  EXPECT_FALSE(rig.doc().saving());
+  EXPECT_FALSE(rig.child("savingView")->visible());
+  EXPECT_FALSE(rig.child("savingLabel")->visible());
+  rig.loop().advance(2000);
+  EXPECT_EQ(rig.gallery().pictureCount(), 0u);
+
+  rig.tapOn("btnsave");
+  EXPECT_TRUE(rig.doc().saving());
+  rig.loop().advance(2000);
+  EXPECT_FALSE(rig.doc().saving());
+  EXPECT_EQ(rig.gallery().pictureCount(), 1u);
+}
+
 TEST(Unload, TakesEveryHookAndASaveInFlightAddsNothing) {
   ThemeRig rig(*rowByPrefix("darockstar"));
+  auto z = rig.zoomall();
+  // Two fingers over the stage moving apart (factor > 1) or together, then a desktop pinch the same way.
+  auto pinchOverStage = [&](double factor) {
+    rig.input().pointerDown(0, {440, 960});
+    rig.input().pointerDown(1, {640, 960});
+    rig.input().pointerMove(1, {440 + 200 * factor, 960});
+    rig.input().pointerUp(1, {440 + 200 * factor, 960});
+    rig.input().pointerUp(0, {440, 960});
+    rig.input().pinch(GesturePhase::Began, factor, {540, 960});
+    rig.input().pinch(GesturePhase::Ended, 1, {540, 960});
+  };
   const std::size_t before = rig.stage().listenerCount(ev::kTouchEnd);
-  rig.pinch(2, {540, 960});
+  pinchOverStage(2);
+  EXPECT_EQ(z->scaleX(), DressupDocumentClass::kZoomCap);
   rig.input().pointerDown(0, {540, 960});  // a press: a release listener on the stage and a drag
   EXPECT_GT(rig.stage().listenerCount(ev::kTouchEnd), before);
   EXPECT_NE(rig.input().dragging(), nullptr);
@@ -272,6 +357,17 @@ TEST(Unload, TakesEveryHookAndASaveInFlightAddsNothing) {
   rig.input().pointerUp(0, {540, 960});
   rig.loop().advance(3000);
   EXPECT_EQ(rig.gallery().pictureCount(), 0u);
+  for (const char* type : {ev::kTouchBegin, ev::kDoubleClick}) EXPECT_EQ(z->listenerCount(type), 0u) << type;
+  // No recogniser is left behind: closing fingers over the stage no longer zoom it out. The overlay of
+  // the save cut short is still up, so it is put aside to let the fingers land on the stage.
+  rig.child("savingView")->setVisible(false);
+  rig.child("savingLabel")->setVisible(false);
+  ASSERT_TRUE(isWithin(rig.stage().hitTest({540, 960}).get(), z.get()));
+  const double scale = z->scaleX(), x = z->x(), y = z->y();
+  pinchOverStage(0.5);
+  EXPECT_EQ(z->scaleX(), scale);
+  EXPECT_EQ(z->x(), x);
+  EXPECT_EQ(z->y(), y);
 }
 
 TEST(Reopen, AThemeStartsFromItsStartLookEveryTime) {
