@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "platform/input/touch_scroller.h"
+#include "shell/data/theme_catalogue.h"
 #include "shell/home_grid.h"
 #include "shell/language_picker.h"
+#include "shell/theme_launcher.h"
 #include "shell/controls/drop_down.h"
 #include "tests/shell/shell_rig.h"
 
@@ -118,6 +120,38 @@ TEST(HomeGrid, PackThumbnailsAreLockedByPackUnlessTheirFolderExists) {
   rig.run("tapname teenpartydressup\nwait 200\n");
   EXPECT_TRUE(rig.shell().state().homeScene);
   EXPECT_EQ(rig.analytics().size(), before);
+}
+
+TEST(HomeGrid, AThumbnailWithoutArtGetsAPlaceholderThatStillOpensItsTheme) {
+  // The shell art less one thumbnail symbol.
+  const std::string id(catalogue::themeIds()[1]);
+  auto art = nlohmann::json::parse(app_test::readText(std::filesystem::path(FRK_ASSETS_DIR) / "frockora.fmv"));
+  auto& symbols = art["symbols"];
+  const auto before = symbols.size();
+  for (auto it = symbols.begin(); it != symbols.end(); ++it)
+    if (it->value("name", "") == "btn" + id) {
+      symbols.erase(it);
+      break;
+    }
+  ASSERT_EQ(symbols.size(), before - 1);
+  const auto movie = app_test::freshDir("art") / "frockora.fmv";
+  app_test::writeText(movie, art.dump());
+
+  ShellRig rig({.movie = movie});
+  auto content = rig.shell().grid().content();
+  ASSERT_TRUE(content);
+  auto thumb = content->childByName(id), next = content->childByName(std::string(catalogue::themeIds()[2]));
+  ASSERT_TRUE(thumb && next);
+  const double s = 0.25 * 1080;
+  EXPECT_NEAR(thumb->width(), s, 1e-6);
+  EXPECT_NEAR(thumb->height(), s, 1e-6);
+  EXPECT_NEAR(thumb->y(), next->y(), 1e-6);
+  EXPECT_NE(rig.traceLog().find("home: no thumbnail art \"btn" + id + "\"; a placeholder stands in"), std::string::npos)
+      << rig.traceLog();
+  rig.dismissFirstDialogs();
+  rig.run("tapname " + id + "\nwait 300\n");
+  EXPECT_EQ(rig.shell().state().curTheme, id);
+  EXPECT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
 }
 
 TEST(Language, UnknownCodesFallBackToEnglishAfterTheFirstReport) {

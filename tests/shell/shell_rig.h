@@ -20,6 +20,7 @@ struct RigOptions {
   int width = 1080, height = 1920;
   std::string config;  // JSON text, empty for none
   std::filesystem::path dataDir;  // empty: a fresh one
+  std::filesystem::path movie;    // the shell movie; empty: the generated one in the assets
 };
 
 class ShellRig {
@@ -34,6 +35,7 @@ class ShellRig {
     opt.cpu = o.cpu;
     opt.screenWidth = o.width;
     opt.screenHeight = o.height;
+    if (!o.movie.empty()) opt.movie = o.movie;
     if (!o.config.empty()) {
       app_test::writeText(dir_ / "config.json", o.config);
       opt.config = dir_ / "config.json";

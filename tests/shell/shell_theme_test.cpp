@@ -1,5 +1,14 @@
 // Opening a theme and coming back, the overlay buttons, saving, the back key in a theme and pacing.
+#include <algorithm>
+#include <optional>
+
+#include "platform/display/shape.h"
 #include "platform/input/touch_scroller.h"
+#include "platform/movie/movie_loader.h"
+#include "platform/movie/movie_writer.h"
+#include "platform/services/gallery.h"
+#include "platform/services/png_codec.h"
+#include "shell/data/theme_catalogue.h"
 #include "shell/home_grid.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/snapshot_saver.h"
@@ -81,16 +90,63 @@ TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) 
   EXPECT_EQ(homes, 0);
 }
 
-TEST(Launch, AMissingMovieReturnsHomeWithALogLine) {
-  ShellRig rig;
-  rig.dismissFirstDialogs();
-  open(rig, "dressupkidsArtist");  // a built-in theme whose movie this build does not have
-  rig.run("wait 300\n");
-  EXPECT_TRUE(rig.shell().state().homeScene);
-  EXPECT_FALSE(rig.shell().launcher().themeShown());
-  EXPECT_FALSE(rig.find("loadingImg")->visible());
-  EXPECT_NE(rig.traceLog().find("\"dressupkidsArtist\" could not be opened"), std::string::npos);
-  EXPECT_TRUE(rig.shell().grid().container()->parent());
+TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
+  // A theme movie with everything but one of the parts the shell needs of it.
+  auto movieWithout = [](const std::string& part) {
+    MovieFile m;
+    m.root = Clip::create();
+    for (const char* name : {"zoomall", "btnhide", "btnshow"}) {
+      if (part == name) continue;
+      auto child = Clip::create();
+      child->setName(name);
+      auto face = Shape::create();
+      face->fill(0xFF336699).rect(0, 0, 100, 100);
+      child->addChild(face);
+      m.root->addChild(child);
+    }
+    return serializeMovie(m);
+  };
+  const std::string bear = app_test::readText(std::filesystem::path(FRK_ASSETS_DIR) / "movies/dressupanimalsbear.fmv");
+  ASSERT_GT(bear.size(), 1000u);
+  struct Case {
+    int index;
+    std::optional<std::string> packMovie;  // the bytes in the pack folder; none: the folder is empty
+    const char* why;
+  };
+  const auto& ids = catalogue::themeIds();
+  // A built-in theme whose movie this build does not have.
+  const int artist = int(std::ranges::find(ids, "dressupkidsArtist") - ids.begin());
+  for (const Case& c : {Case{artist, std::nullopt, "dressupkidsArtist.fmv"},
+                        Case{56, bear.substr(0, bear.size() / 2), "truncated"},
+                        Case{57, std::nullopt, "cannot read Android/data/com.zimbrelle.plimsett/rivizurezav_v1/"},
+                        Case{96, movieWithout("btnhide"), "lacks zoomall, btnhide or btnshow"},
+                        Case{61, movieWithout("zoomall"), "lacks zoomall, btnhide or btnshow"}}) {
+    auto dir = app_test::freshDir("broken");
+    const std::string id(ids[std::size_t(c.index)]);
+    if (c.index > shell::kLastBuiltIn) {
+      const auto folder = dir / "storage" / shell::kPackRoot / shell::packFolderFor(c.index);
+      std::filesystem::create_directories(folder);
+      if (c.packMovie) app_test::writeText(folder / (id + kMovieExtension), *c.packMovie);
+    }
+    ShellRig rig({.dataDir = dir});
+    rig.dismissFirstDialogs();
+    open(rig, id);
+    rig.run("wait 300\n");
+    auto& launcher = rig.shell().launcher();
+    EXPECT_EQ(rig.shell().state().curTheme, id);
+    EXPECT_TRUE(rig.shell().state().homeScene) << id;
+    EXPECT_EQ(rig.shell().root().currentScene(), "MainScene") << id;
+    EXPECT_FALSE(launcher.themeShown()) << id;
+    ASSERT_TRUE(launcher.loader()) << id;
+    EXPECT_FALSE(launcher.loader()->movie()) << id;
+    EXPECT_FALSE(rig.find("loadingImg")->visible()) << id;
+    EXPECT_TRUE(rig.shell().grid().container()->parent()) << id;
+    const std::string log = rig.traceLog();
+    const auto line = log.find("theme: \"" + id + "\" could not be opened (");
+    ASSERT_NE(line, std::string::npos) << id << "\n" << log;
+    EXPECT_NE(log.substr(line, log.find('\n', line) - line).find(c.why), std::string::npos) << log.substr(line, 300);
+    EXPECT_NE(log.find("theme: back to the home screen from \"" + id + "\""), std::string::npos) << id;
+  }
 }
 
 TEST(Pacing, ThroughTheShellOpeningAndLeavingWithinFifteenSeconds) {
@@ -109,11 +165,20 @@ TEST(Pacing, ThroughTheShellOpeningAndLeavingWithinFifteenSeconds) {
 TEST(Save, ThePopUpReportsTheGallerysAnswerAndGoesAway) {
   struct Case {
     const char* config;
+    bool galleryBlocked;  // a file stands where the gallery's folder should be, so writing fails
     int pictures;
     const char* line;
+    const char* log;
   };
-  for (const Case& c : {Case{"", 1, "Image Saved"}, Case{R"({"gallery": {"supportsAdd": false}})", 0, "Image Not Saved"}}) {
+  for (const Case& c : {Case{"", false, 1, "Image Saved", "save: picture added as "},
+                        Case{R"({"gallery": {"supportsAdd": false}})", false, 0, "Image Not Saved",
+                             "save: the gallery cannot take pictures here"},
+                        Case{"", true, 0, "Image Not Saved", "save: the gallery could not add the picture"}}) {
     ShellRig rig({.config = c.config});
+    if (c.galleryBlocked) {
+      std::filesystem::remove_all(rig.dir() / "gallery");
+      app_test::writeText(rig.dir() / "gallery", "");
+    }
     rig.dismissFirstDialogs();
     open(rig, "dressupanimalsbear");
     ASSERT_TRUE(rig.shell().launcher().themeShown());
@@ -129,6 +194,7 @@ TEST(Save, ThePopUpReportsTheGallerysAnswerAndGoesAway) {
     EXPECT_TRUE(rig.text(popup, "txt1")->visible());
     EXPECT_FALSE(rig.text(popup, "txt")->visible());
     EXPECT_EQ(rig.runtime().gallery().pictureCount(), std::size_t(c.pictures));
+    EXPECT_NE(rig.traceLog().find(c.log), std::string::npos) << c.line << "\n" << rig.traceLog();
     rig.run("wait 1100\n");
     EXPECT_FALSE(rig.find("saving"));
   }
@@ -154,6 +220,48 @@ TEST(Save, AnOverlappingSaveMakesASecondPicture) {
   EXPECT_EQ(rig.runtime().gallery().pictureCount(), 2u);
   rig.run("wait 1200\n");
   EXPECT_EQ(rig.shell().saver().popupsShown(), 0u);
+}
+
+TEST(Save, ThePngSaveDrawsEachPictureOnAClearedCanvas) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  open(rig, "dressupanimalsbear");
+  ASSERT_TRUE(rig.shell().launcher().themeShown());
+  auto& saver = rig.shell().saver();
+  auto& gallery = rig.runtime().gallery();
+  auto picture = [&](const char* number) {
+    const std::string png = app_test::readText(gallery.dir() / (std::string(Gallery::kNamePrefix) + number + ".png"));
+    return decodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+  };
+  auto painted = [](const BitmapData& b) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y)
+      for (int x = 0; x < b.width(); ++x) n += b.getPixel32(x, y) != 0x00000000;
+    return n;
+  };
+  saver.saveImage(rig.find("SaveBtn"));
+  EXPECT_TRUE(saver.encoding());
+  rig.run("wait 500\n");
+  EXPECT_FALSE(saver.encoding());
+  ASSERT_EQ(gallery.pictureCount(), 1u);
+  auto first = picture("0001");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->width(), 1080);
+  EXPECT_EQ(first->height(), 1920);
+  EXPECT_GT(painted(*first), 0);
+
+  // With the whole stage hidden, nothing of the first picture may show through in the second.
+  auto stage = std::dynamic_pointer_cast<Container>(rig.shell().state().mcExt->childByName("zoomall"));
+  ASSERT_TRUE(stage);
+  for (const auto& part : stage->children()) part->setVisible(false);
+  saver.saveImage(rig.find("SaveBtn"));
+  rig.run("wait 500\n");
+  ASSERT_EQ(gallery.pictureCount(), 2u);
+  auto second = picture("0002");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(painted(*second), 0);
+  EXPECT_EQ(painted(saver.myBitmapData()), 0);
+  EXPECT_EQ(rig.traceLog().find("encoding failed"), std::string::npos);
 }
 
 TEST(Launch, EveryThemeOfTheAnimeAnimalAndBestFriendsFamiliesOpensAndPlays) {
