@@ -63,7 +63,11 @@ TEST_P(EveryRow, AFullCycleOfEachUncoupledCategoryReturnsToTheStart) {
   core.showStartLook();
   const auto start = shown(*stage);
   for (std::size_t c = 0; c < row.categories.size(); ++c) {
-    if (!row.categories[c].coupling.empty() || !row.startLookHides.empty()) continue;
+    // A coupled category moves others too; one hidden at the start shows its first item once it wraps.
+    const auto& hides = row.startLookHides;
+    if (!row.categories[c].coupling.empty() ||
+        std::find(hides.begin(), hides.end(), row.categories[c].word) != hides.end())
+      continue;
     const auto& items = row.categories[c].items;
     for (std::size_t tap = 1; tap <= items.size(); ++tap) {
       core.cycle(c);
@@ -75,6 +79,17 @@ TEST_P(EveryRow, AFullCycleOfEachUncoupledCategoryReturnsToTheStart) {
     }
     EXPECT_EQ(shown(*stage), start) << row.prefix << " after cycling " << row.categories[c].word;
   }
+}
+
+TEST_P(EveryRow, NamesOnlyItsOwnCategoriesAndButtons) {
+  const ThemeRow& row = *GetParam();
+  for (const auto& c : row.categories)
+    for (const auto& step : c.coupling) EXPECT_GE(row.categoryIndex(step.category), 0) << row.prefix << " " << c.word;
+  for (const auto& word : row.startLookHides) EXPECT_GE(row.categoryIndex(word), 0) << row.prefix << " " << word;
+  std::set<std::string> buttons;
+  for (const auto& c : row.categories) buttons.insert(c.button);
+  for (const auto* column : {&row.leftColumn, &row.rightColumn})
+    for (const auto& b : *column) EXPECT_TRUE(buttons.count(b)) << row.prefix << " " << b;
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltInRows, EveryRow, ::testing::ValuesIn([] {
