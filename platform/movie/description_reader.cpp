@@ -561,6 +561,14 @@ class DescriptionBuilder {
 
   // --- Arrays ---
 
+  // An array element that is an object: a new entry at the end of `list`, read as `kind`.
+  template <class T>
+  void openElement(const Value& v, std::vector<T>& list, Kind kind) {
+    needContainer(v, Value::Object);
+    list.emplace_back();
+    push(kind, &list.back());
+  }
+
   void element(Frame& a, const Value& v) {
     switch (a.kind) {
       case Kind::Coords:
@@ -568,13 +576,10 @@ class DescriptionBuilder {
           reject(place(stack_.size() - 1) + ": more than " + std::to_string(mf::kMaxPathCoords) + " coordinates");
         path_.coords.push_back(number(v));
         return;
-      case Kind::Symbols: {
-        needContainer(v, Value::Object);
+      case Kind::Symbols:
         countNodes("symbols");
-        out_.symbols.emplace_back();
-        push(Kind::Symbol, &out_.symbols.back());
+        openElement(v, out_.symbols, Kind::Symbol);
         return;
-      }
       case Kind::Children: {
         needContainer(v, Value::Object);
         countNodes();
@@ -583,48 +588,16 @@ class DescriptionBuilder {
         beginNode(parent.children.back(), a.level + 1);
         return;
       }
-      case Kind::Parts: {
-        needContainer(v, Value::Object);
-        auto& n = *static_cast<NodeDescription*>(a.target);
-        n.parts.emplace_back();
-        push(Kind::Part, &n.parts.back());
-        return;
-      }
+      case Kind::Parts: openElement(v, static_cast<NodeDescription*>(a.target)->parts, Kind::Part); return;
       case Kind::Stops:
-        needContainer(v, Value::Object);
         if (a.count > mf::kMaxGradientStops)
           reject(place(stack_.size() - 1) + ": more than " + std::to_string(mf::kMaxGradientStops) + " stops");
-        paint_.stops.emplace_back();
-        push(Kind::Stop, &paint_.stops.back());
+        openElement(v, paint_.stops, Kind::Stop);
         return;
-      case Kind::Labels: {
-        needContainer(v, Value::Object);
-        auto& t = *static_cast<TimelineDescription*>(a.target);
-        t.labels.emplace_back();
-        push(Kind::Label, &t.labels.back());
-        return;
-      }
-      case Kind::Scenes: {
-        needContainer(v, Value::Object);
-        auto& t = *static_cast<TimelineDescription*>(a.target);
-        t.scenes.emplace_back();
-        push(Kind::Scene, &t.scenes.back());
-        return;
-      }
-      case Kind::Tracks: {
-        needContainer(v, Value::Object);
-        auto& t = *static_cast<TimelineDescription*>(a.target);
-        t.tracks.emplace_back();
-        push(Kind::Track, &t.tracks.back());
-        return;
-      }
-      case Kind::Keys: {
-        needContainer(v, Value::Object);
-        auto& keys = *static_cast<std::vector<Keyframe>*>(a.target);
-        keys.emplace_back();
-        push(Kind::Key, &keys.back());
-        return;
-      }
+      case Kind::Labels: openElement(v, static_cast<TimelineDescription*>(a.target)->labels, Kind::Label); return;
+      case Kind::Scenes: openElement(v, static_cast<TimelineDescription*>(a.target)->scenes, Kind::Scene); return;
+      case Kind::Tracks: openElement(v, static_cast<TimelineDescription*>(a.target)->tracks, Kind::Track); return;
+      case Kind::Keys: openElement(v, *static_cast<std::vector<Keyframe>*>(a.target), Kind::Key); return;
       default: return;
     }
   }
