@@ -18,10 +18,6 @@ constexpr int kMaxSide = 4096;
 constexpr double kPhaseTolerance = 1e-6;
 // Antialiasing reaches about a pixel past the geometry.
 constexpr double kBleed = 1;
-// A subtree larger than this is kept only around the part the target shows (a zoomed-in figure), with
-// this much of the target's size to spare on each side.
-constexpr double kPartialAbovePixels = 1024.0 * 1024.0;
-constexpr double kPartialMargin = 0.125;
 // What one composite costs beyond its pixels, in pixels: flattening pays off when the leaves' composites
 // together cost more than the one of the flattened pixels.
 constexpr double kCompositeOverheadPixels = 64.0 * 64.0;
@@ -101,18 +97,9 @@ void FlatCache::composite(cairo_t* cr, const Record& r, double wholeX, double wh
 
 bool FlatCache::make(Record& r, const Key& key, const Matrix& m, double wholeX, double wholeY, const Rect& clip,
                      std::size_t leaves, double leafArea, const Flatten& flatten, bool& keep) {
-  const Rect dev = m.mapRect(*r.bounds);
-  double l = std::floor(dev.x - kBleed), t = std::floor(dev.y - kBleed);
-  double w = std::ceil(dev.right() + kBleed) - l, h = std::ceil(dev.bottom() + kBleed) - t;
   bool partial = false;
-  if (w * h > kPartialAbovePixels) {
-    const Rect around{clip.x - clip.w * kPartialMargin, clip.y - clip.h * kPartialMargin,
-                      clip.w * (1 + 2 * kPartialMargin), clip.h * (1 + 2 * kPartialMargin)};
-    const Rect part = intersected(Rect{l, t, w, h}, around);
-    const double pl = std::floor(part.x), pt = std::floor(part.y);
-    const double pw = std::ceil(part.right()) - pl, ph = std::ceil(part.bottom()) - pt;
-    if (pw > 0 && ph > 0 && pw * ph < w * h) partial = true, l = pl, t = pt, w = pw, h = ph;
-  }
+  const Rect px = pixelsToKeep(m.mapRect(*r.bounds), kBleed, clip, partial);
+  const double l = px.x, t = px.y, w = px.w, h = px.h;
   if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide)) return false;
   const std::size_t area = std::size_t(w) * std::size_t(h);
   if (area > kMaxPixels) return false;

@@ -13,10 +13,6 @@ constexpr int kPhases = 4;  // sub-pixel positions per pixel
 constexpr int kMaxSide = 4096;
 // Stretching further than this looks worse than drawing afresh.
 constexpr double kMaxStretch = 2.0;
-// A leaf larger than this is kept only around the part the target shows (a zoomed-in backdrop), with
-// this much of the target's size to spare on each side for scrolling and panning.
-constexpr double kPartialAbovePixels = 1024.0 * 1024.0;
-constexpr double kPartialMargin = 0.125;
 
 }  // namespace
 
@@ -114,18 +110,11 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
 
   // Fresh pixels at the quantised phase.
   const Matrix snapped{m.a, m.b, m.c, m.d, wholeX + double(qx) / kPhases, wholeY + double(qy) / kPhases};
-  const Rect dev = snapped.mapRect(local);
-  double l = std::floor(dev.x - 1), t = std::floor(dev.y - 1);
-  double w = std::ceil(dev.right() + 1) - l, h = std::ceil(dev.bottom() + 1) - t;
+  // Antialiasing reaches about a pixel past the geometry; a large leaf (a zoomed-in backdrop) is kept
+  // only around what the target shows, with room for scrolling and panning.
   bool partial = false;
-  if (w * h > kPartialAbovePixels) {
-    const Rect around{target.x - target.w * kPartialMargin, target.y - target.h * kPartialMargin,
-                      target.w * (1 + 2 * kPartialMargin), target.h * (1 + 2 * kPartialMargin)};
-    const Rect keep = intersected(Rect{l, t, w, h}, around);
-    const double kl = std::floor(keep.x), kt = std::floor(keep.y);
-    const double kw = std::ceil(keep.right()) - kl, kh = std::ceil(keep.bottom()) - kt;
-    if (kw > 0 && kh > 0 && kw * kh < w * h) partial = true, l = kl, t = kt, w = kw, h = kh;
-  }
+  const Rect keep = pixelsToKeep(snapped.mapRect(local), 1, target, partial);
+  const double l = keep.x, t = keep.y, w = keep.w, h = keep.h;
   release(e);
   if (!(w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide)) return Outcome::Direct;
   const std::size_t area = std::size_t(w) * std::size_t(h);

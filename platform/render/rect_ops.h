@@ -32,4 +32,21 @@ inline bool inside(const Rect& inner, const Rect& outer) {
                             inner.right() <= outer.right() + tol && inner.bottom() <= outer.bottom() + tol);
 }
 
+// The whole pixels to keep of a drawing whose device bounds are `dev`, with `bleed` for antialiasing.
+// One of over a megapixel (a zoomed-in figure) is kept only around the target, with an eighth of the
+// target's size to spare on each side; `partial` says whether it was cut so.
+inline Rect pixelsToKeep(const Rect& dev, double bleed, const Rect& target, bool& partial) {
+  constexpr double kPartialAbovePixels = 1024.0 * 1024.0;
+  constexpr double kMargin = 0.125;
+  const Rect all = wholePixels(expanded(dev, bleed));
+  partial = false;
+  if (all.w * all.h <= kPartialAbovePixels) return all;
+  const Rect around{target.x - target.w * kMargin, target.y - target.h * kMargin, target.w * (1 + 2 * kMargin),
+                    target.h * (1 + 2 * kMargin)};
+  const Rect part = wholePixels(intersected(all, around));
+  if (isEmpty(part) || part.w * part.h >= all.w * all.h) return all;
+  partial = true;
+  return part;
+}
+
 }  // namespace frk
