@@ -152,19 +152,17 @@ int HeadlessDriver::runText(const std::string& text, const std::string& source) 
   // Lines before a malformed one still run; the malformed one stops the run.
   for (const auto& line : script.lines) {
     if (!execute(line)) return 3;
-    if (rt_.loop().quitRequested()) {
-      rt_.loop().settle();
-      return rt_.loop().exitCode();
-    }
+    if (rt_.loop().quitRequested()) break;
   }
+  // Work already under way (a save, a load) lands before the run ends, however it ends.
+  rt_.loop().settle();
+  if (rt_.loop().quitRequested()) return rt_.loop().exitCode();
   if (script.errorLine) {
     std::cerr << source << ":" << *script.errorLine << ": " << script.error << "\n";
     trace("driver: script stopped at line " + std::to_string(*script.errorLine) + ": " + script.error);
     return 2;
   }
-  // Work already under way (a save, a load) lands before the run ends.
-  rt_.loop().settle();
-  return rt_.loop().quitRequested() ? rt_.loop().exitCode() : 0;
+  return 0;
 }
 
 }  // namespace frk::app
