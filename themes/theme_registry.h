@@ -19,6 +19,10 @@ const ThemeRow& legacyMermaidRow();
 std::vector<ThemeRow> animeRows();
 std::vector<ThemeRow> animalRows();
 std::vector<ThemeRow> bestFriendsRows();
+std::vector<ThemeRow> coupleRows();
+std::vector<ThemeRow> girls2Rows();
+std::vector<ThemeRow> girls3Rows();
+std::vector<ThemeRow> girlsRows();
 ThemeRow legacyMermaid();
 
 }  // namespace frk::theme

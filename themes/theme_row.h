@@ -3,6 +3,7 @@
 // button columns, coupling between categories and a few switches. Rows are plain tables; the runtime in
 // theme_runtime/ is the only code that acts on them.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,12 @@ std::vector<std::string> run(const std::string& word, int from, int to);
 std::vector<std::string> runThen(const std::string& word, int from, int to, std::vector<std::string> tail);
 // A plain category: button "btn" + word, items word1..wordN.
 Category plain(const std::string& word, int count);
+// A category with a list of its own (one that starts elsewhere than 1, or ends on a blank): button
+// "btn" + word.
+Category listed(const std::string& word, std::vector<std::string> items);
+// A row whose button columns follow category order: the first leftCount buttons on the left, the rest
+// on the right. Its movie file is the theme id.
+ThemeRow orderedRow(std::string prefix, int catalogueIndex, std::string themeId, std::string family,
+                    std::vector<Category> categories, std::size_t leftCount);
 
 }  // namespace frk::theme

@@ -264,14 +264,17 @@ TEST(Save, ThePngSaveDrawsEachPictureOnAClearedCanvas) {
   EXPECT_EQ(rig.traceLog().find("encoding failed"), std::string::npos);
 }
 
-TEST(Launch, EveryThemeOfTheAnimeAnimalAndBestFriendsFamiliesOpensAndPlays) {
+TEST(Launch, EveryBuiltInThemeWithARowOpensAndPlays) {
   ShellRig rig;
   rig.dismissFirstDialogs();
   auto& launcher = rig.shell().launcher();
-  for (int index : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 46, 47, 48, 49, 50}) {
+  for (const auto& row : theme::allRows()) {
+    if (row.catalogueIndex < 0) continue;
+    const int index = row.catalogueIndex;
+    const std::string id = rig.shell().catalogue().themeIds[std::size_t(index)];
+    EXPECT_EQ(id, row.themeId) << row.prefix;
     launcher.gotoGame(index);
     rig.run("wait 300\n");
-    const std::string id = rig.shell().catalogue().themeIds[std::size_t(index)];
     ASSERT_TRUE(launcher.themeShown()) << id << "\n" << rig.traceLog();
     auto movie = rig.shell().state().mcExt;
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << id;

@@ -2,6 +2,7 @@
 // spelt as the row spells it, and the art is laid out the way the runtime expects to find it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -150,19 +151,20 @@ std::string rowName(const ::testing::TestParamInfo<std::size_t>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, ThemeMovie, ::testing::Range<std::size_t>(0, theme::allRows().size()), rowName);
 
-TEST(TwoFigureMovies, CategoriesOneToSixDressTheLeftGirlAndTheRestTheRightOne) {
+TEST(TwoFigureMovies, TheLeftColumnDressesTheLeftFigureAndTheRightColumnTheRightOne) {
   int rows = 0;
   for (const auto& row : theme::allRows()) {
     if (row.figures != 2) continue;
     ++rows;
     LoadedMovie m(row);
     ASSERT_NE(m.zoomall, nullptr) << row.movieFile;
-    for (std::size_t c = 0; c < row.categories.size(); ++c) {
-      for (const auto& name : row.categories[c].items) {
+    for (const auto& c : row.categories) {
+      const bool left = std::find(row.leftColumn.begin(), row.leftColumn.end(), c.button) != row.leftColumn.end();
+      for (const auto& name : c.items) {
         const auto b = m.zoomall->childByName(name)->boundsIn(m.zoomall.get());
         if (!b) continue;  // a blank
         const double centre = b->x + b->w / 2;
-        if (c < 6) {
+        if (left) {
           EXPECT_LT(centre, kW / 2) << row.movieFile << ": " << name;
         } else {
           EXPECT_GT(centre, kW / 2) << row.movieFile << ": " << name;

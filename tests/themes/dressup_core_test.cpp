@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
@@ -109,7 +111,20 @@ TEST(Rows, RegistryKeysAndCatalogueEntries) {
   for (const Case& k : {Case{"nimbravarockstar", "darockstar", 14, 10, 5, 5}, Case{"animemermaid", "damermaid", 13, 9, 5, 4},
                         Case{"dressupanimecollege", "dacollege", 12, 9, 5, 4}, Case{"dressupanimekimono", "dakimono", 10, 8, 4, 4},
                         Case{"dressupanimalsbear", "danbear", 50, 8, 4, 4}, Case{"dressupbffbirthdayparty", "dfbirthday", 0, 11, 6, 5},
-                        Case{"dressupbffpunk", "dfpunk", 4, 12, 6, 6}}) {
+                        Case{"dressupbffpunk", "dfpunk", 4, 12, 6, 6},
+                        Case{"dressupcoupleprinceandprincess", "dcprinceandprincess", 15, 10, 4, 6},
+                        Case{"dressupcoupleparty", "dcparty", 16, 12, 6, 6}, Case{"dressupcoupleshopping", "dcshopping", 17, 12, 6, 6},
+                        Case{"dressupcouplebeach", "dcbeach", 18, 12, 6, 6}, Case{"dressupcoupleoffice", "dcoffice", 19, 12, 6, 6},
+                        Case{"dressupforgirls2rockstar", "dg2rockstar", 20, 11, 6, 5},
+                        Case{"dressupforgirls2springs", "dg2spring", 21, 9, 5, 4}, Case{"dressupforgirls2beach", "dg2beach", 22, 12, 6, 6},
+                        Case{"dressupforgirls2wedding", "dg2wedding", 23, 8, 4, 4},
+                        Case{"dressupforgirls2winter", "dg2winter", 24, 10, 5, 5},
+                        Case{"dressupforgirls3superhero", "dg3superhero", 25, 8, 4, 4},
+                        Case{"dressupforgirls3pirate", "dg3pirate", 26, 8, 4, 4}, Case{"dressupforgirls3cow", "dg3cowgirl", 27, 10, 5, 5},
+                        Case{"dressupforgirls3military", "dg3military", 28, 10, 5, 5},
+                        Case{"dressupforgirlsoffice", "dgoffice", 29, 9, 5, 4}, Case{"dressupforgirlsfairy", "dgfairy", 30, 9, 5, 4},
+                        Case{"dressupforgirlsprincess", "dgprincess", 31, 8, 4, 4},
+                        Case{"dressupforgirlsmermaid", "dgmermid", 32, 9, 5, 4}}) {
     const ThemeRow* r = rowByThemeId(k.themeId);
     ASSERT_NE(r, nullptr) << k.themeId;
     EXPECT_EQ(r, rowByPrefix(k.prefix));
@@ -118,7 +133,17 @@ TEST(Rows, RegistryKeysAndCatalogueEntries) {
     EXPECT_EQ(r->leftColumn.size(), k.left);
     EXPECT_EQ(r->rightColumn.size(), k.right);
   }
-  EXPECT_EQ(allRows().size(), 16u);
+  // Two movies ship that no catalogue entry opens; their files carry names of their own.
+  for (const auto& [file, prefix, categories] : {std::tuple{"dressupforgirls3senorita", "dg3senorita", 10u},
+                                                 std::tuple{"dressupforgirlsparty", "dgparty", 10u}}) {
+    const ThemeRow* r = rowByMovieFile(file);
+    ASSERT_NE(r, nullptr) << file;
+    EXPECT_EQ(r, rowByPrefix(prefix));
+    EXPECT_EQ(r->catalogueIndex, -1);
+    EXPECT_TRUE(r->themeId.empty());
+    EXPECT_EQ(r->categories.size(), categories);
+  }
+  EXPECT_EQ(allRows().size(), 36u);
   EXPECT_TRUE(legacyMermaidRow().legacy);
   EXPECT_EQ(legacyMermaidRow().prefix, "damermaid");
   EXPECT_EQ(rowByPrefix("damermaid")->themeId, "animemermaid");
@@ -126,34 +151,164 @@ TEST(Rows, RegistryKeysAndCatalogueEntries) {
   EXPECT_DOUBLE_EQ(rowByPrefix("dffairy")->fitFactor, 1.01);
 }
 
-TEST(Coupling, CollegeDressReplacesTopAndBottomAndTheHalvesComeBackAsTheyWere) {
-  const ThemeRow& row = *rowByPrefix("dacollege");
-  const std::size_t top = row.categoryIndex("top"), bottom = row.categoryIndex("bottom"), dress = row.categoryIndex("dress");
-  struct Case {
-    std::vector<std::size_t> taps;
-    std::set<std::string> worn;  // of top, bottom and dress
-  };
-  const std::vector<Case> cases = {
-      {{}, {"top1", "bottom1"}},
-      {{dress}, {"dress2"}},
-      {{dress, dress}, {"dress1"}},
-      {{dress, dress, dress}, {"dress2"}},
-      {{dress, top}, {"top2", "bottom1"}},
-      {{dress, bottom}, {"top1", "bottom2"}},
-      {{dress, top, dress}, {"dress1"}},
-      {{dress, top, dress, bottom}, {"top2", "bottom2"}},
-      {{top}, {"top2", "bottom1"}},
-  };
-  for (const auto& k : cases) {
-    auto stage = stageFor(row);
-    DressupCore core(row);
+namespace {
+// Taps by category word, each a number of times in a row.
+using Taps = std::vector<std::pair<std::string, int>>;
+
+// A row's stage after its start look and a run of taps.
+struct Played {
+  explicit Played(const ThemeRow& r) : row(r), stage(stageFor(r)), core(r) {
     core.setUp(*stage);
     core.showStartLook();
-    for (auto t : k.taps) core.cycle(t);
-    std::set<std::string> worn;
-    for (const auto& n : shown(*stage))
-      if (n.rfind("top", 0) == 0 || n.rfind("bottom", 0) == 0 || n.rfind("dress", 0) == 0) worn.insert(n);
-    EXPECT_EQ(worn, k.worn) << "after " << k.taps.size() << " taps";
+  }
+  void tap(const Taps& taps) {
+    for (const auto& [word, n] : taps)
+      for (int i = 0; i < n; ++i) core.cycle(std::size_t(row.categoryIndex(word)));
+  }
+  bool visible(const std::string& name) const { return stage->childByName(name)->visible(); }
+  // What the row's coupled categories show: those with coupling steps and those the steps act on.
+  std::set<std::string> worn() const {
+    std::set<std::string> coupled, out;
+    for (const auto& c : row.categories)
+      for (const auto& step : c.coupling) coupled.insert({c.word, step.category});
+    for (const auto& word : coupled)
+      for (const auto& name : row.categories[std::size_t(row.categoryIndex(word))].items)
+        if (visible(name)) out.insert(name);
+    return out;
+  }
+  const ThemeRow& row;
+  ClipPtr stage;
+  DressupCore core;
+};
+}  // namespace
+
+TEST(Coupling, OutfitsReplaceEachOtherAndWhatComesBackIsAsItWas) {
+  struct Case {
+    const char* prefix;
+    Taps taps;
+    std::set<std::string> worn;  // of the coupled categories
+  };
+  const std::vector<Case> cases = {
+      // A dress replaces the top and the bottom; a top or a bottom brings the other half back as it was.
+      {"dacollege", {}, {"top1", "bottom1"}},
+      {"dacollege", {{"dress", 1}}, {"dress2"}},
+      {"dacollege", {{"dress", 2}}, {"dress1"}},
+      {"dacollege", {{"dress", 3}}, {"dress2"}},
+      {"dacollege", {{"dress", 1}, {"top", 1}}, {"top2", "bottom1"}},
+      {"dacollege", {{"dress", 1}, {"bottom", 1}}, {"top1", "bottom2"}},
+      {"dacollege", {{"dress", 1}, {"top", 1}, {"dress", 1}}, {"dress1"}},
+      {"dacollege", {{"dress", 1}, {"top", 1}, {"dress", 1}, {"bottom", 1}}, {"top2", "bottom2"}},
+      {"dacollege", {{"top", 1}}, {"top2", "bottom1"}},
+      // The same over a dress list without a third dress.
+      {"dg3senorita", {}, {"top1", "bottom1"}},
+      {"dg3senorita", {{"dress", 1}}, {"dress2"}},
+      {"dg3senorita", {{"dress", 2}}, {"dress4"}},
+      {"dg3senorita", {{"dress", 3}}, {"dress1"}},
+      {"dg3senorita", {{"dress", 4}}, {"dress2"}},
+      {"dg3senorita", {{"dress", 1}, {"top", 1}}, {"top2", "bottom1"}},
+      {"dg3senorita", {{"dress", 1}, {"bottom", 1}}, {"top1", "bottom2"}},
+      {"dg3senorita", {{"top", 1}, {"bottom", 1}}, {"top2", "bottom2"}},
+      // A bikini always, under a top with a bottom or under a sarong, from a start in the bikini alone.
+      {"dg2beach", {}, {"bikini1"}},
+      {"dg2beach", {{"top", 1}}, {"bikini1", "top2", "bottom1"}},
+      {"dg2beach", {{"bottom", 1}}, {"bikini1", "top1", "bottom2"}},
+      {"dg2beach", {{"sarong", 1}}, {"bikini1", "sarong2"}},
+      {"dg2beach", {{"sarong", 9}}, {"bikini1", "sarong1"}},
+      {"dg2beach", {{"top", 6}}, {"bikini1", "top1", "bottom1"}},
+      {"dg2beach", {{"bottom", 4}}, {"bikini1", "top1", "bottom1"}},
+      {"dg2beach", {{"bikini", 1}}, {"bikini2"}},
+      {"dg2beach", {{"bikini", 10}}, {"bikini1"}},
+      {"dg2beach", {{"sarong", 1}, {"bikini", 1}}, {"bikini2", "sarong2"}},
+      {"dg2beach", {{"top", 1}, {"bikini", 1}}, {"bikini2"}},
+      {"dg2beach", {{"sarong", 1}, {"top", 1}}, {"bikini1", "top2", "bottom1"}},
+      {"dg2beach", {{"sarong", 1}, {"bottom", 1}, {"sarong", 1}}, {"bikini1", "sarong3"}},
+  };
+  for (const auto& k : cases) {
+    Played p(*rowByPrefix(k.prefix));
+    p.tap(k.taps);
+    std::string taps;
+    for (const auto& [word, n] : k.taps) taps += " " + word + " x" + std::to_string(n);
+    EXPECT_EQ(p.worn(), k.worn) << k.prefix << " after" << taps;
+  }
+}
+
+TEST(Coupling, NoRunOfTapsMixesOutfits) {
+  // Each check holds after every tap of a long pseudo-random run over the coupled buttons.
+  auto shownOf = [](const Played& p, const std::string& word) {
+    int n = 0;
+    for (const auto& name : p.row.categories[std::size_t(p.row.categoryIndex(word))].items) n += p.visible(name);
+    return n;
+  };
+  struct Case {
+    const char* prefix;
+    std::vector<std::string> buttons;
+    std::function<bool(const Played&)> holds;
+  };
+  const auto dressOrHalves = [&](const Played& p) {
+    const int dress = shownOf(p, "dress"), top = shownOf(p, "top"), bottom = shownOf(p, "bottom");
+    return (dress == 1 && top == 0 && bottom == 0) || (dress == 0 && top == 1 && bottom == 1);
+  };
+  const std::vector<Case> cases = {
+      {"dacollege", {"top", "bottom", "dress"}, dressOrHalves},
+      {"dg3senorita", {"top", "bottom", "dress"}, dressOrHalves},
+      {"dg2beach", {"top", "bottom", "bikini", "sarong"}, [&](const Played& p) {
+         const int top = shownOf(p, "top"), bottom = shownOf(p, "bottom"), sarong = shownOf(p, "sarong");
+         return shownOf(p, "bikini") == 1 && top == bottom && top + sarong <= 1;
+       }},
+  };
+  for (const auto& k : cases) {
+    Played p(*rowByPrefix(k.prefix));
+    ASSERT_TRUE(k.holds(p)) << k.prefix << " at the start";
+    unsigned seed = 7;
+    for (int t = 1; t <= 400; ++t) {
+      seed = seed * 1103515245u + 12345u;
+      const std::string& word = k.buttons[(seed >> 16) % k.buttons.size()];
+      p.tap({{word, 1}});
+      ASSERT_TRUE(k.holds(p)) << k.prefix << " after tap " << t << " on " << word;
+    }
+  }
+}
+
+TEST(Blanks, SharedBlankChildrenOfTheCoupleMovies) {
+  struct Case {
+    const char* prefix;
+    Taps taps;
+    std::vector<std::string> shownNames, hiddenNames;
+    const char* category;  // and the entry it stands on
+    const char* current;
+  };
+  const std::vector<Case> cases = {
+      // The hats start at 2; the last necklace closes the hats, both glasses and the necklaces.
+      {"dcshopping", {}, {"hat2", "necklace1"}, {"hat1", "necklace5"}, "hat", "hat2"},
+      {"dcshopping", {{"hat", 1}}, {"hat1"}, {"hat2"}, "hat", "hat1"},
+      {"dcshopping", {{"hat", 2}}, {"hat3"}, {"hat1"}, "hat", "hat3"},
+      {"dcshopping", {{"hat", 5}}, {}, {"hat1", "hat2", "hat3", "hat4", "hat5"}, "hat", "necklace5"},
+      {"dcshopping", {{"hat", 6}}, {"hat2"}, {"necklace5"}, "hat", "hat2"},
+      // Stepping the glasses off the shared child hides it under the necklace that stands on it.
+      {"dcshopping", {{"necklace", 4}, {"glasses", 6}}, {"glasses1"}, {"necklace5"}, "necklace", "necklace5"},
+      {"dcshopping", {{"necklace", 4}, {"glasses", 6}, {"necklace", 1}}, {"necklace1"}, {}, "necklace", "necklace1"},
+      {"dcshopping", {{"boyglasses", 5}, {"glasses", 5}, {"boyglasses", 1}}, {"boyglasses1"}, {"necklace5"}, "glasses",
+       "necklace5"},
+      // One `blc` closes six lists of the beach.
+      {"dcbeach", {}, {"sarong1", "bikini1", "boytop1"}, {"blc"}, "boytop", "boytop1"},
+      {"dcbeach", {{"boytop", 13}}, {"blc"}, {"boytop1", "boytop13"}, "boytop", "blc"},
+      {"dcbeach", {{"boytop", 14}}, {"boytop1"}, {"blc"}, "boytop", "boytop1"},
+      {"dcbeach", {{"boyglasses", 5}, {"sarong", 7}}, {"sarong1"}, {"blc"}, "boyglasses", "blc"},
+      {"dcbeach", {{"boyglasses", 5}, {"sarong", 7}, {"boyglasses", 1}}, {"boyglasses1"}, {}, "boyglasses", "boyglasses1"},
+      // The sarong and the bikini cycle each by itself.
+      {"dcbeach", {{"sarong", 2}, {"bikini", 3}}, {"sarong3", "bikini4"}, {"sarong1", "bikini1"}, "sarong", "sarong3"},
+      {"dcprinceandprincess", {{"tiara", 7}, {"necklace", 7}, {"necklace", 1}}, {"necklace1"}, {"blc", "tiara7"}, "tiara",
+       "blc"},
+  };
+  for (const auto& k : cases) {
+    Played p(*rowByPrefix(k.prefix));
+    p.tap(k.taps);
+    std::string taps;
+    for (const auto& [word, n] : k.taps) taps += " " + word + " x" + std::to_string(n);
+    SCOPED_TRACE(std::string(k.prefix) + " after" + taps);
+    for (const auto& name : k.shownNames) EXPECT_TRUE(p.visible(name)) << name;
+    for (const auto& name : k.hiddenNames) EXPECT_FALSE(p.visible(name)) << name;
+    EXPECT_EQ(p.core.current(std::size_t(p.row.categoryIndex(k.category)))->name(), k.current);
   }
 }
 

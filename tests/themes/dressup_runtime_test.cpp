@@ -411,3 +411,30 @@ TEST(Legacy, CyclesItsButtonsAndIgnoresGesturesLayoutAndFit) {
   EXPECT_EQ(z->x(), 0);
   EXPECT_EQ(z->y(), 0);
 }
+
+TEST(Columns, ButtonsOutOfCategoryOrderStandAtTheirPlacesAndStepTheirOwnCategory) {
+  struct Case {
+    const char* prefix;
+    const char* category;
+    bool left;
+    int place;  // from 1 at the top
+  };
+  for (const Case& k : {Case{"dcbeach", "boyglasses", true, 2}, Case{"dcbeach", "boytop", true, 3},
+                        Case{"dcbeach", "glasses", false, 2}, Case{"dcbeach", "sarong", false, 3},
+                        Case{"dcbeach", "boytattoo", true, 6}, Case{"dgprincess", "dress", true, 2},
+                        Case{"dgprincess", "earrings", true, 4}, Case{"dgprincess", "object", false, 2},
+                        Case{"dgprincess", "skin", false, 4}, Case{"dgoffice", "top", false, 2},
+                        Case{"dgoffice", "bottom", true, 2}, Case{"dcprinceandprincess", "boyshoes", true, 4},
+                        Case{"dcprinceandprincess", "necklace", false, 6}, Case{"dgparty", "skin", true, 5}}) {
+    const ThemeRow& row = *rowByPrefix(k.prefix);
+    SCOPED_TRACE(std::string(k.prefix) + " " + k.category);
+    ThemeRig rig(row);
+    const std::string button = std::string("btn") + k.category;
+    const double side = 0.08 * 1920;
+    EXPECT_NEAR(rig.child(button)->x(), k.left ? side / 3 : 1080 - 4 * side / 3, 1e-6);
+    EXPECT_NEAR(rig.child(button)->y(), (0.15 + 0.12 * (k.place - 1)) * 1920, 1e-6);
+    rig.tapOn(button);
+    for (std::size_t c = 0; c < row.categories.size(); ++c)
+      EXPECT_EQ(rig.doc().core().index(c), row.categories[c].word == k.category ? 1u : 0u) << row.categories[c].word;
+  }
+}

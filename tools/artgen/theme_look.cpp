@@ -1,5 +1,6 @@
 #include "tools/artgen/theme_look.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -30,6 +31,10 @@ constexpr std::array kBackdrops = {
     Backdrop{"fairy", "", Scenery::Sky, 0},          Backdrop{"elephant", "", Scenery::Garden, 0},
     Backdrop{"monkey", "", Scenery::Forest, 0},      Backdrop{"rabbit", "", Scenery::Garden, 1},
     Backdrop{"squirrel", "", Scenery::Forest, 1},    Backdrop{"bear", "", Scenery::Room, 0},
+    Backdrop{"coupleoffice", "", Scenery::Room, 2},  Backdrop{"office", "", Scenery::City, 0},
+    Backdrop{"superhero", "", Scenery::Night, 0},    Backdrop{"pirate", "", Scenery::Beach, 0},
+    Backdrop{"cow", "", Scenery::Garden, 2},         Backdrop{"military", "", Scenery::Forest, 0},
+    Backdrop{"senorita", "", Scenery::Garden, 3},
 };
 
 struct Animal {
@@ -89,6 +94,10 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
   // Relaxed poses only: hands on hips or a wave would lift the hand that holds the theme's objects.
   if (row.figures >= 2) {
     look.figures = {girl(seed % 3, seed % 4, 0), girl(3 + seed % 4, 4 + seed % 4, 0)};
+    // A figure that wears a boy's category ("boyhair") is the boy.
+    for (std::size_t c = 0; c < row.categories.size(); ++c)
+      if (art::itemKindFor(row.categories[c].word).wearer == art::Wearer::Boy)
+        look.figures[std::size_t(figureOfCategory(row, c))].kind = FigureKind::Boy;
   } else {
     look.figures = {girl(seed % 4, seed % 5, 0)};
   }
@@ -96,8 +105,9 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
 }
 
 int figureOfCategory(const theme::ThemeRow& row, std::size_t category) {
-  if (row.figures < 2) return 0;
-  return category < 6 ? 0 : 1;
+  if (row.figures < 2 || category >= row.categories.size()) return 0;
+  const auto& right = row.rightColumn;
+  return std::find(right.begin(), right.end(), row.categories[category].button) != right.end() ? 1 : 0;
 }
 
 std::string artWordFor(const theme::ThemeRow& row, std::size_t category) {

@@ -21,8 +21,8 @@ struct ThemeLook {
 
 ThemeLook themeLookFor(const theme::ThemeRow& row);
 
-// Which figure wears category `category` (0-based) of the row: the left one for categories 1-6 of a
-// two-figure row and the right one after them; always 0 with one figure.
+// Which figure wears category `category` (0-based) of the row: in a two-figure row the left one when
+// its button stands in the left column, the right one when in the right; always 0 with one figure.
 int figureOfCategory(const theme::ThemeRow& row, std::size_t category);
 
 // The word whose art a category's items (and its button) show. Usually the category word itself; but a

@@ -42,7 +42,7 @@ void moveSecondHeldToOtherHand(const ThemeRow& row, const art::StageParams& para
     if (heldSoFar[fig]++ == 0) continue;
     const Point from = anchors[fig].handRight(), to = anchors[fig].handLeft();
     for (const auto& name : cat.items) {
-      if (art::isBlankWord(name)) continue;
+      if (art::isBlankWord(name) || std::find(row.blanks.begin(), row.blanks.end(), name) != row.blanks.end()) continue;
       auto item = stage.childByName(name);
       if (!item) continue;
       item->setPosition(item->x() + to.x - from.x, item->y() + to.y - from.y);
@@ -60,6 +60,7 @@ ClipPtr makeStage(const ThemeRow& row) {
   params.themeVariant = look.sceneryVariant;
   params.figures = look.figures;
   params.categories = stageCategories(row);
+  params.blanks = row.blanks;
   params.style.colourShift = look.colourShift;
   std::vector<art::Anchors> anchors;
   auto stage = art::makeDressupStage(params, &anchors);

@@ -101,7 +101,8 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
       const std::string& name = cat.items[k];
       if (!seen.insert(name).second) continue;  // one child per name, even when lists share it
       ClipPtr item;
-      if (isBlankWord(name) || kind.type == ItemType::Blank) {
+      const bool listedBlank = std::find(params.blanks.begin(), params.blanks.end(), name) != params.blanks.end();
+      if (listedBlank || isBlankWord(name) || kind.type == ItemType::Blank) {
         item = makeBlank(name);
       } else {
         item = makeItemOfKind(kind, std::max(1, itemNumberOf(name, int(k) + 1) + cat.indexShift), anchors[fig], style);

@@ -30,6 +30,7 @@ struct StageParams {
   int themeVariant = 0;
   std::vector<FigureParams> figures;  // one or two; their heights are set to fit the stage
   std::vector<CategoryItems> categories;
+  std::vector<std::string> blanks;  // names made without art whatever their word ("necklace5" as a blank)
   ItemStyle style;
 };
 

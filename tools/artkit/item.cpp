@@ -83,6 +83,7 @@ Point registration(ItemType t, const Anchors& r) {
     case ItemType::Flowers:
     case ItemType::Guitar:
     case ItemType::Gun:
+    case ItemType::Fan:
     case ItemType::Fish: return r.armRight.hand;
     case ItemType::Wings:
     case ItemType::Cloak: return r.back;
@@ -145,6 +146,7 @@ void dispatch(Pen& p) {
     case ItemType::Flowers:
     case ItemType::Guitar:
     case ItemType::Gun:
+    case ItemType::Fan:
     case ItemType::Fish: drawHeld(p); break;
     case ItemType::Wings: drawWings(p); break;
     case ItemType::Tail: drawTail(p, false); break;
@@ -254,6 +256,7 @@ int cutsOf(ItemType t) {
     case ItemType::Gun:
     case ItemType::Fin:
     case ItemType::Gloves:
+    case ItemType::Fan:
     case ItemType::Hand: return 4;
     case ItemType::Skin: return 8;
     case ItemType::Bikini: return 3;

@@ -59,7 +59,7 @@ constexpr std::array kAliases = {
     Alias{"hand", ItemType::Hand},          Alias{"skin", ItemType::Skin},
     Alias{"tattoo", ItemType::Tattoo},      Alias{"bikini", ItemType::Bikini},
     Alias{"sarong", ItemType::Sarong},      Alias{"sari", ItemType::Sari},
-    Alias{"saree", ItemType::Sari},
+    Alias{"saree", ItemType::Sari},         Alias{"fan", ItemType::Fan},
 };
 
 constexpr std::array<std::pair<std::string_view, Wearer>, 5> kWearers = {{
@@ -67,7 +67,7 @@ constexpr std::array<std::pair<std::string_view, Wearer>, 5> kWearers = {{
     {"girl", Wearer::Girl},         {"boy", Wearer::Boy},
 }};
 
-constexpr std::array<std::pair<ItemType, std::string_view>, 47> kTypeNames = {{
+constexpr std::array<std::pair<ItemType, std::string_view>, 48> kTypeNames = {{
     {ItemType::Hair, "hair"},         {ItemType::Top, "top"},           {ItemType::Bottom, "bottom"},
     {ItemType::Dress, "dress"},       {ItemType::DressTop, "dresst"},   {ItemType::DressSkirt, "dressb"},
     {ItemType::Shoes, "shoes"},       {ItemType::Sandals, "sandals"},   {ItemType::Socks, "socks"},
@@ -83,7 +83,7 @@ constexpr std::array<std::pair<ItemType, std::string_view>, 47> kTypeNames = {{
     {ItemType::Beard, "beard"},       {ItemType::Belt, "belt"},         {ItemType::Gloves, "gloves"},
     {ItemType::Hand, "hand"},         {ItemType::Skin, "skin"},         {ItemType::Tattoo, "tattoo"},
     {ItemType::Bikini, "bikini"},     {ItemType::Sarong, "sarong"},     {ItemType::Sari, "sari"},
-    {ItemType::Generic, "accessory"}, {ItemType::Blank, "blank"},
+    {ItemType::Fan, "fan"},           {ItemType::Generic, "accessory"}, {ItemType::Blank, "blank"},
 }};
 
 std::string normalised(std::string_view word) {
@@ -205,6 +205,7 @@ Layer layerOf(ItemType t, FigureKind wearer) {
     case ItemType::Guitar:
     case ItemType::Gun:
     case ItemType::Fish:
+    case ItemType::Fan:
     case ItemType::Generic: return Layer::Held;
     case ItemType::Blank: return Layer::Held;
   }

@@ -77,7 +77,7 @@ void drawScarf(Pen& p);
 void drawWings(Pen& p);
 void drawTail(Pen& p, bool finOnly);
 void drawPurse(Pen& p);
-void drawHeld(Pen& p);  // object, gift, flowers, guitar, gun, fish
+void drawHeld(Pen& p);  // object, gift, flowers, guitar, gun, fan, fish
 void drawGeneric(Pen& p);
 void drawSkin(Pen& p);
 void drawTattoo(Pen& p);
