@@ -161,6 +161,9 @@ TEST(TwoFigureMovies, TheLeftColumnDressesTheLeftFigureAndTheRightColumnTheRight
     for (const auto& c : row.categories) {
       const bool left = std::find(row.leftColumn.begin(), row.leftColumn.end(), c.button) != row.leftColumn.end();
       for (const auto& name : c.items) {
+        // A real item that lists of both figures share is worn by the figure its own word belongs to.
+        const std::string stem = name.substr(0, name.find_last_not_of("0123456789") + 1);
+        if (stem != c.word && row.categoryIndex(stem) >= 0) continue;
         const auto b = m.zoomall->childByName(name)->boundsIn(m.zoomall.get());
         if (!b) continue;  // a blank
         const double centre = b->x + b->w / 2;
@@ -173,6 +176,17 @@ TEST(TwoFigureMovies, TheLeftColumnDressesTheLeftFigureAndTheRightColumnTheRight
     }
   }
   EXPECT_GT(rows, 0);
+}
+
+TEST(CoupleMovies, TheShoppingBlankIsARealNecklaceOnTheGirl) {
+  const ThemeRow* row = theme::rowByPrefix("dcshopping");
+  ASSERT_NE(row, nullptr);
+  LoadedMovie m(*row);
+  ASSERT_NE(m.zoomall, nullptr);
+  EXPECT_EQ(childrenNamed(*m.zoomall, "necklace5"), 1u);  // one child closes four lists
+  const auto b = m.zoomall->childByName("necklace5")->boundsIn(m.zoomall.get());
+  ASSERT_TRUE(b) << "necklace5 has art";
+  EXPECT_GT(b->x + b->w / 2, kW / 2);  // the girl's necklace, though the boy's glasses list it first
 }
 
 TEST(LegacyMovie, ButtonsStandInTwoTidyColumnsBesideTheFigure) {

@@ -85,11 +85,21 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     figureNodes.push_back(node);
   }
 
+  // A child that several lists share is drawn once, by the category its name belongs to ("necklace5" by
+  // the necklaces even where the glasses list it first), else by the first list that names it.
+  std::map<std::string, std::size_t> drawnBy;
+  for (std::size_t c = 0; c < params.categories.size(); ++c)
+    for (const auto& name : params.categories[c].items) {
+      auto [it, fresh] = drawnBy.emplace(name, c);
+      const std::string stem = name.substr(0, name.find_last_not_of("0123456789") + 1);
+      if (!fresh && stem == params.categories[c].word && params.categories[it->second].word != stem) it->second = c;
+    }
+
   std::vector<Placed> placed;
   std::size_t order = 0;
   for (std::size_t i = 0; i < figureNodes.size(); ++i) placed.push_back({Layer::Figure, i, order++, figureNodes[i]});
-  std::set<std::string> seen;
-  for (const auto& cat : params.categories) {
+  for (std::size_t ci = 0; ci < params.categories.size(); ++ci) {
+    const auto& cat = params.categories[ci];
     const ItemKind kind = itemKindFor(cat.word);
     if (!kind.known) trace("artkit: unknown category word \"" + cat.word + "\"; its items get a generic accessory");
     const std::size_t fig =
@@ -99,7 +109,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     bool first = true;
     for (std::size_t k = 0; k < cat.items.size(); ++k) {
       const std::string& name = cat.items[k];
-      if (!seen.insert(name).second) continue;  // one child per name, even when lists share it
+      if (drawnBy[name] != ci) continue;
       ClipPtr item;
       const bool listedBlank = std::find(params.blanks.begin(), params.blanks.end(), name) != params.blanks.end();
       if (listedBlank || isBlankWord(name) || kind.type == ItemType::Blank) {
