@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -55,8 +56,11 @@ std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user)
   const std::size_t n = size * count;
   if (t->total == 0) {
     curl_off_t length = -1;
-    if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+    if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0) {
       t->total = std::uint64_t(length);
+      // A held body grows in place instead of being copied over and over while it arrives.
+      if (!t->callbacks.piece) t->body.reserve(std::min(t->total, t->maxBody));
+    }
   }
   if (t->loaded + n > t->maxBody) {
     t->tooLarge = true;

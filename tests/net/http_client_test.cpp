@@ -1,4 +1,7 @@
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <optional>
 #include <string>
@@ -144,6 +147,48 @@ TEST_F(HttpClientTest, RedirectsAreFollowedBoundedAndOnlyToHttp) {
   }
   hops.stop();
   serving.join();
+}
+
+// A self-signed certificate for 127.0.0.1 and its key, as PEM files.
+bool writeSelfSignedCertificate(const std::filesystem::path& cert, const std::filesystem::path& key) {
+  EVP_PKEY* pkey = EVP_RSA_gen(2048);
+  X509* x = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+  X509_gmtime_adj(X509_getm_notBefore(x), 0);
+  X509_gmtime_adj(X509_getm_notAfter(x), 3600);
+  X509_set_pubkey(x, pkey);
+  X509_NAME* name = X509_get_subject_name(x);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(x, name);
+  bool ok = X509_sign(x, pkey, EVP_sha256()) > 0;
+  FILE* c = std::fopen(cert.c_str(), "w");
+  FILE* k = std::fopen(key.c_str(), "w");
+  ok = ok && c && k && PEM_write_X509(c, x) && PEM_write_PrivateKey(k, pkey, nullptr, nullptr, 0, nullptr, nullptr);
+  if (c) std::fclose(c);
+  if (k) std::fclose(k);
+  X509_free(x);
+  EVP_PKEY_free(pkey);
+  return ok;
+}
+
+TEST_F(HttpClientTest, AnHttpsPeerWhoseCertificateIsNotTrustedIsRefused) {
+  ASSERT_TRUE(writeSelfSignedCertificate(dir_ / "cert.pem", dir_ / "key.pem"));
+  httplib::SSLServer tls((dir_ / "cert.pem").c_str(), (dir_ / "key.pem").c_str());
+  ASSERT_TRUE(tls.is_valid());
+  tls.set_keep_alive_max_count(1);
+  int asked = 0;
+  tls.Get("/probe", [&](const httplib::Request&, httplib::Response& r) {
+    ++asked;
+    r.set_content("ok", "text/plain");
+  });
+  const int port = tls.bind_to_any_port("127.0.0.1");
+  std::thread serving([&] { tls.listen_after_bind(); });
+  auto r = finish([&](auto done) { return client_->get("https://127.0.0.1:" + std::to_string(port) + "/probe", done); });
+  tls.stop();
+  serving.join();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->outcome, HttpOutcome::Transport) << r->reason;
+  EXPECT_EQ(asked, 0);
 }
 
 TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
