@@ -29,8 +29,9 @@ struct StageParams {
   std::string theme = "room";  // a scenery name or any theme word (see sceneryFor)
   int themeVariant = 0;
   std::vector<FigureParams> figures;  // one or two; their heights are set to fit the stage
+  bool sweethearts = false;           // a pair stands closer, with hearts floating between their heads
   std::vector<CategoryItems> categories;
-  std::vector<std::string> blanks;  // names made without art whatever their word ("necklace5" as a blank)
+  std::vector<std::string> blanks;  // names made without art whatever their word (a pet's "object")
   ItemStyle style;
 };
 
