@@ -23,6 +23,10 @@ std::vector<ThemeRow> coupleRows();
 std::vector<ThemeRow> girls2Rows();
 std::vector<ThemeRow> girls3Rows();
 std::vector<ThemeRow> girlsRows();
+std::vector<ThemeRow> kidsRows();
+std::vector<ThemeRow> kissingCoupleRows();
+std::vector<ThemeRow> petsRows();
+std::vector<ThemeRow> princessRows();
 ThemeRow legacyMermaid();
 
 }  // namespace frk::theme

@@ -21,6 +21,7 @@ struct RigOptions {
   std::string config;  // JSON text, empty for none
   std::filesystem::path dataDir;  // empty: a fresh one
   std::filesystem::path movie;    // the shell movie; empty: the generated one in the assets
+  std::filesystem::path assetsDir;  // empty: the generated assets
 };
 
 class ShellRig {
@@ -30,7 +31,7 @@ class ShellRig {
     app::Options opt;
     opt.headless = true;
     opt.dataDir = dir_;
-    opt.assetsDir = FRK_ASSETS_DIR;
+    opt.assetsDir = o.assetsDir.empty() ? std::filesystem::path(FRK_ASSETS_DIR) : o.assetsDir;
     opt.lang = o.lang;
     opt.cpu = o.cpu;
     opt.screenWidth = o.width;

@@ -14,6 +14,7 @@
 #include "shell/snapshot_saver.h"
 #include "shell/theme_launcher.h"
 #include "tests/shell/shell_rig.h"
+#include "theme_runtime/dressup_document.h"
 #include "themes/theme_registry.h"
 
 using namespace frk;
@@ -113,6 +114,16 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     std::optional<std::string> packMovie;  // the bytes in the pack folder; none: the folder is empty
     const char* why;
   };
+  // The generated assets without one built-in movie, as a build that lacks it would ship them.
+  auto assetsWithout = [](const std::string& movie) {
+    const std::filesystem::path from = FRK_ASSETS_DIR, to = app_test::freshDir("assets");
+    for (const auto& e : std::filesystem::directory_iterator(from))
+      if (e.path().filename() != "movies") std::filesystem::create_symlink(e.path(), to / e.path().filename());
+    std::filesystem::create_directories(to / "movies");
+    for (const auto& e : std::filesystem::directory_iterator(from / "movies"))
+      if (e.path().filename() != movie) std::filesystem::create_symlink(e.path(), to / "movies" / e.path().filename());
+    return to;
+  };
   const auto& ids = catalogue::themeIds();
   // A built-in theme whose movie this build does not have.
   const int artist = int(std::ranges::find(ids, "dressupkidsArtist") - ids.begin());
@@ -128,7 +139,9 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
       std::filesystem::create_directories(folder);
       if (c.packMovie) app_test::writeText(folder / (id + kMovieExtension), *c.packMovie);
     }
-    ShellRig rig({.dataDir = dir});
+    RigOptions options{.dataDir = dir};
+    if (c.index <= shell::kLastBuiltIn) options.assetsDir = assetsWithout(id + kMovieExtension);
+    ShellRig rig(options);
     rig.dismissFirstDialogs();
     open(rig, id);
     rig.run("wait 300\n");
@@ -147,6 +160,57 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     EXPECT_NE(log.substr(line, log.find('\n', line) - line).find(c.why), std::string::npos) << log.substr(line, 300);
     EXPECT_NE(log.find("theme: back to the home screen from \"" + id + "\""), std::string::npos) << id;
   }
+}
+
+// Every built-in row opens from the home grid with one tap on its thumbnail, and its first category
+// button cycles inside the app.
+TEST(Launch, EveryCatalogueRowOpensFromTheGridWithOneTapAndPlays) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  const auto& ids = catalogue::themeIds();
+  for (const auto& row : theme::allRows()) {
+    if (row.catalogueIndex < 0) continue;
+    ASSERT_LE(row.catalogueIndex, shell::kLastBuiltIn) << row.prefix;
+    ASSERT_EQ(ids[std::size_t(row.catalogueIndex)], row.themeId) << row.prefix;
+    open(rig, row.themeId);
+    ASSERT_TRUE(rig.shell().launcher().themeShown()) << row.themeId << "\n" << rig.traceLog();
+    EXPECT_EQ(rig.shell().state().themeNo, row.catalogueIndex);
+    auto movie = rig.shell().state().mcExt;
+    EXPECT_EQ(movie->className(), "DressupDocumentClass") << row.themeId;
+    auto stage = std::dynamic_pointer_cast<Container>(movie->childByName("zoomall"));
+    ASSERT_TRUE(stage) << row.themeId;
+    const auto& first = row.categories.front();
+    rig.run("tapname " + first.button + "\n");
+    EXPECT_TRUE(stage->childByName(first.items[1])->visible()) << row.themeId;
+    EXPECT_FALSE(stage->childByName(first.items[0])->visible()) << row.themeId;
+    rig.run("tapname btnHome\nwait 300\n");
+    ASSERT_TRUE(rig.shell().state().homeScene) << row.themeId;
+  }
+  EXPECT_EQ(rig.traceLog().find("could not be opened"), std::string::npos);
+  EXPECT_EQ(rig.traceLog().find("no item"), std::string::npos);
+  EXPECT_EQ(rig.traceLog().find("the movie has no"), std::string::npos);
+}
+
+// A movie no catalogue entry opens runs by itself and plays with its own buttons.
+TEST(Launch, TheFairyTaleMovieRunsByItself) {
+  const theme::ThemeRow& row = *theme::rowByPrefix("dprfairytale");
+  ShellRig rig({.movie = std::filesystem::path(FRK_ASSETS_DIR) / "movies" / (row.movieFile + kMovieExtension)});
+  auto root = rig.runtime().movie()->root();
+  ASSERT_TRUE(root);
+  auto* doc = dynamic_cast<theme::DressupDocumentClass*>(root->logic());
+  ASSERT_NE(doc, nullptr);
+  auto stage = std::dynamic_pointer_cast<Container>(root->childByName("zoomall"));
+  ASSERT_TRUE(stage);
+  rig.run("tapname btnobject\ntapname btnobject\n");
+  EXPECT_TRUE(stage->childByName("object3")->visible());
+  const double fit = stage->scaleX();
+  rig.run("pinch 540 960 2\nwait 100\n");
+  EXPECT_GT(stage->scaleX(), fit);
+  rig.run("doubletap 540 960\nwait 300\n");
+  EXPECT_EQ(stage->scaleX(), fit);
+  rig.run("tapname btnsave\nwait 3000\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.dir() / "gallery"), {}), 1);
+  EXPECT_TRUE(stage->childByName("object3")->visible());
 }
 
 TEST(Pacing, ThroughTheShellOpeningAndLeavingWithinFifteenSeconds) {

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, ThemeMovie, ::testing::Range<std::size_t>(0, 
 TEST(TwoFigureMovies, TheLeftColumnDressesTheLeftFigureAndTheRightColumnTheRightOne) {
   int rows = 0;
   for (const auto& row : theme::allRows()) {
-    if (row.figures != 2) continue;
+    if (row.figures != 2 || row.family == "kissing") continue;
     ++rows;
     LoadedMovie m(row);
     ASSERT_NE(m.zoomall, nullptr) << row.movieFile;
@@ -187,6 +187,33 @@ TEST(CoupleMovies, TheShoppingBlankIsARealNecklaceOnTheGirl) {
   const auto b = m.zoomall->childByName("necklace5")->boundsIn(m.zoomall.get());
   ASSERT_TRUE(b) << "necklace5 has art";
   EXPECT_GT(b->x + b->w / 2, kW / 2);  // the girl's necklace, though the boy's glasses list it first
+}
+
+// A kissing couple: the man stands on the side of the column that holds his buttons, and wears the
+// things whose words name him; every other thing is the woman's.
+TEST(KissingCoupleMovies, HisThingsAreOnTheManBesideHisColumnAndTheRestOnTheWoman) {
+  int rows = 0;
+  for (const auto& row : theme::allRows()) {
+    if (row.family != "kissing") continue;
+    ++rows;
+    bool manLeft = false;
+    for (const auto& c : row.categories)
+      if (c.word.starts_with("boy"))
+        manLeft = std::find(row.leftColumn.begin(), row.leftColumn.end(), c.button) != row.leftColumn.end();
+    LoadedMovie m(row);
+    ASSERT_NE(m.zoomall, nullptr) << row.movieFile;
+    EXPECT_NE(m.zoomall->childByName("figureleft"), nullptr) << row.movieFile;
+    EXPECT_NE(m.zoomall->childByName("figureright"), nullptr) << row.movieFile;
+    for (const auto& c : row.categories) {
+      const bool leftSide = c.word.starts_with("boy") == manLeft;
+      for (const auto& name : c.items) {
+        const auto b = m.zoomall->childByName(name)->boundsIn(m.zoomall.get());
+        if (!b) continue;  // the blank
+        EXPECT_EQ(b->x + b->w / 2 < kW / 2, leftSide) << row.movieFile << ": " << name;
+      }
+    }
+  }
+  EXPECT_EQ(rows, 5);
 }
 
 TEST(LegacyMovie, ButtonsStandInTwoTidyColumnsBesideTheFigure) {

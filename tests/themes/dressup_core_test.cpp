@@ -124,7 +124,11 @@ TEST(Rows, RegistryKeysAndCatalogueEntries) {
                         Case{"dressupforgirls3military", "dg3military", 28, 10, 5, 5},
                         Case{"dressupforgirlsoffice", "dgoffice", 29, 9, 5, 4}, Case{"dressupforgirlsfairy", "dgfairy", 30, 9, 5, 4},
                         Case{"dressupforgirlsprincess", "dgprincess", 31, 8, 4, 4},
-                        Case{"dressupforgirlsmermaid", "dgmermid", 32, 9, 5, 4}}) {
+                        Case{"dressupforgirlsmermaid", "dgmermid", 32, 9, 5, 4},
+                        Case{"velvoriacoupledinnerdate", "dkdate", 6, 10, 5, 5}, Case{"velvoriacouplebeach", "dkbeach", 7, 12, 6, 6},
+                        Case{"dressupprincessredindian", "dprredindians", 34, 8, 4, 4},
+                        Case{"dressupkidsArtist", "dkiartist", 36, 7, 4, 3}, Case{"dressupkidsprince", "dkiprince", 38, 5, 3, 2},
+                        Case{"dressuppetscat", "dpcat", 51, 9, 5, 4}, Case{"dressuppetsdog", "dpdog", 52, 7, 4, 3}}) {
     const ThemeRow* r = rowByThemeId(k.themeId);
     ASSERT_NE(r, nullptr) << k.themeId;
     EXPECT_EQ(r, rowByPrefix(k.prefix));
@@ -143,12 +147,43 @@ TEST(Rows, RegistryKeysAndCatalogueEntries) {
     EXPECT_TRUE(r->themeId.empty());
     EXPECT_EQ(r->categories.size(), categories);
   }
-  EXPECT_EQ(allRows().size(), 36u);
+  EXPECT_EQ(allRows().size(), 60u);
   EXPECT_TRUE(legacyMermaidRow().legacy);
   EXPECT_EQ(legacyMermaidRow().prefix, "damermaid");
   EXPECT_EQ(rowByPrefix("damermaid")->themeId, "animemermaid");
   EXPECT_EQ(rowByPrefix("dfbirthday")->saveButton, "btnsave2");
   EXPECT_DOUBLE_EQ(rowByPrefix("dffairy")->fitFactor, 1.01);
+  // The fairy-tale princess is opened by no catalogue entry; its movie file has a name of its own.
+  const ThemeRow* fairyTale = rowByPrefix("dprfairytale");
+  ASSERT_NE(fairyTale, nullptr);
+  EXPECT_EQ(fairyTale->catalogueIndex, -1);
+  EXPECT_TRUE(fairyTale->themeId.empty());
+  EXPECT_EQ(rowByMovieFile(fairyTale->movieFile), fairyTale);
+  EXPECT_EQ(fairyTale->categories.size(), 7u);
+}
+
+// The distinct children each row's lists name, blank included once: what the movie's stage must hold.
+TEST(Rows, EveryMovieOfTheLaterFamiliesNamesItsStageChildren) {
+  struct Case {
+    const char* prefix;
+    std::size_t children;
+  };
+  for (const Case& k : {Case{"dkiartist", 31}, Case{"dkiballerina", 23}, Case{"dkiboyplaying", 24}, Case{"dkidetective", 25},
+                        Case{"dkifairy", 28}, Case{"dkifarmer", 31}, Case{"dkigirlplaying", 28}, Case{"dkihalloween", 31},
+                        Case{"dkiprince", 26}, Case{"dkiteacher", 31}, Case{"dkcollegecouple", 47}, Case{"dkdate", 44},
+                        Case{"dkbeach", 59}, Case{"dkunderwater", 48}, Case{"dkprinceandprincess", 38}, Case{"dpcat", 63},
+                        Case{"dpdog", 44}, Case{"dppony", 53}, Case{"dpcow", 53}, Case{"dppanda", 49},
+                        Case{"dparabian", 54}, Case{"dprredindians", 54}, Case{"dprwarriors", 54}, Case{"dprfairytale", 48}}) {
+    const ThemeRow* r = rowByPrefix(k.prefix);
+    ASSERT_NE(r, nullptr) << k.prefix;
+    std::set<std::string> names;
+    for (const auto& c : r->categories) names.insert(c.items.begin(), c.items.end());
+    EXPECT_EQ(names.size(), k.children) << k.prefix;
+    // One blank child, and it ends every list it stands in.
+    ASSERT_EQ(r->blanks.size(), 1u) << k.prefix;
+    for (const auto& c : r->categories)
+      for (std::size_t i = 0; i + 1 < c.items.size(); ++i) EXPECT_NE(c.items[i], r->blanks[0]) << k.prefix << " " << c.word;
+  }
 }
 
 namespace {
@@ -327,6 +362,137 @@ TEST(Blanks, OneBlankChildServesFiveListsOfTheSquirrel) {
   EXPECT_TRUE(stage->childByName("object1")->visible());
   core.cycle(jacket);
   EXPECT_TRUE(stage->childByName("jacket1")->visible());
+}
+
+// Taps from the start look, and what the stage then shows of the named categories' lists (the shared
+// blank child included: shown while the category that moved last onto it stands there).
+TEST(Cycling, ListsThatStartLateAndBlanksThatSeveralListsShare) {
+  struct Case {
+    const char* prefix;
+    std::vector<std::string> taps;   // category words
+    std::vector<std::string> words;  // the categories to look at
+    std::set<std::string> worn;
+  };
+  auto times = [](std::vector<std::string> taps, const std::string& word, int n) {
+    for (int i = 0; i < n; ++i) taps.push_back(word);
+    return taps;
+  };
+  const std::vector<std::string> shoes{"shoes", "boyshoes"};
+  const auto bothGlassesOff = times(times({}, "boyglasses", 3), "glasses", 4);
+  const auto catPurseAndGlassesOff = times(times({}, "purse", 5), "glasses", 6);
+  const auto halloweenAllOff = times(times(times({}, "hat", 5), "object", 5), "mask", 5);
+  const auto arabianMaskAndObjectOff = times(times({}, "mask", 5), "object", 6);
+  const std::vector<Case> cases = {
+      // The date's shoes lists begin at item 2; both figures' lists cycle on their own.
+      {"dkdate", {}, shoes, {"shoes2", "boyshoes2"}},
+      {"dkdate", {"shoes"}, shoes, {"shoes3", "boyshoes2"}},
+      {"dkdate", times({}, "shoes", 3), shoes, {"shoes2", "boyshoes2"}},
+      {"dkdate", times({}, "boyshoes", 3), shoes, {"shoes2", "boyshoes5"}},
+      {"dkdate", times({}, "boyshoes", 4), shoes, {"shoes2", "boyshoes2"}},
+      {"dkdate", times(times({}, "bracelet", 4), "boybracelet", 2), {"bracelet", "boybracelet"}, {"blc", "boybracelet3"}},
+      {"dkdate", times(times({}, "bracelet", 4), "boybracelet", 3), {"bracelet", "boybracelet"}, {"blc"}},
+      // One blank across both figures of the beach couple.
+      {"dkbeach", bothGlassesOff, {"glasses", "boyglasses"}, {"blc"}},
+      {"dkbeach", times(bothGlassesOff, "glasses", 1), {"glasses", "boyglasses"}, {"glasses1"}},
+      {"dkbeach", times(times(bothGlassesOff, "glasses", 1), "boyglasses", 1), {"glasses", "boyglasses"},
+       {"glasses1", "boyglasses1"}},
+      // The cat's blank child is called "object".
+      {"dpcat", catPurseAndGlassesOff, {"purse", "glasses"}, {"object"}},
+      {"dpcat", times(catPurseAndGlassesOff, "purse", 1), {"purse", "glasses"}, {"purse1"}},
+      {"dpcat", times(times(catPurseAndGlassesOff, "purse", 1), "glasses", 1), {"purse", "glasses"}, {"purse1", "glasses1"}},
+      {"dpcat", times({}, "top", 10), {"top"}, {"top1"}},
+      {"dpdog", times({}, "necklace", 4), {"necklace"}, {"blk"}},
+      {"dpdog", times({}, "necklace", 5), {"necklace"}, {"necklace1"}},
+      {"dpcow", times({}, "hat", 8), {"hat"}, {"blank"}},
+      {"dppanda", times({}, "top", 7), {"top"}, {"top1"}},
+      // Short lists of the kids.
+      {"dkidetective", {"object"}, {"object"}, {"blc"}},
+      {"dkidetective", times({}, "object", 2), {"object"}, {"object1"}},
+      {"dkiartist", {"glasses"}, {"glasses"}, {"glasses2"}},
+      {"dkiartist", times({}, "glasses", 2), {"glasses"}, {"blc"}},
+      {"dkiartist", times({}, "glasses", 3), {"glasses"}, {"glasses1"}},
+      {"dkiartist", times(times(times({}, "hair", 5), "hat", 3), "hat", 1), {"hair", "hat"}, {"hat1"}},
+      {"dkiballerina", times({}, "earrings", 4), {"earrings"}, {"blc"}},
+      {"dkiballerina", times({}, "dress", 6), {"dress"}, {"dress1"}},
+      {"dkigirlplaying", times({}, "object", 3), {"object"}, {"blc"}},
+      {"dkihalloween", halloweenAllOff, {"hat", "object", "mask"}, {"blc"}},
+      {"dkihalloween", times(halloweenAllOff, "mask", 1), {"hat", "object", "mask"}, {"mask1"}},
+      {"dkihalloween", times(times(times(halloweenAllOff, "mask", 1), "hat", 1), "object", 1), {"hat", "object", "mask"},
+       {"mask1", "hat1", "object1"}},
+      // Princesses: a mask off and on, and the longest lists.
+      {"dparabian", times({}, "mask", 5), {"mask"}, {"blc"}},
+      {"dparabian", times({}, "mask", 6), {"mask"}, {"mask1"}},
+      {"dparabian", times(arabianMaskAndObjectOff, "mask", 1), {"mask", "object"}, {"mask1"}},
+      {"dparabian", times(times(arabianMaskAndObjectOff, "mask", 1), "object", 1), {"mask", "object"}, {"mask1", "object1"}},
+      {"dprwarriors", times(times({}, "dress", 10), "shoes", 7), {"dress", "shoes"}, {"dress1", "shoes1"}},
+      {"dprredindians", times(times({}, "dress", 10), "shoes", 7), {"dress", "shoes"}, {"dress11", "shoes8"}},
+      {"dprfairytale", times({}, "hair", 8), {"hair"}, {"hair1"}},
+  };
+  for (const auto& k : cases) {
+    const ThemeRow& row = *rowByPrefix(k.prefix);
+    auto stage = stageFor(row);
+    DressupCore core(row);
+    core.setUp(*stage);
+    core.showStartLook();
+    for (const auto& word : k.taps) {
+      ASSERT_GE(row.categoryIndex(word), 0) << k.prefix << " " << word;
+      core.cycle(std::size_t(row.categoryIndex(word)));
+    }
+    std::set<std::string> listed, worn;
+    for (const auto& word : k.words) {
+      const auto& items = row.categories.at(std::size_t(row.categoryIndex(word))).items;
+      listed.insert(items.begin(), items.end());
+    }
+    for (const auto& name : shown(*stage))
+      if (listed.count(name)) worn.insert(name);
+    EXPECT_EQ(worn, k.worn) << k.prefix << " after " << k.taps.size() << " taps";
+  }
+}
+
+// Whether a category is off is told by its own index, whatever another list did to the shared blank.
+TEST(Blanks, ACategoryOnTheSharedBlankStaysOffWhenAnotherLeavesIt) {
+  const ThemeRow& row = *rowByPrefix("dkbeach");
+  auto stage = stageFor(row);
+  DressupCore core(row);
+  core.setUp(*stage);
+  core.showStartLook();
+  const std::size_t boyGlasses = std::size_t(row.categoryIndex("boyglasses")), glasses = std::size_t(row.categoryIndex("glasses"));
+  for (int i = 0; i < 3; ++i) core.cycle(boyGlasses);
+  for (int i = 0; i < 5; ++i) core.cycle(glasses);  // onto the blank and off it again
+  EXPECT_EQ(core.index(boyGlasses), 3u);
+  EXPECT_EQ(core.current(boyGlasses)->name(), "blc");
+  EXPECT_FALSE(core.current(boyGlasses)->visible());  // hidden by the other list: still nothing to see
+  EXPECT_EQ(core.index(glasses), 0u);
+}
+
+TEST(Rows, TheCatHasNoObjectCategoryThoughItsBlankIsCalledObject) {
+  const ThemeRow& cat = *rowByPrefix("dpcat");
+  EXPECT_EQ(cat.blanks, std::vector<std::string>{"object"});
+  EXPECT_LT(cat.categoryIndex("object"), 0);
+  for (const auto* column : {&cat.leftColumn, &cat.rightColumn})
+    EXPECT_EQ(std::find(column->begin(), column->end(), "btnobject"), column->end());
+  const ThemeRow& panda = *rowByPrefix("dppanda");
+  ASSERT_GE(panda.categoryIndex("object"), 0);
+  EXPECT_EQ(panda.categories[std::size_t(panda.categoryIndex("object"))].items.front(), "object1");
+}
+
+// The date's lists name no "shoes1": a child of that name in the art is none of the runtime's business.
+TEST(Cycling, AStageChildNoListNamesKeepsWhatTheArtGivesIt) {
+  const ThemeRow& row = *rowByPrefix("dkdate");
+  auto stage = stageFor(row);
+  for (const char* name : {"shoes1", "boyshoes1"}) {
+    auto extra = Clip::create();
+    extra->setName(name);
+    stage->addChild(extra);
+  }
+  stage->childByName("boyshoes1")->setVisible(false);
+  DressupCore core(row);
+  core.setUp(*stage);
+  core.showStartLook();
+  for (const char* word : {"shoes", "shoes", "shoes", "boyshoes", "boyshoes"})
+    core.cycle(std::size_t(row.categoryIndex(word)));
+  EXPECT_TRUE(stage->childByName("shoes1")->visible());
+  EXPECT_FALSE(stage->childByName("boyshoes1")->visible());
 }
 
 TEST(MissingItems, AnEmptySlotKeepsTheCycleLength) {

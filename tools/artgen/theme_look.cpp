@@ -27,14 +27,24 @@ constexpr std::array kBackdrops = {
     Backdrop{"college", "", Scenery::City, 0},       Backdrop{"shopping", "", Scenery::City, 1},
     Backdrop{"kimono", "", Scenery::Garden, 0},      Backdrop{"punk", "", Scenery::Room, 1},
     Backdrop{"mermaid", "legacy", Scenery::Ocean, 2}, Backdrop{"mermaid", "bff", Scenery::Ocean, 1},
-    Backdrop{"mermaid", "", Scenery::Ocean, 0},      Backdrop{"fairy", "bff", Scenery::Forest, 2},
+    Backdrop{"mermaid", "", Scenery::Ocean, 0},      Backdrop{"fairytale", "", Scenery::Castle, 2},
+    Backdrop{"fairy", "bff", Scenery::Forest, 2},
     Backdrop{"fairy", "", Scenery::Sky, 0},          Backdrop{"elephant", "", Scenery::Garden, 0},
     Backdrop{"monkey", "", Scenery::Forest, 0},      Backdrop{"rabbit", "", Scenery::Garden, 1},
     Backdrop{"squirrel", "", Scenery::Forest, 1},    Backdrop{"bear", "", Scenery::Room, 0},
     Backdrop{"coupleoffice", "", Scenery::Room, 2},  Backdrop{"office", "", Scenery::City, 0},
     Backdrop{"superhero", "", Scenery::Night, 0},    Backdrop{"pirate", "", Scenery::Beach, 0},
-    Backdrop{"cow", "", Scenery::Garden, 2},         Backdrop{"military", "", Scenery::Forest, 0},
+    Backdrop{"cow", "girls3", Scenery::Garden, 2},   Backdrop{"military", "", Scenery::Forest, 0},
     Backdrop{"senorita", "", Scenery::Garden, 3},
+    Backdrop{"underwater", "", Scenery::Ocean, 1},   Backdrop{"dinnerdate", "", Scenery::Night, 0},
+    Backdrop{"Artist", "", Scenery::Room, 2},        Backdrop{"ballerina", "", Scenery::Party, 2},
+    Backdrop{"playing", "", Scenery::Garden, 2},     Backdrop{"halloween", "", Scenery::Night, 1},
+    Backdrop{"detective", "", Scenery::City, 2},     Backdrop{"teacher", "", Scenery::Room, 3},
+    Backdrop{"arabian", "", Scenery::Night, 2},     Backdrop{"redindian", "", Scenery::Forest, 3},
+    Backdrop{"warriors", "", Scenery::Castle, 1},    Backdrop{"prince", "", Scenery::Castle, 0},
+    Backdrop{"cat", "pets", Scenery::Room, 4},       Backdrop{"dog", "pets", Scenery::Garden, 3},
+    Backdrop{"pony", "pets", Scenery::Garden, 4},    Backdrop{"cow", "pets", Scenery::Garden, 5},
+    Backdrop{"panda", "pets", Scenery::Forest, 4},
 };
 
 struct Animal {
@@ -43,8 +53,13 @@ struct Animal {
 };
 constexpr std::array kAnimals = {
     Animal{"elephant", FigureKind::Elephant}, Animal{"monkey", FigureKind::Monkey}, Animal{"rabbit", FigureKind::Rabbit},
-    Animal{"squirrel", FigureKind::Squirrel}, Animal{"bear", FigureKind::Bear},
+    Animal{"squirrel", FigureKind::Squirrel}, Animal{"bear", FigureKind::Bear},        Animal{"cat", FigureKind::Cat},
+    Animal{"dog", FigureKind::Dog},           Animal{"pony", FigureKind::Pony},        Animal{"cow", FigureKind::Cow},
+    Animal{"panda", FigureKind::Panda},
 };
+
+// The kids whose theme ids make them boys; every other child is a girl.
+constexpr std::array<std::string_view, 4> kBoyKids = {"boy", "prince", "detective", "farmer"};
 
 bool holds(const std::string& s, std::string_view word) { return s.find(word) != std::string::npos; }
 
@@ -53,6 +68,16 @@ int seedOf(const theme::ThemeRow& row) {
   unsigned h = 0;
   for (char ch : row.movieFile) h = h * 31 + static_cast<unsigned char>(ch);
   return int(h % 997);
+}
+
+// In a scene of a man and a woman, the words that name him ("boyhair") are his and the rest hers.
+bool isHis(const std::string& word) { return art::itemKindFor(word).wearer == art::Wearer::Boy; }
+
+bool manOnTheLeft(const theme::ThemeRow& row) {
+  for (const auto& button : row.leftColumn)
+    for (const auto& c : row.categories)
+      if (c.button == button && isHis(c.word)) return true;
+  return false;
 }
 
 art::FigureParams girl(int skin, int hair, int pose) {
@@ -79,7 +104,7 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
     break;
   }
 
-  if (row.family == "animal") {
+  if (row.family == "animal" || row.family == "pets") {
     art::FigureParams f;
     f.kind = FigureKind::Bear;
     for (std::size_t i = 0; i < kAnimals.size(); ++i) {
@@ -92,6 +117,22 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
     return look;
   }
   // Relaxed poses only: hands on hips or a wave would lift the hand that holds the theme's objects.
+  if (row.family == "kids") {
+    art::FigureParams kid = girl(seed % 4, seed % 5, 0);
+    kid.kind = FigureKind::KidGirl;
+    for (auto word : kBoyKids)
+      if (holds(row.movieFile, word)) kid.kind = FigureKind::KidBoy;
+    look.figures = {kid};
+    return look;
+  }
+  if (row.figures >= 2 && row.layout != theme::Layout::RowPaired) {
+    // A man and a woman, the man on the side of the column that holds his buttons.
+    art::FigureParams man = girl(seed % 4, seed % 3, 0), woman = girl(4 + seed % 4, 4 + seed % 4, 0);
+    man.kind = FigureKind::Boy;
+    look.figures = manOnTheLeft(row) ? std::vector{man, woman} : std::vector{woman, man};
+    look.sweethearts = row.family == "kissing";
+    return look;
+  }
   if (row.figures >= 2) {
     look.figures = {girl(seed % 3, seed % 4, 0), girl(3 + seed % 4, 4 + seed % 4, 0)};
     // A figure that wears a boy's category ("boyhair") is the boy.
@@ -106,6 +147,7 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
 
 int figureOfCategory(const theme::ThemeRow& row, std::size_t category) {
   if (row.figures < 2 || category >= row.categories.size()) return 0;
+  if (row.family == "kissing") return isHis(row.categories[category].word) == manOnTheLeft(row) ? 0 : 1;
   const auto& right = row.rightColumn;
   return std::find(right.begin(), right.end(), row.categories[category].button) != right.end() ? 1 : 0;
 }
@@ -129,10 +171,15 @@ std::string artWordFor(const theme::ThemeRow& row, std::size_t category) {
       default: break;
     }
   }
-  const ItemType type = art::itemKindFor(word).type;
-  if (type == ItemType::Fin && !legs && !tail) return "tail";
-  if (type == ItemType::Dress && (tail || fin)) return "dresst";
-  if (type == ItemType::Top && !legs && !tail && !fin) return "dress";
+  const art::ItemKind kind = art::itemKindFor(word);
+  if (kind.type == ItemType::Fin && !legs && !tail) return "tail";
+  if (kind.type == ItemType::Dress && (tail || fin)) return "dresst";
+  if (kind.type == ItemType::Top && !legs && !tail && !fin) return "dress";
+  // A boy's things say so, so that their buttons show his cut too.
+  const auto figures = themeLookFor(row).figures;
+  if (kind.known && kind.type != ItemType::Blank && kind.wearer == art::Wearer::Any &&
+      std::size_t(figure) < figures.size() && art::isBoyish(figures[std::size_t(figure)].kind))
+    return "boy" + word;
   return word;
 }
 

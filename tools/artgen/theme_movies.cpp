@@ -59,6 +59,7 @@ ClipPtr makeStage(const ThemeRow& row) {
   params.theme = art::sceneryName(look.scenery);
   params.themeVariant = look.sceneryVariant;
   params.figures = look.figures;
+  params.sweethearts = look.sweethearts;
   params.categories = stageCategories(row);
   params.blanks = row.blanks;
   params.style.colourShift = look.colourShift;
