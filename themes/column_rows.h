@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for the families whose rows are plain tables: item runs that may end with the movie's blank
-// child, and button columns given as category words.
+// The families whose rows are plain tables: item runs that may end with the movie's one blank child,
+// and button columns given as category words.
 
 #include <string>
 #include <vector>
@@ -9,13 +9,16 @@
 
 namespace frk::theme {
 
-// "hat", 3, "blc" -> button "btnhat", items hat1, hat2, hat3, blc.
-Category endingWith(const std::string& word, int count, const std::string& blank);
+struct ColumnFamily {
+  std::string family;  // ThemeRow::family of every row made here
+  std::string blank;   // the child without art that ends the lists of the things that come off
 
-// A catalogue row whose movie file is its theme id, one blank child shared by every list that ends
-// with it, and columns given top to bottom as category words (each button is "btn" + word).
-ThemeRow columnRow(std::string prefix, int index, std::string themeId, std::string family, std::string blank,
-                   std::vector<Category> categories, const std::vector<std::string>& leftWords,
-                   const std::vector<std::string>& rightWords);
+  // "hat", 3 -> button "btnhat", items hat1, hat2, hat3 and the blank.
+  Category off(const std::string& word, int count) const;
+  // A catalogue row whose movie file is its theme id, columns given top to bottom as category words
+  // (each button is "btn" + word).
+  ThemeRow row(std::string prefix, int index, std::string themeId, std::vector<Category> categories,
+               const std::vector<std::string>& leftWords, const std::vector<std::string>& rightWords) const;
+};
 
 }  // namespace frk::theme

@@ -5,43 +5,33 @@
 
 namespace frk::theme {
 
-namespace {
-ThemeRow petRow(std::string prefix, int index, std::string themeId, const std::string& blank,
-                std::vector<Category> cats, const std::vector<std::string>& left, const std::vector<std::string>& right) {
-  return columnRow(std::move(prefix), index, std::move(themeId), "pets", blank, std::move(cats), left, right);
-}
-}  // namespace
-
 std::vector<ThemeRow> petsRows() {
   // The cat's blank child is called "object", though the cat has no object category and no button for it.
-  const std::string cat = "object", dog = "blk", pony = "blc", cow = "blank", panda = "blk";
+  const ColumnFamily cat{"pets", "object"}, dog{"pets", "blk"}, pony{"pets", "blc"}, cow{"pets", "blank"},
+      panda{"pets", "blk"};
   return {
       // Columns out of category order: the tail button is the fifth on the left, the hat tops the right.
-      petRow("dpcat", 51, "dressuppetscat", cat,
-             {plain("top", 10), plain("bottom", 10), endingWith("purse", 5, cat), endingWith("glasses", 6, cat),
-              endingWith("bracelet", 5, cat), endingWith("tail", 5, cat), endingWith("hat", 6, cat),
-              endingWith("belt", 6, cat), plain("shoes", 9)},
-             {"top", "bottom", "purse", "glasses", "tail"}, {"hat", "bracelet", "belt", "shoes"}),
-      petRow("dpdog", 52, "dressuppetsdog", dog,
-             {plain("top", 8), plain("bottom", 8), endingWith("jacket", 5, dog), endingWith("glasses", 5, dog),
-              endingWith("necklace", 4, dog), endingWith("hat", 5, dog), plain("shoes", 8)},
-             {"top", "bottom", "jacket", "glasses"}, {"necklace", "hat", "shoes"}),
-      petRow("dppony", 53, "dressuppetspony", pony,
-             {plain("top", 8), plain("bottom", 8), endingWith("tail", 5, pony), endingWith("glasses", 5, pony),
-              endingWith("bracelet", 5, pony), endingWith("hat", 8, pony), endingWith("purse", 5, pony),
-              plain("shoes", 8)},
-             {"top", "bottom", "tail", "glasses"}, {"bracelet", "hat", "purse", "shoes"}),
+      cat.row("dpcat", 51, "dressuppetscat",
+              {plain("top", 10), plain("bottom", 10), cat.off("purse", 5), cat.off("glasses", 6),
+               cat.off("bracelet", 5), cat.off("tail", 5), cat.off("hat", 6), cat.off("belt", 6), plain("shoes", 9)},
+              {"top", "bottom", "purse", "glasses", "tail"}, {"hat", "bracelet", "belt", "shoes"}),
+      dog.row("dpdog", 52, "dressuppetsdog",
+              {plain("top", 8), plain("bottom", 8), dog.off("jacket", 5), dog.off("glasses", 5), dog.off("necklace", 4),
+               dog.off("hat", 5), plain("shoes", 8)},
+              {"top", "bottom", "jacket", "glasses"}, {"necklace", "hat", "shoes"}),
+      pony.row("dppony", 53, "dressuppetspony",
+               {plain("top", 8), plain("bottom", 8), pony.off("tail", 5), pony.off("glasses", 5),
+                pony.off("bracelet", 5), pony.off("hat", 8), pony.off("purse", 5), plain("shoes", 8)},
+               {"top", "bottom", "tail", "glasses"}, {"bracelet", "hat", "purse", "shoes"}),
       // The pony's lists under another blank name, with glasses and hat at the tops of the columns.
-      petRow("dpcow", 54, "dressuppetscow", cow,
-             {plain("top", 8), plain("bottom", 8), endingWith("tail", 5, cow), endingWith("glasses", 5, cow),
-              endingWith("bracelet", 5, cow), endingWith("hat", 8, cow), endingWith("purse", 5, cow),
-              plain("shoes", 8)},
-             {"glasses", "top", "bottom", "tail"}, {"hat", "bracelet", "purse", "shoes"}),
-      petRow("dppanda", 55, "dressuppetspanda", panda,
-             {plain("top", 7), plain("bottom", 8), endingWith("jacket", 5, panda), endingWith("glasses", 5, panda),
-              endingWith("necklace", 5, panda), endingWith("hat", 5, panda), endingWith("object", 5, panda),
-              plain("shoes", 8)},
-             {"top", "bottom", "jacket", "glasses"}, {"necklace", "hat", "object", "shoes"}),
+      cow.row("dpcow", 54, "dressuppetscow",
+              {plain("top", 8), plain("bottom", 8), cow.off("tail", 5), cow.off("glasses", 5), cow.off("bracelet", 5),
+               cow.off("hat", 8), cow.off("purse", 5), plain("shoes", 8)},
+              {"glasses", "top", "bottom", "tail"}, {"hat", "bracelet", "purse", "shoes"}),
+      panda.row("dppanda", 55, "dressuppetspanda",
+                {plain("top", 7), plain("bottom", 8), panda.off("jacket", 5), panda.off("glasses", 5),
+                 panda.off("necklace", 5), panda.off("hat", 5), panda.off("object", 5), plain("shoes", 8)},
+                {"top", "bottom", "jacket", "glasses"}, {"necklace", "hat", "object", "shoes"}),
   };
 }
 

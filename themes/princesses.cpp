@@ -6,39 +6,33 @@
 namespace frk::theme {
 
 namespace {
-constexpr const char* kBlank = "blc";
 // No catalogue entry names the fairy-tale movie, so its file is named here.
 constexpr const char* kFairyTaleMovie = "dressupprincessfairytale";
-
-Category off(const std::string& word, int count) { return endingWith(word, count, kBlank); }
-
-ThemeRow princessRow(std::string prefix, int index, std::string themeId, std::vector<Category> cats,
-                     const std::vector<std::string>& left, const std::vector<std::string>& right) {
-  return columnRow(std::move(prefix), index, std::move(themeId), "princess", kBlank, std::move(cats), left, right);
-}
 }  // namespace
 
 std::vector<ThemeRow> princessRows() {
+  const ColumnFamily princesses{"princess", "blc"};
+  auto off = [&](const std::string& word, int count) { return princesses.off(word, count); };
   std::vector<ThemeRow> rows = {
-      princessRow("dparabian", 33, "dressupprincessarabian",
-                  {plain("hair", 8), plain("dress", 11), off("mask", 5), off("object", 6), off("bracelet", 5),
-                   off("earrings", 5), off("necklace", 5), plain("shoes", 8)},
-                  {"hair", "dress", "mask", "object"}, {"bracelet", "earrings", "necklace", "shoes"}),
+      princesses.row("dparabian", 33, "dressupprincessarabian",
+                     {plain("hair", 8), plain("dress", 11), off("mask", 5), off("object", 6), off("bracelet", 5),
+                      off("earrings", 5), off("necklace", 5), plain("shoes", 8)},
+                     {"hair", "dress", "mask", "object"}, {"bracelet", "earrings", "necklace", "shoes"}),
       // The theme id lacks the final s of the prefix; the movie file follows the theme id.
-      princessRow("dprredindians", 34, "dressupprincessredindian",
-                  {plain("hair", 8), plain("dress", 11), off("tiara", 5), off("bracelet", 5), off("necklace", 5),
-                   off("earrings", 5), plain("shoes", 8), off("object", 6)},
-                  {"hair", "dress", "tiara", "bracelet"}, {"necklace", "earrings", "shoes", "object"}),
-      princessRow("dprwarriors", 35, "dressupprincesswarriors",
-                  {plain("hair", 8), plain("dress", 10), off("tiara", 7), off("bracelet", 5), off("necklace", 5),
-                   off("earrings", 5), plain("shoes", 7), off("object", 6)},
-                  {"hair", "dress", "tiara", "bracelet"}, {"necklace", "earrings", "shoes", "object"}),
+      princesses.row("dprredindians", 34, "dressupprincessredindian",
+                     {plain("hair", 8), plain("dress", 11), off("tiara", 5), off("bracelet", 5), off("necklace", 5),
+                      off("earrings", 5), plain("shoes", 8), off("object", 6)},
+                     {"hair", "dress", "tiara", "bracelet"}, {"necklace", "earrings", "shoes", "object"}),
+      princesses.row("dprwarriors", 35, "dressupprincesswarriors",
+                     {plain("hair", 8), plain("dress", 10), off("tiara", 7), off("bracelet", 5), off("necklace", 5),
+                      off("earrings", 5), plain("shoes", 7), off("object", 6)},
+                     {"hair", "dress", "tiara", "bracelet"}, {"necklace", "earrings", "shoes", "object"}),
   };
   // No shoes, and columns out of category order: the object button is the fourth on the left.
-  ThemeRow fairyTale = princessRow("dprfairytale", -1, "",
-                                   {plain("hair", 8), plain("dress", 11), off("tiara", 7), off("bracelet", 5),
-                                    off("necklace", 5), off("earrings", 5), off("object", 6)},
-                                   {"hair", "dress", "tiara", "object"}, {"bracelet", "earrings", "necklace"});
+  ThemeRow fairyTale = princesses.row("dprfairytale", -1, "",
+                                      {plain("hair", 8), plain("dress", 11), off("tiara", 7), off("bracelet", 5),
+                                       off("necklace", 5), off("earrings", 5), off("object", 6)},
+                                      {"hair", "dress", "tiara", "object"}, {"bracelet", "earrings", "necklace"});
   fairyTale.movieFile = kFairyTaleMovie;
   rows.push_back(std::move(fairyTale));
   return rows;

@@ -33,6 +33,19 @@ ClipPtr stageFor(const ThemeRow& row) {
   return stage;
 }
 
+// A row's stage with the core set up on it and showing the start look.
+struct Dressed {
+  explicit Dressed(const ThemeRow& row) : stage(stageFor(row)), core(row) {
+    core.setUp(*stage);
+    core.showStartLook();
+  }
+  void tap(const std::string& word, int times = 1) {
+    for (int i = 0; i < times; ++i) core.cycle(std::size_t(core.row().categoryIndex(word)));
+  }
+  ClipPtr stage;
+  DressupCore core;
+};
+
 std::set<std::string> shown(const Container& stage) {
   std::set<std::string> out;
   for (const auto& c : stage.children())
@@ -430,20 +443,17 @@ TEST(Cycling, ListsThatStartLateAndBlanksThatSeveralListsShare) {
   };
   for (const auto& k : cases) {
     const ThemeRow& row = *rowByPrefix(k.prefix);
-    auto stage = stageFor(row);
-    DressupCore core(row);
-    core.setUp(*stage);
-    core.showStartLook();
+    Dressed d(row);
     for (const auto& word : k.taps) {
       ASSERT_GE(row.categoryIndex(word), 0) << k.prefix << " " << word;
-      core.cycle(std::size_t(row.categoryIndex(word)));
+      d.tap(word);
     }
     std::set<std::string> listed, worn;
     for (const auto& word : k.words) {
       const auto& items = row.categories.at(std::size_t(row.categoryIndex(word))).items;
       listed.insert(items.begin(), items.end());
     }
-    for (const auto& name : shown(*stage))
+    for (const auto& name : shown(*d.stage))
       if (listed.count(name)) worn.insert(name);
     EXPECT_EQ(worn, k.worn) << k.prefix << " after " << k.taps.size() << " taps";
   }
@@ -452,13 +462,11 @@ TEST(Cycling, ListsThatStartLateAndBlanksThatSeveralListsShare) {
 // Whether a category is off is told by its own index, whatever another list did to the shared blank.
 TEST(Blanks, ACategoryOnTheSharedBlankStaysOffWhenAnotherLeavesIt) {
   const ThemeRow& row = *rowByPrefix("dkbeach");
-  auto stage = stageFor(row);
-  DressupCore core(row);
-  core.setUp(*stage);
-  core.showStartLook();
+  Dressed d(row);
+  const auto& core = d.core;
   const std::size_t boyGlasses = std::size_t(row.categoryIndex("boyglasses")), glasses = std::size_t(row.categoryIndex("glasses"));
-  for (int i = 0; i < 3; ++i) core.cycle(boyGlasses);
-  for (int i = 0; i < 5; ++i) core.cycle(glasses);  // onto the blank and off it again
+  d.tap("boyglasses", 3);
+  d.tap("glasses", 5);  // onto the blank and off it again
   EXPECT_EQ(core.index(boyGlasses), 3u);
   EXPECT_EQ(core.current(boyGlasses)->name(), "blc");
   EXPECT_FALSE(core.current(boyGlasses)->visible());  // hidden by the other list: still nothing to see
@@ -489,8 +497,7 @@ TEST(Cycling, AStageChildNoListNamesKeepsWhatTheArtGivesIt) {
   DressupCore core(row);
   core.setUp(*stage);
   core.showStartLook();
-  for (const char* word : {"shoes", "shoes", "shoes", "boyshoes", "boyshoes"})
-    core.cycle(std::size_t(row.categoryIndex(word)));
+  for (const char* word : {"shoes", "shoes", "shoes", "boyshoes", "boyshoes"}) core.cycle(std::size_t(row.categoryIndex(word)));
   EXPECT_TRUE(stage->childByName("shoes1")->visible());
   EXPECT_FALSE(stage->childByName("boyshoes1")->visible());
 }
