@@ -11,30 +11,10 @@
 #include "platform/services/device_info.h"
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
+#include "theme_runtime/stage_moves.h"
 
 namespace frk::theme {
 
-namespace {
-constexpr double kPushStep = 0.1;
-
-bool finite(double v) { return std::isfinite(v); }
-
-// The edge push moves a coordinate in 0.1 steps until it passes a limit; this reaches the same end
-// position directly, so huge distances cost nothing.
-// Far out, 0.1 is below the numbers' precision and the steps go astray: such a push lands on the limit.
-double pushDownTo(double v, double limit) {  // while v > limit: v -= 0.1
-  if (!(v > limit)) return v;
-  v -= std::ceil((v - limit) / kPushStep) * kPushStep;
-  if (v > limit) v -= kPushStep;
-  return v <= limit && v > limit - kPushStep ? v : limit;
-}
-double pushUpTo(double v, double limit) {  // while v < limit: v += 0.1
-  if (!(v < limit)) return v;
-  v += std::ceil((limit - v) / kPushStep) * kPushStep;
-  if (v < limit) v += kPushStep;
-  return v >= limit && v < limit + kPushStep ? v : limit;
-}
-}  // namespace
 
 DressupDocumentClass::DressupDocumentClass(ThemeHost host, Clip& root, const ThemeRow& row)
     : host_(host), root_(root), row_(row), core_(row) {
@@ -61,19 +41,11 @@ DisplayPtr DressupDocumentClass::rootChild(const std::string& name) const {
 }
 
 void DressupDocumentClass::scalingwidth(DisplayObject& clip, double percent) const {
-  const double w = clip.width(), h = clip.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = h / w;
-  clip.setWidth(percent * width_);
-  clip.setHeight(clip.width() * ratio);
+  scaleToWidth(clip, percent * width_);
 }
 
 void DressupDocumentClass::scalingheight(DisplayObject& clip, double percent) const {
-  const double w = clip.width(), h = clip.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = w / h;
-  clip.setHeight(percent * height_);
-  clip.setWidth(clip.height() * ratio);
+  scaleToHeight(clip, percent * height_);
 }
 
 void DressupDocumentClass::onFirstFrame() {
@@ -224,36 +196,8 @@ void DressupDocumentClass::doubleTap() {
 void DressupDocumentClass::onGesture(const GestureEvent& e) {
   if (!zoomall_) return;
   if (host_.input.dragging() == zoomall_.get()) host_.input.stopDrag();
-  const double stageW = host_.stage.stageWidth(), stageH = host_.stage.stageHeight();
-  const double g = e.scale, s = zoomall_->scaleX();
-  if (!(stageW > 0) || !(stageH > 0) || !finite(g) || !(g > 0) || !finite(s) || !(s > 0) || !(scalex_ > 0)) return;
-  const Container* parent = zoomall_->parent();
-  const Point p = parent ? parent->globalToLocal({e.stageX, e.stageY}) : Point{e.stageX, e.stageY};
-  if (!finite(p.x) || !finite(p.y)) return;
-
-  double target = s * std::max(scalex_ / s, std::min(g, kZoomCap / s));
-  // Clamped on the absolute scale, so that closing the fingers lands exactly on the fit scale (the pan
-  // test compares against it) and drift can never pass the cap.
-  target = std::clamp(target, scalex_, std::max(scalex_, kZoomCap));
-  const double f = target / s;
-  zoomall_->setScaleX(target);
-  zoomall_->setScaleY(zoomall_->scaleY() * f);
-  zoomall_->setPosition(p.x + (zoomall_->x() - p.x) * f, p.y + (zoomall_->y() - p.y) * f);
-  edgePush();
-}
-
-void DressupDocumentClass::edgePush() {
-  double x = zoomall_->x(), y = zoomall_->y();
-  // The size from the stage's own bounds and scale: measured where it stands, a stage pushed far out
-  // would lose its size to the precision of its position.
-  const Rect own = zoomall_->getBounds(zoomall_.get());
-  const double w = own.w * std::abs(zoomall_->scaleX()), h = own.h * std::abs(zoomall_->scaleY());
-  if (!finite(x) || !finite(y) || !finite(w) || !finite(h)) return;
-  x = pushDownTo(x, 0);
-  y = pushDownTo(y, 0);
-  x = pushUpTo(x, screenW_ - w);
-  y = pushUpTo(y, screenH_ - h);
-  zoomall_->setPosition(x, y);
+  if (!(host_.stage.stageWidth() > 0) || !(host_.stage.stageHeight() > 0)) return;
+  if (pinchZoom(*zoomall_, e, scalex_, kZoomCap)) edgePush(*zoomall_, screenW_, screenH_);
 }
 
 void DressupDocumentClass::beginPan() {

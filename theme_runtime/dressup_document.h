@@ -62,7 +62,6 @@ class DressupDocumentClass : public ClipLogic {
   void layoutColumns();
   void layoutRowPaired();
   void placeControls();
-  void edgePush();
   void doPan();
   void onSnapshotDrawn();
   void onEncodeComplete(bool ok);
