@@ -1,5 +1,6 @@
 #include "shell/catalogue.h"
 
+#include "packs/pack_table.h"
 #include "shell/data/theme_catalogue.h"
 
 namespace frk::shell {
@@ -14,15 +15,14 @@ void Catalogue::initArray() {
 
 std::string packFolderFor(int index) {
   if (index <= kLastBuiltIn) return {};
-  if (index <= 60) return "rivizurezav_v1";
-  if (index <= 95) return "velvoria_v2";
-  return "zazurododozerova_v3";
+  const packs::PackRow* pack = packs::packOf(index);
+  return std::string(pack ? pack->folder : packs::kPacks.back().folder);
 }
 
 std::string packBorderFor(int index) {
-  if (index <= 60) return "Border1";
-  if (index <= 95) return "Border2";
-  return "Border3";
+  const packs::PackRow* pack = packs::packOf(index);
+  if (pack) return std::string(pack->border);
+  return std::string(index < packs::kPacks.front().firstIndex ? packs::kPacks.front().border : packs::kPacks.back().border);
 }
 
 }  // namespace frk::shell

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "packs/pack_table.h"
+
 namespace frk::shell {
 
 struct Catalogue {
@@ -22,11 +24,10 @@ struct Catalogue {
 inline constexpr int kLastBuiltIn = 55;  // 0-55: built-in movies
 inline constexpr int kLastFitted = 60;   // 0-60: the shell fits the movie; 61-111: the pack rigging does
 
-// The pack folder of a pack theme's index: "rivizurezav_v1" (56-60), "velvoria_v2" (61-95),
-// "zazurododozerova_v3" (96-111); empty for built-in indices.
+// The pack folder of a pack theme's index, from the pack table; empty for built-in indices.
 std::string packFolderFor(int index);
 // Where pack folders live in the app's storage.
-inline constexpr const char* kPackRoot = "Android/data/com.zimbrelle.plimsett/";
+inline constexpr const char* kPackRoot = packs::kStorageBase.data();
 // The pack border symbol of a locked pack thumbnail.
 std::string packBorderFor(int index);
 

@@ -91,11 +91,7 @@ Frockora::Frockora(ShellServices& services, Clip& root, const MovieLibrary& libr
   if (art_.makeup_thumb) art_.makeup_thumb->setVisible(true);
 
   // 11. Column metrics of the pack theme rigging.
-  rigging_.btnHnW = 0.09 * _height;
-  rigging_.firstBtnHeight = 0.12 * _height;
-  rigging_.padding = 1.5 * rigging_.btnHnW;
-  rigging_.firstX = rigging_.btnHnW / 4;
-  rigging_.secondX = _width - (rigging_.btnHnW + rigging_.btnHnW / 4);
+  rigging_ = packs::columnMetricsFor({_width, _height});
 
   // 12. An empty theme root until the first theme loads.
   state_.mcExt = Clip::create();

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "packs/column_metrics.h"
 #include "platform/display/clip.h"
 #include "platform/loop/subscriptions.h"
 #include "shell/catalogue.h"
@@ -62,9 +63,7 @@ class Frockora : public ClipLogic {
   // Dismissed dialogs sit here.
   static void moveOffScreen(DisplayObject& dialog);
   // Column metrics of the pack theme rigging.
-  struct RiggingMetrics {
-    double btnHnW = 0, firstBtnHeight = 0, padding = 0, firstX = 0, secondX = 0;
-  };
+  using RiggingMetrics = packs::ColumnMetrics;
 
   ShellServices& services() { return sv_; }
   Clip& root() { return root_; }

@@ -3,16 +3,21 @@
 #include <array>
 #include <utility>
 
+#include "packs/rigging_dispatch.h"
 #include "platform/display/container.h"
 #include "platform/display/text_field.h"
 #include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "shell/catalogue.h"
 #include "shell/frockora.h"
+#include "shell/interstitial_pacing.h"
+#include "shell/snapshot_saver.h"
 
 namespace frk::shell {
 
 PackServices::PackServices(Frockora& shell) : shell_(shell) {}
+
+PackServices::~PackServices() = default;
 
 bool PackServices::packInstalled(int index) const {
   const std::string folder = packFolderFor(index);
@@ -61,7 +66,17 @@ void PackServices::updateDownloadingTxt() {
 }
 
 void PackServices::setupTheme() {
-  trace("packs: no rigging for \"" + shell_.state().curTheme + "\" in this build");
+  endRigging();
+  ShellServices& sv = shell_.services();
+  packs::RiggingHost host{sv.stage,
+                          sv.input,
+                          {Frockora::_width, Frockora::_height},
+                          shell_.rigging(),
+                          [this] { shell_.pacing().fn_showInterstitialAd(); },
+                          [this](const DisplayPtr& button) { shell_.saver().saveImage(button); }};
+  rigging_ = packs::setupTheme(shell_.state().curTheme, shell_.state().mcExt, std::move(host));
 }
+
+void PackServices::endRigging() { rigging_.reset(); }
 
 }  // namespace frk::shell

@@ -4,7 +4,12 @@
 // the rigging of art-only pack themes. The download itself is not part of this build yet: a tap on a
 // locked thumbnail is logged.
 
+#include <memory>
 #include <string>
+
+namespace frk::packs {
+class RiggingSession;
+}
 
 namespace frk::shell {
 
@@ -13,6 +18,7 @@ class Frockora;
 class PackServices {
  public:
   explicit PackServices(Frockora& shell);
+  ~PackServices();
 
   bool isDownloading = false;
   int downloadIndex = -1;
@@ -25,9 +31,13 @@ class PackServices {
   void updateDownloadingTxt();
   // The rigging of an art-only pack theme (catalogue 61-111) after its movie has loaded.
   void setupTheme();
+  // The movie is going: its rigging ends with it.
+  void endRigging();
+  const packs::RiggingSession* rigging() const { return rigging_.get(); }
 
  private:
   Frockora& shell_;
+  std::unique_ptr<packs::RiggingSession> rigging_;
 };
 
 // "Downloading..." in the language of a code; English (and `lang` set to "en") for any other code.

@@ -169,6 +169,7 @@ void ThemeLauncher::backToMain() {
 }
 
 void ThemeLauncher::removeAllFromGame() {
+  shell_.packs().endRigging();
   shell_.pacing().fn_showInterstitialAd();
   Clip& root = shell_.root();
   if (mybackBtn_) root.removeChild(mybackBtn_.get());
