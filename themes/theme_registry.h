@@ -1,5 +1,6 @@
 #pragma once
-// Every built-in theme row, found by theme prefix, catalogue theme id or movie file stem.
+// Every theme row the runtime binds (the built-in themes and the first pack's), found by theme prefix,
+// catalogue theme id or movie file stem.
 
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ std::vector<ThemeRow> kidsRows();
 std::vector<ThemeRow> kissingCoupleRows();
 std::vector<ThemeRow> petsRows();
 std::vector<ThemeRow> princessRows();
+std::vector<ThemeRow> teenPackRows();
 ThemeRow legacyMermaid();
 
 }  // namespace frk::theme

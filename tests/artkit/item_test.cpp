@@ -91,6 +91,7 @@ TEST(Item, SitsWhereItsCategoryBelongsOnEveryKindOfFigure) {
       {"necklace", [](const Anchors& a) { return around(a.neck, 60 * a.scale); }},
       {"top", [](const Anchors& a) { return a.torso; }},
       {"jacket", [](const Anchors& a) { return a.torso; }},
+      {"sleeves", [](const Anchors& a) { return around(a.armLeft.shoulder, 30 * a.scale); }},
       {"bottom", [](const Anchors& a) { return a.hips; }},
       {"dress", [](const Anchors& a) { return a.torso.united(a.hips); }},
       {"shoes", [](const Anchors& a) { return around(a.footLeft.centre, a.footLeft.rx); }},

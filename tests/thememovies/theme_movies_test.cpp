@@ -9,6 +9,7 @@
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
+#include "tests/packs/installed_packs.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_registry.h"
@@ -20,7 +21,9 @@ namespace {
 
 constexpr double kW = 1080, kH = 1920;
 
+// The first pack's movies come in its archive, the others with the app.
 std::string moviePath(const ThemeRow& row) {
+  if (packs::packOf(row.catalogueIndex)) return packs_test::installedMovie(row.catalogueIndex, row.themeId).string();
   return std::string(FRK_ASSETS_DIR) + "/movies/" + row.movieFile + kMovieExtension;
 }
 

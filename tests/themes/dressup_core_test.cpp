@@ -141,7 +141,8 @@ TEST(Rows, RegistryKeysAndCatalogueEntries) {
                         Case{"velvoriacoupledinnerdate", "dkdate", 6, 10, 5, 5}, Case{"velvoriacouplebeach", "dkbeach", 7, 12, 6, 6},
                         Case{"dressupprincessredindian", "dprredindians", 34, 8, 4, 4},
                         Case{"dressupkidsArtist", "dkiartist", 36, 7, 4, 3}, Case{"dressupkidsprince", "dkiprince", 38, 5, 3, 2},
-                        Case{"dressuppetscat", "dpcat", 51, 9, 5, 4}, Case{"dressuppetsdog", "dpdog", 52, 7, 4, 3}}) {
+                        Case{"dressuppetscat", "dpcat", 51, 9, 5, 4}, Case{"dressuppetsdog", "dpdog", 52, 7, 4, 3},
+                        Case{"teenschooldressup", "dtschool", 58, 8, 4, 4}}) {
     const ThemeRow* r = rowByThemeId(k.themeId);
     ASSERT_NE(r, nullptr) << k.themeId;
     EXPECT_EQ(r, rowByPrefix(k.prefix));
@@ -160,7 +161,7 @@ TEST(Rows, RegistryKeysAndCatalogueEntries) {
     EXPECT_TRUE(r->themeId.empty());
     EXPECT_EQ(r->categories.size(), categories);
   }
-  EXPECT_EQ(allRows().size(), 60u);
+  EXPECT_EQ(allRows().size(), 65u);
   EXPECT_TRUE(legacyMermaidRow().legacy);
   EXPECT_EQ(legacyMermaidRow().prefix, "damermaid");
   EXPECT_EQ(rowByPrefix("damermaid")->themeId, "animemermaid");

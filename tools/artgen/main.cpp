@@ -1,5 +1,6 @@
-// frk-artgen --out DIR: writes the generated stand-in art the app loads (movies, and the embedded font
-// under its art name) into DIR. Any failure stops the run with a message and a non-zero exit status.
+// frk-artgen --out DIR: writes the generated stand-in art the app loads (movies, the embedded font under
+// its art name, and the three pack archives) into DIR. Any failure stops the run with a message and a
+// non-zero exit status.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -66,5 +67,6 @@ int main(int argc, char** argv) {
     return fail("cannot write " + movie.string() + ": " + why);
   if (!frk::artgen::writeThemeMovies(out, why)) return fail(why);
   if (!frk::artgen::writeShellArt(out, why)) return fail(why);
+  if (!frk::artgen::writePackArchives(out, why)) return fail(why);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "packs/pack_table.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_registry.h"
@@ -152,6 +153,8 @@ void keyStoppedTimeline(art::MovieBuilder& b, const ThemeRow& row) {
   if (!row.saveButton.empty()) hideFromFrame2(row.saveButton);
 }
 
+}  // namespace
+
 MovieFile makeThemeMovie(const ThemeRow& row) {
   const std::string className = row.legacy ? theme::LegacyTimeline::kClassName
                                            : theme::DressupDocumentClass::kClassName;
@@ -167,10 +170,9 @@ MovieFile makeThemeMovie(const ThemeRow& row) {
   return b.take();
 }
 
-}  // namespace
-
 bool writeThemeMovies(const std::filesystem::path& out, std::string& why) {
   for (const auto& row : theme::allRows()) {
+    if (packs::packOf(row.catalogueIndex)) continue;  // it travels in its pack
     if (row.movieFile.empty()) {
       why = "the theme row \"" + row.prefix + "\" names no movie file";
       return false;

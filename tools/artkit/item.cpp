@@ -137,6 +137,7 @@ void dispatch(Pen& p) {
     case ItemType::Helmet: drawHelmet(p); break;
     case ItemType::Veil: drawVeil(p); break;
     case ItemType::Jacket: drawJacket(p); break;
+    case ItemType::Sleeves: drawSleeves(p); break;
     case ItemType::Cloak: drawCloak(p); break;
     case ItemType::Fur: drawFur(p); break;
     case ItemType::Scarf: drawScarf(p); break;
@@ -257,7 +258,8 @@ int cutsOf(ItemType t) {
     case ItemType::Fin:
     case ItemType::Gloves:
     case ItemType::Fan:
-    case ItemType::Hand: return 4;
+    case ItemType::Hand:
+    case ItemType::Sleeves: return 4;
     case ItemType::Skin: return 8;
     case ItemType::Bikini: return 3;
     case ItemType::Sarong:

@@ -60,6 +60,8 @@ constexpr std::array kAliases = {
     Alias{"tattoo", ItemType::Tattoo},      Alias{"bikini", ItemType::Bikini},
     Alias{"sarong", ItemType::Sarong},      Alias{"sari", ItemType::Sari},
     Alias{"saree", ItemType::Sari},         Alias{"fan", ItemType::Fan},
+    Alias{"saree", ItemType::Sari},         Alias{"sleeves", ItemType::Sleeves},
+    Alias{"sleeve", ItemType::Sleeves},     Alias{"slives", ItemType::Sleeves},
 };
 
 constexpr std::array<std::pair<std::string_view, Wearer>, 5> kWearers = {{
@@ -83,7 +85,8 @@ constexpr std::array<std::pair<ItemType, std::string_view>, 48> kTypeNames = {{
     {ItemType::Beard, "beard"},       {ItemType::Belt, "belt"},         {ItemType::Gloves, "gloves"},
     {ItemType::Hand, "hand"},         {ItemType::Skin, "skin"},         {ItemType::Tattoo, "tattoo"},
     {ItemType::Bikini, "bikini"},     {ItemType::Sarong, "sarong"},     {ItemType::Sari, "sari"},
-    {ItemType::Fan, "fan"},           {ItemType::Generic, "accessory"}, {ItemType::Blank, "blank"},
+    {ItemType::Fan, "fan"},           {ItemType::Sleeves, "sleeves"},
+    {ItemType::Generic, "accessory"}, {ItemType::Blank, "blank"},
 }};
 
 std::string normalised(std::string_view word) {
@@ -179,7 +182,8 @@ Layer layerOf(ItemType t, FigureKind wearer) {
     case ItemType::Dress:
     case ItemType::Sari: return Layer::Dress;
     case ItemType::Belt: return Layer::Belt;
-    case ItemType::Jacket: return Layer::Jacket;
+    case ItemType::Jacket:
+    case ItemType::Sleeves: return Layer::Jacket;
     case ItemType::Fur:
     case ItemType::Scarf:
     case ItemType::Necklace: return Layer::Neckwear;

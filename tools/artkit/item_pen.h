@@ -51,6 +51,7 @@ void drawTop(Pen& p);
 void drawBottom(Pen& p);
 void drawDress(Pen& p, bool bodice, bool skirtPart);
 void drawJacket(Pen& p);
+void drawSleeves(Pen& p);
 void drawBikini(Pen& p);
 void drawSarong(Pen& p);
 void drawSari(Pen& p);
