@@ -15,20 +15,13 @@
 #include "platform/events/event.h"
 #include "platform/input/input_manager.h"
 #include "platform/loop/event_loop.h"
+#include "tests/themes/theme_rig.h"
 
 namespace frk::packs_test {
 
 inline bool isBlank(const std::string& name) { return name == "blank" || name == "blc"; }
 
-inline ClipPtr box(const std::string& name, double x, double y, double w, double h, std::uint32_t argb) {
-  auto c = Clip::create();
-  c->setName(name);
-  auto s = Shape::create();
-  s->fill(argb).rect(0, 0, w, h);
-  c->addChild(s);
-  c->setPosition(x, y);
-  return c;
-}
+using theme_test::box;
 
 struct MovieOptions {
   double stageW = 1200, stageH = 1920;

@@ -9,10 +9,10 @@
 #include "packs/column_metrics.h"
 #include "packs/rigging_table.h"
 #include "tools/artgen/generators.h"
+#include "tools/artgen/movie_controls.h"
 #include "tools/artkit/button.h"
 #include "tools/artkit/dressup_stage.h"
 #include "tools/artkit/movie_builder.h"
-#include "tools/artkit/panel.h"
 
 namespace frk::artgen {
 
@@ -138,27 +138,14 @@ void addButtons(art::MovieBuilder& b, const RigTable& t) {
   column(t.right, packs::Column::Right, m.secondX);
 }
 
-void addControls(art::MovieBuilder& b) {
-  // Inside the app the shell hides the three buttons; the rigging places them at the right-hand edge.
-  b.add(art::makeIconButton("btnhide", art::IconKind::Hide, 110, art::buttonColours(1)), kW - 150, kH - 150);
-  b.add(art::makeIconButton("btnshow", art::IconKind::Show, 110, art::buttonColours(2)), kW - 150, kH - 150)
-      .setVisible(false);
-  b.add(art::makeIconButton("btnsave", art::IconKind::Save, 140, art::buttonColours(4)), kW - 190, 40);
-  auto view = art::makeBackdrop("savingView", kW, kH, 0x80301838);
-  view->setVisible(false);
-  b.add(view, 0, 0);
-  auto label = art::makeLabel("savingLabel", "Saving...", 420, 140, art::pal::kPink, art::pal::kWhite, true);
-  label->setVisible(false);
-  b.add(label, kW / 2, kH / 2);
-}
-
 }  // namespace
 
 MovieFile makePackMovie(const RigTable& t) {
   art::MovieBuilder b(kW, kH);
   b.add(makeStage(t), (kW - kStageW) / 2, 0);
   addButtons(b, t);
-  addControls(b);
+  // Inside the app the shell hides the three buttons; the rigging puts hide and show at the bottom right.
+  addMovieControls(b, kW, kH, {kW - 150, kH - 150}, "btnsave");
   return b.take();
 }
 

@@ -9,12 +9,12 @@
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_registry.h"
 #include "tools/artgen/generators.h"
+#include "tools/artgen/movie_controls.h"
 #include "tools/artgen/theme_look.h"
 #include "tools/artkit/button.h"
 #include "tools/artkit/dressup_stage.h"
 #include "tools/artkit/item_kind.h"
 #include "tools/artkit/movie_builder.h"
-#include "tools/artkit/panel.h"
 
 namespace frk::artgen {
 
@@ -124,21 +124,6 @@ void addLegacyButtons(art::MovieBuilder& b, const ThemeRow& row) {
   }
 }
 
-void addControls(art::MovieBuilder& b, const ThemeRow& row) {
-  b.add(art::makeIconButton("btnhide", art::IconKind::Hide, 110, art::buttonColours(1)), 50, kH - 150);
-  // Shown only while the other buttons are hidden; the runtime swaps the two.
-  b.add(art::makeIconButton("btnshow", art::IconKind::Show, 110, art::buttonColours(2)), 50, kH - 150)
-      .setVisible(false);
-  if (!row.saveButton.empty())
-    b.add(art::makeIconButton(row.saveButton, art::IconKind::Save, 140, art::buttonColours(4)), kW - 190, 40);
-  auto view = art::makeBackdrop("savingView", kW, kH, 0x80301838);
-  view->setVisible(false);
-  b.add(view, 0, 0);
-  auto label = art::makeLabel("savingLabel", "Saving...", 420, 140, art::pal::kPink, art::pal::kWhite, true);
-  label->setVisible(false);
-  b.add(label, kW / 2, kH / 2);
-}
-
 // A timeline the runtime must stop on its first frame: later frames hide the buttons, so one that runs
 // on shows at once.
 void keyStoppedTimeline(art::MovieBuilder& b, const ThemeRow& row) {
@@ -165,7 +150,7 @@ MovieFile makeThemeMovie(const ThemeRow& row) {
     return b.take();
   }
   addCategoryButtons(b, row);
-  addControls(b, row);
+  addMovieControls(b, kW, kH, {50, kH - 150}, row.saveButton);
   if (row.timelineStop) keyStoppedTimeline(b, row);
   return b.take();
 }
