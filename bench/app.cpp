@@ -1,6 +1,6 @@
 // The app's own figures at 1080 x 1920 on the generated art: start-up to the first drawn home frame,
-// a home-grid frame while scrolling, opening a theme to its first drawn frame, a theme's set-up, a frame
-// while pinching, and the frames of a save. Each figure is reported beside its target.
+// a home-grid frame while scrolling, opening a theme (built-in, and a rigged pack theme) to its first
+// drawn frame, a theme's set-up, a frame while pinching, and the frames of a save. Each figure is reported beside its target.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,19 +13,23 @@
 #include <vector>
 
 #include "app/runtime.h"
+#include "packs/pack_table.h"
 #include "bench/thread_cpu.h"
 #include "platform/input/touch_scroller.h"
 #include "platform/movie/movie_reader.h"
 #include "shell/frockora.h"
 #include "shell/home_grid.h"
+#include "shell/pack_services.h"
 #include "shell/theme_launcher.h"
 #include "theme_runtime/dressup_document.h"
+#include "tools/packinstall/pack_install.h"
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 constexpr const char* kTheme = "dressupanimekimono";
+constexpr const char* kPackTheme = "WeddingKiss";
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -148,6 +152,39 @@ static void BM_OpenThemeToFirstDrawnFrame(benchmark::State& state) {
   report(state, "median", median(times), 50);
 }
 BENCHMARK(BM_OpenThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A rigged pack theme with the most buttons: its movie read whole from the app storage, loaded from
+// the bytes, shown and rigged, then drawn.
+static void BM_OpenPackThemeToFirstDrawnFrame(benchmark::State& state) {
+  app::Options o = options(true);
+  for (const auto& pack : packs::kPacks) {
+    std::string why;
+    const auto archive = std::filesystem::path(FRK_ASSETS_DIR) / "packs" / std::string(pack.serverFile);
+    if (!packinstall::installArchive(archive, o.dataDir / "storage", why)) return state.SkipWithError(why.c_str());
+  }
+  app::Runtime rt(o);
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  auto& shell = shellOf(rt);
+  const auto& ids = shell.catalogue().themeIds;
+  const int index = int(std::find(ids.begin(), ids.end(), kPackTheme) - ids.begin());
+  Frame f;
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    shell.launcher().gotoGame(index);
+    for (int i = 0; i < 100 && !shell.launcher().themeShown(); ++i) rt.loop().advance(rt.loop().frameInterval());
+    f.draw(rt);
+    times.push_back(ms(Clock::now() - t0));
+    if (!shell.packs().rigging()) return state.SkipWithError("the pack theme was not rigged");
+    state.PauseTiming();
+    shell.launcher().backToMain();
+    rt.loop().advance(100);
+    state.ResumeTiming();
+  }
+  report(state, "median", median(times), 50);
+}
+BENCHMARK(BM_OpenPackThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 static void BM_ThemeSetUpFromLoadedMovie(benchmark::State& state) {
   const auto path = std::filesystem::path(FRK_ASSETS_DIR) / "movies" / (std::string(kTheme) + ".fmv");
