@@ -102,6 +102,18 @@ TEST(Pinch, ANotificationWithoutAFiniteStepOrCentreChangesNothing) {
   }
 }
 
+TEST(Pinch, AStageWithoutASizeKeepsFiniteNumbersThroughFitZoomPanAndDoubleTap) {
+  PackRig rig(table("WinterBff"), 1080, 1920, MovieOptions{0, 0});
+  auto z = rig.zoomall();
+  EXPECT_EQ(z->scaleX(), 1);  // nothing to fit
+  rig.pinch({540, 960}, 2, 3);
+  rig.session().onGesture(GestureEvent(GesturePhase::Changed, 2, 540, 960));  // no part to pinch on
+  rig.drag({540, 960}, {300, 500});
+  rig.doubleTap({540, 960});
+  for (double v : {z->x(), z->y(), z->scaleX(), z->scaleY()}) EXPECT_TRUE(std::isfinite(v)) << v;
+  EXPECT_LE(z->scaleX(), RiggingSession::kZoomCap);
+}
+
 TEST(Pan, AtTheFitScaleTheStageMovesOnlyAlongTheAxisItOverhangs) {
   PackRig rig(table("WinterBff"));  // 1200 x 1920 on 1080 x 1920: 120 px over on the right
   auto z = rig.zoomall();
