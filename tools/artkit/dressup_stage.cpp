@@ -115,6 +115,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     }
 
   std::vector<Placed> placed;
+  std::set<std::string> drawn;
   std::size_t order = 0;
   if (pair && params.sweethearts) placed.push_back({Layer::Back, 0, order++, heartsBetween(anchors[0], anchors[1])});
   for (std::size_t i = 0; i < figureNodes.size(); ++i) placed.push_back({Layer::Figure, i, order++, figureNodes[i]});
@@ -129,7 +130,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     bool first = true;
     for (std::size_t k = 0; k < cat.items.size(); ++k) {
       const std::string& name = cat.items[k];
-      if (drawnBy[name] != ci) continue;
+      if (drawnBy[name] != ci || !drawn.insert(name).second) continue;  // one child per name
       ClipPtr item;
       const bool listedBlank = std::find(params.blanks.begin(), params.blanks.end(), name) != params.blanks.end();
       if (listedBlank || isBlankWord(name) || kind.type == ItemType::Blank) {

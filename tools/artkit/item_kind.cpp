@@ -69,7 +69,7 @@ constexpr std::array<std::pair<std::string_view, Wearer>, 5> kWearers = {{
     {"girl", Wearer::Girl},         {"boy", Wearer::Boy},
 }};
 
-constexpr std::array<std::pair<ItemType, std::string_view>, 48> kTypeNames = {{
+constexpr std::array<std::pair<ItemType, std::string_view>, 49> kTypeNames = {{
     {ItemType::Hair, "hair"},         {ItemType::Top, "top"},           {ItemType::Bottom, "bottom"},
     {ItemType::Dress, "dress"},       {ItemType::DressTop, "dresst"},   {ItemType::DressSkirt, "dressb"},
     {ItemType::Shoes, "shoes"},       {ItemType::Sandals, "sandals"},   {ItemType::Socks, "socks"},
