@@ -1,6 +1,7 @@
 // The app's own figures at 1080 x 1920 on the generated art: start-up to the first drawn home frame,
 // a home-grid frame while scrolling, opening a theme (built-in, and a rigged pack theme) to its first
-// drawn frame, a theme's set-up, a frame while pinching, and the frames of a save. Each figure is reported beside its target.
+// drawn frame, a theme's set-up, a frame while pinching, the frames of a save, and idle frames that
+// nobody touches. Each figure is reported beside its target.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,9 +13,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/headless_driver.h"
 #include "app/runtime.h"
 #include "packs/pack_table.h"
 #include "bench/thread_cpu.h"
+#include "platform/display/redraw_gate.h"
 #include "platform/input/touch_scroller.h"
 #include "platform/movie/movie_reader.h"
 #include "shell/frockora.h"
@@ -263,5 +266,47 @@ static void BM_SaveFramesFromTapToGalleryFile(benchmark::State& state) {
   state.counters["tap_to_file_ms"] = total;
 }
 BENCHMARK(BM_SaveFramesFromTapToGalleryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Frames of an untouched window, drawn the way the window decides to draw them: the opening dialog over
+// the first home grid, the home grid alone, and a theme. Nothing changes in these ten seconds (the promo
+// banners swap every thirty), so nothing should be drawn.
+static void BM_IdleFrames(benchmark::State& state) {
+  constexpr int kFrames = 600;
+  app::Runtime rt(options(true));
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  app::HeadlessDriver driver(rt);
+  auto& shell = shellOf(rt);
+  driver.runText("wait 1000\n");
+  if (state.range(0) >= 1) driver.runText("tapname start\nwait 100\ntapname cancelbtn\nwait 1000\n");
+  if (state.range(0) == 2) {
+    const auto& ids = shell.catalogue().themeIds;
+    shell.launcher().gotoGame(int(std::find(ids.begin(), ids.end(), kTheme) - ids.begin()));
+    driver.runText("wait 2000\n");
+    if (!shell.launcher().themeShown()) return state.SkipWithError("the theme did not open");
+  }
+  Frame f;
+  RedrawGate gate;
+  gate.drawIfDue([&] { f.draw(rt); });
+  const std::uint64_t drawsBefore = gate.draws();
+  double cpu = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    const double c0 = threadCpuMs();
+    for (int i = 0; i < kFrames; ++i) {
+      rt.loop().advance(rt.loop().frameInterval());
+      gate.drawIfDue([&] { f.draw(rt); });
+    }
+    cpu += threadCpuMs() - c0;
+    frames += kFrames;
+  }
+  const double perFrame = cpu / frames;
+  state.counters["cpu_ms_per_frame"] = perFrame;
+  state.counters["target_ms"] = 0.05;
+  state.counters["ratio"] = perFrame / 0.05;
+  state.counters["draws"] = double(gate.draws() - drawsBefore);
+  state.counters["draws_target"] = 0;
+}
+BENCHMARK(BM_IdleFrames)->ArgName("scene")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

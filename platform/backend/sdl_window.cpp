@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/redraw_gate.h"
 #include "platform/display/stage.h"
 #include "platform/input/input_manager.h"
 #include "platform/loop/event_loop.h"
@@ -32,8 +33,7 @@ struct SdlWindow::Impl {
   SDL_Texture* texture = nullptr;
   int texW = 0, texH = 0;
   cairo_surface_t* surface = nullptr;
-  std::uint64_t drawnRevision = 0;
-  bool needsDraw = true;
+  RedrawGate gate;
   Uint32 wakeEvent = 0;
   bool mouseDown = false;
   bool rightPinch = false;
@@ -72,6 +72,13 @@ struct SdlWindow::Impl {
     return stageToPixels().inverted().apply({windowX * fx, windowY * fy});
   }
 
+  // A frame only when the stage changed in sight or the window lost its pixels; a minimised or hidden
+  // window draws nothing.
+  void drawIfDue() {
+    gate.setHidden((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+    gate.drawIfDue([this] { draw(); });
+  }
+
   void draw() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
@@ -84,8 +91,6 @@ struct SdlWindow::Impl {
       texW = w;
       texH = h;
     }
-    // Noted before drawing: a renderer that asks for one more frame (to sharpen a zoom) bumps it again.
-    const std::uint64_t revision = DisplayObject::revision();
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);  // the letterbox around the stage
     cairo_paint(cr);
@@ -102,8 +107,6 @@ struct SdlWindow::Impl {
     SDL_RenderClear(sdl);
     SDL_RenderCopy(sdl, texture, nullptr, nullptr);
     SDL_RenderPresent(sdl);
-    drawnRevision = revision;
-    needsDraw = false;
   }
 
   void endWheelPinch(Point centre) {
@@ -201,7 +204,7 @@ struct SdlWindow::Impl {
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            needsDraw = true;
+            gate.invalidate();
             break;
           default:
             break;
@@ -254,9 +257,10 @@ int SdlWindow::run() {
   while (!im.loop.quitRequested()) {
     const double waitMs = im.loop.runDue();
     if (im.loop.quitRequested()) break;
-    if (im.needsDraw || DisplayObject::revision() != im.drawnRevision) im.draw();
+    im.drawIfDue();
+    // Asleep until an event, posted work or the next timer or frame is due.
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp(waitMs, 1.0, 100.0)))) {
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(std::clamp(waitMs, 1.0, 100.0))))) {
       do {
         im.handle(e);
       } while (SDL_PollEvent(&e));
