@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/wheel_notches.h"
 #include "platform/display/redraw_gate.h"
 #include "platform/display/stage.h"
 #include "platform/input/input_manager.h"
@@ -156,7 +157,7 @@ struct SdlWindow::Impl {
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
         const Point p = toStage(mx, my);
-        const double notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : e.wheel.y;
+        const double notches = wheelNotches(e.wheel.y, e.wheel.preciseY);
         if (SDL_GetModState() & KMOD_CTRL) {
           input.pinch(wheelPinch ? GesturePhase::Changed : GesturePhase::Began, std::pow(kWheelPinchStep, notches), p);
           wheelPinch = true;
@@ -167,7 +168,7 @@ struct SdlWindow::Impl {
             endWheelPinch(p);
           });
         } else {
-          input.wheel(p, -notches);
+          input.wheel(p, notches);
         }
         break;
       }

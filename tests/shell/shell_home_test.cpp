@@ -1,6 +1,7 @@
 // Start-up, the home grid, languages and locked pack thumbnails, on the real generated art.
 #include <cmath>
 
+#include "platform/backend/wheel_notches.h"
 #include "platform/input/touch_scroller.h"
 #include "shell/data/theme_catalogue.h"
 #include "shell/home_grid.h"
@@ -120,6 +121,26 @@ TEST(HomeGrid, PackThumbnailsAreLockedByPackUnlessTheirFolderExists) {
   rig.run("tapname teenpartydressup\nwait 200\n");
   EXPECT_TRUE(rig.shell().state().homeScene);
   EXPECT_EQ(rig.analytics().size(), before);
+}
+
+TEST(HomeGrid, TheWheelTurnedTowardsTheUserShowsWhatLiesBelowAboutThreeLinesANotch) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  auto& grid = rig.shell().grid();
+  ASSERT_EQ(grid.scrollPosition().y, 0);
+  auto& input = rig.runtime().input();
+  input.wheel({540, 1200}, wheelNotches(1, 0));  // away from the user, at the top: nothing above
+  EXPECT_EQ(grid.scrollPosition().y, 0);
+  input.wheel({540, 1200}, wheelNotches(-1, 0));
+  const double moved = grid.scrollPosition().y;
+  // One line of the labels' text, in the content's units.
+  auto line = TextField::create();
+  line->setFormat(std::dynamic_pointer_cast<TextField>(grid.content()->childByName("label0"))->format());
+  line->setText("Ag");
+  EXPECT_GT(moved, 2.5 * line->textHeight());
+  EXPECT_LT(moved, 3.5 * line->textHeight());
+  input.wheel({540, 1200}, wheelNotches(1, 0));
+  EXPECT_EQ(grid.scrollPosition().y, 0);
 }
 
 TEST(HomeGrid, AThumbnailWithoutArtGetsAPlaceholderThatStillOpensItsTheme) {
