@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/video_driver.h"
 #include "platform/backend/wheel_notches.h"
 #include "platform/display/redraw_gate.h"
 #include "platform/display/stage.h"
@@ -217,11 +218,25 @@ struct SdlWindow::Impl {
   }
 };
 
+bool SdlWindow::openDisplay(std::string& why) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    why = std::string("SDL could not start its video: ") + SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!showsWindows(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) {
+    why = std::string("no display answered (SDL fell back on its \"") + (driver ? driver : "") + "\" driver)";
+    SDL_Quit();
+    return false;
+  }
+  return true;
+}
+
 SdlWindow::SdlWindow(Stage& stage, InputManager& input, Application& app, EventLoop& loop, Renderer& renderer,
                      int width, int height, const char* title)
     : impl_(std::make_unique<Impl>(stage, input, app, loop, renderer)) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    trace(std::string("window: SDL could not start: ") + SDL_GetError());
+  if (std::string why; !openDisplay(why)) {
+    trace("window: " + why);
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -5,6 +5,7 @@
 // background and restoring brings it back. A frame is drawn only when something changed.
 
 #include <memory>
+#include <string>
 
 #include "platform/display/geom.h"
 
@@ -23,6 +24,10 @@ class SdlWindow {
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
+
+  // Starts SDL's video on a display that shows windows; false with the reason when there is none. The
+  // window's constructor does the same, so calling it first only makes the answer come early.
+  static bool openDisplay(std::string& why);
 
   bool ok() const;
   // Runs until the app quits; returns its exit code.
