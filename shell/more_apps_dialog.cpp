@@ -212,7 +212,7 @@ void MoreAppsDialog::appNameMoreApps() {
   if (auto tag = sub(dialog, "moreAppTag")) {
     auto t = text(tag, "txt");
     setFontKind(t, device);
-    // Device fonts are drawn upright; the art tilts the tag's text for the embedded font only.
+    // Device-font text keeps no tilt of its own: it leans with the tag around it.
     if (device && t) t->setRotation(0);
   }
   auto one = sub(dialog, "appName1"), two = sub(dialog, "appName2");

@@ -1,8 +1,12 @@
 // The cross-promotion dialog, the promo pop-up, the exit dialog, the back key at home and the lifecycle.
 #include <fstream>
 
+#include <cmath>
+
+#include "platform/render/text_layout.h"
 #include "platform/services/immersive_mode.h"
 #include "shell/data/product_titles.h"
+#include "shell/data/theme_names.h"
 #include "shell/more_apps_dialog.h"
 #include "tests/shell/shell_rig.h"
 
@@ -43,6 +47,28 @@ TEST(MoreApps, TitlesTagAndExitTextsByLanguage) {
     ASSERT_TRUE(no) << c.lang;
     EXPECT_EQ(no->text(), c.no) << c.lang;
     EXPECT_EQ(no->embedFonts(), !c.device) << c.lang;
+  }
+}
+
+TEST(MoreApps, TheTagTextLeansWithItsRibbonAndStaysOnItInEveryLanguage) {
+  ShellRig rig;
+  auto tag = std::dynamic_pointer_cast<Container>(rig.find("moreAppTag"));
+  ASSERT_TRUE(tag);
+  auto ribbon = tag->childByName("ribbon");
+  auto field = rig.text(tag, "txt");
+  ASSERT_TRUE(ribbon && field);
+  const Rect band = ribbon->getBounds(tag.get());
+  auto angle = [](const Matrix& m) { return std::atan2(m.b, m.a); };
+  for (std::string_view code : l10n::languageCodes()) {
+    rig.shell().state()._lang = std::string(code);
+    rig.shell().moreApps().moreAppDialogtxt();
+    rig.shell().moreApps().appNameMoreApps();
+    EXPECT_NEAR(angle(field->globalMatrix()), angle(ribbon->globalMatrix()), 1e-9) << code;
+    const Rect ink = field->matrix().mapRect(text::inkBounds(*field));
+    EXPECT_GE(ink.x, band.x) << code;
+    EXPECT_LE(ink.right(), band.right()) << code;
+    EXPECT_GE(ink.y, band.y) << code;
+    EXPECT_LE(ink.bottom(), band.bottom()) << code;
   }
 }
 

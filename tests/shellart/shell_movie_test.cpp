@@ -109,7 +109,9 @@ TEST_F(ShellMovie, TitleBlocksUseTheEmbeddedFontAndTheDevicesFonts) {
   EXPECT_TRUE(one->embedFonts());
   EXPECT_EQ(one->format().font, "MyFont");
   EXPECT_FALSE(two->embedFonts());
-  EXPECT_NEAR(placed("containerMoreApp/moreAppTag/txt")->rotation(), -6, 0.01);
+  // The tag tilts as a whole; its text stands level in it, whatever its font.
+  EXPECT_NEAR(placed("containerMoreApp/moreAppTag")->rotation(), -6, 0.01);
+  EXPECT_EQ(placed("containerMoreApp/moreAppTag/txt")->rotation(), 0);
 }
 
 enum class Origin { TopLeft, Centre, TopCentre };

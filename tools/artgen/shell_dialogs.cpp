@@ -97,20 +97,18 @@ ClipPtr moreAppsTag() {
   const Argb fill = pal::kMagenta;
   Path tail;
   tail.polygon({{w - 30, 18}, {w + 40, 12}, {w + 16, h / 2 + 10}, {w + 44, h + 8}, {w - 30, h - 4}});
-  art::shaded(*ribbon, art::mapped(tail, Matrix::compose(0, 0, 1, 1, -6)), darker(fill, 0.2), darker(fill, 0.45), 4);
+  art::shaded(*ribbon, tail, darker(fill, 0.2), darker(fill, 0.45), 4);
   Path band;
   band.roundRect(0, 0, w, h, 22);
-  art::shaded(*ribbon, art::mapped(band, Matrix::compose(0, 0, 1, 1, -6)), fill, darker(fill, 0.4), 5);
-  art::stroke(*ribbon, art::mapped(Path().roundRect(8, 8, w - 16, h - 16, 16), Matrix::compose(0, 0, 1, 1, -6)), withAlpha(kWhite, 0.6), 3);
+  art::shaded(*ribbon, band, fill, darker(fill, 0.4), 5);
+  art::stroke(*ribbon, Path().roundRect(8, 8, w - 16, h - 16, 16), withAlpha(kWhite, 0.6), 3);
   tag->addChild(ribbon);
-  // Wide enough for the longest translation ("より多くのアプリケーション") at this size.
+  // Wide enough for the longest translation ("より多くのアプリケーション") at this size. It stands level
+  // on the band: the tag tilts as a whole, so text in either kind of font follows the ribbon.
   auto t = art::makeText("txt", "More Apps", 40, kWhite, w - 36, TextAlign::Center, true, true);
-  // Tilted with the ribbon; the shell turns it upright for the device's fonts.
-  const double ty = (h - t->boxHeight()) / 2;
-  const Point at = Matrix::compose(0, 0, 1, 1, -6).apply({18, ty});
-  t->setPosition(at.x, at.y);
-  t->setRotation(-6);
+  t->setPosition(18, (h - t->boxHeight()) / 2);
   tag->addChild(t);
+  tag->setRotation(-6);
   tag->setPosition(kSlotColumns[0] + 30, 686);
   return tag;
 }
