@@ -4,6 +4,7 @@
 #include "platform/backend/wheel_notches.h"
 #include "platform/input/touch_scroller.h"
 #include "shell/data/theme_catalogue.h"
+#include "shell/data/theme_names.h"
 #include "shell/home_grid.h"
 #include "shell/language_picker.h"
 #include "shell/theme_launcher.h"
@@ -141,6 +142,30 @@ TEST(HomeGrid, TheWheelTurnedTowardsTheUserShowsWhatLiesBelowAboutThreeLinesANot
   EXPECT_LT(moved, 3.5 * line->textHeight());
   input.wheel({540, 1200}, wheelNotches(1, 0));
   EXPECT_EQ(grid.scrollPosition().y, 0);
+}
+
+TEST(HomeGrid, ThePromoBannersCoverNoLabelLineInAnyLanguage) {
+  ShellRig rig;
+  auto& grid = rig.shell().grid();
+  for (std::string_view code : l10n::languageCodes()) {
+    rig.shell().state()._lang = std::string(code);
+    rig.shell().language().updateLang();
+    const auto content = grid.content();
+    ASSERT_TRUE(content) << code;
+    for (const char* name : {"makeup_thumb", "contest_thumb"}) {
+      auto banner = std::dynamic_pointer_cast<Container>(content->childByName(name));
+      ASSERT_TRUE(banner) << code << " " << name;
+      // What the banner draws; the room it keeps around that is not drawn covers nothing.
+      const Rect drawn = banner->childByName("face")->getBounds(content.get());
+      for (std::size_t i = 0; i < rig.shell().catalogue().size(); ++i) {
+        auto label = content->childByName("label" + std::to_string(i));
+        ASSERT_TRUE(label) << code << " " << i;
+        const Rect lines = label->getBounds(content.get());
+        EXPECT_FALSE(lines.intersects(drawn)) << code << " label " << i << " (" << lines.bottom() << ") under " << name
+                                              << " (" << drawn.y << ")";
+      }
+    }
+  }
 }
 
 TEST(HomeGrid, AThumbnailWithoutArtGetsAPlaceholderThatStillOpensItsTheme) {

@@ -126,8 +126,8 @@ struct Anchor {
 TEST_F(ShellMovie, ReferencePointsSitWhereTheShellPlacesThem) {
   const Anchor cases[] = {
       {"dialogBoxViewBlue", Origin::TopLeft, 1080, 1920},
-      {"makeup_thumb", Origin::TopCentre, 918, 230},
-      {"contest_thumb", Origin::TopCentre, 918, 230},
+      {"makeup_thumb", Origin::TopCentre, 918, 310},
+      {"contest_thumb", Origin::TopCentre, 918, 310},
       {"emptySpace", Origin::TopLeft, 10, 10},
       {"pbcontainer", Origin::TopLeft, 1080, 120},
       {"containerMoreAppCover", Origin::Centre, 1200, 2100},

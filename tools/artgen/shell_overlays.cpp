@@ -142,6 +142,13 @@ ClipPtr makePromoBanner(Banner which) {
   figure->setPosition(800, H - 12);
   banner->addChild(figure);
 
+  // Room above and below the drawn banner, counted in its height but never drawn: the two-line theme
+  // names of the row above keep clear of it, and the row below starts a gap lower.
+  shiftChildren(*banner, 0, kPromoBannerRoom);
+  auto room = shape("room");
+  room->fill(0xFFFFFFFF).rect(0, 0, W, H + 2 * kPromoBannerRoom);
+  room->setVisible(false);
+  banner->addChildAt(room, 0);
   // The shell places the banner by the middle of its top edge.
   shiftChildren(*banner, -W / 2, 0);
   return banner;
