@@ -32,7 +32,7 @@ Runtime::Runtime(const Options& options)
       storage_(ensureDir(options.dataDir / "storage")),
       stores_(ensureDir(options.dataDir / "stores")),
       gallery_(ensureDir(options.dataDir / "gallery")),
-      urls_(options.dataDir / "log" / "urls.log", !options.headless),
+      urls_(options.dataDir / "log" / "urls.log", !options.headless, &loop_),
       analyticsLog_(options.dataDir / "log" / "analytics.jsonl"),
       adsLog_(options.dataDir / "log" / "ads.jsonl"),
       flurry_(analyticsLog_),
