@@ -2,7 +2,8 @@
 // The desktop window: a portrait SDL2 window showing the stage scaled to fit (the stage keeps the
 // device's size in pixels). The mouse is one finger; Ctrl+wheel or a right-button drag pinches; the
 // wheel scrolls; Escape or Backspace is the back key; minimising or losing focus sends the app to the
-// background and restoring brings it back. A frame is drawn only when something changed.
+// background and restoring brings it back. A frame is drawn only when something in sight changed, and
+// none while the window is minimised or hidden.
 
 #include <memory>
 #include <string>
