@@ -3,12 +3,12 @@
 // buttons of 0.09 of the screen height, the first at 0.12 of it, one and a half sides apart, a quarter
 // side in from either edge.
 
+#include "platform/display/screen_metrics.h"
+
 namespace frk::packs {
 
 // The shell's display width and height in pixels, portrait.
-struct ScreenSize {
-  double width = 0, height = 0;
-};
+using ScreenSize = ScreenMetrics;
 
 struct ColumnMetrics {
   double btnHnW = 0;          // the side of a button

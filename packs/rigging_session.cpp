@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "platform/display/sizing.h"
 #include "platform/display/stage.h"
 #include "platform/input/input_manager.h"
 #include "platform/input/pinch_recognizer.h"
@@ -61,8 +62,8 @@ void RiggingSession::initializeTheme() {
 }
 
 void RiggingSession::coverFit() {
-  theme::scaleToWidth(*zoomall_, host_.screen.width);
-  if (host_.screen.height > zoomall_->height()) theme::scaleToHeight(*zoomall_, host_.screen.height);
+  scaleToWidth(*zoomall_, host_.screen.width);
+  if (host_.screen.height > zoomall_->height()) scaleToHeight(*zoomall_, host_.screen.height);
 }
 
 void RiggingSession::buildLists() {
@@ -103,7 +104,7 @@ void RiggingSession::layoutButtons() {
   savingView_ = rootChild("savingView", "overlay");
   savingLabel_ = rootChild("savingLabel", "overlay");
   auto bottomRight = [&](DisplayObject& o) {
-    theme::scaleToHeight(o, 0.045 * H);
+    scaleToHeight(o, 0.045 * H);
     o.setPosition(W - (m.firstX + o.width()), H - (0.02 * H + o.height()));
   };
   if (btnhide_) {
@@ -117,7 +118,7 @@ void RiggingSession::layoutButtons() {
     btnshow_->setVisible(false);
   }
   if (btnsave_) {
-    theme::scaleToHeight(*btnsave_, 0.07 * H);
+    scaleToHeight(*btnsave_, 0.07 * H);
     btnsave_->setPosition(W - (m.firstX + btnsave_->width()), 0.02 * H);
     subs_.listen(*btnsave_, ev::kClick, [this](Event&) {
       if (host_.saveImage) host_.saveImage(btnsave_);
@@ -131,7 +132,7 @@ void RiggingSession::layoutButtons() {
   }
   if (savingLabel_) {
     savingLabel_->setVisible(false);
-    theme::scaleToWidth(*savingLabel_, 0.35 * W);
+    scaleToWidth(*savingLabel_, 0.35 * W);
     savingLabel_->setPosition(W / 2, H / 2);
   }
 }

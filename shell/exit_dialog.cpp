@@ -4,7 +4,7 @@
 #include "platform/display/text_field.h"
 #include "platform/loop/trace.h"
 #include "platform/services/application.h"
-#include "shell/dialog_texts.h"
+#include "shell/data/dialog_texts.h"
 #include "shell/frockora.h"
 
 namespace frk::shell {
@@ -34,8 +34,8 @@ bool ExitDialog::onScreen() const {
 
 void ExitDialog::writeTexts(const std::string& lang) {
   auto b = box(shell_.art().containerMoreApp1);
-  const ExitTexts t = exitTexts(lang);
-  const bool device = isSystemFontLanguage(lang);
+  const l10n::ExitTexts t = l10n::exitTexts(lang);
+  const bool device = l10n::isSystemFontLanguage(lang);
   auto write = [device](const std::shared_ptr<TextField>& field, std::string_view s) {
     if (!field) return;
     field->setEmbedFonts(!device);
@@ -68,7 +68,7 @@ void ExitDialog::no() {
   auto& art = shell_.art();
   if (art.containerMoreApp1) Frockora::moveOffScreen(*art.containerMoreApp1);
   shell_.state().backKey1 = false;
-  const bool device = isSystemFontLanguage(shell_.state()._lang);
+  const bool device = l10n::isSystemFontLanguage(shell_.state()._lang);
   showBlock(art.containerMoreApp, device ? "appName2" : "appName1", true);
 }
 

@@ -187,20 +187,10 @@ DisplayPtr Frockora::makeSymbol(const std::string& name) const {
   return library_.create(name);
 }
 
-void Frockora::scalingwidth(DisplayObject& clip, double fraction) {
-  const double w = clip.width(), h = clip.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = h / w;
-  clip.setWidth(fraction * _width);
-  clip.setHeight(clip.width() * ratio);
-}
+void Frockora::scalingwidth(DisplayObject& clip, double fraction) { ScreenMetrics{_width, _height}.scalingwidth(clip, fraction); }
 
 void Frockora::scalingheight(DisplayObject& clip, double fraction) {
-  const double w = clip.width(), h = clip.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = w / h;
-  clip.setHeight(fraction * _height);
-  clip.setWidth(clip.height() * ratio);
+  ScreenMetrics{_width, _height}.scalingheight(clip, fraction);
 }
 
 bool Frockora::onScreen(const DisplayObject& dialog) { return dialog.x() == 0.5 * _width; }

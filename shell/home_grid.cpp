@@ -4,6 +4,7 @@
 
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
+#include "platform/display/sizing.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/input/touch_scroller.h"
@@ -191,12 +192,7 @@ void HomeGrid::onAddedToStage() {
   // 7-8. Into the container, fitted to cover the stage.
   container_->addChild(content_);
   const Stage& stage = shell_.services().stage;
-  const double cw = content_->width(), ch = content_->height();
-  if (cw > 0 && ch > 0) {
-    double scale = stage.stageWidth() / cw;
-    if (ch * scale < stage.stageHeight()) scale = stage.stageHeight() / ch;
-    content_->setScale(scale);
-  }
+  scaleToCover(*content_, stage.stageWidth(), stage.stageHeight());
 
   // 9. Touch scrolling, vertical only.
   scroll_ = std::make_unique<TouchScroller>(shell_.services().input, content_, container_, Rect{0, 0, W0, H0});

@@ -1,8 +1,11 @@
 #include "shell/language_picker.h"
 
+#include <algorithm>
+
 #include "platform/loop/trace.h"
 #include "shell/controls/drop_down.h"
 #include "shell/controls/drop_down_art.h"
+#include "shell/data/languages.h"
 #include "shell/data/theme_names.h"
 #include "shell/frockora.h"
 #include "shell/home_grid.h"
@@ -11,15 +14,13 @@
 namespace frk::shell {
 
 DropDownRows languageRows() {
-  const std::pair<const char*, const char*> rows[] = {
-      {"--- Select Language ---", ""}, {"English", "en"},    {"Spanish", "es"},     {"Simplified Chinese", "zh"},
-      {"Japanese", "ja"},              {"Korean", "ko"},     {"French", "fr"},      {"German", "de"},
-      {"Italian", "it"},               {"Portuguese", "pt"}, {"Danish", "da"},      {"Finnish", "fi"},
-      {"Dutch", "nl"},                 {"Norwegian", "no"},  {"Swedish", "sv"},     {"Chinese(TR)", "zh-TW"},
-      {"Turkish", "tr"},               {"Russian", "ru"},
-  };
-  DropDownRows out;
-  for (const auto& [label, data] : rows) out.push_back(std::make_shared<DropDownRow>(DropDownRow{label, data, nullptr}));
+  std::vector<const l10n::LanguageRow*> offered;
+  for (const auto& row : l10n::kLanguages)
+    if (row.pickerPlace > 0) offered.push_back(&row);
+  std::ranges::sort(offered, {}, &l10n::LanguageRow::pickerPlace);
+  DropDownRows out{std::make_shared<DropDownRow>(DropDownRow{kPickerHeader, "", nullptr})};
+  for (const auto* row : offered)
+    out.push_back(std::make_shared<DropDownRow>(DropDownRow{std::string(row->pickerLabel), std::string(row->code), nullptr}));
   return out;
 }
 

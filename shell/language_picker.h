@@ -33,7 +33,8 @@ class LanguagePicker {
   DropDownRows dropDArray_;
 };
 
-// The picker's rows: the header, then one row per language with a picker entry.
+inline constexpr const char* kPickerHeader = "--- Select Language ---";
+// The picker's rows: the header, then one row per language with a picker entry, in picker order.
 DropDownRows languageRows();
 
 }  // namespace frk::shell

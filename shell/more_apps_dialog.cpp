@@ -15,8 +15,8 @@
 #include "platform/services/png_codec.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
+#include "shell/data/dialog_texts.h"
 #include "shell/data/product_titles.h"
-#include "shell/dialog_texts.h"
 #include "shell/exit_dialog.h"
 #include "shell/frockora.h"
 #include "shell/interstitial_pacing.h"
@@ -208,7 +208,7 @@ void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, BitmapDataP
 void MoreAppsDialog::appNameMoreApps() {
   const auto& dialog = shell_.art().containerMoreApp;
   const std::string& lang = shell_.state()._lang;
-  const bool device = isSystemFontLanguage(lang);
+  const bool device = l10n::isSystemFontLanguage(lang);
   if (auto tag = sub(dialog, "moreAppTag")) {
     auto t = text(tag, "txt");
     setFontKind(t, device);
@@ -228,11 +228,11 @@ void MoreAppsDialog::appNameMoreApps() {
 
 void MoreAppsDialog::moreAppDialogtxt() {
   const std::string& lang = shell_.state()._lang;
-  const bool device = isSystemFontLanguage(lang);
+  const bool device = l10n::isSystemFontLanguage(lang);
   if (auto tag = sub(shell_.art().containerMoreApp, "moreAppTag")) {
     auto t = text(tag, "txt");
     setFontKind(t, device);
-    if (t) t->setText(std::string(moreAppsTag(lang)));
+    if (t) t->setText(std::string(l10n::moreAppsTag(lang)));
   }
   shell_.exitDialog().writeTexts(lang);
 }

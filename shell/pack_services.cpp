@@ -1,6 +1,5 @@
 #include "shell/pack_services.h"
 
-#include <array>
 #include <utility>
 
 #include "packs/rigging_dispatch.h"
@@ -9,6 +8,7 @@
 #include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "shell/catalogue.h"
+#include "shell/data/download_texts.h"
 #include "shell/frockora.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/snapshot_saver.h"
@@ -30,38 +30,11 @@ void PackServices::showAlertBox(int index) {
   trace("packs: theme " + std::to_string(index) + " is in a pack that is not installed; downloads are not available");
 }
 
-std::string downloadingText(std::string& lang) {
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kTexts = {{
-      {"en", "Downloading..."},
-      {"fr", "Téléchargement..."},
-      {"ko", "다운로드 중..."},
-      {"es", "Descargando..."},
-      {"zh", "正在下载..."},
-      {"zh-CN", "正在下载..."},
-      {"ja", "ダウンロード中..."},
-      {"de", "Wird heruntergeladen..."},
-      {"it", "Download in corso..."},
-      {"pt", "Baixando..."},
-      {"da", "Downloader..."},
-      {"nl", "Downloaden..."},
-      {"fi", "Ladataan..."},
-      {"no", "Laster ned..."},
-      {"sv", "Laddar ner..."},
-      {"zh-TW", "正在下載..."},
-      {"tr", "İndiriliyor..."},
-      {"ru", "Загрузка..."},
-  }};
-  for (const auto& [code, text] : kTexts)
-    if (code == lang) return std::string(text);
-  lang = "en";
-  return std::string(kTexts[0].second);
-}
-
 void PackServices::updateDownloadingTxt() {
   auto bar = std::dynamic_pointer_cast<Container>(shell_.art().pbcontainer);
   auto caption = bar ? bar->child<Container>("downloadtxt") : nullptr;
   auto field = caption ? caption->child<TextField>("textIn") : nullptr;
-  const std::string text = downloadingText(shell_.state()._lang);
+  const std::string text(l10n::downloadingText(shell_.state()._lang));
   if (field) field->setText(text);
 }
 

@@ -40,7 +40,4 @@ class PackServices {
   std::unique_ptr<packs::RiggingSession> rigging_;
 };
 
-// "Downloading..." in the language of a code; English (and `lang` set to "en") for any other code.
-std::string downloadingText(std::string& lang);
-
 }  // namespace frk::shell

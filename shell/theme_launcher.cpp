@@ -1,5 +1,6 @@
 #include "shell/theme_launcher.h"
 
+#include "platform/display/sizing.h"
 #include "platform/display/stage.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/movie_file.h"
@@ -131,12 +132,7 @@ void ThemeLauncher::movieLoaded() {
   if (index <= kLastFitted) {
     // Cover the stage: fit the width, or the height if the width fit leaves a gap below.
     const Stage& stage = shell_.services().stage;
-    const double w = movie->width(), h = movie->height();
-    if (w > 0 && h > 0) {
-      double scale = stage.stageWidth() / w;
-      if (h * scale < stage.stageHeight()) scale = stage.stageHeight() / h;
-      movie->setScale(scale);
-    }
+    scaleToCover(*movie, stage.stageWidth(), stage.stageHeight());
   }
   Clip& root = shell_.root();
   root.addChild(movie);

@@ -19,8 +19,7 @@ namespace frk::theme {
 DressupDocumentClass::DressupDocumentClass(ThemeHost host, Clip& root, const ThemeRow& row)
     : host_(host), root_(root), row_(row), core_(row) {
   root_.addFrameScript(1, [this] { onFirstFrame(); });
-  width_ = host_.device.visibleBounds.w;
-  height_ = host_.device.visibleBounds.h;
+  visible_ = {host_.device.visibleBounds.w, host_.device.visibleBounds.h};
 }
 
 DressupDocumentClass::~DressupDocumentClass() {
@@ -38,14 +37,6 @@ DisplayPtr DressupDocumentClass::rootChild(const std::string& name) const {
   DisplayPtr c = root_.childByName(name);
   if (!c) trace(row_.prefix + ": the movie has no \"" + name + "\"");
   return c;
-}
-
-void DressupDocumentClass::scalingwidth(DisplayObject& clip, double percent) const {
-  scaleToWidth(clip, percent * width_);
-}
-
-void DressupDocumentClass::scalingheight(DisplayObject& clip, double percent) const {
-  scaleToHeight(clip, percent * height_);
 }
 
 void DressupDocumentClass::onFirstFrame() {
@@ -67,7 +58,7 @@ void DressupDocumentClass::onFirstFrame() {
   }
   core_.setUp(*stage);
 
-  scalingwidth(*zoomall_, row_.fitFactor);
+  visible_.scalingwidth(*zoomall_, row_.fitFactor);
   scalex_ = zoomall_->scaleX();
 
   core_.showStartLook();
@@ -144,19 +135,19 @@ void DressupDocumentClass::layoutRowPaired() {
 
 void DressupDocumentClass::placeControls() {
   if (btnhide_) {
-    scalingheight(*btnhide_, 0.04);
+    visible_.scalingheight(*btnhide_, 0.04);
     btnhide_->setPosition(firstX_, screenH_ - (0.02 * screenH_ + btnhide_->height()));
     subs_.listen(*btnhide_, ev::kClick, [this](Event&) { hideButtons(); });
   }
   if (btnshow_) {
-    scalingheight(*btnshow_, 0.04);
+    visible_.scalingheight(*btnshow_, 0.04);
     if (btnhide_) btnshow_->setPosition(btnhide_->x(), btnhide_->y());
     else btnshow_->setPosition(firstX_, screenH_ - (0.02 * screenH_ + btnshow_->height()));
     btnshow_->setVisible(false);
     subs_.listen(*btnshow_, ev::kClick, [this](Event&) { showButtons(); });
   }
   if (btnsave_) {
-    scalingheight(*btnsave_, 0.07);
+    visible_.scalingheight(*btnsave_, 0.07);
     btnsave_->setPosition(screenW_ - (firstX_ + btnsave_->width()), 0.02 * screenH_);
     subs_.listen(*btnsave_, ev::kClick, [this](Event&) { saveImage(); });
   }
@@ -168,7 +159,7 @@ void DressupDocumentClass::placeControls() {
   }
   if (savingLabel_) {
     savingLabel_->setVisible(false);
-    scalingwidth(*savingLabel_, 0.2);
+    visible_.scalingwidth(*savingLabel_, 0.2);
     savingLabel_->setPosition(screenW_ / 2, screenH_ / 2);
   }
 }
@@ -189,7 +180,7 @@ void DressupDocumentClass::showButtons() {
 
 void DressupDocumentClass::doubleTap() {
   if (!zoomall_) return;
-  scalingwidth(*zoomall_, 1);
+  visible_.scalingwidth(*zoomall_, 1);
   zoomall_->setPosition(0, 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
+#include "platform/display/screen_metrics.h"
 #include "platform/loop/subscriptions.h"
 #include "theme_runtime/dressup_core.h"
 #include "theme_runtime/theme_host.h"
@@ -45,9 +46,6 @@ class DressupDocumentClass : public ClipLogic {
   void endPan();
   void saveImage();
 
-  void scalingwidth(DisplayObject& clip, double percent) const;
-  void scalingheight(DisplayObject& clip, double percent) const;
-
   const DressupCore& core() const { return core_; }
   double fitScale() const { return scalex_; }
   bool saving() const { return saving_; }
@@ -79,7 +77,7 @@ class DressupDocumentClass : public ClipLogic {
 
   DisplayPtr zoomall_, btnhide_, btnshow_, btnsave_, savingView_, savingLabel_;
   std::vector<DisplayPtr> buttons_;  // category buttons in category order (nullptr where missing)
-  double width_ = 0, height_ = 0;    // visible screen size read at construction
+  ScreenMetrics visible_;            // visible screen size read at construction, for the size fits
   double screenW_ = 0, screenH_ = 0; // and again at set-up
   double btnHnW_ = 0, firstBtnHeight_ = 0, padding_ = 0, firstX_ = 0, secondX_ = 0;
   double scalex_ = 1;

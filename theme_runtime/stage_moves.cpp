@@ -31,22 +31,6 @@ double pushUpTo(double v, double limit) {  // while v < limit: v += 0.1
 }
 }  // namespace
 
-void scaleToWidth(DisplayObject& obj, double width) {
-  const double w = obj.width(), h = obj.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = h / w;
-  obj.setWidth(width);
-  obj.setHeight(obj.width() * ratio);
-}
-
-void scaleToHeight(DisplayObject& obj, double height) {
-  const double w = obj.width(), h = obj.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = w / h;
-  obj.setHeight(height);
-  obj.setWidth(obj.height() * ratio);
-}
-
 bool pinchZoom(DisplayObject& stage, const GestureEvent& e, double fitScale, double cap) {
   const double g = e.scale, s = stage.scaleX();
   if (!positive(g) || !positive(s) || !positive(fitScale)) return false;

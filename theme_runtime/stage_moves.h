@@ -1,7 +1,7 @@
 #pragma once
-// Sizing and moving a dress-up stage: the aspect-keeping size fits, one pinch step of zoom about the
-// pinch centre, and the edge push that brings the stage's edges back over the screen's. The theme
-// movies and the pack rigging move their stages by these same rules.
+// Moving a dress-up stage: one pinch step of zoom about the pinch centre, and the edge push that brings
+// the stage's edges back over the screen's. The theme movies and the pack rigging move their stages by
+// these same rules (and size them with platform/display/sizing.h).
 
 #include "platform/display/display_object.h"
 
@@ -10,11 +10,6 @@ class GestureEvent;
 }
 
 namespace frk::theme {
-
-// Sets the object's width (height) and its other side in proportion; the position is untouched. An
-// object without a size stays as it is.
-void scaleToWidth(DisplayObject& obj, double width);
-void scaleToHeight(DisplayObject& obj, double height);
 
 // One pinch notification: the stage is scaled about the pinch centre by the gesture's step, clamped so
 // that its horizontal scale stays between `fitScale` and `cap` (with a fit scale at or above the cap,

@@ -11,13 +11,16 @@
 #include "platform/display/stage.h"
 #include "platform/loop/event_loop.h"
 #include "shell/catalogue.h"
-#include "shell/dialog_texts.h"
+#include "shell/data/dialog_texts.h"
+#include "shell/data/download_texts.h"
 #include "shell/interstitial_pacing.h"
+#include "shell/language_picker.h"
 #include "shell/more_apps_dialog.h"
 #include "shell/screen_metrics.h"
 
 using namespace frk;
 using namespace frk::shell;
+using namespace frk::l10n;
 
 TEST(ScreenMetrics, ComeFromThePlatformAndAreAlwaysPortrait) {
   struct Case {
@@ -165,6 +168,7 @@ TEST(DialogTexts, ByLanguageWithEnglishFallbackAndFontKind) {
   };
   for (const Case& c : {Case{"en", "More Apps", "No", "Yes", false}, Case{"ja", "より多くのアプリケーション", "いいえ", "はい", true},
                         Case{"zh-TW", "更多應用程序", "沒", "是", true}, Case{"zh", "更多应用程序", "没", "是", true},
+                        Case{"zh-CN", "更多應用程序", "没", "是", true},
                         Case{"ru", "больше приложений", "Нет", "Да", true}, Case{"ko", "더 많은 애플 리케이션", "없음", "그래", true},
                         Case{"no", "Flere apper", "nei", "ja", false}, Case{"el", "More Apps", "No", "Yes", false}}) {
     EXPECT_EQ(moreAppsTag(c.code), c.tag) << c.code;
@@ -174,4 +178,25 @@ TEST(DialogTexts, ByLanguageWithEnglishFallbackAndFontKind) {
   }
   // The Korean question keeps its two blanks after the first full stop.
   EXPECT_NE(exitTexts("ko").question.find(".  "), std::string_view::npos);
+}
+
+TEST(DownloadTexts, ByLanguageWithEnglishFallback) {
+  for (const auto& [code, text] : {std::pair{"en", "Downloading..."}, std::pair{"fr", "Téléchargement..."},
+                                   std::pair{"zh", "正在下载..."}, std::pair{"zh-CN", "正在下载..."},
+                                   std::pair{"zh-TW", "正在下載..."}, std::pair{"el", "Downloading..."},
+                                   std::pair{"", "Downloading..."}})
+    EXPECT_EQ(downloadingText(code), text) << code;
+}
+
+TEST(LanguagePicker, TheHeaderThenEveryOfferedLanguageInItsPlace) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const auto& r : languageRows()) rows.emplace_back(r->label, r->data);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"--- Select Language ---", ""}, {"English", "en"},    {"Spanish", "es"},  {"Simplified Chinese", "zh"},
+      {"Japanese", "ja"},              {"Korean", "ko"},     {"French", "fr"},   {"German", "de"},
+      {"Italian", "it"},               {"Portuguese", "pt"}, {"Danish", "da"},   {"Finnish", "fi"},
+      {"Dutch", "nl"},                 {"Norwegian", "no"},  {"Swedish", "sv"},  {"Chinese(TR)", "zh-TW"},
+      {"Turkish", "tr"},               {"Russian", "ru"},
+  };
+  EXPECT_EQ(rows, expected);
 }
