@@ -19,15 +19,16 @@ struct PackRow {
   std::string_view folder;             // the pack folder the movies are unpacked into
   std::string_view border;             // the border symbol of its locked thumbnails
   std::string_view fallbackUrlSetting; // the setting that names the archive's fallback URL
+  bool artOnly;                        // its movies carry art only: the shell rigs each once it is shown
 };
 
 inline constexpr std::array<PackRow, 3> kPacks = {{
     {"first (teen)", 56, 60, 5, "teen", "rivizurezav_z1_v1.zip", "rivizurezav_v1.zip", "teenPath", "rivizurezav_v1",
-     "Border1", "teenUrl"},
+     "Border1", "teenUrl", false},
     {"second", 61, 95, 35, "kiss", "velvoria_z2_v1.zip", "velvoria_v2.zip", "kissingPath", "velvoria_v2", "Border2",
-     "kissingUrl"},
+     "kissingUrl", true},
     {"third", 96, 111, 16, "bff", "zazurododozerova_z3_v1.zip", "zazurododozerova_v3.zip", "bffwedmotherPath",
-     "zazurododozerova_v3", "Border3", "bffWedMotherUrl"},
+     "zazurododozerova_v3", "Border3", "bffWedMotherUrl", true},
 }};
 
 // Where stored archives and pack folders live in the app's storage.

@@ -13,16 +13,23 @@ void Catalogue::initArray() {
   themeName = themeNameEng;
 }
 
-std::string packFolderFor(int index) {
-  if (index <= kLastBuiltIn) return {};
-  const packs::PackRow* pack = packs::packOf(index);
-  return std::string(pack ? pack->folder : packs::kPacks.back().folder);
+const packs::PackRow& nearestPack(int index) {
+  if (const packs::PackRow* pack = packs::packOf(index)) return *pack;
+  return index < packs::kPacks.front().firstIndex ? packs::kPacks.front() : packs::kPacks.back();
 }
 
-std::string packBorderFor(int index) {
+std::size_t packPosition(const packs::PackRow& pack) { return static_cast<std::size_t>(&pack - packs::kPacks.data()); }
+
+std::string packFolderFor(int index) {
+  if (index <= kLastBuiltIn) return {};
+  return std::string(nearestPack(index).folder);
+}
+
+std::string packBorderFor(int index) { return std::string(nearestPack(index).border); }
+
+bool riggedByShell(int index) {
   const packs::PackRow* pack = packs::packOf(index);
-  if (pack) return std::string(pack->border);
-  return std::string(index < packs::kPacks.front().firstIndex ? packs::kPacks.front().border : packs::kPacks.back().border);
+  return pack && pack->artOnly;
 }
 
 }  // namespace frk::shell

@@ -1,5 +1,6 @@
 #include "shell/home_grid.h"
 
+#include <array>
 #include <cmath>
 
 #include "platform/display/clip.h"
@@ -116,9 +117,10 @@ void HomeGrid::onAddedToStage() {
   }
 
   // 4. Pack test: only the folder counts.
-  const bool packInstalled[3] = {shell_.packs().packInstalled(56), shell_.packs().packInstalled(61),
-                                 shell_.packs().packInstalled(96)};
-  auto installed = [&](int i) { return i <= 60 ? packInstalled[0] : i <= 95 ? packInstalled[1] : packInstalled[2]; };
+  std::array<bool, packs::kPacks.size()> packInstalled{};
+  for (std::size_t p = 0; p < packs::kPacks.size(); ++p)
+    packInstalled[p] = shell_.packs().packInstalled(packs::kPacks[p].firstIndex);
+  auto installed = [&](int i) { return packInstalled[packPosition(nearestPack(i))]; };
 
   // 5. Thumbnails.
   tapListeners_.clear();
@@ -217,9 +219,11 @@ void HomeGrid::addBorder(const DisplayPtr& thumbnail, int index) {
   DisplayPtr border = shell_.makeSymbol(packBorderFor(index));
   auto* holder = dynamic_cast<Container*>(thumbnail.get());
   if (!border || !holder) return;
-  if (index <= 60) mcborder = border;
-  else if (index <= 95) mcborder1 = border;
-  else mcborder2 = border;
+  switch (packPosition(nearestPack(index))) {
+    case 0: mcborder = border; break;
+    case 1: mcborder1 = border; break;
+    default: mcborder2 = border; break;
+  }
   const bool hadChildren = holder->numChildren() > 0;
   border->setWidth(thumbnail->width() / thumbnail->scaleX());
   border->setHeight(thumbnail->height() / thumbnail->scaleY());

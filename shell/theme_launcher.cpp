@@ -129,7 +129,7 @@ void ThemeLauncher::movieLoaded() {
   movie->childByName("btnshow")->setVisible(false);
 
   const int index = st.themeIndex();
-  if (index <= kLastFitted) {
+  if (!riggedByShell(index)) {
     // Cover the stage: fit the width, or the height if the width fit leaves a gap below.
     const Stage& stage = shell_.services().stage;
     scaleToCover(*movie, stage.stageWidth(), stage.stageHeight());
@@ -154,7 +154,7 @@ void ThemeLauncher::movieLoaded() {
     saveBtn_->setPosition(Frockora::_width - 1.5 * saveBtn_->width(), 0.02 * resY);
     shell_.saver().armSaveButton(saveBtn_);
   }
-  if (index > kLastFitted) shell_.packs().setupTheme();
+  if (riggedByShell(index)) shell_.packs().setupTheme();
 }
 
 void ThemeLauncher::backToMain() {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ads_wrapper.h"
+#include "packs/rigging_table.h"
 #include "platform/display/stage.h"
 #include "platform/loop/event_loop.h"
 #include "shell/catalogue.h"
@@ -155,6 +156,12 @@ TEST(Catalogue, RangesFolderAndBorders) {
     if (c.index > 55) {
       EXPECT_EQ(packBorderFor(c.index), c.border) << c.index;
     }
+  }
+  EXPECT_EQ(kLastBuiltIn, 55);
+  // The shell rigs exactly the movies that have a rigging table: 61-111; it fits 0-60 itself.
+  for (int i = 0; i < int(cat.size()); ++i) {
+    EXPECT_EQ(riggedByShell(i), i >= 61) << i;
+    EXPECT_EQ(riggedByShell(i), packs::riggingTableFor(cat.themeIds[std::size_t(i)]) != nullptr) << i;
   }
 }
 
