@@ -14,8 +14,9 @@ class AdService {
   using Record = std::function<void(const nlohmann::json&)>;
   AdService(bool supported, Record record) : supported_(supported), record_(std::move(record)) {}
 
+  // The advertising service is there, and the ad network is reachable through it.
   bool supported() const { return supported_; }
-  bool admobSupported() const { return supported_; }
+  bool networkSupported() const { return supported_; }
   void record(nlohmann::json line) const {
     if (record_) record_(line);
   }

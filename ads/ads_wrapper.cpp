@@ -24,9 +24,9 @@ void AdsWrapper::dispatch(const char* event) {
   stage_.dispatchEvent(e);
 }
 
-void AdsWrapper::initAdMob() {
+void AdsWrapper::initAdNetwork() {
   trace(std::string("ads: service supported: ") + (service_.supported() ? "yes" : "no"));
-  if (!service_.supported() || !service_.admobSupported()) return;
+  if (!service_.supported() || !service_.networkSupported()) return;
   service_.record({{"call", "initialise"}, {"unit", "application"}});
   bannerView_ = true;
   service_.record({{"call", "loadBanner"}, {"unit", "banner"}});

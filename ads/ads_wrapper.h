@@ -33,7 +33,8 @@ class AdsWrapper {
              std::optional<std::string> inter, std::optional<std::string> reward, std::optional<std::string> exitInter,
              std::optional<std::string> imageInter);
 
-  void initAdMob();
+  // Makes, loads and shows the banner and loads the interstitials, once the ad network is there.
+  void initAdNetwork();
   void showBannerAd();
   void hideBannerAd();
   void showInter();

@@ -35,8 +35,8 @@ Runtime::Runtime(const Options& options)
       urls_(options.dataDir / "log" / "urls.log", !options.headless, &loop_),
       analyticsLog_(options.dataDir / "log" / "analytics.jsonl"),
       adsLog_(options.dataDir / "log" / "ads.jsonl"),
-      flurry_(analyticsLog_),
-      ga_(analyticsLog_) {
+      eventAnalytics_(analyticsLog_),
+      pageViews_(analyticsLog_) {
   stage_->setColor(0xFF000000);
   // Each frame: the stage's timelines and enter-frame first, then everything else hooked on the loop.
   frameHook_ = loop_.addFrameHook([this] { stage_->tickFrame(); }, -100);
@@ -62,7 +62,7 @@ void Runtime::applySettings() {
   gallery_.setPermissionStatus(settings_.getString("gallery.permission"));
   gallery_.setRequestOutcome(settings_.getString("gallery.requestOutcome"));
   gallery_.setSupportsAdd(settings_.getBool("gallery.supportsAdd"));
-  flurry_.setSupported(settings_.getBool("analytics.eventSupported"));
+  eventAnalytics_.setSupported(settings_.getBool("analytics.eventSupported"));
   adService_ = std::make_unique<ads::AdService>(settings_.getBool("ads.supported"),
                                                 [this](const nlohmann::json& j) { adsLog_.record(j); });
   double seed = settings_.getNumber("random.seed");
@@ -83,7 +83,7 @@ bool Runtime::start(std::string& error) {
   shell::registerShellClipClasses(registry_);
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
-      loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, flurry_, ga_,
+      loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_, pageViews_,
       *adService_, registry_, options_.assetsDir, [this] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});

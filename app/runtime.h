@@ -24,10 +24,10 @@
 #include "platform/services/immersive_mode.h"
 #include "platform/services/jsonl_recorder.h"
 #include "platform/services/key_value_store.h"
+#include "platform/services/page_view_analytics.h"
 #include "platform/services/settings.h"
 #include "platform/services/trace_file.h"
 #include "platform/services/url_opener.h"
-#include "platform/services/web_analytics.h"
 #include "shell/shell_services.h"
 
 namespace frk::app {
@@ -75,8 +75,8 @@ class Runtime {
   Settings settings_;
   JsonlRecorder analyticsLog_;
   JsonlRecorder adsLog_;
-  EventAnalytics flurry_;
-  WebAnalytics ga_;
+  EventAnalytics eventAnalytics_;
+  PageViewAnalytics pageViews_;
   std::unique_ptr<ads::AdService> adService_;
   LogicRegistry registry_;
   std::mt19937 random_;

@@ -20,6 +20,7 @@
 #include "platform/display/redraw_gate.h"
 #include "platform/input/touch_scroller.h"
 #include "platform/movie/movie_reader.h"
+#include "shell/dialog_helpers.h"
 #include "shell/frockora.h"
 #include "shell/home_grid.h"
 #include "shell/pack_services.h"
@@ -114,7 +115,7 @@ static void BM_HomeGridFrameWhileScrolling(benchmark::State& state) {
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
   auto& shell = shellOf(rt);
-  for (auto& d : {shell.art().containerMoreApp, shell.art().containerMoreAppCover}) shell::Frockora::moveOffScreen(*d);
+  for (auto& d : {shell.art().containerMoreApp, shell.art().containerMoreAppCover}) shell::moveOffScreen(*d, shell.screen());
   Frame f;
   f.draw(rt);
   double y = 0;

@@ -24,7 +24,7 @@ void InterstitialPacing::listenOnStage() {
 void InterstitialPacing::callInit() {
   if (!adsInitPending_) return;
   try {
-    ads_.initAdMob();
+    ads_.initAdNetwork();
   } catch (const std::exception& e) {
     trace(std::string("ads: initialisation failed: ") + e.what());
   }

@@ -3,26 +3,25 @@
 #include <utility>
 
 #include "packs/rigging_dispatch.h"
-#include "platform/display/container.h"
-#include "platform/display/text_field.h"
 #include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "shell/catalogue.h"
+#include "shell/current_theme.h"
 #include "shell/data/download_texts.h"
-#include "shell/frockora.h"
+#include "shell/download_views.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/snapshot_saver.h"
 
 namespace frk::shell {
 
-PackServices::PackServices(Frockora& shell) : shell_(shell) {}
+PackServices::PackServices(Needs needs) : n_(std::move(needs)), columns_(packs::columnMetricsFor(n_.screen)) {}
 
 PackServices::~PackServices() = default;
 
 bool PackServices::packInstalled(int index) const {
   const std::string folder = packFolderFor(index);
   if (folder.empty()) return true;
-  return shell_.services().storage.isDirectory(std::string(kPackRoot) + folder);
+  return n_.storage.isDirectory(std::string(kPackRoot) + folder);
 }
 
 void PackServices::showAlertBox(int index) {
@@ -30,24 +29,17 @@ void PackServices::showAlertBox(int index) {
   trace("packs: theme " + std::to_string(index) + " is in a pack that is not installed; downloads are not available");
 }
 
-void PackServices::updateDownloadingTxt() {
-  auto bar = std::dynamic_pointer_cast<Container>(shell_.art().pbcontainer);
-  auto caption = bar ? bar->child<Container>("downloadtxt") : nullptr;
-  auto field = caption ? caption->child<TextField>("textIn") : nullptr;
-  const std::string text(l10n::downloadingText(shell_.state()._lang));
-  if (field) field->setText(text);
-}
+void PackServices::updateDownloadingTxt() { n_.downloads.writeCaption(std::string(l10n::downloadingText(n_.lang))); }
 
 void PackServices::setupTheme() {
   endRigging();
-  ShellServices& sv = shell_.services();
-  packs::RiggingHost host{sv.stage,
-                          sv.input,
-                          {Frockora::_width, Frockora::_height},
-                          shell_.rigging(),
-                          [this] { shell_.pacing().fn_showInterstitialAd(); },
-                          [this](const DisplayPtr& button) { shell_.saver().saveImage(button); }};
-  rigging_ = packs::setupTheme(shell_.state().curTheme, shell_.state().mcExt, std::move(host));
+  packs::RiggingHost host{n_.stage,
+                          n_.input,
+                          n_.screen,
+                          columns_,
+                          [this] { n_.pacing.fn_showInterstitialAd(); },
+                          [this](const DisplayPtr& button) { n_.saver.saveImage(button); }};
+  rigging_ = packs::setupTheme(n_.theme.curTheme, n_.theme.mcExt, std::move(host));
 }
 
 void PackServices::endRigging() { rigging_.reset(); }

@@ -17,7 +17,7 @@ class ImmersiveMode;
 class UrlOpener;
 class Settings;
 class EventAnalytics;
-class WebAnalytics;
+class PageViewAnalytics;
 class LogicRegistry;
 namespace ads {
 class AdService;
@@ -38,8 +38,8 @@ struct ShellServices {
   ImmersiveMode& immersive;
   UrlOpener& urls;
   const Settings& settings;
-  EventAnalytics& flurry;
-  WebAnalytics& ga;
+  EventAnalytics& eventAnalytics;
+  PageViewAnalytics& pageViews;
   ads::AdService& adService;
   const LogicRegistry& logic;  // binds the theme movies the shell loads
   std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/

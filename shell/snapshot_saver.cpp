@@ -8,7 +8,8 @@
 #include "platform/render/draw.h"
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
-#include "shell/frockora.h"
+#include "shell/art_symbols.h"
+#include "shell/current_theme.h"
 
 namespace frk::shell {
 
@@ -24,15 +25,15 @@ DisplayPtr savingChild(const DisplayPtr& popup, const std::string& name) {
 }
 }  // namespace
 
-SnapshotSaver::SnapshotSaver(Frockora& shell)
-    : shell_(shell), myBitmapData_(1080, 1920, true, 0x00000000), encoder_(std::make_unique<PngEncoder>()) {}
+SnapshotSaver::SnapshotSaver(Needs needs)
+    : n_(std::move(needs)), myBitmapData_(1080, 1920, true, 0x00000000), encoder_(std::make_unique<PngEncoder>()) {}
 
 SnapshotSaver::~SnapshotSaver() {
   *alive_ = false;
   encoder_->cancel();
 }
 
-bool SnapshotSaver::permitted() const { return shell_.services().gallery.permissionStatus() == "granted"; }
+bool SnapshotSaver::permitted() const { return n_.gallery.permissionStatus() == "granted"; }
 
 bool SnapshotSaver::encoding() const { return encoder_->busy(); }
 
@@ -44,19 +45,19 @@ void SnapshotSaver::armSaveButton(const DisplayPtr& button) {
 
 void SnapshotSaver::save_image() {
   if (!permitted()) {
-    shell_.services().gallery.requestPermission();
+    n_.gallery.requestPermission();
     return;
   }
   auto save = std::make_shared<OverlaySave>();
   subs_.timeout(kStepMs, [this, save] { removeSaving(save); });
 
-  save->popup = shell_.makeSymbol("saving");
+  save->popup = n_.symbols.make("saving");
   if (save->popup) {
     save->popup->setName("saving");
-    shell_.root().addChild(save->popup);
+    n_.root.addChild(save->popup);
     ++popups_;
-    Frockora::scalingwidth(*save->popup, 1.01);
-    save->popup->setPosition(Frockora::_width / 2, Frockora::_height / 2);
+    n_.screen.scalingwidth(*save->popup, 1.01);
+    save->popup->setPosition(n_.screen.width / 2, n_.screen.height / 2);
     if (auto line = savingChild(save->popup, "txt1")) line->setVisible(false);
   }
   // Until the snapshot is taken, taps on the save button do nothing.
@@ -67,9 +68,9 @@ void SnapshotSaver::save_image() {
 }
 
 void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
-  ClipPtr movie = shell_.state().mcExt;
+  ClipPtr movie = n_.theme.mcExt;
   DisplayPtr stage = movie ? movie->childByName("zoomall") : nullptr;
-  const int w = static_cast<int>(Frockora::_width);
+  const int w = static_cast<int>(n_.screen.width);
   const int h = stage ? static_cast<int>(stage->height()) : 0;
   auto bitmap = std::make_shared<BitmapData>(w, h, true, 0xFFFFFFFF);
   if (stage && bitmap->valid()) drawInto(*bitmap, *stage, Matrix{});
@@ -77,7 +78,7 @@ void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
   if (auto btn = saveBtn_.lock(); btn && !saveListener_)
     saveListener_ = btn->addEventListener(ev::kClick, [this](Event&) { save_image(); });
 
-  Gallery& gallery = shell_.services().gallery;
+  Gallery& gallery = n_.gallery;
   if (!stage || !bitmap->valid()) {
     trace("save: there is no dress-up stage to save");
     showResult(save, false);
@@ -115,11 +116,11 @@ void SnapshotSaver::removeSavePopUp(const std::shared_ptr<OverlaySave>& save) {
 
 void SnapshotSaver::saveImage(const DisplayPtr& button) {
   if (!permitted()) {
-    shell_.services().gallery.requestPermission();
+    n_.gallery.requestPermission();
     return;
   }
   if (encoder_->busy() || !button) return;
-  ClipPtr movie = shell_.state().mcExt;
+  ClipPtr movie = n_.theme.mcExt;
   DisplayPtr stage = movie ? movie->childByName("zoomall") : nullptr;
   if (!stage) {
     trace("save: the theme movie has no dress-up stage");
@@ -154,7 +155,7 @@ void SnapshotSaver::encodeProgressHandler(double done, double total) {
 void SnapshotSaver::encodeCompleteHandler(bool ok) {
   for (ListenerId id : encoderListeners_) subs_.unlisten(id);
   encoderListeners_.clear();
-  Gallery& gallery = shell_.services().gallery;
+  Gallery& gallery = n_.gallery;
   if (!ok) {
     trace("save: encoding failed; no picture was added");
   } else if (gallery.supportsAdd() && permitted()) {
@@ -162,7 +163,7 @@ void SnapshotSaver::encodeCompleteHandler(bool ok) {
       trace(added ? "save: picture added as " + path : std::string("save: the gallery could not add the picture"));
     });
   }
-  if (ClipPtr movie = shell_.state().mcExt) {
+  if (ClipPtr movie = n_.theme.mcExt) {
     if (auto v = movie->childByName("savingView")) v->setVisible(false);
     if (auto l = movie->childByName("savingLabel")) l->setVisible(false);
   }

@@ -89,15 +89,15 @@ TEST(MoreApps, SlotsShowSixDifferentAppsAndATapLogsOneEventAndOpensOnePage) {
   EXPECT_NEAR(rig.find("containerMoreApp")->height(), 1.01 * 1920, 1e-6);
   const auto app4 = *more.slotApp(4);
   rig.run("tapname img4\nwait 50\n");
-  EXPECT_EQ(rig.flurryEvents().back(), "More App Link Clicked : " + app4.title);
+  EXPECT_EQ(rig.eventNames().back(), "More App Link Clicked : " + app4.title);
   EXPECT_EQ(rig.urls(), "_blank " + app4.link + "\n");
   // Reopened twice more, a tap still logs one event and opens one page.
   rig.run("back\ntapname btndialogno\ntapname start\nback\ntapname btndialogno\nwait 300\n");
   const auto now4 = *more.slotApp(4);
-  const auto events = rig.flurryEvents().size();
+  const auto events = rig.eventNames().size();
   rig.run("tapname img4\nwait 50\n");
-  EXPECT_EQ(rig.flurryEvents().size(), events + 1);
-  EXPECT_EQ(rig.flurryEvents().back(), "More App Link Clicked : " + now4.title);
+  EXPECT_EQ(rig.eventNames().size(), events + 1);
+  EXPECT_EQ(rig.eventNames().back(), "More App Link Clicked : " + now4.title);
   const std::string urls = rig.urls();
   EXPECT_EQ(std::count(urls.begin(), urls.end(), '\n'), 2);
 }

@@ -59,8 +59,8 @@ TEST_P(EveryPackTheme, OpensWithOneTapAndCyclesZoomsPansResetsAndSaves) {
     SCOPED_TRACE(id);
     open(rig, id);
     ASSERT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
-    ASSERT_EQ(rig.shell().state().curTheme, id);
-    auto movie = rig.shell().state().mcExt;
+    ASSERT_EQ(rig.shell().theme().curTheme, id);
+    auto movie = rig.shell().theme().mcExt;
     auto stage = movie->child<Container>("zoomall");
     ASSERT_TRUE(stage);
     const packs::RiggingSession* rigging = rig.shell().packs().rigging();
@@ -119,7 +119,7 @@ TEST(PackThemes, ReopeningARiggedThemeStartsFromItsStartLook) {
   ShellRig rig({.dataDir = dataDirWithPacks()});
   rig.dismissFirstDialogs();
   open(rig, "qx1OfficeGirl");
-  auto stage = rig.shell().state().mcExt->child<Container>("zoomall");
+  auto stage = rig.shell().theme().mcExt->child<Container>("zoomall");
   ASSERT_TRUE(stage);
   EXPECT_TRUE(stage->childByName("top1")->visible());
   EXPECT_FALSE(stage->childByName("dress1")->visible());
@@ -128,7 +128,7 @@ TEST(PackThemes, ReopeningARiggedThemeStartsFromItsStartLook) {
   EXPECT_FALSE(stage->childByName("top1")->visible());
   rig.run("tapname btnHome\nwait 300\n");
   open(rig, "qx1OfficeGirl");
-  stage = rig.shell().state().mcExt->child<Container>("zoomall");
+  stage = rig.shell().theme().mcExt->child<Container>("zoomall");
   for (const char* shown : {"top1", "bottom1", "jacket1", "hair1"}) EXPECT_TRUE(stage->childByName(shown)->visible()) << shown;
   for (const char* hidden : {"dress1", "dress2", "hair2"}) EXPECT_FALSE(stage->childByName(hidden)->visible()) << hidden;
   rig.run("tapname btndress\n");

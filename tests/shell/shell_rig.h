@@ -75,7 +75,8 @@ class ShellRig {
       if (l.value(key, "") == value) ++n;
     return n;
   }
-  std::vector<std::string> flurryEvents() {
+  // The names of the events sent to the event-analytics service.
+  std::vector<std::string> eventNames() {
     std::vector<std::string> out;
     for (const auto& l : analytics())
       if (l.value("service", "") == "flurry" && l.value("call", "") == "logEvent") out.push_back(l.value("name", ""));

@@ -42,13 +42,14 @@ TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) 
   EXPECT_GT(rig.shell().grid().scrollPosition().y, 100);
   const Point scrolled = open(rig, "dressupanimalsbear");
   auto& st = rig.shell().state();
+  auto& theme = rig.shell().theme();
   ASSERT_FALSE(st.homeScene);
-  EXPECT_EQ(st.curTheme, "dressupanimalsbear");
-  EXPECT_EQ(st.themeNo, 50);
-  EXPECT_FALSE(st.loadExtMovie);
+  EXPECT_EQ(theme.curTheme, "dressupanimalsbear");
+  EXPECT_EQ(theme.themeIndex, 50);
+  EXPECT_FALSE(theme.loadExtMovie);
   ASSERT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
   // Fitted to cover the stage, its own save, hide and show buttons hidden, ours on top.
-  auto movie = st.mcExt;
+  auto movie = theme.mcExt;
   EXPECT_GE(movie->width() + 1e-6, 1080);
   EXPECT_GE(movie->height() + 1e-6, 1920);
   EXPECT_FALSE(movie->childByName("btnhide")->visible());
@@ -66,7 +67,7 @@ TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) 
   // The analytics of a launch.
   const auto lines = rig.analytics();
   EXPECT_EQ(rig.count(lines, "action", "Bear Dress Up") + rig.count(lines, "call", "trackEvent") > 0, true);
-  EXPECT_EQ(rig.flurryEvents().back(), "Desktop - Theme : dressupanimalsbear");
+  EXPECT_EQ(rig.eventNames().back(), "Desktop - Theme : dressupanimalsbear");
   EXPECT_EQ(lines.back().value("page", ""), "Desktop - Theme : dressupanimalsbear");
   // The category buttons work inside the app.
   rig.run("tapname btnhat\n");
@@ -146,7 +147,7 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     open(rig, id);
     rig.run("wait 300\n");
     auto& launcher = rig.shell().launcher();
-    EXPECT_EQ(rig.shell().state().curTheme, id);
+    EXPECT_EQ(rig.shell().theme().curTheme, id);
     EXPECT_TRUE(rig.shell().state().homeScene) << id;
     EXPECT_EQ(rig.shell().root().currentScene(), "MainScene") << id;
     EXPECT_FALSE(launcher.themeShown()) << id;
@@ -173,8 +174,8 @@ TEST(Launch, EveryCatalogueRowOpensFromTheGridWithOneTapAndPlays) {
     ASSERT_EQ(ids[std::size_t(row.catalogueIndex)], row.themeId) << row.prefix;
     open(rig, row.themeId);
     ASSERT_TRUE(rig.shell().launcher().themeShown()) << row.themeId << "\n" << rig.traceLog();
-    EXPECT_EQ(rig.shell().state().themeNo, row.catalogueIndex);
-    auto movie = rig.shell().state().mcExt;
+    EXPECT_EQ(rig.shell().theme().themeIndex, row.catalogueIndex);
+    auto movie = rig.shell().theme().mcExt;
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << row.themeId;
     auto stage = std::dynamic_pointer_cast<Container>(movie->childByName("zoomall"));
     ASSERT_TRUE(stage) << row.themeId;
@@ -314,7 +315,7 @@ TEST(Save, ThePngSaveDrawsEachPictureOnAClearedCanvas) {
   EXPECT_GT(painted(*first), 0);
 
   // With the whole stage hidden, nothing of the first picture may show through in the second.
-  auto stage = std::dynamic_pointer_cast<Container>(rig.shell().state().mcExt->childByName("zoomall"));
+  auto stage = std::dynamic_pointer_cast<Container>(rig.shell().theme().mcExt->childByName("zoomall"));
   ASSERT_TRUE(stage);
   for (const auto& part : stage->children()) part->setVisible(false);
   saver.saveImage(rig.find("SaveBtn"));
@@ -339,7 +340,7 @@ TEST(Launch, EveryBuiltInThemeWithARowOpensAndPlays) {
     launcher.gotoGame(index);
     rig.run("wait 300\n");
     ASSERT_TRUE(launcher.themeShown()) << id << "\n" << rig.traceLog();
-    auto movie = rig.shell().state().mcExt;
+    auto movie = rig.shell().theme().mcExt;
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << id;
     // The first category's button cycles its list inside the app.
     const auto& first = theme::rowByThemeId(id)->categories.front();

@@ -1,0 +1,30 @@
+#pragma once
+// The clips that the shell's art places on the main timeline, found once at start-up and handed to the
+// parts that use them. A field keeps the art's name where that name says what the clip is; the others
+// name its role, with the art's name beside it.
+
+#include "platform/display/container.h"
+
+namespace frk::shell {
+
+inline constexpr const char* kPromoPopupName = "adcover";
+inline constexpr const char* kExitDialogName = "containerMoreApp1";
+inline constexpr const char* kBackgroundCoverName = "dialogBoxViewBlue";
+
+struct PlacedArt {
+  DisplayPtr promoPopup;             // kPromoPopupName
+  DisplayPtr containerMoreApp;       // the more-apps dialog
+  DisplayPtr containerMoreAppCover;  // its backdrop
+  DisplayPtr exitDialog;             // kExitDialogName
+  DisplayPtr makeup_thumb, contest_thumb;  // the promo banners
+  DisplayPtr pbcontainer;            // the download progress bar
+  DisplayPtr downAlertBox;           // the download alert
+  DisplayPtr emptySpace;             // the grid's bottom spacer
+  DisplayPtr loadingImg;             // the loading indicator
+  DisplayPtr backgroundCover;        // kBackgroundCoverName: shown while the app is in the background
+};
+
+// Each clip by its name among the root's children; a missing one is left empty, with a trace line.
+PlacedArt findPlacedArt(const Container& root);
+
+}  // namespace frk::shell
