@@ -83,8 +83,8 @@ bool Runtime::start(std::string& error) {
   shell::registerShellClipClasses(registry_);
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
-      loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_, pageViews_,
-      *adService_, registry_, options_.assetsDir, [this] {
+      loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_,
+      pageViews_, *adService_, registry_, options_.assetsDir, [this] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});
   shell::ShellServices* services = shellServices_.get();

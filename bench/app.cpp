@@ -115,7 +115,8 @@ static void BM_HomeGridFrameWhileScrolling(benchmark::State& state) {
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
   auto& shell = shellOf(rt);
-  for (auto& d : {shell.art().containerMoreApp, shell.art().containerMoreAppCover}) shell::moveOffScreen(*d, shell.screen());
+  for (auto& d : {shell.art().containerMoreApp, shell.art().containerMoreAppCover})
+    shell::moveOffScreen(*d, shell.screen());
   Frame f;
   f.draw(rt);
   double y = 0;
