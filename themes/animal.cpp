@@ -14,7 +14,7 @@ ThemeRow animalRow(std::string prefix, int index, std::string themeId, std::stri
   r.catalogueIndex = index;
   r.themeId = themeId;
   r.movieFile = themeId;
-  r.family = "animal";
+  r.family = Family::Animal;
   for (std::size_t i = 0; i < words.size(); ++i) {
     Category c = plain(words[i], lengths[i]);
     if (!blank.empty() && i >= 2 && i <= 6) c.items.push_back(blank);

@@ -10,7 +10,7 @@ ThemeRow bffRow(std::string prefix, int index, std::string themeId, std::vector<
   r.catalogueIndex = index;
   r.themeId = themeId;
   r.movieFile = themeId;
-  r.family = "bff";
+  r.family = Family::BestFriends;
   r.figures = 2;
   r.layout = Layout::RowPaired;
   for (std::size_t i = 0; i < cats.size(); ++i) {

@@ -26,6 +26,23 @@ struct Category {
   std::vector<CouplingStep> coupling;
 };
 
+// The family of built-in movies a row belongs to. It decides nothing in the runtime; the stand-in art
+// takes its figures and look from it.
+enum class Family {
+  None,  // a row made outside the registry (a test movie)
+  BestFriends,
+  KissingCouple,
+  Anime,
+  Couple,
+  Girls2,
+  Girls3,
+  Girls,
+  Princess,
+  Kids,
+  Animal,
+  Pets,
+};
+
 enum class Layout {
   Columns,    // each column is a list laid out top-down
   RowPaired,  // categories 1-6 on the left, the rest on the right at the height of their row's left button
@@ -37,7 +54,7 @@ struct ThemeRow {
   int catalogueIndex = -1;      // -1: no catalogue entry opens this movie
   std::string themeId;          // catalogue theme id and movie file stem; empty when not in the catalogue
   std::string movieFile;        // movie file stem (the theme id, or a name of its own)
-  std::string family;           // "anime", "animal", "bff", "legacy"...: picks the stand-in art's look
+  Family family = Family::None;
   std::vector<Category> categories;          // in category order
   std::vector<std::string> leftColumn;       // category buttons, top to bottom
   std::vector<std::string> rightColumn;
@@ -65,7 +82,7 @@ Category plain(const std::string& word, int count);
 Category listed(const std::string& word, std::vector<std::string> items);
 // A row whose button columns follow category order: the first leftCount buttons on the left, the rest
 // on the right. Its movie file is the theme id.
-ThemeRow orderedRow(std::string prefix, int catalogueIndex, std::string themeId, std::string family,
+ThemeRow orderedRow(std::string prefix, int catalogueIndex, std::string themeId, Family family,
                     std::vector<Category> categories, std::size_t leftCount);
 
 }  // namespace frk::theme
