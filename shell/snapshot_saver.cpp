@@ -9,6 +9,7 @@
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
 #include "shell/frockora.h"
+#include "themes/movie_contract.h"
 
 namespace frk::shell {
 
@@ -68,7 +69,7 @@ void SnapshotSaver::save_image() {
 
 void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
   ClipPtr movie = shell_.state().mcExt;
-  DisplayPtr stage = movie ? movie->childByName("zoomall") : nullptr;
+  DisplayPtr stage = movie ? movie->childByName(theme::movie::kDressupStage) : nullptr;
   const int w = static_cast<int>(Frockora::_width);
   const int h = stage ? static_cast<int>(stage->height()) : 0;
   auto bitmap = std::make_shared<BitmapData>(w, h, true, 0xFFFFFFFF);
@@ -120,7 +121,7 @@ void SnapshotSaver::saveImage(const DisplayPtr& button) {
   }
   if (encoder_->busy() || !button) return;
   ClipPtr movie = shell_.state().mcExt;
-  DisplayPtr stage = movie ? movie->childByName("zoomall") : nullptr;
+  DisplayPtr stage = movie ? movie->childByName(theme::movie::kDressupStage) : nullptr;
   if (!stage) {
     trace("save: the theme movie has no dress-up stage");
     return;
@@ -129,7 +130,8 @@ void SnapshotSaver::saveImage(const DisplayPtr& button) {
   auto show = [](const DisplayPtr& o) {
     if (o) o->setVisible(true);
   };
-  DisplayPtr view = movie->childByName("savingView"), label = movie->childByName("savingLabel");
+  DisplayPtr view = movie->childByName(theme::movie::kSavingView),
+             label = movie->childByName(theme::movie::kSavingLabel);
   show(view);
   show(label);
   if (view && view->parent()) view->parent()->setChildIndex(view.get(), view->parent()->numChildren() - 1);
@@ -163,8 +165,8 @@ void SnapshotSaver::encodeCompleteHandler(bool ok) {
     });
   }
   if (ClipPtr movie = shell_.state().mcExt) {
-    if (auto v = movie->childByName("savingView")) v->setVisible(false);
-    if (auto l = movie->childByName("savingLabel")) l->setVisible(false);
+    if (auto v = movie->childByName(theme::movie::kSavingView)) v->setVisible(false);
+    if (auto l = movie->childByName(theme::movie::kSavingLabel)) l->setVisible(false);
   }
 }
 

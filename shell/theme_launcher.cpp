@@ -13,6 +13,7 @@
 #include "shell/pack_services.h"
 #include "shell/shell_analytics.h"
 #include "shell/snapshot_saver.h"
+#include "themes/movie_contract.h"
 
 namespace frk::shell {
 
@@ -110,7 +111,8 @@ void ThemeLauncher::movieLoaded() {
   auto& art = shell_.art();
   ClipPtr movie = myLoader_ ? myLoader_->content() : nullptr;
   // The theme movie contract: the dress-up stage and the hide and show buttons must be there.
-  if (!movie || !movie->childByName("zoomall") || !movie->childByName("btnhide") || !movie->childByName("btnshow")) {
+  if (!movie || !movie->childByName(theme::movie::kDressupStage) || !movie->childByName(theme::movie::kHideButton) ||
+      !movie->childByName(theme::movie::kShowButton)) {
     loadFailed(movie ? "the movie lacks zoomall, btnhide or btnshow" : "no movie");
     return;
   }
@@ -118,14 +120,14 @@ void ThemeLauncher::movieLoaded() {
   st.mcExt = movie;
 
   for (const auto& child : movie->children()) {
-    if (child->type() == NodeType::Clip && child->name().find("btnsave") != std::string::npos) {
+    if (child->type() == NodeType::Clip && child->name().find(theme::movie::kSaveButton) != std::string::npos) {
       child->setVisible(false);
       break;
     }
   }
   movie->setPosition(0, 0);
-  movie->childByName("btnhide")->setVisible(false);
-  movie->childByName("btnshow")->setVisible(false);
+  movie->childByName(theme::movie::kHideButton)->setVisible(false);
+  movie->childByName(theme::movie::kShowButton)->setVisible(false);
 
   const int index = st.themeIndex();
   if (index <= kLastFitted) {

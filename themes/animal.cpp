@@ -19,7 +19,7 @@ ThemeRow animalRow(std::string prefix, int index, std::string themeId, std::stri
     Category c = plain(words[i], lengths[i]);
     if (!blank.empty() && i >= 2 && i <= 6) c.items.push_back(blank);
     r.categories.push_back(std::move(c));
-    (i < 4 ? r.leftColumn : r.rightColumn).push_back("btn" + words[i]);
+    (i < 4 ? r.leftColumn : r.rightColumn).push_back(movie::categoryButton(words[i]));
   }
   if (!blank.empty()) r.blanks = {blank};
   return r;

@@ -8,7 +8,7 @@ namespace frk::theme {
 namespace {
 // A list that does not start at item 1.
 Category from(const std::string& word, int first, int last) {
-  return Category{word, "btn" + word, run(word, first, last), {}};
+  return Category{word, movie::categoryButton(word), run(word, first, last), {}};
 }
 }  // namespace
 

@@ -20,10 +20,12 @@ std::vector<std::string> runThen(const std::string& word, int from, int to, std:
   return out;
 }
 
-Category plain(const std::string& word, int count) { return Category{word, "btn" + word, run(word, 1, count), {}}; }
+Category plain(const std::string& word, int count) {
+  return Category{word, movie::categoryButton(word), run(word, 1, count), {}};
+}
 
 Category listed(const std::string& word, std::vector<std::string> items) {
-  return Category{word, "btn" + word, std::move(items), {}};
+  return Category{word, movie::categoryButton(word), std::move(items), {}};
 }
 
 ThemeRow orderedRow(std::string prefix, int catalogueIndex, std::string themeId, Family family,

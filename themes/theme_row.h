@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "themes/movie_contract.h"
 namespace frk::theme {
 
 // A coupling step hides or shows the entry at another category's current item index; it never moves
@@ -21,7 +22,7 @@ struct CouplingStep {
 
 struct Category {
   std::string word;                 // "hair"; names the handler <prefix>_chg<word>
-  std::string button;               // the root child that cycles it, "btn" + word in every built-in movie
+  std::string button;               // the root child that cycles it: movie::categoryButton(word) in every built-in movie
   std::vector<std::string> items;   // child names of zoomall in cycle order
   std::vector<CouplingStep> coupling;
 };
@@ -63,7 +64,7 @@ struct ThemeRow {
   Layout layout = Layout::Columns;
   double fitFactor = 1.0;
   bool timelineStop = false;
-  std::string saveButton = "btnsave";
+  std::string saveButton = movie::kSaveButton;
   int figures = 1;              // how many figures the stand-in art draws
   // The legacy movie keeps only lists, counters, start look and cycling: no fit, layout, gestures or save.
   bool legacy = false;

@@ -8,6 +8,7 @@
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_registry.h"
+#include "themes/movie_contract.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/movie_controls.h"
 #include "tools/artgen/theme_look.h"
@@ -134,7 +135,7 @@ void keyStoppedTimeline(art::MovieBuilder& b, const ThemeRow& row) {
     b.root().setKeyframes(name, {Keyframe{1, shown, false}, Keyframe{2, hidden, false}});
   };
   for (const auto& c : row.categories) hideFromFrame2(c.button);
-  hideFromFrame2("btnhide");
+  hideFromFrame2(theme::movie::kHideButton);
   if (!row.saveButton.empty()) hideFromFrame2(row.saveButton);
 }
 
