@@ -6,13 +6,14 @@
 #include "platform/services/application.h"
 #include "shell/dialog_texts.h"
 #include "shell/frockora.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
 namespace {
 std::shared_ptr<Container> box(const DisplayPtr& dialog) {
   auto d = std::dynamic_pointer_cast<Container>(dialog);
-  return d ? d->child<Container>("BckdownAlertBox") : nullptr;
+  return d ? d->child<Container>(names::kExitBox) : nullptr;
 }
 std::shared_ptr<Container> sub(const std::shared_ptr<Container>& parent, const std::string& name) {
   return parent ? parent->child<Container>(name) : nullptr;
@@ -41,9 +42,9 @@ void ExitDialog::writeTexts(const std::string& lang) {
     field->setEmbedFonts(!device);
     field->setText(std::string(s));
   };
-  write(text(b, "downloadtxt"), t.question);
-  write(text(sub(b, "btndialogno"), "No"), t.no);
-  write(text(sub(b, "btndialogyes"), "Yes"), t.yes);
+  write(text(b, names::kDownloadTxt), t.question);
+  write(text(sub(b, names::kNoButton), names::kExitNoLabel), t.no);
+  write(text(sub(b, names::kYesButton), names::kExitYesLabel), t.yes);
 }
 
 void ExitDialog::createDialog() {
@@ -53,13 +54,13 @@ void ExitDialog::createDialog() {
   Frockora::scalingheight(*dialog, 0.35);
   dialog->setPosition(0.5 * Frockora::_width, 0);
   if (art.adcover) art.adcover->setVisible(false);
-  showBlock(art.containerMoreApp, "appName1", false);
-  showBlock(art.containerMoreApp, "appName2", false);
+  showBlock(art.containerMoreApp, names::kAppName1, false);
+  showBlock(art.containerMoreApp, names::kAppName2, false);
   if (!wired_) {
     wired_ = true;
     auto b = box(dialog);
-    if (auto n = sub(b, "btndialogno")) n->addEventListener(ev::kClick, [this](Event&) { no(); });
-    if (auto y = sub(b, "btndialogyes")) y->addEventListener(ev::kClick, [this](Event&) { yes(); });
+    if (auto n = sub(b, names::kNoButton)) n->addEventListener(ev::kClick, [this](Event&) { no(); });
+    if (auto y = sub(b, names::kYesButton)) y->addEventListener(ev::kClick, [this](Event&) { yes(); });
   }
   shell_.root().addChild(dialog);
 }
@@ -69,7 +70,7 @@ void ExitDialog::no() {
   if (art.containerMoreApp1) Frockora::moveOffScreen(*art.containerMoreApp1);
   shell_.state().backKey1 = false;
   const bool device = isSystemFontLanguage(shell_.state()._lang);
-  showBlock(art.containerMoreApp, device ? "appName2" : "appName1", true);
+  showBlock(art.containerMoreApp, device ? names::kAppName2 : names::kAppName1, true);
 }
 
 void ExitDialog::yes() {

@@ -19,6 +19,7 @@
 #include "shell/more_apps_dialog.h"
 #include "shell/pack_services.h"
 #include "shell/settings_keys.h"
+#include "shell/shell_art_names.h"
 #include "shell/shell_analytics.h"
 #include "shell/snapshot_saver.h"
 #include "shell/theme_launcher.h"
@@ -145,17 +146,17 @@ void Frockora::findPlacedArt() {
     if (!c) trace(std::string("shell: the art places no \"") + name + "\"");
     return c;
   };
-  art_.adcover = find("adcover");
-  art_.containerMoreApp = find("containerMoreApp");
-  art_.containerMoreAppCover = find("containerMoreAppCover");
-  art_.containerMoreApp1 = find("containerMoreApp1");
-  art_.makeup_thumb = find("makeup_thumb");
-  art_.contest_thumb = find("contest_thumb");
-  art_.pbcontainer = find("pbcontainer");
-  art_.downAlertBox = find("downAlertBox");
-  art_.emptySpace = find("emptySpace");
-  art_.loadingImg = find("loadingImg");
-  art_.dialogBoxViewBlue = find("dialogBoxViewBlue");
+  art_.adcover = find(names::kPromoPopup);
+  art_.containerMoreApp = find(names::kMoreAppsDialog);
+  art_.containerMoreAppCover = find(names::kMoreAppsCover);
+  art_.containerMoreApp1 = find(names::kExitDialog);
+  art_.makeup_thumb = find(names::kMakeupBanner);
+  art_.contest_thumb = find(names::kContestBanner);
+  art_.pbcontainer = find(names::kProgressBar);
+  art_.downAlertBox = find(names::kDownloadAlert);
+  art_.emptySpace = find(names::kEmptySpace);
+  art_.loadingImg = find(names::kLoadingImg);
+  art_.dialogBoxViewBlue = find(names::kBackgroundCover);
 }
 
 void Frockora::makeStatusLine() {

@@ -13,6 +13,7 @@
 #include "shell/screen_metrics.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
+#include "shell/shell_art_names.h"
 
 namespace frk {
 class MovieLibrary;
@@ -37,7 +38,7 @@ class PackServices;
 
 class Frockora : public ClipLogic {
  public:
-  static constexpr const char* kClassName = "Frockora";
+  static constexpr const char* kClassName = names::kShellClass;
   static constexpr const char* kPopupStore = "PembloPopup";
 
   // The screen metrics: display width and height in pixels, portrait; set once by displaySettings.

@@ -17,6 +17,7 @@
 #include "shell/more_apps_dialog.h"
 #include "shell/pack_services.h"
 #include "shell/settings_keys.h"
+#include "shell/shell_art_names.h"
 #include "shell/theme_launcher.h"
 
 namespace frk::shell {
@@ -61,10 +62,10 @@ void HomeGrid::tearDown() {
 
 DisplayPtr HomeGrid::makeThumbnail(int index, double side) {
   const std::string& id = shell_.catalogue().themeIds[static_cast<std::size_t>(index)];
-  DisplayPtr thumb = shell_.makeSymbol("btn" + id);
+  DisplayPtr thumb = shell_.makeSymbol(names::thumbnail(id));
   if (!thumb) {
     // A stand-in of the same size that still opens its theme.
-    trace("home: no thumbnail art \"btn" + id + "\"; a placeholder stands in");
+    trace("home: no thumbnail art \"" + names::thumbnail(id) + "\"; a placeholder stands in");
     auto holder = Clip::create();
     auto face = Shape::create();
     face->fill(0xFF8890A8).roundRect(0, 0, side, side, side / 8);
@@ -105,7 +106,7 @@ void HomeGrid::onAddedToStage() {
   double rowY = 0.05 * W0;
   logo_.reset();
   if (st._lang == "en") {
-    logo_ = shell_.makeSymbol("DressupLogoNew");
+    logo_ = shell_.makeSymbol(names::kLogo);
     if (logo_) {
       Frockora::scalingwidth(*logo_, 0.9);
       logo_->setPosition(0.05 * W0, 0.05 * W0);

@@ -7,6 +7,7 @@
 #include "shell/frockora.h"
 #include "shell/home_grid.h"
 #include "shell/shell_analytics.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
@@ -40,7 +41,7 @@ void LanguagePicker::chooseLanguage() {
 }
 
 void LanguagePicker::createDropDown() {
-  auto art = std::dynamic_pointer_cast<Clip>(shell_.makeSymbol("DropDown"));
+  auto art = std::dynamic_pointer_cast<Clip>(shell_.makeSymbol(names::kDropDown));
   if (!art) art = createDropDownArt();
   dropDwn_ = std::make_unique<DropDown>(art);
   art->setPosition(5, 100);

@@ -21,6 +21,7 @@
 #include "shell/frockora.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/settings_keys.h"
+#include "shell/shell_art_names.h"
 #include "shell/shell_analytics.h"
 
 namespace frk::shell {
@@ -86,12 +87,12 @@ void MoreAppsDialog::wireOnce() {
   if (wired_) return;
   wired_ = true;
   const auto& dialog = shell_.art().containerMoreApp;
-  if (auto start = sub(sub(dialog, "appName1"), "start"))
+  if (auto start = sub(sub(dialog, names::kAppName1), names::kStartButton))
     start->addEventListener(ev::kClick, [this](Event&) { onStart(true); });
-  if (auto start = sub(sub(dialog, "appName2"), "start"))
+  if (auto start = sub(sub(dialog, names::kAppName2), names::kStartButton))
     start->addEventListener(ev::kClick, [this](Event&) { onStart(false); });
   for (int i = 0; i < kSlots; ++i) {
-    if (auto slot = sub(dialog, "img" + std::to_string(i)))
+    if (auto slot = sub(dialog, names::appSlot(i)))
       // One handler per slot whatever the number of openings; it reads the slot's current row.
       slot->addEventListener(ev::kClick, [this](Event& e) {
         auto* target = dynamic_cast<DisplayObject*>(e.currentTarget());
@@ -133,12 +134,12 @@ void MoreAppsDialog::createMoreApps() {
 
   iconsLoaded_ = 0;
   for (int i = 0; i < kSlots; ++i) {
-    auto slot = sub(dialog, "img" + std::to_string(i));
+    auto slot = sub(dialog, names::appSlot(i));
     const PromotedApp* app = slotApp(i);
     if (!slot) continue;
     if (!app) {
       // Fewer promoted apps than slots: the slot stays blank and counts as loaded, so the layout finishes.
-      if (auto t = text(slot, "txt")) t->setText("");
+      if (auto t = text(slot, names::kCaption)) t->setText("");
       trace("more apps: no promoted app for slot " + std::to_string(i));
       const std::uint64_t generation = ++generation_[static_cast<std::size_t>(i)];
       std::weak_ptr<bool> alive = alive_;
@@ -147,9 +148,9 @@ void MoreAppsDialog::createMoreApps() {
       });
       continue;
     }
-    if (auto t = text(slot, "txt")) t->setText(app->title);
+    if (auto t = text(slot, names::kCaption)) t->setText(app->title);
     if (i == 0)
-      if (auto tag = sub(dialog, "moreAppTag")) tag->setX(slot->x() + 30);
+      if (auto tag = sub(dialog, names::kMoreAppTag)) tag->setX(slot->x() + 30);
     loadIcon(i, app->icon);
   }
 
@@ -161,7 +162,7 @@ void MoreAppsDialog::createMoreApps() {
 
 void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
   const std::uint64_t generation = ++generation_[static_cast<std::size_t>(slot)];
-  const auto path = shell_.services().assetsDir / "moreApp" / file;
+  const auto path = shell_.services().assetsDir / names::kPromoIconFolder / file;
   std::weak_ptr<bool> alive = alive_;
   shell_.services().loop.runInBackground([this, alive, slot, generation, path]() -> std::function<void()> {
     BitmapDataPtr bitmap;
@@ -180,7 +181,7 @@ void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
 
 void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, BitmapDataPtr bitmap) {
   auto& art = shell_.art();
-  auto slotClip = sub(art.containerMoreApp, "img" + std::to_string(slot));
+  auto slotClip = sub(art.containerMoreApp, names::appSlot(slot));
   const bool current = generation == generation_[static_cast<std::size_t>(slot)];
   if (slotClip && current) {
     // In place of the icon an earlier opening put there; a failed load leaves the slot without one.
@@ -209,18 +210,18 @@ void MoreAppsDialog::appNameMoreApps() {
   const auto& dialog = shell_.art().containerMoreApp;
   const std::string& lang = shell_.state()._lang;
   const bool device = isSystemFontLanguage(lang);
-  if (auto tag = sub(dialog, "moreAppTag")) {
-    auto t = text(tag, "txt");
+  if (auto tag = sub(dialog, names::kMoreAppTag)) {
+    auto t = text(tag, names::kCaption);
     setFontKind(t, device);
     // Device-font text keeps no tilt of its own: it leans with the tag around it.
     if (device && t) t->setRotation(0);
   }
-  auto one = sub(dialog, "appName1"), two = sub(dialog, "appName2");
+  auto one = sub(dialog, names::kAppName1), two = sub(dialog, names::kAppName2);
   if (one) one->setVisible(!device);
   if (two) two->setVisible(device);
   const std::string title(l10n::productTitle(lang));
   auto writeTitle = [&](const std::shared_ptr<Container>& block) {
-    if (auto t = text(sub(block, "logoTxt"), "logoTF")) t->setText(title);
+    if (auto t = text(sub(block, names::kLogoTxt), names::kLogoTF)) t->setText(title);
   };
   writeTitle(device ? two : one);
   if (device) writeTitle(one);
@@ -229,8 +230,8 @@ void MoreAppsDialog::appNameMoreApps() {
 void MoreAppsDialog::moreAppDialogtxt() {
   const std::string& lang = shell_.state()._lang;
   const bool device = isSystemFontLanguage(lang);
-  if (auto tag = sub(shell_.art().containerMoreApp, "moreAppTag")) {
-    auto t = text(tag, "txt");
+  if (auto tag = sub(shell_.art().containerMoreApp, names::kMoreAppTag)) {
+    auto t = text(tag, names::kCaption);
     setFontKind(t, device);
     if (t) t->setText(std::string(moreAppsTag(lang)));
   }
@@ -248,12 +249,12 @@ void MoreAppsDialog::offerPopup() {
   Frockora::scalingwidth(*pop, 1.01);
   pop->setPosition(0.5 * Frockora::_width, 0.5 * Frockora::_height);
   pop->setVisible(true);
-  if (auto kid = sub(pop, "kidPopup")) kid->setVisible(true);
+  if (auto kid = sub(pop, names::kKidPopup)) kid->setVisible(true);
   shell_.root().addChild(pop);
   if (!popupWired_) {
     popupWired_ = true;
-    if (auto kid = sub(pop, "kidPopup")) kid->addEventListener(ev::kClick, [this](Event&) { clickedpopup(); });
-    if (auto cancel = sub(pop, "cancelbtn")) cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
+    if (auto kid = sub(pop, names::kKidPopup)) kid->addEventListener(ev::kClick, [this](Event&) { clickedpopup(); });
+    if (auto cancel = sub(pop, names::kCancelButton)) cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
   }
 }
 
@@ -264,8 +265,8 @@ void MoreAppsDialog::clickedpopup() {
   if (!store.flush()) trace("more apps: the pop-up's answer could not be stored");
   shell_.services().urls.open(shell_.services().settings.getString(keys::kPopupLink), "_self");
   const auto& pop = shell_.art().adcover;
-  if (auto kid = sub(pop, "kidPopup")) kid->setVisible(false);
-  if (auto cancel = sub(pop, "cancelbtn")) cancel->setVisible(false);
+  if (auto kid = sub(pop, names::kKidPopup)) kid->setVisible(false);
+  if (auto cancel = sub(pop, names::kCancelButton)) cancel->setVisible(false);
   if (pop) pop->setVisible(false);
 }
 

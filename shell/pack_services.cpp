@@ -12,6 +12,7 @@
 #include "shell/frockora.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/snapshot_saver.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
@@ -59,8 +60,8 @@ std::string downloadingText(std::string& lang) {
 
 void PackServices::updateDownloadingTxt() {
   auto bar = std::dynamic_pointer_cast<Container>(shell_.art().pbcontainer);
-  auto caption = bar ? bar->child<Container>("downloadtxt") : nullptr;
-  auto field = caption ? caption->child<TextField>("textIn") : nullptr;
+  auto caption = bar ? bar->child<Container>(names::kDownloadTxt) : nullptr;
+  auto field = caption ? caption->child<TextField>(names::kTextIn) : nullptr;
   const std::string text = downloadingText(shell_.state()._lang);
   if (field) field->setText(text);
 }

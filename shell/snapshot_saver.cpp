@@ -9,6 +9,7 @@
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
 #include "shell/frockora.h"
+#include "shell/shell_art_names.h"
 #include "themes/movie_contract.h"
 
 namespace frk::shell {
@@ -20,7 +21,7 @@ struct SnapshotSaver::OverlaySave {
 namespace {
 DisplayPtr savingChild(const DisplayPtr& popup, const std::string& name) {
   auto box = std::dynamic_pointer_cast<Container>(popup);
-  auto inner = box ? box->child<Container>("Saving") : nullptr;
+  auto inner = box ? box->child<Container>(names::kSavingSpinner) : nullptr;
   return inner ? inner->childByName(name) : nullptr;
 }
 }  // namespace
@@ -51,14 +52,14 @@ void SnapshotSaver::save_image() {
   auto save = std::make_shared<OverlaySave>();
   subs_.timeout(kStepMs, [this, save] { removeSaving(save); });
 
-  save->popup = shell_.makeSymbol("saving");
+  save->popup = shell_.makeSymbol(names::kSavingPopup);
   if (save->popup) {
-    save->popup->setName("saving");
+    save->popup->setName(names::kSavingPopup);
     shell_.root().addChild(save->popup);
     ++popups_;
     Frockora::scalingwidth(*save->popup, 1.01);
     save->popup->setPosition(Frockora::_width / 2, Frockora::_height / 2);
-    if (auto line = savingChild(save->popup, "txt1")) line->setVisible(false);
+    if (auto line = savingChild(save->popup, names::kSavedCaption)) line->setVisible(false);
   }
   // Until the snapshot is taken, taps on the save button do nothing.
   if (auto btn = saveBtn_.lock(); btn && saveListener_) {
@@ -97,12 +98,12 @@ void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
 }
 
 void SnapshotSaver::showResult(const std::shared_ptr<OverlaySave>& save, bool added) {
-  if (auto line = std::dynamic_pointer_cast<TextField>(savingChild(save->popup, "txt1"))) {
+  if (auto line = std::dynamic_pointer_cast<TextField>(savingChild(save->popup, names::kSavedCaption))) {
     line->setText(added ? kSavedText : kNotSavedText);
     line->setVisible(true);
   }
-  if (auto caption = savingChild(save->popup, "txt")) caption->setVisible(false);
-  if (auto spinner = savingChild(save->popup, "sq4q")) spinner->setVisible(false);
+  if (auto caption = savingChild(save->popup, names::kCaption)) caption->setVisible(false);
+  if (auto spinner = savingChild(save->popup, names::kSpinnerDots)) spinner->setVisible(false);
   subs_.timeout(kStepMs, [this, save] { removeSavePopUp(save); });
 }
 

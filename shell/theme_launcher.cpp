@@ -12,6 +12,7 @@
 #include "shell/interstitial_pacing.h"
 #include "shell/pack_services.h"
 #include "shell/shell_analytics.h"
+#include "shell/shell_art_names.h"
 #include "shell/snapshot_saver.h"
 #include "themes/movie_contract.h"
 
@@ -25,7 +26,7 @@ ThemeLauncher::~ThemeLauncher() {
 
 std::string ThemeLauncher::moviePathFor(int index) const {
   const std::string& id = shell_.catalogue().themeIds.at(static_cast<std::size_t>(index));
-  if (index <= kLastBuiltIn) return "movies/" + id + kMovieExtension;
+  if (index <= kLastBuiltIn) return std::string(names::kMovieFolder) + "/" + id + kMovieExtension;
   return std::string(kPackRoot) + packFolderFor(index) + "/" + id + kMovieExtension;
 }
 
@@ -52,7 +53,7 @@ void ThemeLauncher::gotoGame(int index) {
 
 void ThemeLauncher::removeAllFromMain() {
   shell_.pacing().fn_showInterstitialAd();
-  shell_.root().gotoAndStop(1, "Game");
+  shell_.root().gotoAndStop(1, names::kGameScene);
 }
 
 void ThemeLauncher::AddGame() {
@@ -144,17 +145,17 @@ void ThemeLauncher::movieLoaded() {
   root.addChild(movie);
 
   const double resY = shell_.services().device.screenResolutionY;
-  mybackBtn_ = shell_.makeSymbol("btnHome");
+  mybackBtn_ = shell_.makeSymbol(names::kHomeButton);
   if (mybackBtn_) {
-    mybackBtn_->setName("btnHome");
+    mybackBtn_->setName(names::kHomeButton);
     root.addChild(mybackBtn_);
     Frockora::scalingheight(*mybackBtn_, 0.07);
     mybackBtn_->setPosition((0.08 / 3) * resY, 0.02 * resY);
     mybackBtn_->addEventListener(ev::kClick, [this](Event&) { backToMain(); });
   }
-  saveBtn_ = shell_.makeSymbol("SaveBtn");
+  saveBtn_ = shell_.makeSymbol(names::kSaveButton);
   if (saveBtn_) {
-    saveBtn_->setName("SaveBtn");
+    saveBtn_->setName(names::kSaveButton);
     root.addChild(saveBtn_);
     Frockora::scalingheight(*saveBtn_, 0.07);
     saveBtn_->setPosition(Frockora::_width - 1.5 * saveBtn_->width(), 0.02 * resY);
@@ -167,7 +168,7 @@ void ThemeLauncher::backToMain() {
   trace("theme: back to the home screen from \"" + shell_.state().curTheme + "\"");
   if (myLoader_) myLoader_->unload();
   removeAllFromGame();
-  shell_.root().gotoAndStop(1, "MainScene");
+  shell_.root().gotoAndStop(1, names::kMainScene);
 }
 
 void ThemeLauncher::removeAllFromGame() {

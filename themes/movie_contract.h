@@ -8,10 +8,10 @@
 
 namespace frk::theme::movie {
 
-inline constexpr const char* kDressupStage = "zoomall";  // holds every item; zoomed, panned, saved
-inline constexpr const char* kHideButton = "btnhide";    // the clean view
-inline constexpr const char* kShowButton = "btnshow";    // back from it; shown only while it lasts
-inline constexpr const char* kSaveButton = "btnsave";    // a row may name a save button of its own
+inline constexpr const char* kDressupStage = "zoomall";     // holds every item; zoomed, panned, saved
+inline constexpr const char* kHideButton = "btnhide";       // the clean view
+inline constexpr const char* kShowButton = "btnshow";       // back from it; shown only while it lasts
+inline constexpr const char* kSaveButton = "btnsave";       // a row may name a save button of its own
 inline constexpr const char* kSavingView = "savingView";    // the sheet over the stage while saving
 inline constexpr const char* kSavingLabel = "savingLabel";  // and its caption
 inline constexpr const char* kDocumentClass = "DressupDocumentClass";

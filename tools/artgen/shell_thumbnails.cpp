@@ -5,12 +5,15 @@
 #include <string>
 
 #include "platform/display/shape.h"
+#include "shell/shell_art_names.h"
 #include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_look.h"
 #include "tools/artkit/ink.h"
 #include "tools/artkit/palette.h"
 
 namespace frk::artgen {
+
+namespace names = shell::names;
 
 namespace {
 
@@ -78,7 +81,7 @@ ShapePtr rim(Cast cast) {
 ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
   const ThumbLook look = thumbLook(themeId, index);
   auto card = Clip::create(1);
-  card->setName("btn" + std::string(themeId));
+  card->setName(names::thumbnail(themeId));
 
   auto scene = Shape::create();
   scene->setName("scene");

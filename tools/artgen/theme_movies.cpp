@@ -5,10 +5,11 @@
 #include <string>
 
 #include "packs/pack_table.h"
+#include "shell/shell_art_names.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
-#include "themes/theme_registry.h"
 #include "themes/movie_contract.h"
+#include "themes/theme_registry.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/movie_controls.h"
 #include "tools/artgen/theme_look.h"
@@ -163,7 +164,7 @@ bool writeThemeMovies(const std::filesystem::path& out, std::string& why) {
       why = "the theme row \"" + row.prefix + "\" names no movie file";
       return false;
     }
-    const std::filesystem::path path = out / "movies" / (row.movieFile + kMovieExtension);
+    const std::filesystem::path path = out / shell::names::kMovieFolder / (row.movieFile + kMovieExtension);
     std::string error;
     if (!art::writeMovie(path.string(), makeThemeMovie(row), &error)) {
       why = "cannot write " + path.string() + ": " + error;
