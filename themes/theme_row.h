@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "themes/movie_contract.h"
+
 namespace frk::theme {
 
 // A coupling step hides or shows the entry at another category's current item index; it never moves
@@ -22,7 +23,7 @@ struct CouplingStep {
 
 struct Category {
   std::string word;                 // "hair"; names the handler <prefix>_chg<word>
-  std::string button;               // the root child that cycles it: movie::categoryButton(word) in every built-in movie
+  std::string button;               // the root child that cycles it; movie::categoryButton(word) in every movie
   std::vector<std::string> items;   // child names of zoomall in cycle order
   std::vector<CouplingStep> coupling;
 };

@@ -29,6 +29,7 @@ constexpr double kButtonW = 150, kButtonH = 120;
 constexpr double kLegacyButton = 150;
 
 using theme::ThemeRow;
+namespace movie = theme::movie;
 
 // Every held thing goes to the figure's right hand; a figure with two held categories (an object and a
 // fish, say) would hold them in a heap. The second category's things go to the other hand, mirrored so
@@ -136,7 +137,7 @@ void keyStoppedTimeline(art::MovieBuilder& b, const ThemeRow& row) {
     b.root().setKeyframes(name, {Keyframe{1, shown, false}, Keyframe{2, hidden, false}});
   };
   for (const auto& c : row.categories) hideFromFrame2(c.button);
-  hideFromFrame2(theme::movie::kHideButton);
+  hideFromFrame2(movie::kHideButton);
   if (!row.saveButton.empty()) hideFromFrame2(row.saveButton);
 }
 
