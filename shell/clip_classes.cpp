@@ -18,7 +18,8 @@ SavingSpinner::SavingSpinner(Clip& clip) : clip_(clip) {
   clip_.addFrameScript(1, [this] {
     subs_.clear();
     subs_.onFrame([this] {
-      if (auto spinner = clip_.childByName(names::kSpinnerDots)) spinner->setRotation(spinner->rotation() + kDegreesPerFrame);
+      if (auto spinner = clip_.childByName(names::kSpinnerDots))
+        spinner->setRotation(spinner->rotation() + kDegreesPerFrame);
     });
   });
 }

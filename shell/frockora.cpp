@@ -19,8 +19,8 @@
 #include "shell/more_apps_dialog.h"
 #include "shell/pack_services.h"
 #include "shell/settings_keys.h"
-#include "shell/shell_art_names.h"
 #include "shell/shell_analytics.h"
+#include "shell/shell_art_names.h"
 #include "shell/snapshot_saver.h"
 #include "shell/theme_launcher.h"
 

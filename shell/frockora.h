@@ -11,9 +11,9 @@
 #include "platform/loop/subscriptions.h"
 #include "shell/catalogue.h"
 #include "shell/screen_metrics.h"
+#include "shell/shell_art_names.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
-#include "shell/shell_art_names.h"
 
 namespace frk {
 class MovieLibrary;

@@ -21,8 +21,8 @@
 #include "shell/frockora.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/settings_keys.h"
-#include "shell/shell_art_names.h"
 #include "shell/shell_analytics.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
@@ -254,7 +254,8 @@ void MoreAppsDialog::offerPopup() {
   if (!popupWired_) {
     popupWired_ = true;
     if (auto kid = sub(pop, names::kKidPopup)) kid->addEventListener(ev::kClick, [this](Event&) { clickedpopup(); });
-    if (auto cancel = sub(pop, names::kCancelButton)) cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
+    if (auto cancel = sub(pop, names::kCancelButton))
+      cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
   }
 }
 

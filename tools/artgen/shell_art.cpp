@@ -2,8 +2,8 @@
 // promoted apps' icons under moreApp/.
 #include <string>
 
-#include "shell/shell_art_names.h"
 #include "shell/data/theme_catalogue.h"
+#include "shell/shell_art_names.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/shell_dialogs.h"
 #include "tools/artgen/shell_overlays.h"
