@@ -43,6 +43,7 @@ enum class Family {
   Kids,
   Animal,
   Pets,
+  Teen,  // the first theme pack's rows: their movies travel in the pack
 };
 
 enum class Layout {

@@ -18,8 +18,7 @@ struct PackCast {
 const std::vector<PackCast>& packCasts() {
   static const std::vector<PackCast> kPackCasts = {
       {Cast::Girl,
-       {"teenpartydressup", "teenpopdressup", "teenschooldressup", "teenspringdressup", "teenwinterdressup", "SantaClause",
-        "StrawberryDressup", "qx3RedCarpetDressup", "qx3CleopatraDressup", "qx3FairyDressup", "qx3IndianBrideDressup",
+       {"SantaClause", "StrawberryDressup", "qx3RedCarpetDressup", "qx3CleopatraDressup", "qx3FairyDressup", "qx3IndianBrideDressup",
         "qx3BeachDressup", "qx2BikerView", "qx2CostructiongirlView", "qx2DetectiveView", "qx2FarmgirlView",
         "qx2FortunetellerView", "qx2NurseView", "qx2PolicegirlView", "qx2SecretaryView", "qx2StewardessView",
         "qx2WaitressView", "qx1PartyGirl", "qx1OfficeGirl", "qx1CollegeGirl", "qx1PunkGirl", "qx1WeddingGirl",
@@ -50,6 +49,7 @@ Cast castOfFamily(theme::Family family) {
     case Family::Girls:
     case Family::Girls2:
     case Family::Girls3:
+    case Family::Teen:
     case Family::None: return Cast::Girl;
   }
   return Cast::Girl;
