@@ -4,6 +4,7 @@
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "shell/dialog_helpers.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
@@ -69,7 +70,7 @@ void DownloadViews::hideProgressBar() {
 }
 
 void DownloadViews::writeCaption(const std::string& text) {
-  auto field = childText(childBox(n_.pbcontainer, "downloadtxt"), "textIn");
+  auto field = childText(childBox(n_.pbcontainer, names::kDownloadTxt), names::kTextIn);
   if (field) field->setText(text);
 }
 

@@ -4,12 +4,13 @@
 #include "platform/loop/trace.h"
 #include "shell/data/dialog_texts.h"
 #include "shell/dialog_helpers.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
 namespace {
 // The dialog's question and buttons sit in this box of its art.
-DisplayPtr box(const DisplayPtr& dialog) { return childBox(dialog, "BckdownAlertBox"); }
+DisplayPtr box(const DisplayPtr& dialog) { return childBox(dialog, names::kExitBox); }
 }  // namespace
 
 ExitDialog::ExitDialog(Needs needs) : n_(std::move(needs)) {}
@@ -25,9 +26,9 @@ void ExitDialog::writeTexts(const std::string& lang) {
     setFontKind(field, font);
     field->setText(std::string(s));
   };
-  write(childText(b, "downloadtxt"), t.question);
-  write(childText(childBox(b, "btndialogno"), "No"), t.no);
-  write(childText(childBox(b, "btndialogyes"), "Yes"), t.yes);
+  write(childText(b, names::kDownloadTxt), t.question);
+  write(childText(childBox(b, names::kNoButton), names::kExitNoLabel), t.no);
+  write(childText(childBox(b, names::kYesButton), names::kExitYesLabel), t.yes);
 }
 
 void ExitDialog::createDialog() {
@@ -39,8 +40,8 @@ void ExitDialog::createDialog() {
   if (!wired_) {
     wired_ = true;
     const DisplayPtr b = box(dialog);
-    if (auto n = childBox(b, "btndialogno")) n->addEventListener(ev::kClick, [this](Event&) { no(); });
-    if (auto y = childBox(b, "btndialogyes")) y->addEventListener(ev::kClick, [this](Event&) { yes(); });
+    if (auto n = childBox(b, names::kNoButton)) n->addEventListener(ev::kClick, [this](Event&) { no(); });
+    if (auto y = childBox(b, names::kYesButton)) y->addEventListener(ev::kClick, [this](Event&) { yes(); });
   }
   n_.root.addChild(dialog);
 }

@@ -17,6 +17,7 @@
 #include "shell/catalogue.h"
 #include "shell/current_theme.h"
 #include "shell/placed_art.h"
+#include "shell/shell_art_names.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 
@@ -44,7 +45,7 @@ class ThemeLauncher;
 
 class Frockora : public ClipLogic {
  public:
-  static constexpr const char* kClassName = "Frockora";
+  static constexpr const char* kClassName = names::kShellClass;
 
   Frockora(ShellServices& services, Clip& root, const MovieLibrary& library);
   ~Frockora() override;

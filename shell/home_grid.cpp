@@ -16,6 +16,7 @@
 #include "shell/download_views.h"
 #include "shell/pack_services.h"
 #include "shell/settings_keys.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
@@ -74,7 +75,7 @@ double HomeGrid::addLogo() {
   double rowY = 0.05 * W0;
   logo_.reset();
   if (n_.lang == "en") {
-    logo_ = n_.symbols.make("DressupLogoNew");
+    logo_ = n_.symbols.make(names::kLogo);
     if (logo_) {
       n_.screen.scalingwidth(*logo_, 0.9);
       logo_->setPosition(0.05 * W0, 0.05 * W0);
@@ -87,10 +88,10 @@ double HomeGrid::addLogo() {
 
 DisplayPtr HomeGrid::makeThumbnail(int index, double side) {
   const std::string& id = n_.catalogue.themeIds[static_cast<std::size_t>(index)];
-  DisplayPtr thumb = n_.symbols.make("btn" + id);
+  DisplayPtr thumb = n_.symbols.make(names::thumbnail(id));
   if (!thumb) {
     // A stand-in of the same size that still opens its theme.
-    trace("home: no thumbnail art \"btn" + id + "\"; a placeholder stands in");
+    trace("home: no thumbnail art \"" + names::thumbnail(id) + "\"; a placeholder stands in");
     auto holder = Clip::create();
     auto face = Shape::create();
     face->fill(0xFF8890A8).roundRect(0, 0, side, side, side / 8);

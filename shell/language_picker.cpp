@@ -11,6 +11,7 @@
 #include "shell/data/languages.h"
 #include "shell/data/theme_names.h"
 #include "shell/shell_analytics.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
@@ -41,7 +42,7 @@ void LanguagePicker::chooseLanguage() {
 }
 
 void LanguagePicker::createDropDown() {
-  auto art = std::dynamic_pointer_cast<Clip>(n_.symbols.make("DropDown"));
+  auto art = std::dynamic_pointer_cast<Clip>(n_.symbols.make(names::kDropDown));
   if (!art) art = createDropDownArt();
   dropDwn_ = std::make_unique<DropDown>(art);
   art->setPosition(5, 100);

@@ -22,6 +22,7 @@
 #include "shell/interstitial_pacing.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_analytics.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
@@ -67,12 +68,12 @@ void MoreAppsDialog::wireOnce() {
   if (wired_) return;
   wired_ = true;
   const auto& dialog = n_.containerMoreApp;
-  if (auto start = childBox(childBox(dialog, "appName1"), "start"))
+  if (auto start = childBox(childBox(dialog, names::kAppName1), names::kStartButton))
     start->addEventListener(ev::kClick, [this](Event&) { onStart(true); });
-  if (auto start = childBox(childBox(dialog, "appName2"), "start"))
+  if (auto start = childBox(childBox(dialog, names::kAppName2), names::kStartButton))
     start->addEventListener(ev::kClick, [this](Event&) { onStart(false); });
   for (int i = 0; i < kSlots; ++i) {
-    if (auto slot = childBox(dialog, "img" + std::to_string(i)))
+    if (auto slot = childBox(dialog, names::appSlot(i)))
       // One handler per slot whatever the number of openings; it reads the slot's current row.
       slot->addEventListener(ev::kClick, [this](Event& e) {
         auto* target = dynamic_cast<DisplayObject*>(e.currentTarget());
@@ -113,12 +114,12 @@ void MoreAppsDialog::createMoreApps() {
 
   iconsLoaded_ = 0;
   for (int i = 0; i < kSlots; ++i) {
-    auto slot = childBox(dialog, "img" + std::to_string(i));
+    auto slot = childBox(dialog, names::appSlot(i));
     const PromotedApp* app = slotApp(i);
     if (!slot) continue;
     if (!app) {
       // Fewer promoted apps than slots: the slot stays blank and counts as loaded, so the layout finishes.
-      if (auto t = childText(slot, "txt")) t->setText("");
+      if (auto t = childText(slot, names::kCaption)) t->setText("");
       trace("more apps: no promoted app for slot " + std::to_string(i));
       const std::uint64_t generation = ++generation_[static_cast<std::size_t>(i)];
       std::weak_ptr<bool> alive = alive_;
@@ -127,9 +128,9 @@ void MoreAppsDialog::createMoreApps() {
       });
       continue;
     }
-    if (auto t = childText(slot, "txt")) t->setText(app->title);
+    if (auto t = childText(slot, names::kCaption)) t->setText(app->title);
     if (i == 0)
-      if (auto tag = childBox(dialog, "moreAppTag")) tag->setX(slot->x() + 30);
+      if (auto tag = childBox(dialog, names::kMoreAppTag)) tag->setX(slot->x() + 30);
     loadIcon(i, app->icon);
   }
 
@@ -141,7 +142,7 @@ void MoreAppsDialog::createMoreApps() {
 
 void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
   const std::uint64_t generation = ++generation_[static_cast<std::size_t>(slot)];
-  const auto path = n_.assetsDir / "moreApp" / file;
+  const auto path = n_.assetsDir / names::kPromoIconFolder / file;
   std::weak_ptr<bool> alive = alive_;
   n_.loop.runInBackground([this, alive, slot, generation, path]() -> std::function<void()> {
     BitmapDataPtr bitmap;
@@ -159,7 +160,7 @@ void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
 }
 
 void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, BitmapDataPtr bitmap) {
-  auto slotClip = childBox(n_.containerMoreApp, "img" + std::to_string(slot));
+  auto slotClip = childBox(n_.containerMoreApp, names::appSlot(slot));
   const bool current = generation == generation_[static_cast<std::size_t>(slot)];
   if (slotClip && current) {
     // In place of the icon an earlier opening put there; a failed load leaves the slot without one.
@@ -188,26 +189,26 @@ void MoreAppsDialog::appNameMoreApps() {
   const auto& dialog = n_.containerMoreApp;
   const l10n::FontKind font = fontKindOf(n_.lang);
   const bool device = font == l10n::FontKind::Device;
-  if (auto tag = childBox(dialog, "moreAppTag")) {
-    auto t = childText(tag, "txt");
+  if (auto tag = childBox(dialog, names::kMoreAppTag)) {
+    auto t = childText(tag, names::kCaption);
     setFontKind(t, font);
     // Device-font text keeps no tilt of its own: it leans with the tag around it.
     if (device && t) t->setRotation(0);
   }
-  auto one = childBox(dialog, "appName1"), two = childBox(dialog, "appName2");
+  auto one = childBox(dialog, names::kAppName1), two = childBox(dialog, names::kAppName2);
   if (one) one->setVisible(!device);
   if (two) two->setVisible(device);
   const std::string title(l10n::productTitle(n_.lang));
   auto writeTitle = [&](const DisplayPtr& block) {
-    if (auto t = childText(childBox(block, "logoTxt"), "logoTF")) t->setText(title);
+    if (auto t = childText(childBox(block, names::kLogoTxt), names::kLogoTF)) t->setText(title);
   };
   writeTitle(device ? two : one);
   if (device) writeTitle(one);
 }
 
 void MoreAppsDialog::moreAppDialogtxt() {
-  if (auto tag = childBox(n_.containerMoreApp, "moreAppTag")) {
-    auto t = childText(tag, "txt");
+  if (auto tag = childBox(n_.containerMoreApp, names::kMoreAppTag)) {
+    auto t = childText(tag, names::kCaption);
     setFontKind(t, fontKindOf(n_.lang));
     if (t) t->setText(std::string(l10n::moreAppsTag(n_.lang)));
   }
@@ -216,13 +217,13 @@ void MoreAppsDialog::moreAppDialogtxt() {
 
 void MoreAppsDialog::coverForExitDialog() {
   cancelad();
-  showChild(n_.containerMoreApp, "appName1", false);
-  showChild(n_.containerMoreApp, "appName2", false);
+  showChild(n_.containerMoreApp, names::kAppName1, false);
+  showChild(n_.containerMoreApp, names::kAppName2, false);
 }
 
 void MoreAppsDialog::showTitleBlock() {
   const bool device = fontKindOf(n_.lang) == l10n::FontKind::Device;
-  showChild(n_.containerMoreApp, device ? "appName2" : "appName1", true);
+  showChild(n_.containerMoreApp, device ? names::kAppName2 : names::kAppName1, true);
 }
 
 bool MoreAppsDialog::popupWanted() {
@@ -242,12 +243,12 @@ void MoreAppsDialog::offerPopup() {
   n_.screen.scalingwidth(*pop, 1.01);
   pop->setPosition(0.5 * n_.screen.width, 0.5 * n_.screen.height);
   pop->setVisible(true);
-  if (auto kid = childBox(pop, "kidPopup")) kid->setVisible(true);
+  if (auto kid = childBox(pop, names::kKidPopup)) kid->setVisible(true);
   n_.root.addChild(pop);
   if (!popupWired_) {
     popupWired_ = true;
-    if (auto kid = childBox(pop, "kidPopup")) kid->addEventListener(ev::kClick, [this](Event&) { clickedpopup(); });
-    if (auto cancel = childBox(pop, "cancelbtn")) cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
+    if (auto kid = childBox(pop, names::kKidPopup)) kid->addEventListener(ev::kClick, [this](Event&) { clickedpopup(); });
+    if (auto cancel = childBox(pop, names::kCancelButton)) cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
   }
 }
 
@@ -258,8 +259,8 @@ void MoreAppsDialog::clickedpopup() {
   if (!store.flush()) trace("more apps: the pop-up's answer could not be stored");
   n_.urls.open(n_.settings.getString(keys::kPopupLink), "_self");
   const auto& pop = n_.promoPopup;
-  if (auto kid = childBox(pop, "kidPopup")) kid->setVisible(false);
-  if (auto cancel = childBox(pop, "cancelbtn")) cancel->setVisible(false);
+  if (auto kid = childBox(pop, names::kKidPopup)) kid->setVisible(false);
+  if (auto cancel = childBox(pop, names::kCancelButton)) cancel->setVisible(false);
   if (pop) pop->setVisible(false);
 }
 

@@ -11,17 +11,17 @@ PlacedArt findPlacedArt(const Container& root) {
     return c;
   };
   PlacedArt art;
-  art.promoPopup = find(kPromoPopupName);
-  art.containerMoreApp = find("containerMoreApp");
-  art.containerMoreAppCover = find("containerMoreAppCover");
-  art.exitDialog = find(kExitDialogName);
-  art.makeup_thumb = find("makeup_thumb");
-  art.contest_thumb = find("contest_thumb");
-  art.pbcontainer = find("pbcontainer");
-  art.downAlertBox = find("downAlertBox");
-  art.emptySpace = find("emptySpace");
-  art.loadingImg = find("loadingImg");
-  art.backgroundCover = find(kBackgroundCoverName);
+  art.promoPopup = find(names::kPromoPopup);
+  art.containerMoreApp = find(names::kMoreAppsDialog);
+  art.containerMoreAppCover = find(names::kMoreAppsCover);
+  art.exitDialog = find(names::kExitDialog);
+  art.makeup_thumb = find(names::kMakeupBanner);
+  art.contest_thumb = find(names::kContestBanner);
+  art.pbcontainer = find(names::kProgressBar);
+  art.downAlertBox = find(names::kDownloadAlert);
+  art.emptySpace = find(names::kEmptySpace);
+  art.loadingImg = find(names::kLoadingImg);
+  art.backgroundCover = find(names::kBackgroundCover);
   return art;
 }
 

@@ -4,24 +4,21 @@
 // name its role, with the art's name beside it.
 
 #include "platform/display/container.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
-inline constexpr const char* kPromoPopupName = "adcover";
-inline constexpr const char* kExitDialogName = "containerMoreApp1";
-inline constexpr const char* kBackgroundCoverName = "dialogBoxViewBlue";
-
 struct PlacedArt {
-  DisplayPtr promoPopup;             // kPromoPopupName
+  DisplayPtr promoPopup;             // names::kPromoPopup
   DisplayPtr containerMoreApp;       // the more-apps dialog
   DisplayPtr containerMoreAppCover;  // its backdrop
-  DisplayPtr exitDialog;             // kExitDialogName
+  DisplayPtr exitDialog;             // names::kExitDialog
   DisplayPtr makeup_thumb, contest_thumb;  // the promo banners
   DisplayPtr pbcontainer;            // the download progress bar
   DisplayPtr downAlertBox;           // the download alert
   DisplayPtr emptySpace;             // the grid's bottom spacer
   DisplayPtr loadingImg;             // the loading indicator
-  DisplayPtr backgroundCover;        // kBackgroundCoverName: shown while the app is in the background
+  DisplayPtr backgroundCover;        // names::kBackgroundCover: shown while the app is in the background
 };
 
 // Each clip by its name among the root's children; a missing one is left empty, with a trace line.

@@ -10,6 +10,8 @@
 #include "platform/services/png_encoder.h"
 #include "shell/art_symbols.h"
 #include "shell/current_theme.h"
+#include "shell/shell_art_names.h"
+#include "themes/movie_contract.h"
 
 namespace frk::shell {
 
@@ -20,7 +22,7 @@ struct SnapshotSaver::OverlaySave {
 namespace {
 DisplayPtr savingChild(const DisplayPtr& popup, const std::string& name) {
   auto box = std::dynamic_pointer_cast<Container>(popup);
-  auto inner = box ? box->child<Container>("Saving") : nullptr;
+  auto inner = box ? box->child<Container>(names::kSavingSpinner) : nullptr;
   return inner ? inner->childByName(name) : nullptr;
 }
 }  // namespace
@@ -51,14 +53,14 @@ void SnapshotSaver::save_image() {
   auto save = std::make_shared<OverlaySave>();
   subs_.timeout(kStepMs, [this, save] { removeSaving(save); });
 
-  save->popup = n_.symbols.make("saving");
+  save->popup = n_.symbols.make(names::kSavingPopup);
   if (save->popup) {
-    save->popup->setName("saving");
+    save->popup->setName(names::kSavingPopup);
     n_.root.addChild(save->popup);
     ++popups_;
     n_.screen.scalingwidth(*save->popup, 1.01);
     save->popup->setPosition(n_.screen.width / 2, n_.screen.height / 2);
-    if (auto line = savingChild(save->popup, "txt1")) line->setVisible(false);
+    if (auto line = savingChild(save->popup, names::kSavedCaption)) line->setVisible(false);
   }
   // Until the snapshot is taken, taps on the save button do nothing.
   if (auto btn = saveBtn_.lock(); btn && saveListener_) {
@@ -69,7 +71,7 @@ void SnapshotSaver::save_image() {
 
 void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
   ClipPtr movie = n_.theme.mcExt;
-  DisplayPtr stage = movie ? movie->childByName("zoomall") : nullptr;
+  DisplayPtr stage = movie ? movie->childByName(theme::movie::kDressupStage) : nullptr;
   const int w = static_cast<int>(n_.screen.width);
   const int h = stage ? static_cast<int>(stage->height()) : 0;
   auto bitmap = std::make_shared<BitmapData>(w, h, true, 0xFFFFFFFF);
@@ -97,12 +99,12 @@ void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
 }
 
 void SnapshotSaver::showResult(const std::shared_ptr<OverlaySave>& save, bool added) {
-  if (auto line = std::dynamic_pointer_cast<TextField>(savingChild(save->popup, "txt1"))) {
+  if (auto line = std::dynamic_pointer_cast<TextField>(savingChild(save->popup, names::kSavedCaption))) {
     line->setText(added ? kSavedText : kNotSavedText);
     line->setVisible(true);
   }
-  if (auto caption = savingChild(save->popup, "txt")) caption->setVisible(false);
-  if (auto spinner = savingChild(save->popup, "sq4q")) spinner->setVisible(false);
+  if (auto caption = savingChild(save->popup, names::kCaption)) caption->setVisible(false);
+  if (auto spinner = savingChild(save->popup, names::kSpinnerDots)) spinner->setVisible(false);
   subs_.timeout(kStepMs, [this, save] { removeSavePopUp(save); });
 }
 
@@ -121,7 +123,7 @@ void SnapshotSaver::saveImage(const DisplayPtr& button) {
   }
   if (encoder_->busy() || !button) return;
   ClipPtr movie = n_.theme.mcExt;
-  DisplayPtr stage = movie ? movie->childByName("zoomall") : nullptr;
+  DisplayPtr stage = movie ? movie->childByName(theme::movie::kDressupStage) : nullptr;
   if (!stage) {
     trace("save: the theme movie has no dress-up stage");
     return;
@@ -130,7 +132,7 @@ void SnapshotSaver::saveImage(const DisplayPtr& button) {
   auto show = [](const DisplayPtr& o) {
     if (o) o->setVisible(true);
   };
-  DisplayPtr view = movie->childByName("savingView"), label = movie->childByName("savingLabel");
+  DisplayPtr view = movie->childByName(theme::movie::kSavingView), label = movie->childByName(theme::movie::kSavingLabel);
   show(view);
   show(label);
   if (view && view->parent()) view->parent()->setChildIndex(view.get(), view->parent()->numChildren() - 1);
@@ -164,8 +166,8 @@ void SnapshotSaver::encodeCompleteHandler(bool ok) {
     });
   }
   if (ClipPtr movie = n_.theme.mcExt) {
-    if (auto v = movie->childByName("savingView")) v->setVisible(false);
-    if (auto l = movie->childByName("savingLabel")) l->setVisible(false);
+    if (auto v = movie->childByName(theme::movie::kSavingView)) v->setVisible(false);
+    if (auto l = movie->childByName(theme::movie::kSavingLabel)) l->setVisible(false);
   }
 }
 

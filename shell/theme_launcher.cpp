@@ -17,6 +17,8 @@
 #include "shell/pack_services.h"
 #include "shell/shell_analytics.h"
 #include "shell/snapshot_saver.h"
+#include "shell/shell_art_names.h"
+#include "themes/movie_contract.h"
 
 namespace frk::shell {
 
@@ -28,7 +30,7 @@ ThemeLauncher::~ThemeLauncher() {
 
 std::string ThemeLauncher::moviePathFor(int index) const {
   const std::string& id = n_.catalogue.themeIds.at(static_cast<std::size_t>(index));
-  if (index <= kLastBuiltIn) return "movies/" + id + kMovieExtension;
+  if (index <= kLastBuiltIn) return std::string(names::kMovieFolder) + "/" + id + kMovieExtension;
   return std::string(kPackRoot) + packFolderFor(index) + "/" + id + kMovieExtension;
 }
 
@@ -48,7 +50,7 @@ void ThemeLauncher::gotoGame(int index) {
 
 void ThemeLauncher::removeAllFromMain() {
   n_.pacing.fn_showInterstitialAd();
-  n_.root.gotoAndStop(1, "Game");
+  n_.root.gotoAndStop(1, names::kGameScene);
 }
 
 void ThemeLauncher::AddGame() {
@@ -105,7 +107,7 @@ void ThemeLauncher::loadFailed(const std::string& why) {
 void ThemeLauncher::movieLoaded() {
   ClipPtr movie = myLoader_ ? myLoader_->content() : nullptr;
   // The theme movie contract: the dress-up stage and the hide and show buttons must be there.
-  if (!movie || !movie->childByName("zoomall") || !movie->childByName("btnhide") || !movie->childByName("btnshow")) {
+  if (!movie || !movie->childByName(theme::movie::kDressupStage) || !movie->childByName(theme::movie::kHideButton) || !movie->childByName(theme::movie::kShowButton)) {
     loadFailed(movie ? "the movie lacks zoomall, btnhide or btnshow" : "no movie");
     return;
   }
@@ -119,14 +121,14 @@ void ThemeLauncher::movieLoaded() {
 void ThemeLauncher::showMovie(const ClipPtr& movie) {
   // The shell's own buttons stand in for the movie's save, hide and show buttons.
   for (const auto& child : movie->children()) {
-    if (child->type() == NodeType::Clip && child->name().find("btnsave") != std::string::npos) {
+    if (child->type() == NodeType::Clip && child->name().find(theme::movie::kSaveButton) != std::string::npos) {
       child->setVisible(false);
       break;
     }
   }
   movie->setPosition(0, 0);
-  movie->childByName("btnhide")->setVisible(false);
-  movie->childByName("btnshow")->setVisible(false);
+  movie->childByName(theme::movie::kHideButton)->setVisible(false);
+  movie->childByName(theme::movie::kShowButton)->setVisible(false);
   // A rigged movie is fitted by its rigging.
   if (!riggedByShell(n_.theme.themeIndex)) scaleToCover(*movie, n_.stage.stageWidth(), n_.stage.stageHeight());
   n_.root.addChild(movie);
@@ -134,17 +136,17 @@ void ThemeLauncher::showMovie(const ClipPtr& movie) {
 
 void ThemeLauncher::addOverlayButtons() {
   const double resY = n_.device.screenResolutionY;
-  mybackBtn_ = n_.symbols.make("btnHome");
+  mybackBtn_ = n_.symbols.make(names::kHomeButton);
   if (mybackBtn_) {
-    mybackBtn_->setName("btnHome");
+    mybackBtn_->setName(names::kHomeButton);
     n_.root.addChild(mybackBtn_);
     n_.screen.scalingheight(*mybackBtn_, 0.07);
     mybackBtn_->setPosition((0.08 / 3) * resY, 0.02 * resY);
     mybackBtn_->addEventListener(ev::kClick, [this](Event&) { backToMain(); });
   }
-  saveBtn_ = n_.symbols.make("SaveBtn");
+  saveBtn_ = n_.symbols.make(names::kSaveButton);
   if (saveBtn_) {
-    saveBtn_->setName("SaveBtn");
+    saveBtn_->setName(names::kSaveButton);
     n_.root.addChild(saveBtn_);
     n_.screen.scalingheight(*saveBtn_, 0.07);
     saveBtn_->setPosition(n_.screen.width - 1.5 * saveBtn_->width(), 0.02 * resY);
@@ -156,7 +158,7 @@ void ThemeLauncher::backToMain() {
   trace("theme: back to the home screen from \"" + n_.theme.curTheme + "\"");
   if (myLoader_) myLoader_->unload();
   removeAllFromGame();
-  n_.root.gotoAndStop(1, "MainScene");
+  n_.root.gotoAndStop(1, names::kMainScene);
 }
 
 void ThemeLauncher::removeAllFromGame() {

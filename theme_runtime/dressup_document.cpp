@@ -12,6 +12,7 @@
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
 #include "theme_runtime/stage_moves.h"
+#include "themes/movie_contract.h"
 
 namespace frk::theme {
 
@@ -50,7 +51,7 @@ void DressupDocumentClass::onFirstFrame() {
   saving_ = false;
 
   if (row_.timelineStop) root_.stop();
-  zoomall_ = rootChild("zoomall");
+  zoomall_ = rootChild(movie::kDressupStage);
   auto* stage = dynamic_cast<Container*>(zoomall_.get());
   if (!stage) {
     trace(row_.prefix + ": no dress-up stage; nothing is set up");
@@ -95,11 +96,11 @@ void DressupDocumentClass::onFirstFrame() {
 void DressupDocumentClass::bindControls() {
   buttons_.clear();
   for (const auto& c : row_.categories) buttons_.push_back(rootChild(c.button));
-  btnhide_ = rootChild("btnhide");
-  btnshow_ = rootChild("btnshow");
+  btnhide_ = rootChild(movie::kHideButton);
+  btnshow_ = rootChild(movie::kShowButton);
   btnsave_ = rootChild(row_.saveButton);
-  savingView_ = rootChild("savingView");
-  savingLabel_ = rootChild("savingLabel");
+  savingView_ = rootChild(movie::kSavingView);
+  savingLabel_ = rootChild(movie::kSavingLabel);
 }
 
 void DressupDocumentClass::layoutColumns() {

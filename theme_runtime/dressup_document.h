@@ -13,6 +13,7 @@
 #include "platform/loop/subscriptions.h"
 #include "theme_runtime/dressup_core.h"
 #include "theme_runtime/theme_host.h"
+#include "themes/movie_contract.h"
 
 namespace frk {
 class PngEncoder;
@@ -25,7 +26,7 @@ namespace frk::theme {
 
 class DressupDocumentClass : public ClipLogic {
  public:
-  static constexpr const char* kClassName = "DressupDocumentClass";
+  static constexpr const char* kClassName = movie::kDocumentClass;
   static constexpr double kZoomCap = 3;
   static constexpr double kEncodeMsPerFrame = 20;
   static constexpr std::uint32_t kCanvasFill = 0x80FF9900;

@@ -5,7 +5,7 @@ namespace frk::theme {
 
 namespace {
 ThemeRow animeRow(std::string prefix, int index, std::string themeId, std::vector<Category> cats, std::size_t leftCount) {
-  return orderedRow(std::move(prefix), index, std::move(themeId), "anime", std::move(cats), leftCount);
+  return orderedRow(std::move(prefix), index, std::move(themeId), Family::Anime, std::move(cats), leftCount);
 }
 
 using W = CouplingStep::When;
@@ -56,7 +56,6 @@ ThemeRow legacyMermaid() {
   r.catalogueIndex = -1;
   r.themeId.clear();
   r.movieFile = "mermaidlegacy";
-  r.family = "legacy";
   r.leftColumn.clear();
   r.rightColumn.clear();
   r.layout = Layout::None;

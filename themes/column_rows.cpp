@@ -3,7 +3,7 @@
 namespace frk::theme {
 
 Category ColumnFamily::off(const std::string& word, int count) const {
-  return Category{word, "btn" + word, runThen(word, 1, count, {blank}), {}};
+  return Category{word, movie::categoryButton(word), runThen(word, 1, count, {blank}), {}};
 }
 
 ThemeRow ColumnFamily::row(std::string prefix, int index, std::string themeId, std::vector<Category> categories,
@@ -16,8 +16,8 @@ ThemeRow ColumnFamily::row(std::string prefix, int index, std::string themeId, s
   r.themeId = std::move(themeId);
   r.family = family;
   r.categories = std::move(categories);
-  for (const auto& w : leftWords) r.leftColumn.push_back("btn" + w);
-  for (const auto& w : rightWords) r.rightColumn.push_back("btn" + w);
+  for (const auto& w : leftWords) r.leftColumn.push_back(movie::categoryButton(w));
+  for (const auto& w : rightWords) r.rightColumn.push_back(movie::categoryButton(w));
   r.blanks = {blank};
   return r;
 }

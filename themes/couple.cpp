@@ -5,7 +5,7 @@
 namespace frk::theme {
 
 namespace {
-constexpr const char* kFamily = "couple";
+constexpr Family kFamily = Family::Couple;
 constexpr const char* kBlc = "blc";
 }  // namespace
 

@@ -5,7 +5,7 @@
 namespace frk::theme {
 
 namespace {
-constexpr const char* kFamily = "girls";
+constexpr Family kFamily = Family::Girls;
 }  // namespace
 
 std::vector<ThemeRow> girlsRows() {

@@ -5,7 +5,7 @@
 namespace frk::theme {
 
 namespace {
-constexpr const char* kFamily = "girls2";
+constexpr Family kFamily = Family::Girls2;
 using W = CouplingStep::When;
 using A = CouplingStep::Action;
 }  // namespace

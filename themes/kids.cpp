@@ -6,7 +6,7 @@
 namespace frk::theme {
 
 std::vector<ThemeRow> kidsRows() {
-  const ColumnFamily kids{"kids", "blc"};
+  const ColumnFamily kids{Family::Kids, "blc"};
   auto off = [&](const std::string& word, int count) { return kids.off(word, count); };
   return {
       kids.row("dkiartist", 36, "dressupkidsArtist",

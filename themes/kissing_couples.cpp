@@ -8,12 +8,12 @@ namespace frk::theme {
 namespace {
 // A list that does not start at item 1.
 Category from(const std::string& word, int first, int last) {
-  return Category{word, "btn" + word, run(word, first, last), {}};
+  return Category{word, movie::categoryButton(word), run(word, first, last), {}};
 }
 }  // namespace
 
 std::vector<ThemeRow> kissingCoupleRows() {
-  const ColumnFamily couples{"kissing", "blc"};
+  const ColumnFamily couples{Family::KissingCouple, "blc"};
   auto off = [&](const std::string& word, int count) { return couples.off(word, count); };
   auto coupleRow = [&](std::string prefix, int index, std::string themeId, std::vector<Category> cats,
                        const std::vector<std::string>& left, const std::vector<std::string>& right) {

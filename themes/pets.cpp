@@ -7,8 +7,8 @@ namespace frk::theme {
 
 std::vector<ThemeRow> petsRows() {
   // The cat's blank child is called "object", though the cat has no object category and no button for it.
-  const ColumnFamily cat{"pets", "object"}, dog{"pets", "blk"}, pony{"pets", "blc"}, cow{"pets", "blank"},
-      panda{"pets", "blk"};
+  const ColumnFamily cat{Family::Pets, "object"}, dog{Family::Pets, "blk"}, pony{Family::Pets, "blc"},
+      cow{Family::Pets, "blank"}, panda{Family::Pets, "blk"};
   return {
       // Columns out of category order: the tail button is the fifth on the left, the hat tops the right.
       cat.row("dpcat", 51, "dressuppetscat",

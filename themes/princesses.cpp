@@ -11,7 +11,7 @@ constexpr const char* kFairyTaleMovie = "dressupprincessfairytale";
 }  // namespace
 
 std::vector<ThemeRow> princessRows() {
-  const ColumnFamily princesses{"princess", "blc"};
+  const ColumnFamily princesses{Family::Princess, "blc"};
   auto off = [&](const std::string& word, int count) { return princesses.off(word, count); };
   std::vector<ThemeRow> rows = {
       princesses.row("dparabian", 33, "dressupprincessarabian",

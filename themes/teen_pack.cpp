@@ -16,7 +16,7 @@ ThemeRow teenRow(std::string prefix, int index, std::string themeId, std::vector
   r.catalogueIndex = index;
   r.themeId = themeId;
   r.movieFile = themeId;
-  r.family = "teen";
+  r.family = Family::Teen;
   r.categories = std::move(cats);
   for (auto& c : r.categories)
     if (std::find(withBlank.begin(), withBlank.end(), c.word) != withBlank.end()) c.items.push_back("blank");

@@ -220,11 +220,13 @@ TEST_F(HttpClientTest, NothingCallsBackOnceTheClientIsGone) {
   auto srv = server();
   int calls = 0;
   net::HttpTransfer first, second, third;
-  first = client_->get(srv->base() + "/probe", [&](HttpResult) {
+  // Whichever answer comes first drops the client from inside its own callback; the other never arrives.
+  auto dropTheClient = [&](HttpResult) {
     ++calls;
-    client_.reset();  // from inside its own callback
-  });
-  second = client_->get(srv->base() + "/probe", [&](HttpResult) { ++calls; });
+    client_.reset();
+  };
+  first = client_->get(srv->base() + "/probe", dropTheClient);
+  second = client_->get(srv->base() + "/probe", dropTheClient);
   frames([] { return false; }, 30);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(second.active());

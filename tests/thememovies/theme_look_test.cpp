@@ -11,7 +11,7 @@ using art::FigureKind;
 TEST(ThemeLook, KidsAreChildrenAndTheBoysAmongThemBoys) {
   int rows = 0;
   for (const auto& row : theme::allRows()) {
-    if (row.family != "kids") continue;
+    if (row.family != theme::Family::Kids) continue;
     ++rows;
     const auto look = artgen::themeLookFor(row);
     ASSERT_EQ(look.figures.size(), 1u) << row.prefix;
@@ -50,7 +50,7 @@ TEST(ThemeLook, EachPetIsTheAnimalOfItsThemeId) {
 TEST(ThemeLook, AKissingCoupleIsAManAndAWomanInLove) {
   int rows = 0;
   for (const auto& row : theme::allRows()) {
-    if (row.family != "kissing") continue;
+    if (row.family != theme::Family::KissingCouple) continue;
     ++rows;
     const auto look = artgen::themeLookFor(row);
     ASSERT_EQ(look.figures.size(), 2u) << row.prefix;

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, ThemeMovie, ::testing::Range<std::size_t>(0, 
 TEST(TwoFigureMovies, TheLeftColumnDressesTheLeftFigureAndTheRightColumnTheRightOne) {
   int rows = 0;
   for (const auto& row : theme::allRows()) {
-    if (row.figures != 2 || row.family == "kissing") continue;
+    if (row.figures != 2 || row.family == theme::Family::KissingCouple) continue;
     ++rows;
     LoadedMovie m(row);
     ASSERT_NE(m.zoomall, nullptr) << row.movieFile;
@@ -197,7 +197,7 @@ TEST(CoupleMovies, TheShoppingBlankIsARealNecklaceOnTheGirl) {
 TEST(KissingCoupleMovies, HisThingsAreOnTheManBesideHisColumnAndTheRestOnTheWoman) {
   int rows = 0;
   for (const auto& row : theme::allRows()) {
-    if (row.family != "kissing") continue;
+    if (row.family != theme::Family::KissingCouple) continue;
     ++rows;
     bool manLeft = false;
     for (const auto& c : row.categories)

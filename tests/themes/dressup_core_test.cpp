@@ -2,12 +2,12 @@
 
 #include <functional>
 #include <set>
-#include <tuple>
 
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
 #include "platform/loop/trace.h"
 #include "theme_runtime/dressup_core.h"
+#include "shell/data/theme_catalogue.h"
 #include "themes/theme_registry.h"
 
 using namespace frk;
@@ -114,66 +114,87 @@ INSTANTIATE_TEST_SUITE_P(BuiltInRows, EveryRow, ::testing::ValuesIn([] {
                          }()),
                          [](const auto& info) { return info.param->prefix + (info.param->legacy ? "_legacy" : ""); });
 
-TEST(Rows, RegistryKeysAndCatalogueEntries) {
-  struct Case {
-    const char* themeId;
-    const char* prefix;
-    int index;
-    std::size_t categories, left, right;
-  };
-  for (const Case& k : {Case{"nimbravarockstar", "darockstar", 14, 10, 5, 5}, Case{"animemermaid", "damermaid", 13, 9, 5, 4},
-                        Case{"dressupanimecollege", "dacollege", 12, 9, 5, 4}, Case{"dressupanimekimono", "dakimono", 10, 8, 4, 4},
-                        Case{"dressupanimalsbear", "danbear", 50, 8, 4, 4}, Case{"dressupbffbirthdayparty", "dfbirthday", 0, 11, 6, 5},
-                        Case{"dressupbffpunk", "dfpunk", 4, 12, 6, 6},
-                        Case{"dressupcoupleprinceandprincess", "dcprinceandprincess", 15, 10, 4, 6},
-                        Case{"dressupcoupleparty", "dcparty", 16, 12, 6, 6}, Case{"dressupcoupleshopping", "dcshopping", 17, 12, 6, 6},
-                        Case{"dressupcouplebeach", "dcbeach", 18, 12, 6, 6}, Case{"dressupcoupleoffice", "dcoffice", 19, 12, 6, 6},
-                        Case{"dressupforgirls2rockstar", "dg2rockstar", 20, 11, 6, 5},
-                        Case{"dressupforgirls2springs", "dg2spring", 21, 9, 5, 4}, Case{"dressupforgirls2beach", "dg2beach", 22, 12, 6, 6},
-                        Case{"dressupforgirls2wedding", "dg2wedding", 23, 8, 4, 4},
-                        Case{"dressupforgirls2winter", "dg2winter", 24, 10, 5, 5},
-                        Case{"dressupforgirls3superhero", "dg3superhero", 25, 8, 4, 4},
-                        Case{"dressupforgirls3pirate", "dg3pirate", 26, 8, 4, 4}, Case{"dressupforgirls3cow", "dg3cowgirl", 27, 10, 5, 5},
-                        Case{"dressupforgirls3military", "dg3military", 28, 10, 5, 5},
-                        Case{"dressupforgirlsoffice", "dgoffice", 29, 9, 5, 4}, Case{"dressupforgirlsfairy", "dgfairy", 30, 9, 5, 4},
-                        Case{"dressupforgirlsprincess", "dgprincess", 31, 8, 4, 4},
-                        Case{"dressupforgirlsmermaid", "dgmermid", 32, 9, 5, 4},
-                        Case{"velvoriacoupledinnerdate", "dkdate", 6, 10, 5, 5}, Case{"velvoriacouplebeach", "dkbeach", 7, 12, 6, 6},
-                        Case{"dressupprincessredindian", "dprredindians", 34, 8, 4, 4},
-                        Case{"dressupkidsArtist", "dkiartist", 36, 7, 4, 3}, Case{"dressupkidsprince", "dkiprince", 38, 5, 3, 2},
-                        Case{"dressuppetscat", "dpcat", 51, 9, 5, 4}, Case{"dressuppetsdog", "dpdog", 52, 7, 4, 3},
-                        Case{"teenschooldressup", "dtschool", 58, 8, 4, 4}}) {
-    const ThemeRow* r = rowByThemeId(k.themeId);
-    ASSERT_NE(r, nullptr) << k.themeId;
-    EXPECT_EQ(r, rowByPrefix(k.prefix));
-    EXPECT_EQ(r->catalogueIndex, k.index);
-    EXPECT_EQ(r->categories.size(), k.categories);
-    EXPECT_EQ(r->leftColumn.size(), k.left);
-    EXPECT_EQ(r->rightColumn.size(), k.right);
+// Every key finds its own row: prefixes (the legacy movie's aside, which borrows one), movie files and
+// theme ids are each unique. A catalogue row's movie file is its theme id, since the shell loads it by id.
+TEST(Rows, KeysAreUniqueAndFindTheirOwnRow) {
+  std::set<std::string> prefixes, files, ids;
+  for (const auto& r : allRows()) {
+    SCOPED_TRACE(r.prefix + (r.legacy ? " (legacy)" : ""));
+    EXPECT_NE(r.family, Family::None);
+    ASSERT_FALSE(r.movieFile.empty());
+    EXPECT_TRUE(files.insert(r.movieFile).second);
+    EXPECT_EQ(rowByMovieFile(r.movieFile), &r);
+    if (!r.legacy) {
+      EXPECT_TRUE(prefixes.insert(r.prefix).second);
+      EXPECT_EQ(rowByPrefix(r.prefix), &r);
+    }
+    EXPECT_EQ(r.themeId.empty(), r.catalogueIndex < 0);
+    if (r.themeId.empty()) continue;
+    EXPECT_TRUE(ids.insert(r.themeId).second);
+    EXPECT_EQ(rowByThemeId(r.themeId), &r);
+    EXPECT_EQ(r.movieFile, r.themeId);
   }
-  // Two movies ship that no catalogue entry opens; their files carry names of their own.
-  for (const auto& [file, prefix, categories] : {std::tuple{"dressupforgirls3senorita", "dg3senorita", 10u},
-                                                 std::tuple{"dressupforgirlsparty", "dgparty", 10u}}) {
-    const ThemeRow* r = rowByMovieFile(file);
-    ASSERT_NE(r, nullptr) << file;
-    EXPECT_EQ(r, rowByPrefix(prefix));
-    EXPECT_EQ(r->catalogueIndex, -1);
-    EXPECT_TRUE(r->themeId.empty());
-    EXPECT_EQ(r->categories.size(), categories);
-  }
-  EXPECT_EQ(allRows().size(), 65u);
   EXPECT_TRUE(legacyMermaidRow().legacy);
   EXPECT_EQ(legacyMermaidRow().prefix, "damermaid");
   EXPECT_EQ(rowByPrefix("damermaid")->themeId, "animemermaid");
+}
+
+// The catalogue entries with a built-in movie come first and each has exactly one row, whose theme id is
+// the catalogue's at its index. Four movies ship that no entry opens; their files carry names of their own.
+TEST(Rows, CatalogueIndexesAgreeWithTheCatalogue) {
+  const auto& catalogueIds = catalogue::themeIds();
+  std::set<int> indexes;
+  std::set<std::string> unlisted;
+  for (const auto& r : allRows()) {
+    if (r.catalogueIndex < 0) {
+      unlisted.insert(r.movieFile);
+      continue;
+    }
+    ASSERT_LT(std::size_t(r.catalogueIndex), catalogueIds.size()) << r.prefix;
+    EXPECT_EQ(catalogueIds[std::size_t(r.catalogueIndex)], r.themeId) << r.prefix;
+    EXPECT_TRUE(indexes.insert(r.catalogueIndex).second) << r.prefix;
+  }
+  ASSERT_FALSE(indexes.empty());
+  EXPECT_EQ(*indexes.begin(), 0);
+  EXPECT_EQ(std::size_t(*indexes.rbegin()) + 1, indexes.size()) << "a catalogue entry between two rows has none";
+  const std::set<std::string> kUnlisted{"dressupforgirls3senorita", "dressupforgirlsparty", "dressupprincessfairytale",
+                                        "mermaidlegacy"};
+  EXPECT_EQ(unlisted, kUnlisted);
+  EXPECT_EQ(rowByMovieFile("dressupforgirls3senorita"), rowByPrefix("dg3senorita"));
+  EXPECT_EQ(rowByMovieFile("dressupforgirlsparty"), rowByPrefix("dgparty"));
+  EXPECT_EQ(rowByMovieFile("dressupprincessfairytale"), rowByPrefix("dprfairytale"));
+}
+
+// Each category has a word of its own and the button "btn" + word, and the columns hold every category's
+// button exactly once; the row-paired layout puts the first six on the left in category order.
+TEST(Rows, TheColumnsHoldEveryCategoryButtonOnce) {
+  for (const auto& r : allRows()) {
+    if (r.layout == Layout::None) continue;  // the legacy movie keeps its editor's places, without columns
+    SCOPED_TRACE(r.prefix);
+    ASSERT_FALSE(r.categories.empty());
+    std::multiset<std::string> buttons, words, columns;
+    for (const auto& c : r.categories) {
+      EXPECT_EQ(c.button, "btn" + c.word);
+      EXPECT_FALSE(c.items.empty()) << c.word;
+      buttons.insert(c.button);
+      words.insert(c.word);
+    }
+    EXPECT_EQ(words.size(), std::set<std::string>(words.begin(), words.end()).size());
+    for (const auto* column : {&r.leftColumn, &r.rightColumn}) columns.insert(column->begin(), column->end());
+    EXPECT_EQ(columns, buttons);
+    if (r.layout != Layout::RowPaired) continue;
+    for (std::size_t i = 0; i < r.categories.size(); ++i) {
+      const auto& column = i < 6 ? r.leftColumn : r.rightColumn;
+      const std::size_t at = i < 6 ? i : i - 6;
+      ASSERT_LT(at, column.size());
+      EXPECT_EQ(column[at], r.categories[i].button);
+    }
+  }
+}
+
+TEST(Rows, SwitchesThatDifferFromTheDefaults) {
   EXPECT_EQ(rowByPrefix("dfbirthday")->saveButton, "btnsave2");
   EXPECT_DOUBLE_EQ(rowByPrefix("dffairy")->fitFactor, 1.01);
-  // The fairy-tale princess is opened by no catalogue entry; its movie file has a name of its own.
-  const ThemeRow* fairyTale = rowByPrefix("dprfairytale");
-  ASSERT_NE(fairyTale, nullptr);
-  EXPECT_EQ(fairyTale->catalogueIndex, -1);
-  EXPECT_TRUE(fairyTale->themeId.empty());
-  EXPECT_EQ(rowByMovieFile(fairyTale->movieFile), fairyTale);
-  EXPECT_EQ(fairyTale->categories.size(), 7u);
 }
 
 // The distinct children each row's lists name, blank included once: what the movie's stage must hold.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "tools/artkit/item_kind.h"
@@ -14,37 +15,39 @@ namespace {
 using art::FigureKind;
 using art::Scenery;
 
+using theme::Family;
+constexpr std::optional<Family> kAny;
+
 struct Backdrop {
-  std::string_view word;    // found in the movie file's name
-  std::string_view family;  // empty: any family
+  std::string_view word;         // found in the movie file's name
+  std::optional<Family> family;  // kAny: any family
   Scenery scenery;
   int variant;
 };
 
 // The first entry whose word the movie's name holds (and whose family matches) wins.
 constexpr std::array kBackdrops = {
-    Backdrop{"rockstar", "", Scenery::Party, 0},     Backdrop{"birthday", "", Scenery::Party, 1},
-    Backdrop{"college", "", Scenery::City, 0},       Backdrop{"shopping", "", Scenery::City, 1},
-    Backdrop{"kimono", "", Scenery::Garden, 0},      Backdrop{"punk", "", Scenery::Room, 1},
-    Backdrop{"mermaid", "legacy", Scenery::Ocean, 2}, Backdrop{"mermaid", "bff", Scenery::Ocean, 1},
-    Backdrop{"mermaid", "", Scenery::Ocean, 0},      Backdrop{"fairytale", "", Scenery::Castle, 2},
-    Backdrop{"fairy", "bff", Scenery::Forest, 2},
-    Backdrop{"fairy", "", Scenery::Sky, 0},          Backdrop{"elephant", "", Scenery::Garden, 0},
-    Backdrop{"monkey", "", Scenery::Forest, 0},      Backdrop{"rabbit", "", Scenery::Garden, 1},
-    Backdrop{"squirrel", "", Scenery::Forest, 1},    Backdrop{"bear", "", Scenery::Room, 0},
-    Backdrop{"coupleoffice", "", Scenery::Room, 2},  Backdrop{"office", "", Scenery::City, 0},
-    Backdrop{"superhero", "", Scenery::Night, 0},    Backdrop{"pirate", "", Scenery::Beach, 0},
-    Backdrop{"cow", "girls3", Scenery::Garden, 2},   Backdrop{"military", "", Scenery::Forest, 0},
-    Backdrop{"senorita", "", Scenery::Garden, 3},
-    Backdrop{"underwater", "", Scenery::Ocean, 1},   Backdrop{"dinnerdate", "", Scenery::Night, 0},
-    Backdrop{"Artist", "", Scenery::Room, 2},        Backdrop{"ballerina", "", Scenery::Party, 2},
-    Backdrop{"playing", "", Scenery::Garden, 2},     Backdrop{"halloween", "", Scenery::Night, 1},
-    Backdrop{"detective", "", Scenery::City, 2},     Backdrop{"teacher", "", Scenery::Room, 3},
-    Backdrop{"arabian", "", Scenery::Night, 2},     Backdrop{"redindian", "", Scenery::Forest, 3},
-    Backdrop{"warriors", "", Scenery::Castle, 1},    Backdrop{"prince", "", Scenery::Castle, 0},
-    Backdrop{"cat", "pets", Scenery::Room, 4},       Backdrop{"dog", "pets", Scenery::Garden, 3},
-    Backdrop{"pony", "pets", Scenery::Garden, 4},    Backdrop{"cow", "pets", Scenery::Garden, 5},
-    Backdrop{"panda", "pets", Scenery::Forest, 4},
+    Backdrop{"rockstar", kAny, Scenery::Party, 0},                Backdrop{"birthday", kAny, Scenery::Party, 1},
+    Backdrop{"college", kAny, Scenery::City, 0},                  Backdrop{"shopping", kAny, Scenery::City, 1},
+    Backdrop{"kimono", kAny, Scenery::Garden, 0},                 Backdrop{"punk", kAny, Scenery::Room, 1},
+    Backdrop{"mermaidlegacy", kAny, Scenery::Ocean, 2},           Backdrop{"mermaid", Family::BestFriends, Scenery::Ocean, 1},
+    Backdrop{"mermaid", kAny, Scenery::Ocean, 0},                 Backdrop{"fairytale", kAny, Scenery::Castle, 2},
+    Backdrop{"fairy", Family::BestFriends, Scenery::Forest, 2},   Backdrop{"fairy", kAny, Scenery::Sky, 0},
+    Backdrop{"elephant", kAny, Scenery::Garden, 0},               Backdrop{"monkey", kAny, Scenery::Forest, 0},
+    Backdrop{"rabbit", kAny, Scenery::Garden, 1},                 Backdrop{"squirrel", kAny, Scenery::Forest, 1},
+    Backdrop{"bear", kAny, Scenery::Room, 0},                     Backdrop{"coupleoffice", kAny, Scenery::Room, 2},
+    Backdrop{"office", kAny, Scenery::City, 0},                   Backdrop{"superhero", kAny, Scenery::Night, 0},
+    Backdrop{"pirate", kAny, Scenery::Beach, 0},                  Backdrop{"cow", Family::Girls3, Scenery::Garden, 2},
+    Backdrop{"military", kAny, Scenery::Forest, 0},               Backdrop{"senorita", kAny, Scenery::Garden, 3},
+    Backdrop{"underwater", kAny, Scenery::Ocean, 1},              Backdrop{"dinnerdate", kAny, Scenery::Night, 0},
+    Backdrop{"Artist", kAny, Scenery::Room, 2},                   Backdrop{"ballerina", kAny, Scenery::Party, 2},
+    Backdrop{"playing", kAny, Scenery::Garden, 2},                Backdrop{"halloween", kAny, Scenery::Night, 1},
+    Backdrop{"detective", kAny, Scenery::City, 2},                Backdrop{"teacher", kAny, Scenery::Room, 3},
+    Backdrop{"arabian", kAny, Scenery::Night, 2},                 Backdrop{"redindian", kAny, Scenery::Forest, 3},
+    Backdrop{"warriors", kAny, Scenery::Castle, 1},               Backdrop{"prince", kAny, Scenery::Castle, 0},
+    Backdrop{"cat", Family::Pets, Scenery::Room, 4},              Backdrop{"dog", Family::Pets, Scenery::Garden, 3},
+    Backdrop{"pony", Family::Pets, Scenery::Garden, 4},           Backdrop{"cow", Family::Pets, Scenery::Garden, 5},
+    Backdrop{"panda", Family::Pets, Scenery::Forest, 4},
 };
 
 struct Animal {
@@ -98,13 +101,13 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
 
   look.scenery = art::sceneryFor(row.movieFile);
   for (const auto& b : kBackdrops) {
-    if (!holds(row.movieFile, b.word) || (!b.family.empty() && b.family != row.family)) continue;
+    if (!holds(row.movieFile, b.word) || (b.family && *b.family != row.family)) continue;
     look.scenery = b.scenery;
     look.sceneryVariant = b.variant;
     break;
   }
 
-  if (row.family == "animal" || row.family == "pets") {
+  if (row.family == Family::Animal || row.family == Family::Pets) {
     art::FigureParams f;
     f.kind = FigureKind::Bear;
     for (std::size_t i = 0; i < kAnimals.size(); ++i) {
@@ -117,7 +120,7 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
     return look;
   }
   // Relaxed poses only: hands on hips or a wave would lift the hand that holds the theme's objects.
-  if (row.family == "kids") {
+  if (row.family == Family::Kids) {
     art::FigureParams kid = girl(seed % 4, seed % 5, 0);
     kid.kind = FigureKind::KidGirl;
     for (auto word : kBoyKids)
@@ -130,7 +133,7 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
     art::FigureParams man = girl(seed % 4, seed % 3, 0), woman = girl(4 + seed % 4, 4 + seed % 4, 0);
     man.kind = FigureKind::Boy;
     look.figures = manOnTheLeft(row) ? std::vector{man, woman} : std::vector{woman, man};
-    look.sweethearts = row.family == "kissing";
+    look.sweethearts = row.family == Family::KissingCouple;
     return look;
   }
   if (row.figures >= 2) {
@@ -147,7 +150,7 @@ ThemeLook themeLookFor(const theme::ThemeRow& row) {
 
 int figureOfCategory(const theme::ThemeRow& row, std::size_t category) {
   if (row.figures < 2 || category >= row.categories.size()) return 0;
-  if (row.family == "kissing") return isHis(row.categories[category].word) == manOnTheLeft(row) ? 0 : 1;
+  if (row.family == Family::KissingCouple) return isHis(row.categories[category].word) == manOnTheLeft(row) ? 0 : 1;
   const auto& right = row.rightColumn;
   return std::find(right.begin(), right.end(), row.categories[category].button) != right.end() ? 1 : 0;
 }

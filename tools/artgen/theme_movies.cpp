@@ -5,8 +5,10 @@
 #include <string>
 
 #include "packs/pack_table.h"
+#include "shell/shell_art_names.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
+#include "themes/movie_contract.h"
 #include "themes/theme_registry.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/movie_controls.h"
@@ -27,6 +29,7 @@ constexpr double kButtonW = 150, kButtonH = 120;
 constexpr double kLegacyButton = 150;
 
 using theme::ThemeRow;
+namespace movie = theme::movie;
 
 // Every held thing goes to the figure's right hand; a figure with two held categories (an object and a
 // fish, say) would hold them in a heap. The second category's things go to the other hand, mirrored so
@@ -134,7 +137,7 @@ void keyStoppedTimeline(art::MovieBuilder& b, const ThemeRow& row) {
     b.root().setKeyframes(name, {Keyframe{1, shown, false}, Keyframe{2, hidden, false}});
   };
   for (const auto& c : row.categories) hideFromFrame2(c.button);
-  hideFromFrame2("btnhide");
+  hideFromFrame2(movie::kHideButton);
   if (!row.saveButton.empty()) hideFromFrame2(row.saveButton);
 }
 
@@ -162,7 +165,7 @@ bool writeThemeMovies(const std::filesystem::path& out, std::string& why) {
       why = "the theme row \"" + row.prefix + "\" names no movie file";
       return false;
     }
-    const std::filesystem::path path = out / "movies" / (row.movieFile + kMovieExtension);
+    const std::filesystem::path path = out / shell::names::kMovieFolder / (row.movieFile + kMovieExtension);
     std::string error;
     if (!art::writeMovie(path.string(), makeThemeMovie(row), &error)) {
       why = "cannot write " + path.string() + ": " + error;

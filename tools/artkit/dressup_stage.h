@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "themes/movie_contract.h"
 #include "tools/artkit/figure.h"
 #include "tools/artkit/item.h"
 #include "tools/artkit/scenery.h"
@@ -23,7 +24,7 @@ struct CategoryItems {
 };
 
 struct StageParams {
-  std::string name = "zoomall";
+  std::string name = theme::movie::kDressupStage;
   double width = 1080;
   double height = 1920;
   std::string theme = "room";  // a scenery name or any theme word (see sceneryFor)
