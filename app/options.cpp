@@ -7,7 +7,7 @@ namespace frk::app {
 
 std::string usage() {
   return "usage: frockora [--headless --script FILE] [--data-dir DIR] [--screen WxH] [--lang CODE]\n"
-         "                [--cpu ARM|x86] [--config FILE] [--movie FILE] [--window WxH]\n";
+         "                [--cpu ARM|x86] [--config FILE] [--movie FILE] [--window WxH] [--net-wait MS]\n";
 }
 
 namespace {
@@ -81,6 +81,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--window takes WxH, e.g. 540x960";
         return std::nullopt;
       }
+    } else if (a == "--net-wait") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      const double ms = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(ms >= 0 && ms <= 60000)) {
+        error = "--net-wait takes milliseconds from 0 to 60000";
+        return std::nullopt;
+      }
+      o.netWaitMs = ms;
     } else if (a == "--lang") {
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--cpu") {

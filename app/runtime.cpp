@@ -23,6 +23,7 @@ std::filesystem::path ensureDir(const std::filesystem::path& p) {
 Runtime::Runtime(const Options& options)
     : options_(options),
       loop_(options.headless ? TimeMode::Virtual : TimeMode::Real, 60),
+      http_(loop_),
       stage_(Stage::create(options.screenWidth, options.screenHeight)),
       traceFile_(ensureDir(options.dataDir / "log") / "trace.log", [this] { return loop_.now(); }),
       input_(*stage_),
@@ -37,6 +38,7 @@ Runtime::Runtime(const Options& options)
       adsLog_(options.dataDir / "log" / "ads.jsonl"),
       eventAnalytics_(analyticsLog_),
       pageViews_(analyticsLog_) {
+  loop_.setExternalWaitLimit(options.netWaitMs);
   stage_->setColor(0xFF000000);
   // Each frame: the stage's timelines and enter-frame first, then everything else hooked on the loop.
   frameHook_ = loop_.addFrameHook([this] { stage_->tickFrame(); }, -100);
@@ -84,7 +86,7 @@ bool Runtime::start(std::string& error) {
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
       loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_,
-      pageViews_, *adService_, registry_, options_.assetsDir, [this] {
+      pageViews_, *adService_, http_, registry_, options_.assetsDir, [this] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});
   shell::ShellServices* services = shellServices_.get();

@@ -1,7 +1,11 @@
 #include "app/settings_schema.h"
 
+#include <string_view>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
+#include "packs/pack_table.h"
 #include "platform/services/settings.h"
 #include "shell/settings_keys.h"
 
@@ -26,6 +30,13 @@ nlohmann::json promotedApps() {
                    {"link", std::string("https://apps.frockora.example/store/") + r[1]}});
   return out;
 }
+
+// The SHA-256 of each generated pack archive (the build prints them), by pack tag.
+constexpr std::pair<std::string_view, const char*> kPackDigests[] = {
+    {"teen", "97bfcc543b2a80c95bbb554b226d56f92a15e5e42253f6fc9149d6a4e210ed12"},
+    {"kiss", "3d7b6d4b5307911b8135206f1334c5da1b7e278406bc7ff7dda6778747f0f88f"},
+    {"bff", "4333512a00f2c3caee401784b3649e81b3e5d27c4b7fd1911a403485db13c64e"},
+};
 }  // namespace
 
 void declareSettings(Settings& s) {
@@ -46,6 +57,16 @@ void declareSettings(Settings& s) {
   s.declare(k::kContestLink, "https://apps.frockora.example/store/fashion-runway");
   s.declare(k::kPopupLink, "https://apps.frockora.example/store/princess-castle");
   s.declare(k::kPromotedApps, promotedApps());
+  // Pack downloads: stand-ins under a reserved example domain; a deployment sets its own servers, and
+  // `make run` points them at the local pack server.
+  s.declare(k::kPacksProbeUrl, "https://packs.example.com/probe");
+  s.declare(k::kPacksCounterEndpoint, "https://packs.example.com");
+  for (const auto& pack : packs::kPacks) {
+    const std::string tag(pack.tag);
+    s.declare(k::kPacksFallbackUrlPrefix + tag, "https://packs.example.com/fallback/" + std::string(pack.serverFile));
+    for (const auto& [digestTag, digest] : kPackDigests)
+      if (digestTag == pack.tag) s.declare(k::kPacksDigestPrefix + tag, digest);
+  }
   // The device this desktop build stands in for.
   s.declare("device.platform", "Android");
   s.declare("immersive.supported", true);

@@ -22,6 +22,9 @@ class LogicRegistry;
 namespace ads {
 class AdService;
 }
+namespace net {
+class HttpClient;
+}
 }  // namespace frk
 
 namespace frk::shell {
@@ -41,6 +44,7 @@ struct ShellServices {
   EventAnalytics& eventAnalytics;
   PageViewAnalytics& pageViews;
   ads::AdService& adService;
+  net::HttpClient& http;  // the pack downloads
   const LogicRegistry& logic;  // binds the theme movies the shell loads
   std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/
   // Uniform in [0, 1): the platform's random generator (seeded in headless runs).

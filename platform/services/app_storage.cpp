@@ -117,6 +117,48 @@ bool AppStorage::writeBytes(std::string_view rel, std::span<const std::uint8_t> 
   return true;
 }
 
+bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> bytes) {
+  auto p = resolve(rel);
+  if (!p) return false;
+  if (*p == root_) return reject(rel, "names the storage folder itself");
+  std::error_code ec;
+  fs::create_directories(p->parent_path(), ec);
+  if (ec) {
+    trace("storage: cannot make the folder for " + shown(rel) + ": " + ec.message());
+    return false;
+  }
+  std::string error;
+  if (!writeFileNew(*p, bytes, &error)) {
+    trace("storage: cannot write " + shown(rel) + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+bool AppStorage::sync(std::string_view rel) {
+  auto p = resolve(rel);
+  if (!p) return false;
+  std::string error;
+  if (!syncFile(*p, &error)) {
+    trace("storage: cannot flush " + shown(rel) + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+bool AppStorage::rename(std::string_view from, std::string_view to) {
+  auto a = resolve(from), b = resolve(to);
+  if (!a || !b) return false;
+  if (*a == root_ || *b == root_) return reject(*a == root_ ? from : to, "names the storage folder itself");
+  std::error_code ec;
+  fs::rename(*a, *b, ec);
+  if (ec) {
+    trace("storage: cannot rename " + shown(from) + " to " + shown(to) + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
 bool AppStorage::remove(std::string_view rel) {
   auto p = resolve(rel);
   if (!p) return false;

@@ -133,6 +133,36 @@ bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uin
   return true;
 }
 
+bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error) {
+  Fd f{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644)};
+  if (f.fd < 0) return fail(error, errnoText(errno == EEXIST ? "already exists" : "cannot create"));
+  auto abandon = [&](std::string why) {
+    ::close(f.release());
+    ::unlink(file.c_str());
+    return fail(error, std::move(why));
+  };
+  if (faultFor(file)) {
+    writeAll(f.fd, bytes.data(), bytes.size() / 2);
+    errno = ENOSPC;
+    return abandon(errnoText("cannot write"));
+  }
+  if (!writeAll(f.fd, bytes.data(), bytes.size())) return abandon(errnoText("cannot write"));
+  if (::close(f.release()) != 0) {
+    const int saved = errno;
+    ::unlink(file.c_str());
+    errno = saved;
+    return fail(error, errnoText("cannot close"));
+  }
+  return true;
+}
+
+bool syncFile(const std::filesystem::path& path, std::string* error) {
+  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0) return fail(error, errnoText("cannot open"));
+  if (::fsync(f.fd) != 0) return fail(error, errnoText("cannot flush"));
+  return true;
+}
+
 void setWriteFaultForTesting(std::function<bool(const std::filesystem::path&)> shouldFail) {
   std::lock_guard lock(g_faultMutex);
   g_fault = std::move(shouldFail);

@@ -30,6 +30,14 @@ enum class Replace { Allow, Never };
 bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                      std::string* error = nullptr, Replace replace = Replace::Allow);
 
+// Creates `file` (it must not exist yet) and writes `bytes` into it, without waiting for the disk: for
+// files that are only put in place later as a whole folder, after syncFile() on each. On failure no
+// file is left behind.
+bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+// Waits until a file's (or a folder's) content is on disk.
+bool syncFile(const std::filesystem::path& path, std::string* error = nullptr);
+
 // Tests make writes fail on purpose (after the temporary file has been partly written, like a full disk):
 // the predicate sees each target path; an empty function turns the fault off. Process-wide.
 void setWriteFaultForTesting(std::function<bool(const std::filesystem::path&)> shouldFail);
