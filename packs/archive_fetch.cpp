@@ -17,6 +17,7 @@ ArchiveFetch::ArchiveFetch(net::HttpClient& client, const std::string& url, Prog
 
 void ArchiveFetch::finished(const net::HttpResult& r) {
   Result out;
+  out.outcome = r.outcome;
   if (r.ok()) {
     out.ok = true;
     out.digest = sha_.finishHex();

@@ -18,6 +18,7 @@ class ArchiveFetch {
  public:
   struct Result {
     bool ok = false;
+    net::HttpOutcome outcome = net::HttpOutcome::Ok;
     std::vector<std::uint8_t> bytes;  // the whole archive when ok
     std::string digest;               // its SHA-256 in lowercase hex when ok
     std::string reason;               // what went wrong otherwise

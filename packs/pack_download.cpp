@@ -69,6 +69,10 @@ void PackDownload::checkInternetConnection() {
 
 void PackDownload::onConnection(bool available) {
   if (!isDownloading_) return;
+  if (phase_ == Phase::Rechecking) {
+    if (available) return fail("the archive did not arrive (" + brokenOff_ + ")");
+    phase_ = Phase::Waiting;
+  }
   if (available) {
     n_.screen.showBar();
     n_.screen.hideStatus();
@@ -105,9 +109,21 @@ void PackDownload::handleDownloadingPath(const std::string& url) {
   urlStream_ = std::make_unique<ArchiveFetch>(
       n_.http, url, [this](std::uint64_t loaded, std::uint64_t total) { onProgress(loaded, total); },
       [this](ArchiveFetch::Result r) {
-        if (!r.ok) return fail("the archive did not arrive (" + r.reason + ")");
+        if (!r.ok) return streamFailed(r.outcome, r.reason);
         loaded(std::move(r.bytes), r.digest);
       });
+}
+
+void PackDownload::streamFailed(net::HttpOutcome outcome, const std::string& reason) {
+  urlStream_.reset();
+  const bool brokeOff = outcome == net::HttpOutcome::Transport || outcome == net::HttpOutcome::Timeout ||
+                        outcome == net::HttpOutcome::ShortBody;
+  if (!brokeOff) return fail("the archive did not arrive (" + reason + ")");
+  // A fresh monitor asks at once; its first report decides.
+  trace("packs: the stream broke off (" + reason + "); is the network still there?");
+  brokenOff_ = reason;
+  checkInternetConnection();
+  phase_ = Phase::Rechecking;
 }
 
 void PackDownload::onProgress(std::uint64_t loaded, std::uint64_t total) {

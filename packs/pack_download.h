@@ -6,8 +6,9 @@
 //
 // One download at a time, with one monitor and at most one request or stream in flight: a report of an
 // available network starts the counter only when nothing is under way. A lost network ends the request
-// under way and shows the no-network line; the download starts afresh when the network is back. Any
-// other failure is final for that attempt: nothing of it stays on disk, the failure line shows, and the
+// under way and shows the no-network line; the download starts afresh when the network is back. A stream
+// that breaks off has the network asked at once: gone, it is a lost network; there, the attempt fails.
+// A failure is final for that attempt: nothing of it stays on disk, the failure line shows, and the
 // player may ask again.
 
 #include <cstdint>
@@ -26,6 +27,7 @@ class AppStorage;
 namespace net {
 class HttpClient;
 class NetworkMonitor;
+enum class HttpOutcome;
 }  // namespace net
 }  // namespace frk
 
@@ -67,10 +69,12 @@ class PackDownload {
   const std::string& serverURL() const { return serverURL_; }
 
  private:
-  enum class Phase { Idle, Waiting, Counting, Streaming, Installing };
+  // Rechecking: the stream broke off, and the network is asked whether it is still there.
+  enum class Phase { Idle, Waiting, Counting, Streaming, Rechecking, Installing };
 
   const PackRow& pack() const;
   void checkInternetConnection();
+  void streamFailed(net::HttpOutcome outcome, const std::string& reason);
   void onConnection(bool available);
   void download_files();
   void handleDownloadingPath(const std::string& url);
@@ -92,6 +96,7 @@ class PackDownload {
   int downloadIndex_ = -1;
   Phase phase_ = Phase::Idle;
   std::string serverURL_;
+  std::string brokenOff_;  // why the stream broke off, while Rechecking
   std::unique_ptr<net::NetworkMonitor> monitor_;
   std::unique_ptr<CounterRequest> counter_;
   std::unique_ptr<ArchiveFetch> urlStream_;

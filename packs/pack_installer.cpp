@@ -12,13 +12,6 @@ namespace frk::packs {
 
 namespace {
 
-// An entry name as a log line shows it: outside input, so no control characters get through.
-std::string shown(const std::string& name) {
-  std::string s;
-  for (char c : name) s += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-  return '"' + s + '"';
-}
-
 double msSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -91,10 +84,10 @@ void PackInstaller::writeEntry(std::size_t index) {
   std::optional<std::vector<std::uint8_t>> bytes;
   if (path && why.empty()) bytes = zip_->read(index, limits_.entryBytes, &why);
   if (!bytes) {
-    trace("packs: " + std::string(pack_.serverFile) + ": passed over " + shown(e.name) + ": " + why);
+    trace("packs: " + std::string(pack_.serverFile) + ": passed over " + quotedForTrace(e.name) + ": " + why);
     return;
   }
-  if (!storage_.writeNew(staging_ + "/" + *path, *bytes)) return fail("cannot write " + shown(*path));
+  if (!storage_.writeNew(staging_ + "/" + *path, *bytes)) return fail("cannot write " + quotedForTrace(*path));
   written_.push_back(*path);
   writtenSet_.insert(*path);
 }
@@ -108,7 +101,7 @@ void PackInstaller::checkComplete() {
 
 void PackInstaller::flushOne() {
   if (flushed_ < written_.size()) {
-    if (!storage_.sync(staging_ + "/" + written_[flushed_])) return fail("cannot flush " + shown(written_[flushed_]));
+    if (!storage_.sync(staging_ + "/" + written_[flushed_])) return fail("cannot flush " + quotedForTrace(written_[flushed_]));
     ++flushed_;
     return;
   }

@@ -13,11 +13,7 @@ namespace frk {
 namespace {
 
 // Printable in a trace line whatever the caller passed.
-std::string shown(std::string_view rel) {
-  std::string s;
-  for (char c : rel) s += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-  return '"' + s + '"';
-}
+std::string shown(std::string_view rel) { return quotedForTrace(rel); }
 
 bool isInside(const fs::path& p, const fs::path& root) {
   auto r = root.begin(), q = p.begin();
