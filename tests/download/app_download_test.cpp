@@ -141,6 +141,18 @@ TEST_P(EveryPack, DownloadsVerifiesInstallsAndUnlocksFromALockedThumbnail) {
 INSTANTIATE_TEST_SUITE_P(Packs, EveryPack, ::testing::Range<std::size_t>(0, packs::kPacks.size()),
                          [](const auto& info) { return std::string(packs::kPacks.at(info.param).tag); });
 
+TEST(AppDownload, TheSettingsTheServerWritesAndTheCompiledInDigestsInstallEachPack) {
+  ServedPacks served;
+  const fs::path settings = served.dir() / "app-settings.json";
+  auto srv = served.start("good", 0, {"--app-settings", settings.string()});
+  AppDownload app(app_test::readText(settings));
+  for (const packs::PackRow& pack : packs::kPacks) {
+    app.download(pack.firstIndex);
+    EXPECT_FALSE(app.locked(pack)) << pack.tag << "\n" << app.rig().traceLog();
+  }
+  EXPECT_EQ(countLines(served.log(), "GET /packs/"), 3);
+}
+
 TEST(AppDownload, TakesThePacksFallbackWhenTheCounterGivesNoUrl) {
   struct Case {
     const char* name;

@@ -33,13 +33,15 @@ class ServedPacks {
   std::vector<std::uint8_t> bytes(const packs::PackRow& pack) const {
     return readFileBytes(dir_ / std::string(pack.serverFile)).value_or(std::vector<std::uint8_t>{});
   }
-  std::unique_ptr<test::PackServerProcess> start(const std::string& fault = "good", int port = 0) {
-    auto s = std::make_unique<test::PackServerProcess>(dir_, fault, port, logFile());
+  std::unique_ptr<test::PackServerProcess> start(const std::string& fault = "good", int port = 0,
+                                                 const std::vector<std::string>& extraArgs = {}) {
+    auto s = std::make_unique<test::PackServerProcess>(dir_, fault, port, logFile(), extraArgs);
     EXPECT_TRUE(s->ok()) << "no listening line, got: " << s->firstLine();
     return s;
   }
   std::vector<std::string> log() const { return test::readLines(logFile()); }
   std::filesystem::path logFile() const { return dir_ / "server.log"; }
+  const std::filesystem::path& dir() const { return dir_; }
 
  private:
   std::filesystem::path dir_;
