@@ -142,7 +142,13 @@ void PackDownload::loaded(std::vector<std::uint8_t> fileData, const std::string&
 }
 
 bool PackDownload::writeZipFile(const std::vector<std::uint8_t>& fileData) {
-  return n_.storage.writeBytes(storedZipPath(pack()), fileData);
+  // Under a temporary name, then renamed, so a stored archive is never a partial one. It is kept only
+  // until the installation ends and never read back, so the frame does not wait for the disk.
+  const std::string zip = storedZipPath(pack()), part = storedZipPartPath(pack());
+  n_.storage.remove(part);
+  if (n_.storage.writeNew(part, fileData) && n_.storage.rename(part, zip)) return true;
+  n_.storage.remove(part);
+  return false;
 }
 
 void PackDownload::setupZip(std::vector<std::uint8_t> fileData) {
@@ -154,10 +160,16 @@ void PackDownload::setupZip(std::vector<std::uint8_t> fileData) {
   for (int i = p.firstIndex; i <= p.lastIndex && std::size_t(i) < n_.themeIds.size(); ++i) ids.push_back(n_.themeIds[std::size_t(i)]);
   installer_ = std::make_unique<PackInstaller>(n_.storage, p, std::move(ids), n_.limits);
   if (!installer_->open(std::move(fileData))) return fail(installer_->failure());
+  unzipStarted_ = false;
   unzipFrame_ = n_.loop.addFrameHook([this] { onEnterUnzipFrame(); });
 }
 
 void PackDownload::onEnterUnzipFrame() {
+  // The frame that verified and stored the archive has done its share; the unpacking starts at the next.
+  if (!unzipStarted_) {
+    unzipStarted_ = true;
+    return;
+  }
   switch (installer_->step()) {
     case PackInstaller::State::Done: return onComplete();
     case PackInstaller::State::Failed: return fail(installer_->failure());
@@ -196,6 +208,7 @@ void PackDownload::fail(const std::string& why) {
   installer_.reset();
   endNetwork();
   n_.storage.remove(storedZipPath(p));
+  n_.storage.remove(storedZipPartPath(p));
   phase_ = Phase::Idle;
   n_.screen.hideBar();
   n_.screen.showStatus(DownloadScreen::Status::Failed);

@@ -102,6 +102,7 @@ class PackDownload {
   std::unique_ptr<ArchiveFetch> urlStream_;
   std::unique_ptr<PackInstaller> installer_;
   EventLoop::HookId unzipFrame_ = 0;
+  bool unzipStarted_ = false;  // the frame step has skipped the frame that stored the archive
 };
 
 }  // namespace frk::packs

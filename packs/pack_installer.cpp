@@ -21,12 +21,12 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 std::string stagingFolderPath(const PackRow& pack) { return packFolderPath(pack) + ".staging"; }
 
 void removeUnfinishedInstalls(AppStorage& storage) {
-  for (const PackRow& pack : kPacks) {
-    const std::string staging = stagingFolderPath(pack);
-    if (!storage.exists(staging)) continue;
-    trace("packs: removing " + staging + ", left by an installation that did not finish");
-    storage.remove(staging);
-  }
+  for (const PackRow& pack : kPacks)
+    for (const std::string& leftover : {stagingFolderPath(pack), storedZipPartPath(pack)}) {
+      if (!storage.exists(leftover)) continue;
+      trace("packs: removing " + leftover + ", left by a download that did not finish");
+      storage.remove(leftover);
+    }
 }
 
 PackInstaller::PackInstaller(AppStorage& storage, const PackRow& pack, std::vector<std::string> themeIds,

@@ -76,7 +76,7 @@ class PackInstaller {
 
 // The staging folder of a pack, beside its pack folder, relative to the app's storage.
 std::string stagingFolderPath(const PackRow& pack);
-// Start-up: staging folders that an ended run left are removed.
+// Start-up: what an ended run left half-made is removed: staging folders and partly stored archives.
 void removeUnfinishedInstalls(AppStorage& storage);
 
 }  // namespace frk::packs

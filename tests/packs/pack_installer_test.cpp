@@ -199,12 +199,14 @@ TEST_F(Installer, NeverReplacesAPackFolderThatHoldsFilesAndLeavesNoStagingWhenDr
   EXPECT_FALSE(fs::exists(packFolder()));
 }
 
-TEST_F(Installer, StartUpRemovesStagingFoldersOfInstallsThatDidNotFinish) {
+TEST_F(Installer, StartUpRemovesStagingFoldersAndPartlyStoredArchivesThatAnEndedRunLeft) {
   test::writeText(root() / stagingFolderPath(kPacks[0]) / "half.fmv", "x");
+  test::writeText(root() / storedZipPartPath(kPacks[1]), "PK");
   test::writeText(staging() / "deep" / "half.fmv", "x");
   test::writeText(root() / packFolderPath(kPacks[2]) / "kept.fmv", "x");
   removeUnfinishedInstalls(storage_);
   EXPECT_FALSE(fs::exists(root() / stagingFolderPath(kPacks[0])));
   EXPECT_FALSE(fs::exists(staging()));
+  EXPECT_FALSE(fs::exists(root() / storedZipPartPath(kPacks[1])));
   EXPECT_TRUE(fs::exists(root() / packFolderPath(kPacks[2]) / "kept.fmv"));
 }
