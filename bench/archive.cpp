@@ -12,9 +12,6 @@
 // Both sides are wall time, measured alternately, medians over the iterations.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -25,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_program.h"
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
 #include "platform/services/app_storage.h"
@@ -32,8 +30,6 @@
 #include "platform/services/sha256.h"
 #include "platform/services/zip_reader.h"
 #include "shell/data/theme_catalogue.h"
-
-extern char** environ;
 
 namespace {
 
@@ -45,24 +41,6 @@ double msSince(Clock::time_point t0) { return std::chrono::duration<double, std:
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Runs a program (no shell) with its output thrown away; false when it cannot run or fails.
-bool run(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (r != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct Scratch {
@@ -94,7 +72,9 @@ bool makePackArchive(const fs::path& file) {
   return zip_close(za) == 0;
 }
 
-fs::path secondPackArchive() { return fs::path(FRK_ASSETS_DIR) / "packs" / std::string(frk::packs::kPacks[1].serverFile); }
+fs::path secondPackArchive() {
+  return fs::path(FRK_ASSETS_DIR) / "packs" / std::string(frk::packs::kPacks[1].serverFile);
+}
 
 void sha256VsOpensslDgst(benchmark::State& state, const fs::path& file) {
   std::vector<double> ours, withRead, theirs;
@@ -110,7 +90,7 @@ void sha256VsOpensslDgst(benchmark::State& state, const fs::path& file) {
     };
     auto reference = [&] {
       const auto t0 = Clock::now();
-      if (!run({"openssl", "dgst", "-sha256", file.string()})) state.SkipWithError("openssl dgst did not run");
+      if (!runProgram({"openssl", "dgst", "-sha256", file.string()})) state.SkipWithError("openssl dgst did not run");
       theirs.push_back(msSince(t0));
     };
     if (oursFirst) mine(), reference();
@@ -181,7 +161,7 @@ void BM_ZipReadAllVsUnzip(benchmark::State& state) {
     auto reference = [&] {
       const fs::path out = scratch.dir / ("unzip" + std::to_string(round));
       const auto t0 = Clock::now();
-      if (!run({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
+      if (!runProgram({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
       unzip.push_back(msSince(t0));
     };
     if (round % 2 == 0) mine(false), mine(true), reference();
@@ -233,7 +213,7 @@ void BM_PackInstallVsUnzip(benchmark::State& state) {
     auto reference = [&] {
       const fs::path out = scratch.dir / ("unzip" + std::to_string(round));
       const auto t0 = Clock::now();
-      if (!run({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
+      if (!runProgram({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
       unzip.push_back(msSince(t0));
     };
     if (round % 2 == 0) mine(), reference();

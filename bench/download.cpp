@@ -3,9 +3,6 @@
 // drawn): from YES to the pack's thumbnails unlocked. Reported beside the time curl takes to copy the
 // same archive over loopback, with the slowest frame of the download and unpacking against its 20 ms.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,14 +11,13 @@
 #include <vector>
 
 #include "app/runtime.h"
+#include "bench/run_program.h"
 #include "bench/thread_cpu.h"
 #include "packs/pack_download.h"
 #include "packs/pack_table.h"
 #include "platform/display/bitmap_data.h"
 #include "shell/frockora.h"
 #include "tests/net/pack_server_process.h"
-
-extern char** environ;
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;
@@ -42,24 +38,6 @@ fs::path scratch(const std::string& tag) {
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
-}
-
-// Runs a program (no shell) with its output thrown away; false when it cannot run or fails.
-bool run(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (r != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -114,12 +92,13 @@ static void BM_DownloadAndInstallSecondPackVsCurl(benchmark::State& state) {
       std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::clamp(waitMs, 1.0, 100.0)));
     }
     ours.push_back(msSince(t0));
-    if (shell.download().isDownloading() || !shell.download().done()) return state.SkipWithError("the pack did not install");
+    if (shell.download().isDownloading() || !shell.download().done())
+      return state.SkipWithError("the pack did not install");
     slowestFrame.push_back(slowest);
     slowestFrameCpu.push_back(slowestCpu);
 
     const auto c0 = Clock::now();
-    if (!run({"curl", "-s", "-f", "-o", "/dev/null", url})) state.SkipWithError("curl did not run");
+    if (!runProgram({"curl", "-s", "-f", "-o", "/dev/null", url})) state.SkipWithError("curl did not run");
     curl.push_back(msSince(c0));
     state.PauseTiming();
     fs::remove_all(o.dataDir);

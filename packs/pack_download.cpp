@@ -93,12 +93,12 @@ void PackDownload::onConnection(bool available) {
 void PackDownload::download_files() {
   phase_ = Phase::Counting;
   serverURL_.clear();
+  auto answered = [this](std::optional<std::string> url) {
+    if (!url) trace("packs: no URL from the download counter; the fallback is used");
+    handleDownloadingPath(url ? *url : n_.settings.fallbackUrl[positionOf(pack())]);
+  };
   counter_ = std::make_unique<CounterRequest>(n_.http, n_.settings.counterEndpoint, std::string(pack().serverFile),
-                                              [this](std::optional<std::string> url) {
-                                                const std::string fallback = n_.settings.fallbackUrl[positionOf(pack())];
-                                                if (!url) trace("packs: no URL from the download counter; the fallback is used");
-                                                handleDownloadingPath(url ? *url : fallback);
-                                              });
+                                              std::move(answered));
 }
 
 void PackDownload::handleDownloadingPath(const std::string& url) {
@@ -157,7 +157,8 @@ void PackDownload::setupZip(std::vector<std::uint8_t> fileData) {
   phase_ = Phase::Installing;
   const PackRow& p = pack();
   std::vector<std::string> ids;
-  for (int i = p.firstIndex; i <= p.lastIndex && std::size_t(i) < n_.themeIds.size(); ++i) ids.push_back(n_.themeIds[std::size_t(i)]);
+  for (int i = p.firstIndex; i <= p.lastIndex && std::size_t(i) < n_.themeIds.size(); ++i)
+    ids.push_back(n_.themeIds[std::size_t(i)]);
   installer_ = std::make_unique<PackInstaller>(n_.storage, p, std::move(ids), n_.limits);
   if (!installer_->open(std::move(fileData))) return fail(installer_->failure());
   unzipStarted_ = false;

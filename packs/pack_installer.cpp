@@ -101,7 +101,8 @@ void PackInstaller::checkComplete() {
 
 void PackInstaller::flushOne() {
   if (flushed_ < written_.size()) {
-    if (!storage_.sync(staging_ + "/" + written_[flushed_])) return fail("cannot flush " + quotedForTrace(written_[flushed_]));
+    const std::string& file = written_[flushed_];
+    if (!storage_.sync(staging_ + "/" + file)) return fail("cannot flush " + quotedForTrace(file));
     ++flushed_;
     return;
   }

@@ -112,8 +112,9 @@ void DownloadViews::openAlert(std::function<void()> yes, std::function<void()> n
   n_.screen.scalingwidth(*alert, 0.7);
   alert->setPosition(0.15 * n_.screen.width, n_.screen.height / 2 - alert->height() / 2);
   alert->setVisible(true);
-  if (auto b = childBox(alert, names::kYesButton)) yesListener_ = b->addEventListener(ev::kClick, [yes](Event&) { if (yes) yes(); });
-  if (auto b = childBox(alert, names::kNoButton)) noListener_ = b->addEventListener(ev::kClick, [no](Event&) { if (no) no(); });
+  auto onTap = [](std::function<void()> fn) { return [fn](Event&) { if (fn) fn(); }; };
+  if (auto b = childBox(alert, names::kYesButton)) yesListener_ = b->addEventListener(ev::kClick, onTap(std::move(yes)));
+  if (auto b = childBox(alert, names::kNoButton)) noListener_ = b->addEventListener(ev::kClick, onTap(std::move(no)));
   n_.root.addChild(alert);
 }
 

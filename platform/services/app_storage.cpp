@@ -96,24 +96,15 @@ std::optional<std::vector<std::uint8_t>> AppStorage::readBytes(std::string_view 
 }
 
 bool AppStorage::writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes) {
-  auto p = resolve(rel);
-  if (!p) return false;
-  if (*p == root_) return reject(rel, "names the storage folder itself");
-  std::error_code ec;
-  fs::create_directories(p->parent_path(), ec);
-  if (ec) {
-    trace("storage: cannot make the folder for " + shown(rel) + ": " + ec.message());
-    return false;
-  }
-  std::string error;
-  if (!writeFileAtomic(*p, bytes, &error)) {
-    trace("storage: cannot write " + shown(rel) + ": " + error);
-    return false;
-  }
-  return true;
+  return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileAtomic(p, bytes, error); });
 }
 
 bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> bytes) {
+  return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileNew(p, bytes, error); });
+}
+
+bool AppStorage::writeWith(std::string_view rel,
+                           const std::function<bool(const fs::path&, std::string* error)>& write) {
   auto p = resolve(rel);
   if (!p) return false;
   if (*p == root_) return reject(rel, "names the storage folder itself");
@@ -124,7 +115,7 @@ bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> by
     return false;
   }
   std::string error;
-  if (!writeFileNew(*p, bytes, &error)) {
+  if (!write(*p, &error)) {
     trace("storage: cannot write " + shown(rel) + ": " + error);
     return false;
   }

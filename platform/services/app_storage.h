@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,10 @@ class AppStorage {
   std::optional<std::vector<std::string>> list(std::string_view rel) const;
 
  private:
+  // The file's folders made, then `write` on its absolute path; failures leave a trace line.
+  bool writeWith(std::string_view rel,
+                 const std::function<bool(const std::filesystem::path&, std::string* error)>& write);
+
   std::filesystem::path root_;
 };
 

@@ -82,7 +82,8 @@ TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
   const Case cases[] = {
       {R"({"counter": "http://packs.example.com/files/"})", "http://packs.example.com/files/velvoria_z2_v1.zip"},
       {R"({"counter": "https://cdn.example.com/v1/", "hits": 12})", "https://cdn.example.com/v1/velvoria_z2_v1.zip"},
-      {R"({"counter": "https://cdn.example.com/v1"})", "https://cdn.example.com/v1velvoria_z2_v1.zip"},  // no separator added
+      // No separator is added.
+      {R"({"counter": "https://cdn.example.com/v1"})", "https://cdn.example.com/v1velvoria_z2_v1.zip"},
       {"<html><body>counter</body></html>", nullptr},
       {"", nullptr},
       {R"(["http://packs.example.com/"])", nullptr},

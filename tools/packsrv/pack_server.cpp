@@ -144,7 +144,8 @@ std::string appSettingsFor(int port) {
   namespace k = shell::keys;
   nlohmann::json settings = {{k::kPacksProbeUrl, baseOf(port) + kProbePath}, {k::kPacksCounterEndpoint, baseOf(port)}};
   for (const auto& pack : packs::kPacks)
-    settings[k::kPacksFallbackUrlPrefix + std::string(pack.tag)] = baseOf(port) + kFallbackPath + std::string(pack.serverFile);
+    settings[k::kPacksFallbackUrlPrefix + std::string(pack.tag)] =
+        baseOf(port) + kFallbackPath + std::string(pack.serverFile);
   return settings.dump(2) + "\n";
 }
 
