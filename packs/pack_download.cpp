@@ -46,7 +46,7 @@ void PackDownload::showAlertBox(int index) {
 }
 
 void PackDownload::yesBtnClicked() {
-  if (isDownloading_) return;
+  if (isDownloading_ || !packOf(downloadIndex_)) return;
   isDownloading_ = true;
   done_ = false;
   trace("packs: the " + std::string(pack().pack) + " pack is asked for (theme " + std::to_string(downloadIndex_) + ")");
