@@ -1,7 +1,6 @@
 #include "app/settings_schema.h"
 
-#include <string_view>
-#include <utility>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -31,12 +30,13 @@ nlohmann::json promotedApps() {
   return out;
 }
 
-// The SHA-256 of each generated pack archive (the build prints them), by pack tag.
-constexpr std::pair<std::string_view, const char*> kPackDigests[] = {
-    {"teen", "97bfcc543b2a80c95bbb554b226d56f92a15e5e42253f6fc9149d6a4e210ed12"},
-    {"kiss", "3d7b6d4b5307911b8135206f1334c5da1b7e278406bc7ff7dda6778747f0f88f"},
-    {"bff", "4333512a00f2c3caee401784b3649e81b3e5d27c4b7fd1911a403485db13c64e"},
+// The SHA-256 of each generated pack archive (the build prints them), in pack table order: teen, kiss, bff.
+constexpr const char* kPackDigests[] = {
+    "97bfcc543b2a80c95bbb554b226d56f92a15e5e42253f6fc9149d6a4e210ed12",
+    "3d7b6d4b5307911b8135206f1334c5da1b7e278406bc7ff7dda6778747f0f88f",
+    "4333512a00f2c3caee401784b3649e81b3e5d27c4b7fd1911a403485db13c64e",
 };
+static_assert(std::size(kPackDigests) == packs::kPacks.size());
 }  // namespace
 
 void declareSettings(Settings& s) {
@@ -61,11 +61,11 @@ void declareSettings(Settings& s) {
   // `make run` points them at the local pack server.
   s.declare(k::kPacksProbeUrl, "https://packs.example.com/probe");
   s.declare(k::kPacksCounterEndpoint, "https://packs.example.com");
-  for (const auto& pack : packs::kPacks) {
-    const std::string tag(pack.tag);
-    s.declare(k::kPacksFallbackUrlPrefix + tag, "https://packs.example.com/fallback/" + std::string(pack.serverFile));
-    for (const auto& [digestTag, digest] : kPackDigests)
-      if (digestTag == pack.tag) s.declare(k::kPacksDigestPrefix + tag, digest);
+  for (std::size_t i = 0; i < packs::kPacks.size(); ++i) {
+    const std::string tag(packs::kPacks[i].tag);
+    s.declare(k::kPacksFallbackUrlPrefix + tag,
+              "https://packs.example.com/fallback/" + std::string(packs::kPacks[i].serverFile));
+    s.declare(k::kPacksDigestPrefix + tag, kPackDigests[i]);
   }
   // The device this desktop build stands in for.
   s.declare("device.platform", "Android");

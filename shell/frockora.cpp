@@ -114,7 +114,7 @@ void Frockora::makeParts() {
   makeLauncher();
 }
 
-// A pack whose unpacking an ended run left unfinished has no folder yet; its staging goes.
+// What a download that an ended run left unfinished made goes: its staging folder, its partial archive.
 void Frockora::clearUnfinishedInstalls() { packs::removeUnfinishedInstalls(sv_.storage); }
 
 void Frockora::startEventAnalytics() {
