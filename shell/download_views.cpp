@@ -77,8 +77,6 @@ void DownloadViews::putAside() {
   if (n_.downAlertBox) n_.downAlertBox->setX(n_.screen.width);
 }
 
-void DownloadViews::hideProgressBar() { hideBar(); }
-
 void DownloadViews::updateDownloadingTxt() {
   auto field = childText(childBox(n_.pbcontainer, names::kDownloadTxt), names::kTextIn);
   if (field) field->setAutoSize(AutoSize::Left);

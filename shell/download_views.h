@@ -45,7 +45,6 @@ class DownloadViews : public packs::DownloadScreen {
   void raise();
   // A theme opens: the bar hidden, the bar and the alert moved off the right edge.
   void putAside();
-  void hideProgressBar();
   // The bar's caption in the current language.
   void updateDownloadingTxt();
 
