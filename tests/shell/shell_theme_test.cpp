@@ -106,6 +106,18 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     }
     return serializeMovie(m);
   };
+  // Sixty kilobytes that reuse one long text ten times ten: far past what a movie may expand to.
+  auto reusedText = [] {
+    auto tens = [](const std::string& symbol) {
+      std::string children;
+      for (int i = 0; i < 10; ++i)
+        children += std::string(i ? "," : "") + R"({"type":"instance","symbol":")" + symbol + R"("})";
+      return R"({"type":"container","children":[)" + children + "]}";
+    };
+    return R"({"format":"frockora-movie","version":1,"symbols":[{"name":"t","node":{"type":"text","text":")" +
+           std::string(60 * 1024, 'a') + R"("}},{"name":"ten","node":)" + tens("t") + R"(},{"name":"hundred","node":)" +
+           tens("ten") + R"(}],"root":{"type":"clip","children":[{"type":"instance","symbol":"hundred"}]}})";
+  };
   const std::string bear = app_test::readText(std::filesystem::path(FRK_ASSETS_DIR) / "movies/dressupanimalsbear.fmv");
   ASSERT_GT(bear.size(), 1000u);
   struct Case {
@@ -119,6 +131,7 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
   for (const Case& c : {Case{artist, std::nullopt, "dressupkidsArtist.fmv"},
                         Case{56, bear.substr(0, bear.size() / 2), "truncated"},
                         Case{57, std::nullopt, "cannot read Android/data/com.zimbrelle.plimsett/rivizurezav_v1/"},
+                        Case{58, reusedText(), "more than 1 MiB of text once its instances are expanded"},
                         Case{96, movieWithout("btnhide"), "lacks zoomall, btnhide or btnshow"},
                         Case{61, movieWithout("zoomall"), "lacks zoomall, btnhide or btnshow"}}) {
     auto dir = app_test::freshDir("broken");
