@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/settings.h"
+#include "shell/promoted_apps.h"
 #include "shell/settings_keys.h"
 
 namespace frk::app {
@@ -21,9 +22,9 @@ nlohmann::json promotedApps() {
   };
   nlohmann::json out = nlohmann::json::array();
   for (const auto& r : rows)
-    out.push_back({{"icon", std::string(r[1]) + ".png"},
-                   {"title", r[0]},
-                   {"link", std::string("https://apps.frockora.example/store/") + r[1]}});
+    out.push_back({{shell::kPromotedIcon, std::string(r[1]) + ".png"},
+                   {shell::kPromotedTitle, r[0]},
+                   {shell::kPromotedLink, std::string("https://apps.frockora.example/store/") + r[1]}});
   return out;
 }
 }  // namespace
@@ -46,6 +47,7 @@ void declareSettings(Settings& s) {
   s.declare(k::kContestLink, "https://apps.frockora.example/store/fashion-runway");
   s.declare(k::kPopupLink, "https://apps.frockora.example/store/princess-castle");
   s.declare(k::kPromotedApps, promotedApps());
+  s.setCheck(k::kPromotedApps, shell::promotedAppsProblem);
   // The device this desktop build stands in for.
   s.declare("device.platform", "Android");
   s.declare("immersive.supported", true);

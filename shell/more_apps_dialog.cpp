@@ -20,6 +20,7 @@
 #include "shell/exit_dialog.h"
 #include "shell/frockora.h"
 #include "shell/interstitial_pacing.h"
+#include "shell/promoted_apps.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_analytics.h"
 
@@ -44,14 +45,7 @@ MoreAppsDialog::MoreAppsDialog(Frockora& shell) : shell_(shell) {}
 MoreAppsDialog::~MoreAppsDialog() { *alive_ = false; }
 
 std::vector<PromotedApp> MoreAppsDialog::promotedTable() const {
-  std::vector<PromotedApp> out;
-  const auto& rows = shell_.services().settings.get(keys::kPromotedApps);
-  if (!rows.is_array()) return out;
-  for (const auto& r : rows) {
-    if (!r.is_object()) continue;
-    out.push_back({r.value("icon", ""), r.value("title", ""), r.value("link", "")});
-  }
-  return out;
+  return promotedAppsFrom(shell_.services().settings.get(keys::kPromotedApps));
 }
 
 std::vector<PromotedApp>& MoreAppsDialog::ShuffleArray(std::vector<PromotedApp>& input,
