@@ -9,6 +9,7 @@
 #include "app/script.h"
 #include "app/tree_dump.h"
 #include "platform/loop/trace.h"
+#include "platform/services/file_bytes.h"
 #include "platform/services/png_codec.h"
 
 namespace frk::app {
@@ -137,14 +138,13 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
 }
 
 int HeadlessDriver::run(const std::string& scriptPath) {
-  std::ifstream in(scriptPath);
-  if (!in) {
-    std::cerr << "cannot read the script " << scriptPath << "\n";
+  std::string why;
+  const auto bytes = readFileBytes(scriptPath, kMaxScriptBytes, &why);
+  if (!bytes) {
+    std::cerr << "cannot read the script " << scriptPath << ": " << why << "\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return runText(text.str(), scriptPath);
+  return runText(std::string(bytes->begin(), bytes->end()), scriptPath);
 }
 
 int HeadlessDriver::runText(const std::string& text, const std::string& source) {

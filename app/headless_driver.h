@@ -2,6 +2,7 @@
 // Runs the app without a window, from a script, on the virtual clock: every run of the same script on
 // the same data folder gives the same result.
 
+#include <cstddef>
 #include <string>
 
 namespace frk::app {
@@ -15,6 +16,8 @@ class HeadlessDriver {
   static constexpr double kDoubleTapGapMs = 150;
   static constexpr int kPinchSteps = 10;
   static constexpr double kPinchSpan = 200;  // distance between the two fingers when a pinch starts
+  // A script file past this is refused rather than read.
+  static constexpr std::size_t kMaxScriptBytes = std::size_t(16) << 20;
 
   explicit HeadlessDriver(Runtime& runtime) : rt_(runtime) {}
   // Runs the script file; returns the process exit code.

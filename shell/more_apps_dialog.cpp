@@ -1,8 +1,6 @@
 #include "shell/more_apps_dialog.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +9,7 @@
 #include "platform/display/text_field.h"
 #include "platform/loop/event_loop.h"
 #include "platform/loop/trace.h"
+#include "platform/services/confined_path.h"
 #include "platform/services/key_value_store.h"
 #include "platform/services/png_codec.h"
 #include "platform/services/settings.h"
@@ -155,18 +154,14 @@ void MoreAppsDialog::createMoreApps() {
 
 void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
   const std::uint64_t generation = ++generation_[static_cast<std::size_t>(slot)];
-  const auto path = shell_.services().assetsDir / "moreApp" / file;
+  const auto folder = shell_.services().assetsDir / kPromotedIconFolder;
   std::weak_ptr<bool> alive = alive_;
-  shell_.services().loop.runInBackground([this, alive, slot, generation, path]() -> std::function<void()> {
-    BitmapDataPtr bitmap;
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      bitmap = decodePng(bytes);
-    }
-    return [this, alive, slot, generation, bitmap, path] {
+  shell_.services().loop.runInBackground([this, alive, slot, generation, folder, file]() -> std::function<void()> {
+    std::string why;
+    BitmapDataPtr bitmap = readPromotedIcon(folder, file, why);
+    return [this, alive, slot, generation, bitmap, file, why] {
       if (alive.expired()) return;
-      if (!bitmap) trace("more apps: icon " + path.string() + " could not be loaded");
+      if (!bitmap) trace("more apps: icon " + printablePath(file) + " could not be loaded: " + why);
       iconArrived(slot, generation, bitmap);
     };
   });

@@ -1,5 +1,9 @@
 #include "shell/promoted_apps.h"
 
+#include "platform/services/confined_path.h"
+#include "platform/services/file_bytes.h"
+#include "platform/services/png_codec.h"
+
 namespace frk::shell {
 
 namespace {
@@ -49,6 +53,22 @@ std::vector<PromotedApp> promotedAppsFrom(const nlohmann::json& rows) {
       out.push_back({row[kPromotedIcon].get<std::string>(), row[kPromotedTitle].get<std::string>(),
                      row[kPromotedLink].get<std::string>()});
   return out;
+}
+
+BitmapDataPtr readPromotedIcon(const std::filesystem::path& folder, const std::string& file, std::string& why) {
+  std::error_code ec;
+  const auto root = std::filesystem::canonical(folder, ec);
+  if (ec) {
+    why = "no icon folder " + folder.string();
+    return nullptr;
+  }
+  const auto path = confinedPath(root, file, &why);
+  if (!path) return nullptr;
+  const auto bytes = readFileBytes(*path, kMaxIconBytes, &why);
+  if (!bytes) return nullptr;
+  BitmapDataPtr bitmap = decodePng(*bytes, kMaxIconSide);
+  if (!bitmap) why = "not a PNG of at most " + std::to_string(kMaxIconSide) + " pixels a side";
+  return bitmap;
 }
 
 }  // namespace frk::shell

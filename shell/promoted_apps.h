@@ -2,14 +2,22 @@
 // The rows of the maker's promoted apps as the settings hold them: objects with a string "icon" (a file
 // of the assets' moreApp/ folder), "title" and "link".
 
+#include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/display/bitmap_data.h"
 #include "shell/shell_state.h"
 
 namespace frk::shell {
+
+// The assets' folder of the icons, and what an icon may be at most.
+inline constexpr const char* kPromotedIconFolder = "moreApp";
+inline constexpr std::size_t kMaxIconBytes = std::size_t(1) << 20;
+inline constexpr int kMaxIconSide = 1024;
 
 inline constexpr const char* kPromotedIcon = "icon";
 inline constexpr const char* kPromotedTitle = "title";
@@ -21,5 +29,10 @@ std::string promotedAppsProblem(const nlohmann::json& rows);
 
 // The rows as the dialog uses them; a row `promotedAppsProblem` would refuse is left out.
 std::vector<PromotedApp> promotedAppsFrom(const nlohmann::json& rows);
+
+// The icon `file` of `folder`: only a regular file inside it (no "..", no symlink leading out) of at most
+// kMaxIconBytes, a PNG of at most kMaxIconSide pixels a side. Null with the reason in `why` otherwise.
+// Safe on a worker thread.
+BitmapDataPtr readPromotedIcon(const std::filesystem::path& folder, const std::string& file, std::string& why);
 
 }  // namespace frk::shell

@@ -63,9 +63,23 @@ void syncFolder(const std::filesystem::path& dir) {
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file, std::size_t maxBytes,
                                                        std::string* error) {
-  Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+  // Without blocking, so that a FIFO with no writer cannot hold the caller: it is refused just below.
+  Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (f.fd < 0) {
     fail(error, errnoText("cannot open"));
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) {
+    fail(error, errnoText("cannot inspect"));
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    fail(error, S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file");
+    return std::nullopt;
+  }
+  if (std::uint64_t(st.st_size) > maxBytes) {
+    fail(error, "larger than " + std::to_string(maxBytes) + " bytes");
     return std::nullopt;
   }
   std::vector<std::uint8_t> out;

@@ -17,7 +17,8 @@ namespace frk {
 // Bigger files are refused rather than read: nothing the app stores comes near this.
 inline constexpr std::size_t kMaxReadBytes = std::size_t(256) << 20;
 
-// The whole file, or nullopt (with the reason in `error`) when it is missing, unreadable or too big.
+// The whole file, or nullopt (with the reason in `error`) when it is missing, unreadable, too big, or
+// not a regular file (a folder, a FIFO, a device: refused without waiting on them).
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file,
                                                        std::size_t maxBytes = kMaxReadBytes,
                                                        std::string* error = nullptr);
