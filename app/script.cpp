@@ -49,13 +49,22 @@ std::optional<Command> parseLine(const std::string& line, std::string& why) {
     why = "usage: " + usage;
     return std::nullopt;
   };
-  if (verb == "wait") return number(in, a) && a >= 0 ? done(Wait{a}) : bad("wait MS");
+  auto tooLong = [&]() -> std::optional<Command> {
+    why = verb + ": MS is past the longest a command may take (" +
+          std::to_string(static_cast<long long>(kMaxDurationMs)) + " ms, one hour)";
+    return std::nullopt;
+  };
+  if (verb == "wait") {
+    if (!number(in, a) || a < 0) return bad("wait MS");
+    return a > kMaxDurationMs ? tooLong() : done(Wait{a});
+  }
   if (verb == "tap") return number(in, a) && number(in, b) ? done(Tap{a, b}) : bad("tap X Y");
   if (verb == "doubletap") return number(in, a) && number(in, b) ? done(DoubleTap{a, b}) : bad("doubletap X Y");
-  if (verb == "drag")
-    return number(in, a) && number(in, b) && number(in, c) && number(in, d) && number(in, e) && e >= 0
-               ? done(Drag{a, b, c, d, e})
-               : bad("drag X1 Y1 X2 Y2 MS");
+  if (verb == "drag") {
+    if (!(number(in, a) && number(in, b) && number(in, c) && number(in, d) && number(in, e) && e >= 0))
+      return bad("drag X1 Y1 X2 Y2 MS");
+    return e > kMaxDurationMs ? tooLong() : done(Drag{a, b, c, d, e});
+  }
   if (verb == "pinch")
     return number(in, a) && number(in, b) && number(in, c) && c > 0 ? done(Pinch{a, b, c}) : bad("pinch X Y FACTOR");
   if (verb == "tapname") {

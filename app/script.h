@@ -9,6 +9,9 @@
 
 namespace frk::app {
 
+// The longest a `wait` or a `drag` may take: one hour of virtual time. Longer is a malformed line.
+inline constexpr double kMaxDurationMs = 3'600'000;
+
 struct Wait { double ms; };
 struct Tap { double x, y; };
 struct TapName { std::string name; };
