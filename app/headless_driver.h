@@ -3,6 +3,8 @@
 // the same data folder gives the same result.
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace frk::app {
@@ -29,8 +31,10 @@ class HeadlessDriver {
  private:
   bool execute(const ScriptLine& line);
   void tap(double x, double y);
-  bool writeScreenshot(const std::string& file);
-  bool writeDump(const std::string& file);
+  // `file` under the data folder, its folder made; nullopt with the reason when it would lead outside.
+  std::optional<std::filesystem::path> outputPath(const std::string& file, std::string& why) const;
+  bool writeScreenshot(const std::string& file, std::string& why);
+  bool writeDump(const std::string& file, std::string& why);
   void frame();
 
   Runtime& rt_;

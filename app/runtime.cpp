@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/data_folder.h"
 #include "app/settings_schema.h"
 #include "app/test_movie.h"
 #include "platform/loop/trace.h"
@@ -18,23 +19,28 @@ std::filesystem::path ensureDir(const std::filesystem::path& p) {
   std::filesystem::create_directories(p, ec);
   return p;
 }
+// A file's path, its folder made first.
+std::filesystem::path inFolder(const std::filesystem::path& file) {
+  ensureDir(file.parent_path());
+  return file;
+}
 }  // namespace
 
 Runtime::Runtime(const Options& options)
     : options_(options),
       loop_(options.headless ? TimeMode::Virtual : TimeMode::Real, 60),
       stage_(Stage::create(options.screenWidth, options.screenHeight)),
-      traceFile_(ensureDir(options.dataDir / "log") / "trace.log", [this] { return loop_.now(); }),
+      traceFile_(inFolder(options.dataDir / data_folder::kTraceLog), [this] { return loop_.now(); }),
       input_(*stage_),
       fontsReady_((fonts::init({(options.assetsDir / "fonts" / "MyFont-Regular.ttf").string(),
                                 (options.assetsDir / "fonts" / "MyFont-Bold.ttf").string()}),
                    true)),
-      storage_(ensureDir(options.dataDir / "storage")),
-      stores_(ensureDir(options.dataDir / "stores")),
-      gallery_(ensureDir(options.dataDir / "gallery")),
-      urls_(options.dataDir / "log" / "urls.log", !options.headless),
-      analyticsLog_(options.dataDir / "log" / "analytics.jsonl"),
-      adsLog_(options.dataDir / "log" / "ads.jsonl"),
+      storage_(ensureDir(options.dataDir / data_folder::kStorage)),
+      stores_(ensureDir(options.dataDir / data_folder::kStores)),
+      gallery_(ensureDir(options.dataDir / data_folder::kGallery)),
+      urls_(options.dataDir / data_folder::kUrlsLog, !options.headless),
+      analyticsLog_(options.dataDir / data_folder::kAnalyticsLog),
+      adsLog_(options.dataDir / data_folder::kAdsLog),
       flurry_(analyticsLog_),
       ga_(analyticsLog_) {
   stage_->setColor(0xFF000000);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <functional>
 
 using namespace frk;
 using namespace frk::app_test;
@@ -83,15 +84,101 @@ TEST(HostileSettings, PromotedAppsOfTheWrongShapeAreRefusedWithTheKeyAndTheReaso
   };
   const std::string good = R"({"icon":"a.png","title":"A","link":"https://a.example/"})";
   auto withRows = [](const std::string& rows) { return R"({"promo":{"apps":[)" + rows + "]}}"; };
-  for (const Case& c : {Case{R"({"icon":7,"title":"A","link":"x"})", "[1] icon: expected a string, got number"},
-                        Case{R"({"icon":"a.png","title":null,"link":"x"})", "[1] title: expected a string, got null"},
-                        Case{R"({"icon":"a.png","title":"A"})", "[1] no \"link\""},
-                        Case{"12", "[1] expected an object, got number"},
-                        Case{R"({"icon":"a.png","title":"A","link":"x","extra":1})", "[1] unknown field \"extra\""},
-                        Case{R"({"icon":"../../etc/passwd","title":"A","link":"x"})", "[1] icon: must name a file inside"},
-                        Case{R"({"icon":"/etc/passwd","title":"A","link":"x"})", "[1] icon: must name a file inside"}}) {
+  const Case cases[] = {
+      {R"({"icon":7,"title":"A","link":"x"})", "[1] icon: expected a string, got number"},
+      {R"({"icon":"a.png","title":null,"link":"x"})", "[1] title: expected a string, got null"},
+      {R"({"icon":"a.png","title":"A"})", "[1] no \"link\""},
+      {"12", "[1] expected an object, got number"},
+      {R"({"icon":"a.png","title":"A","link":"x","extra":1})", "[1] unknown field \"extra\""},
+      {R"({"icon":"../../etc/passwd","title":"A","link":"x"})", "[1] icon: must name a file inside"},
+      {R"({"icon":"/etc/passwd","title":"A","link":"x"})", "[1] icon: must name a file inside"},
+  };
+  for (const Case& c : cases) {
     const std::string error = startWith(withRows(good + "," + c.row));
     EXPECT_NE(error.find("\"promo.apps\" (" + std::string(c.reason)), std::string::npos) << c.row << ": " << error;
   }
   EXPECT_EQ(startWith(withRows(good)), "");
+}
+
+// Paths of the wrong kind, and outputs that would land outside the data folder through a symlink, are
+// refused with a message and a non-zero exit, and nothing is written outside.
+TEST(HostilePaths, WrongKindsOfPathAndSymlinksOutOfTheDataFolderAreRefused) {
+  const std::string movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
+  struct Case {
+    const char* name;
+    // Lays out `data` (and `outside`, a folder beside it); returns the arguments after --headless.
+    std::function<std::string(const std::filesystem::path& data, const std::filesystem::path& outside)> setUp;
+    int exitCode;
+    const char* message;
+  };
+  auto script = [](const std::filesystem::path& data, const std::string& text) {
+    writeText(data.parent_path() / "script.txt", text);
+    return " --script " + (data.parent_path() / "script.txt").string();
+  };
+  auto linkOut = [](const std::filesystem::path& data, const std::filesystem::path& outside, const char* rel) {
+    std::filesystem::create_directories((data / rel).parent_path());
+    std::filesystem::create_symlink(outside, data / rel);
+  };
+  const Case cases[] = {
+      {"ScriptIsAFolder",
+       [](const auto& data, const auto& outside) {
+         return " --data-dir " + data.string() + " --script " + outside.string();
+       },
+       2, "a folder, not a file"},
+      {"DataDirIsAFile",
+       [&](const auto& data, const auto&) {
+         writeText(data.parent_path() / "file", "x");
+         return " --data-dir " + (data.parent_path() / "file").string() + script(data, "wait 10\n");
+       },
+       2, "is not a folder"},
+      {"LogLeadsOut",
+       [&](const auto& data, const auto& outside) {
+         linkOut(data, outside, "log");
+         return " --data-dir " + data.string() + script(data, "wait 10\n");
+       },
+       2, "log is refused: a symlink along it leads outside"},
+      {"StoresLeadOut",
+       [&](const auto& data, const auto& outside) {
+         linkOut(data, outside, "stores");
+         return " --data-dir " + data.string() + script(data, "wait 10\n");
+       },
+       2, "stores is refused"},
+      {"GalleryLeadsOut",
+       [&](const auto& data, const auto& outside) {
+         linkOut(data, outside, "gallery");
+         return " --data-dir " + data.string() + script(data, "wait 10\n");
+       },
+       2, "gallery is refused"},
+      {"TraceLogLeadsOut",
+       [&](const auto& data, const auto& outside) {
+         writeText(outside / "victim.txt", "");
+         std::filesystem::create_directories(data / "log");
+         std::filesystem::create_symlink(outside / "victim.txt", data / "log" / "trace.log");
+         return " --data-dir " + data.string() + script(data, "wait 10\n");
+       },
+       2, "log/trace.log is refused"},
+      {"ScreenshotThroughALinkOut",
+       [&](const auto& data, const auto& outside) {
+         linkOut(data, outside, "shots");
+         return " --data-dir " + data.string() + script(data, "wait 10\nscreenshot shots/a.png\n");
+       },
+       3, "line 2: cannot write the screenshot shots/a.png: a symlink along it leads outside"},
+      {"DumpThroughALinkOut",
+       [&](const auto& data, const auto& outside) {
+         linkOut(data, outside, "deep/dumps");
+         return " --data-dir " + data.string() + script(data, "dump deep/dumps/d.json\n");
+       },
+       3, "cannot write the dump deep/dumps/d.json: a symlink along it leads outside"},
+  };
+  for (const Case& c : cases) {
+    const auto dir = freshDir("paths");
+    const auto data = dir / "data", outside = dir / "outside";
+    std::filesystem::create_directories(outside);
+    const std::string args = "--headless --movie " + movie + c.setUp(data, outside);
+    std::string output;
+    EXPECT_EQ(runBinaryCapturing(args, output), c.exitCode) << c.name << ": " << output;
+    EXPECT_NE(output.find(c.message), std::string::npos) << c.name << ": " << output;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(outside))
+      EXPECT_TRUE(entry.is_regular_file() && entry.file_size() == 0) << c.name << ": wrote " << entry.path();
+  }
 }
