@@ -7,6 +7,7 @@
 #include "app/test_movie.h"
 #include "platform/loop/trace.h"
 #include "platform/render/fonts.h"
+#include "platform/services/file_bytes.h"
 #include "shell/clip_classes.h"
 #include "shell/frockora.h"
 #include "theme_runtime/theme_logic.h"
@@ -44,6 +45,10 @@ Runtime::Runtime(const Options& options)
       flurry_(analyticsLog_),
       ga_(analyticsLog_) {
   stage_->setColor(0xFF000000);
+  // Writes a kill or a crash interrupted left their temporary files behind; nothing else writes yet.
+  if (const RemovedFiles removed = removeUnfinishedWrites(options.dataDir); removed.files > 0)
+    trace("app: removed " + std::to_string(removed.files) + " temporary files of unfinished writes (" +
+          std::to_string(removed.bytes) + " bytes)");
   // Each frame: the stage's timelines and enter-frame first, then everything else hooked on the loop.
   frameHook_ = loop_.addFrameHook([this] { stage_->tickFrame(); }, -100);
 

@@ -107,7 +107,7 @@ std::optional<std::vector<std::string>> AppStorage::list(std::string_view rel) c
   std::vector<std::string> names;
   for (fs::directory_iterator it(*p, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (name.starts_with('.') && name.find(".tmp-") != std::string::npos) continue;
+    if (isUnfinishedWrite(name)) continue;
     names.push_back(std::move(name));
   }
   if (ec) {

@@ -182,3 +182,27 @@ TEST(HostilePaths, WrongKindsOfPathAndSymlinksOutOfTheDataFolderAreRefused) {
       EXPECT_TRUE(entry.is_regular_file() && entry.file_size() == 0) << c.name << ": wrote " << entry.path();
   }
 }
+
+// Killed in the middle of atomic writes, a run leaves hidden temporary files; the next start removes them.
+TEST(HostileLeftovers, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
+  const auto dir = freshDir("leftovers");
+  const char* temps[] = {"stores/.PembloPopup.json.tmp-Ab12Cd", "storage/x/.theme.fmv.tmp-000000",
+                         "gallery/.picture1.png.tmp-zzzzzz", ".shot.png.tmp-abcdef"};
+  for (const char* t : temps) writeText(dir / t, std::string(1000, 'x'));
+  writeText(dir / "stores" / "PembloPopup.json", R"({"value": "Link Opened"})");
+  app::Options o;
+  o.headless = true;
+  o.dataDir = dir;
+  o.assetsDir = FRK_ASSETS_DIR;
+  o.lang = "en";
+  o.movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
+  {
+    app::Runtime rt(o);
+    std::string error;
+    ASSERT_TRUE(rt.start(error)) << error;
+  }
+  for (const char* t : temps) EXPECT_FALSE(std::filesystem::exists(dir / t)) << t;
+  EXPECT_EQ(readText(dir / "stores" / "PembloPopup.json"), R"({"value": "Link Opened"})");
+  EXPECT_NE(readText(dir / "log" / "trace.log").find("removed 4 temporary files of unfinished writes (4000 bytes)"),
+            std::string::npos);
+}

@@ -47,5 +47,26 @@ TEST(ReadFileBytes, RefusesWhatItCannotBoundWithTheReason) {
   EXPECT_EQ(bytes->size(), 1000u);
 }
 
+TEST(UnfinishedWrites, TheirTemporaryFilesAreRemovedAndNothingElse) {
+  test::TempDir dir;
+  const std::string temps[] = {".prefs.json.tmp-a1B2c3", "packs/x/.theme.fmv.tmp-ZZZZZZ", "shots/.a.png.tmp-000000"};
+  const std::string kept[] = {"prefs.json", ".hidden", ".prefs.json.tmp-12345", "tmp-abcdef", "a.tmp-abcdef"};
+  for (const auto& t : temps) test::writeText(dir / t, "half a file");
+  for (const auto& k : kept) test::writeText(dir / k, "keep");
+  // A temporary-looking name that is a folder, or reached only through a symlink, is left alone.
+  std::filesystem::create_directories(dir / ".dir.tmp-abcdef");
+  test::TempDir other;
+  test::writeText(other / ".far.tmp-abcdef", "not ours");
+  std::filesystem::create_directory_symlink(other.path(), dir / "link");
+
+  const RemovedFiles removed = removeUnfinishedWrites(dir.path());
+  EXPECT_EQ(removed.files, 3u);
+  EXPECT_EQ(removed.bytes, 3 * std::string("half a file").size());
+  for (const auto& t : temps) EXPECT_FALSE(std::filesystem::exists(dir / t)) << t;
+  for (const auto& k : kept) EXPECT_TRUE(std::filesystem::exists(dir / k)) << k;
+  EXPECT_TRUE(std::filesystem::exists(dir / ".dir.tmp-abcdef"));
+  EXPECT_TRUE(std::filesystem::exists(other / ".far.tmp-abcdef"));
+}
+
 }  // namespace
 }  // namespace frk
