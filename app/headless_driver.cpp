@@ -81,7 +81,8 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
           [&](const TapName& c) {
             DisplayPtr target = findTouchable(rt_.stage().self(), c.name);
             if (!target) {
-              std::cerr << "line " << line.number << ": nothing visible and touchable is named \"" << c.name << "\"\n";
+              std::cerr << "line " << line.number << ": nothing visible and touchable is named " << shownText(c.name)
+                        << "\n";
               return false;
             }
             const Rect b = target->getBounds(nullptr);
@@ -137,13 +138,14 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
           [&](const Screenshot& c) {
             std::string why;
             if (writeScreenshot(c.file, why)) return true;
-            std::cerr << "line " << line.number << ": cannot write the screenshot " << c.file << ": " << why << "\n";
+            std::cerr << "line " << line.number << ": cannot write the screenshot " << shownText(c.file) << ": " << why
+                      << "\n";
             return false;
           },
           [&](const Dump& c) {
             std::string why;
             if (writeDump(c.file, why)) return true;
-            std::cerr << "line " << line.number << ": cannot write the dump " << c.file << ": " << why << "\n";
+            std::cerr << "line " << line.number << ": cannot write the dump " << shownText(c.file) << ": " << why << "\n";
             return false;
           },
           [&](const Quit&) {

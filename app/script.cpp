@@ -5,6 +5,24 @@
 
 namespace frk::app {
 
+std::string shownText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kShownBytes; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == '"') {
+      out += '\\';
+      if (c == '\\' || c == '"') out += char(c);
+      else out += std::string("x") + kHex[c >> 4] + kHex[c & 15];
+    } else {
+      out += char(c);
+    }
+  }
+  out += '"';
+  if (text.size() > kShownBytes) out += " (cut, " + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
 namespace {
 bool number(std::istringstream& in, double& out) {
   std::string tok;
@@ -40,7 +58,7 @@ std::optional<Command> parseLine(const std::string& line, std::string& why) {
   double a = 0, b = 0, c = 0, d = 0, e = 0;
   auto done = [&](Command cmd) -> std::optional<Command> {
     if (!nothingLeft(in)) {
-      why = "unexpected words after \"" + verb + "\"";
+      why = "unexpected words after " + shownText(verb);
       return std::nullopt;
     }
     return cmd;
@@ -80,7 +98,7 @@ std::optional<Command> parseLine(const std::string& line, std::string& why) {
   if (verb == "deactivate") return done(Deactivate{});
   if (verb == "activate") return done(Activate{});
   if (verb == "quit") return done(Quit{});
-  why = "unknown command \"" + verb + "\"";
+  why = "unknown command " + shownText(verb);
   return std::nullopt;
 }
 }  // namespace

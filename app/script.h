@@ -3,7 +3,9 @@
 // that names its line number.
 
 #include <optional>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -39,5 +41,10 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(const std::string& text);
+
+// Script text quoted for a message: control bytes escaped (\x1b), and cut after kShownBytes bytes, so a
+// hostile line can neither flood the output nor drive the terminal.
+inline constexpr std::size_t kShownBytes = 64;
+std::string shownText(std::string_view text);
 
 }  // namespace frk::app

@@ -162,13 +162,13 @@ TEST(HostilePaths, WrongKindsOfPathAndSymlinksOutOfTheDataFolderAreRefused) {
          linkOut(data, outside, "shots");
          return " --data-dir " + data.string() + script(data, "wait 10\nscreenshot shots/a.png\n");
        },
-       3, "line 2: cannot write the screenshot shots/a.png: a symlink along it leads outside"},
+       3, "line 2: cannot write the screenshot \"shots/a.png\": a symlink along it leads outside"},
       {"DumpThroughALinkOut",
        [&](const auto& data, const auto& outside) {
          linkOut(data, outside, "deep/dumps");
          return " --data-dir " + data.string() + script(data, "dump deep/dumps/d.json\n");
        },
-       3, "cannot write the dump deep/dumps/d.json: a symlink along it leads outside"},
+       3, "cannot write the dump \"deep/dumps/d.json\": a symlink along it leads outside"},
   };
   for (const Case& c : cases) {
     const auto dir = freshDir("paths");
@@ -205,4 +205,28 @@ TEST(HostileLeftovers, TemporaryFilesOfInterruptedWritesAreRemovedAtStart) {
   EXPECT_EQ(readText(dir / "stores" / "PembloPopup.json"), R"({"value": "Link Opened"})");
   EXPECT_NE(readText(dir / "log" / "trace.log").find("removed 4 temporary files of unfinished writes (4000 bytes)"),
             std::string::npos);
+}
+
+// A malformed line is named by its number and shown cut short, its control bytes escaped: ten megabytes
+// of it, with a terminal escape in front, neither flood the output nor reach the terminal.
+TEST(HostileScripts, AMalformedLineIsShownCutAndEscaped) {
+  const auto dir = freshDir("longline");
+  writeText(dir / "script.txt", "wait 10\n\x1b[2J\x07" + std::string(10 << 20, 'A') + "\nwait 10\n");
+  const std::string movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
+  std::string output;
+  EXPECT_EQ(runBinaryCapturing("--headless --data-dir " + (dir / "data").string() + " --movie " + movie +
+                                   " --script " + (dir / "script.txt").string(),
+                               output),
+            2);
+  const std::string trace = readText(dir / "data" / "log" / "trace.log");
+  const auto line = trace.find("script stopped at line 2");
+  ASSERT_NE(line, std::string::npos) << trace.substr(0, 300);
+  const std::string traced = trace.substr(line, trace.find('\n', line) - line);
+  for (const std::string& text : {output, traced}) {
+    EXPECT_LT(text.size(), 500u) << text.substr(0, 500);
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    EXPECT_EQ(text.find('\x07'), std::string::npos);
+    EXPECT_NE(text.find(R"(unknown command "\x1b[2J\x07AAAA)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(cut, 10485765 bytes)"), std::string::npos) << text;
+  }
 }

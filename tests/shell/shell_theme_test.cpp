@@ -182,12 +182,17 @@ TEST(Save, ThePopUpReportsTheGallerysAnswerAndGoesAway) {
     int pictures;
     const char* line;
     const char* log;
+    int screen = 1080;  // the screen's width; its height is 16:9 of it, or the same with `square`
+    bool square = false;
   };
   for (const Case& c : {Case{"", false, 1, "Image Saved", "save: picture added as "},
                         Case{R"({"gallery": {"supportsAdd": false}})", false, 0, "Image Not Saved",
                              "save: the gallery cannot take pictures here"},
-                        Case{"", true, 0, "Image Not Saved", "save: the gallery could not add the picture"}}) {
-    ShellRig rig({.config = c.config});
+                        Case{"", true, 0, "Image Not Saved", "save: the gallery could not add the picture"},
+                        // The dress-up stage, fitted to a screen that large, is beyond any picture.
+                        Case{"", false, 0, "Image Not Saved", "pixels; a picture is at most 8192 pixels a side", 5000,
+                             true}}) {
+    ShellRig rig({.width = c.screen, .height = c.square ? c.screen : c.screen * 16 / 9, .config = c.config});
     if (c.galleryBlocked) {
       std::filesystem::remove_all(rig.dir() / "gallery");
       app_test::writeText(rig.dir() / "gallery", "");
