@@ -15,45 +15,22 @@ double edgeSpan(const Path& path, const Matrix& m, const Rect& area, double pad)
     const Rect& area;
     double pad;
     double sum = 0;
-    Point start{}, last{};
-    bool open = false;
-    void span(std::initializer_list<Point> pts) {
-      const Point from = m.apply(last);
-      double top = from.y, bottom = from.y, left = from.x, right = from.x;
+    void add(std::initializer_list<Point> pts) {
+      const Point q0 = m.apply(*pts.begin());
+      double top = q0.y, bottom = q0.y, left = q0.x, right = q0.x;
       for (Point p : pts) {
         const Point q = m.apply(p);
         top = std::min(top, q.y), bottom = std::max(bottom, q.y);
         left = std::min(left, q.x), right = std::max(right, q.x);
       }
-      last = *(pts.end() - 1);
       const double rows = std::min(bottom + pad, area.bottom()) - std::max(top - pad, area.y);
       const double columns = std::min(right + pad, area.right()) - std::max(left - pad, area.x);
       sum += 1 + (rows >= 0 && columns >= 0 ? rows + columns : 0);
     }
-    // Every subpath is closed when filled, with or without a close of its own.
-    void end() {
-      if (open && !(last == start)) span({start});
-      open = false;
-    }
-    void moveTo(Point p) {
-      end();
-      last = start = p;
-    }
-    void lineTo(Point p) {
-      open = true;
-      span({p});
-    }
-    void curveTo(Point c1, Point c2, Point p) {
-      open = true;
-      span({c1, c2, p});
-    }
-    void close() {
-      end();
-      last = start;
-    }
+    void line(Point a, Point b) { add({a, b}); }
+    void curve(Point a, Point c1, Point c2, Point b) { add({a, c1, c2, b}); }
   } span{m, area, pad};
-  walkPath(path, span);
-  span.end();
+  walkFilledEdges(path, span);
   return span.sum;
 }
 

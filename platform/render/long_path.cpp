@@ -264,68 +264,51 @@ bool fillInPieces(const Path& path, const Matrix& m, double top, double bottom) 
     const Matrix& m;
     int first, rows;
     std::vector<int>& starts;
-    Point start{}, last{};
+    Point last{};
     double lo = 0, hi = 0;  // the open run's rows
     int direction = 0;      // of the open run: 1 down, -1 up, 0 not yet known
     bool open = false;
 
+    void count(double top, double bottom) {
+      const double a = std::max(std::floor(top) - first, 0.0), b = std::min(std::ceil(bottom) - first, double(rows));
+      if (!(b > a)) return;
+      ++starts[std::size_t(a)];
+      --starts[std::size_t(b)];
+    }
     void endRun() {
-      if (direction == 0 && lo == hi) return;
-      const double a = std::max(std::floor(lo) - first, 0.0), b = std::min(std::ceil(hi) - first, double(rows));
-      if (b > a) {
-        ++starts[std::size_t(a)];
-        --starts[std::size_t(b)];
-      }
-      direction = 0;
-      lo = hi = m.apply(last).y;
-    }
-    void reach(double y) {
-      const double from = m.apply(last).y;
-      const int d = y > from ? 1 : y < from ? -1 : 0;
-      if (d != 0 && direction != 0 && d != direction) endRun();
-      if (d != 0) direction = d;
-      lo = std::min(lo, y), hi = std::max(hi, y);
-    }
-    // Fills close every subpath, with or without a close of their own.
-    void end() {
-      if (open && !(last == start)) lineTo(start);
-      endRun();
+      if (open) count(lo, hi);
       open = false;
+      direction = 0;
     }
-    void moveTo(Point p) {
-      end();
-      last = start = p;
-      lo = hi = m.apply(p).y;
+    // Goes on from `a` (at row `y`) to row `to`, in the open run while it keeps its direction.
+    void go(Point a, double y, double to) {
+      const int d = to > y ? 1 : to < y ? -1 : 0;
+      if (!open || !(a == last) || (d != 0 && direction != 0 && d != direction)) {
+        endRun();
+        lo = hi = y;
+        open = true;
+      }
+      if (d != 0) direction = d;
+      lo = std::min(lo, to), hi = std::max(hi, to);
     }
-    void lineTo(Point p) {
-      open = true;
-      reach(m.apply(p).y);
-      last = p;
+    void line(Point a, Point b) {
+      go(a, m.apply(a).y, m.apply(b).y);
+      last = b;
     }
-    void curveTo(Point c1, Point c2, Point p) {
-      open = true;
-      const double y0 = m.apply(last).y, y1 = m.apply(c1).y, y2 = m.apply(c2).y, y3 = m.apply(p).y;
-      const bool monotone = (y0 <= y1 && y1 <= y2 && y2 <= y3) || (y0 >= y1 && y1 >= y2 && y2 >= y3);
-      if (!monotone) {
+    void curve(Point a, Point c1, Point c2, Point b) {
+      const double y0 = m.apply(a).y, y1 = m.apply(c1).y, y2 = m.apply(c2).y, y3 = m.apply(b).y;
+      if ((y0 <= y1 && y1 <= y2 && y2 <= y3) || (y0 >= y1 && y1 >= y2 && y2 >= y3)) {
+        go(a, y0, y3);
+      } else {
         // A curve that turns is a run of its own, as tall as its control points.
         endRun();
-        lo = std::min({y0, y1, y2, y3}), hi = std::max({y0, y1, y2, y3});
-        direction = 1;
-        last = p;
-        endRun();
-        return;
+        count(std::min({y0, y1, y2, y3}), std::max({y0, y1, y2, y3}));
       }
-      reach(y3);
-      last = p;
-    }
-    void close() {
-      end();
-      last = start;
-      lo = hi = m.apply(start).y;
+      last = b;
     }
   } runs{m, first, rows, starts};
-  walkPath(path, runs);
-  runs.end();
+  walkFilledEdges(path, runs);
+  runs.endRun();
   const double budget = kCrossingsPerSegment * double(path.ops().size());
   double pairs = 0;
   int active = 0;

@@ -48,6 +48,42 @@ void walkPath(const Path& path, Visitor& v) {
   }
 }
 
+// Walks the edges a fill of `path` is made of: every line and curve, from the point it starts at, and the
+// line that closes each subpath back to its start where the path does not. `v` has line(from, to) and
+// curve(from, c1, c2, to), all Points.
+template <class Visitor>
+void walkFilledEdges(const Path& path, Visitor& v) {
+  struct Edges {
+    Visitor& v;
+    Point start{}, last{};
+    bool open = false;
+    void end() {
+      if (open && !(last == start)) v.line(last, start);
+      open = false;
+    }
+    void moveTo(Point p) {
+      end();
+      last = start = p;
+    }
+    void lineTo(Point p) {
+      open = true;
+      v.line(last, p);
+      last = p;
+    }
+    void curveTo(Point c1, Point c2, Point p) {
+      open = true;
+      v.curve(last, c1, c2, p);
+      last = p;
+    }
+    void close() {
+      end();
+      last = start;
+    }
+  } edges{v};
+  walkPath(path, edges);
+  edges.end();
+}
+
 // Whether every coordinate of `path` is finite.
 bool finitePath(const Path& path);
 
