@@ -33,7 +33,8 @@ bool columnBetween(double from, double to, double& column) {
 // mask. A piece runs from one cut to the next; both cuts lie on pixel columns, and the piece is closed
 // straight down each of them to the mask's bottom edge and along it. Consecutive pieces draw each
 // shared column edge in opposite directions, so their sum winds as the whole path does, and an edge on
-// a pixel boundary covers every pixel wholly or not at all, so the seams cancel exactly.
+// a pixel boundary covers every pixel wholly or not at all, so the seams cancel but in the pixel where
+// a cut lies.
 class FillPieces {
  public:
   FillPieces(cairo_t* cr, double bottom) : cr_(cr), bottom_(bottom) {}

@@ -4,7 +4,7 @@
 // most kPieceSegments segments, no piece can cross itself more than a bounded number of times and the
 // whole costs about n. The pieces are drawn into a coverage mask: strokes as the union of the pieces,
 // fills as their exclusive-or (even-odd), each piece closed down to the mask's bottom edge along a
-// pixel column so that the seams between pieces leave no trace.
+// pixel column so that the seams between pieces leave no trace (but in the pixel of each cut).
 
 #include <cairo.h>
 
