@@ -118,6 +118,11 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
             rt_.application().activate();
             return true;
           },
+          [&](const DismissAd&) {
+            if (rt_.adNetwork().dismiss()) return true;
+            std::cerr << "line " << line.number << ": no full-screen advert is on screen\n";
+            return false;
+          },
           [&](const Screenshot& c) {
             if (writeScreenshot(c.file)) return true;
             std::cerr << "line " << line.number << ": cannot write the screenshot " << c.file << "\n";

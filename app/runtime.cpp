@@ -36,7 +36,8 @@ Runtime::Runtime(const Options& options)
       analyticsLog_(options.dataDir / "log" / "analytics.jsonl"),
       adsLog_(options.dataDir / "log" / "ads.jsonl"),
       eventAnalytics_(analyticsLog_),
-      pageViews_(analyticsLog_) {
+      pageViews_(analyticsLog_),
+      adsLogLines_([this](const nlohmann::json& j) { adsLog_.record(j); }, [this] { return loop_.now(); }) {
   stage_->setColor(0xFF000000);
   // Each frame: the stage's timelines and enter-frame first, then everything else hooked on the loop.
   frameHook_ = loop_.addFrameHook([this] { stage_->tickFrame(); }, -100);
@@ -63,8 +64,8 @@ void Runtime::applySettings() {
   gallery_.setRequestOutcome(settings_.getString("gallery.requestOutcome"));
   gallery_.setSupportsAdd(settings_.getBool("gallery.supportsAdd"));
   eventAnalytics_.setSupported(settings_.getBool("analytics.eventSupported"));
-  adService_ = std::make_unique<ads::AdService>(settings_.getBool("ads.supported"),
-                                                [this](const nlohmann::json& j) { adsLog_.record(j); });
+  adNetwork_ = std::make_unique<ads::StandInAdNetwork>(ads::readStandInConfig(settings_, options_.headless),
+                                                       ads::StandInAdNetwork::Needs{loop_, *stage_, app_, adsLogLines_});
   double seed = settings_.getNumber("random.seed");
   if (!(seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed))) {
     trace("settings: \"random.seed\" must be a whole number from 0 to 4294967295; it is taken as 0");
@@ -84,7 +85,7 @@ bool Runtime::start(std::string& error) {
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
       loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_,
-      pageViews_, *adService_, registry_, options_.assetsDir, [this] {
+      pageViews_, ads::AdPlatform{*adNetwork_, audio_, adsLogLines_}, registry_, options_.assetsDir, [this] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});
   shell::ShellServices* services = shellServices_.get();

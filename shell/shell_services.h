@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "ads/ad_platform.h"
+
 namespace frk {
 class EventLoop;
 class Stage;
@@ -19,9 +21,6 @@ class Settings;
 class EventAnalytics;
 class PageViewAnalytics;
 class LogicRegistry;
-namespace ads {
-class AdService;
-}
 }  // namespace frk
 
 namespace frk::shell {
@@ -40,7 +39,7 @@ struct ShellServices {
   const Settings& settings;
   EventAnalytics& eventAnalytics;
   PageViewAnalytics& pageViews;
-  ads::AdService& adService;
+  ads::AdPlatform ads;  // what the one ads wrapper is given
   const LogicRegistry& logic;  // binds the theme movies the shell loads
   std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/
   // Uniform in [0, 1): the platform's random generator (seeded in headless runs).

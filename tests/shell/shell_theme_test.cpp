@@ -30,7 +30,9 @@ Point open(ShellRig& rig, const std::string& id) {
   const Rect b = t->getBounds(nullptr);
   if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
   const Point at = rig.shell().grid().scrollPosition();
+  rig.dismissAdvert();  // an advert the last leaving attempt opened
   rig.run("tapname " + id + "\nwait 300\n");
+  rig.dismissAdvert();
   return at;
 }
 }  // namespace
@@ -339,6 +341,7 @@ TEST(Launch, EveryBuiltInThemeWithARowOpensAndPlays) {
     EXPECT_EQ(id, row.themeId) << row.prefix;
     launcher.gotoGame(index);
     rig.run("wait 300\n");
+    rig.dismissAdvert();  // the opening attempt's, when the pacing let it through
     ASSERT_TRUE(launcher.themeShown()) << id << "\n" << rig.traceLog();
     auto movie = rig.shell().theme().mcExt;
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << id;
