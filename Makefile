@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build assets run test bench fuzz clean
+.PHONY: all deps configure build app assets run test bench fuzz clean
 
 all: build
 
@@ -21,7 +21,11 @@ build: configure
 assets: build
 	cmake --build $(BUILD) --target assets -j $(JOBS)
 
-run: assets
+# What the window needs: the binary and the art it loads, none of the tests or benchmarks.
+app: configure
+	cmake --build $(BUILD) --target frockora assets -j $(JOBS)
+
+run: app
 	./$(BUILD)/frockora $(ARGS)
 
 test: assets

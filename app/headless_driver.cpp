@@ -135,6 +135,11 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
             rt_.application().activate();
             return true;
           },
+          [&](const DismissAd&) {
+            if (rt_.adNetwork().dismiss()) return true;
+            std::cerr << "line " << line.number << ": no full-screen advert is on screen\n";
+            return false;
+          },
           [&](const Screenshot& c) {
             std::string why;
             if (writeScreenshot(c.file, why)) return true;

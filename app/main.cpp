@@ -29,6 +29,12 @@ int main(int argc, char** argv) {
     std::cout << frk::app::usage();
     return 0;
   }
+  if (!options->headless && !frk::SdlWindow::openDisplay(error)) {
+    std::cerr << "frockora: the window needs a display, and " << error << ".\n"
+              << "Run it on a desktop session (DISPLAY or WAYLAND_DISPLAY set), or without one use\n"
+              << "  frockora --headless --data-dir DIR --script FILE\n";
+    return 1;
+  }
   options->assetsDir = assetsNextToBinary(argv[0]);
   // Before anything is written there.
   if (!frk::app::data_folder::check(options->dataDir, error)) {

@@ -39,11 +39,12 @@ Runtime::Runtime(const Options& options)
       storage_(ensureDir(options.dataDir / data_folder::kStorage)),
       stores_(ensureDir(options.dataDir / data_folder::kStores)),
       gallery_(ensureDir(options.dataDir / data_folder::kGallery)),
-      urls_(options.dataDir / data_folder::kUrlsLog, !options.headless),
+      urls_(options.dataDir / data_folder::kUrlsLog, !options.headless, &loop_),
       analyticsLog_(options.dataDir / data_folder::kAnalyticsLog),
       adsLog_(options.dataDir / data_folder::kAdsLog),
-      flurry_(analyticsLog_),
-      ga_(analyticsLog_) {
+      eventAnalytics_(analyticsLog_),
+      pageViews_(analyticsLog_),
+      adsLogLines_([this](const nlohmann::json& j) { adsLog_.record(j); }, [this] { return loop_.now(); }) {
   stage_->setColor(0xFF000000);
   // Writes a kill or a crash interrupted left their temporary files behind; nothing else writes yet.
   if (const RemovedFiles removed = removeUnfinishedWrites(options.dataDir); removed.files > 0)
@@ -73,9 +74,9 @@ void Runtime::applySettings() {
   gallery_.setPermissionStatus(settings_.getString("gallery.permission"));
   gallery_.setRequestOutcome(settings_.getString("gallery.requestOutcome"));
   gallery_.setSupportsAdd(settings_.getBool("gallery.supportsAdd"));
-  flurry_.setSupported(settings_.getBool("analytics.eventSupported"));
-  adService_ = std::make_unique<ads::AdService>(settings_.getBool("ads.supported"),
-                                                [this](const nlohmann::json& j) { adsLog_.record(j); });
+  eventAnalytics_.setSupported(settings_.getBool("analytics.eventSupported"));
+  adNetwork_ = std::make_unique<ads::StandInAdNetwork>(ads::readStandInConfig(settings_, options_.headless),
+                                                       ads::StandInAdNetwork::Needs{loop_, *stage_, app_, adsLogLines_});
   double seed = settings_.getNumber("random.seed");
   if (!(seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed))) {
     trace("settings: \"random.seed\" must be a whole number from 0 to 4294967295; it is taken as 0");
@@ -94,8 +95,8 @@ bool Runtime::start(std::string& error) {
   shell::registerShellClipClasses(registry_);
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
-      loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, flurry_, ga_,
-      *adService_, registry_, options_.assetsDir, [this] {
+      loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_,
+      pageViews_, ads::AdPlatform{*adNetwork_, audio_, adsLogLines_}, registry_, options_.assetsDir, [this] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});
   shell::ShellServices* services = shellServices_.get();

@@ -97,6 +97,7 @@ std::optional<Command> parseLine(const std::string& line, std::string& why) {
   if (verb == "back") return done(Back{});
   if (verb == "deactivate") return done(Deactivate{});
   if (verb == "activate") return done(Activate{});
+  if (verb == "dismissad") return done(DismissAd{});
   if (verb == "quit") return done(Quit{});
   why = "unknown command " + shownText(verb);
   return std::nullopt;

@@ -23,11 +23,12 @@ struct Pinch { double x, y, factor; };
 struct Back {};
 struct Deactivate {};
 struct Activate {};
+struct DismissAd {};
 struct Screenshot { std::string file; };
 struct Dump { std::string file; };
 struct Quit {};
 
-using Command = std::variant<Wait, Tap, TapName, DoubleTap, Drag, Pinch, Back, Deactivate, Activate, Screenshot, Dump, Quit>;
+using Command = std::variant<Wait, Tap, TapName, DoubleTap, Drag, Pinch, Back, Deactivate, Activate, DismissAd, Screenshot, Dump, Quit>;
 
 struct ScriptLine {
   int number;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ads/standin_config.h"
 #include "platform/services/settings.h"
 #include "shell/promoted_apps.h"
 #include "shell/settings_keys.h"
@@ -31,12 +32,23 @@ nlohmann::json promotedApps() {
 
 void declareSettings(Settings& s) {
   namespace k = shell::keys;
+  namespace a = ads::setting_keys;
   // Advertising account (stand-in values of the test account format).
-  s.declare("ads.supported", true);
   s.declare(k::kAdsApplicationId, "ca-app-pub-3940256099942544~3347511713");
   s.declare(k::kAdsBannerUnitId, "ca-app-pub-3940256099942544/6300978111");
   s.declare(k::kAdsInterstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
   s.declare(k::kAdsExitInterstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
+  // The stand-in ad network: every load fills a second after it is sent unless a unit's script of
+  // outcomes ("fill" or "error N", by unit name) or the fill rate says otherwise; headless, a full-screen
+  // advert closes after headlessCloseMs. throwAt names a step of initialisation that throws, for tests.
+  s.declare(a::kSupported, true);
+  s.declare(a::kNetworkSupported, true);
+  s.declare(a::kLoadMs, 1000);
+  s.declare(a::kFillRate, 1);
+  s.declare(a::kSeed, 1);
+  s.declare(a::kOutcomes, nlohmann::json::object());
+  s.declare(a::kHeadlessCloseMs, 3000);
+  s.declare(a::kThrowAt, "");
   // Analytics: the event service's key keeps its long-standing value as the default and is a secret.
   s.declare("analytics.eventSupported", true);
   s.declare(k::kEventApiKey, "KQZT7MB3NRW5HJD8XCFA", true);

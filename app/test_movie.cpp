@@ -11,7 +11,6 @@ const theme::ThemeRow& testMovieRow() {
     theme::ThemeRow r;
     r.prefix = "test";
     r.movieFile = "test";
-    r.family = "test";
     r.categories = {theme::plain("hair", 4), theme::plain("top", 4), theme::plain("bottom", 3), theme::plain("shoes", 3)};
     r.leftColumn = {"btnhair", "btntop"};
     r.rightColumn = {"btnbottom", "btnshoes"};

@@ -1,6 +1,7 @@
 // The app's own figures at 1080 x 1920 on the generated art: start-up to the first drawn home frame,
-// a home-grid frame while scrolling, opening a theme to its first drawn frame, a theme's set-up, a frame
-// while pinching, and the frames of a save. Each figure is reported beside its target.
+// a home-grid frame while scrolling, opening a theme (built-in, and a rigged pack theme) to its first
+// drawn frame, a theme's set-up, a frame while pinching, the frames of a save, and idle frames that
+// nobody touches. Each figure is reported beside its target.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,20 +13,27 @@
 #include <thread>
 #include <vector>
 
+#include "app/headless_driver.h"
 #include "app/runtime.h"
+#include "packs/pack_table.h"
 #include "bench/thread_cpu.h"
+#include "platform/display/redraw_gate.h"
 #include "platform/input/touch_scroller.h"
 #include "platform/movie/movie_reader.h"
+#include "shell/dialog_helpers.h"
 #include "shell/frockora.h"
 #include "shell/home_grid.h"
+#include "shell/pack_services.h"
 #include "shell/theme_launcher.h"
 #include "theme_runtime/dressup_document.h"
+#include "tools/packinstall/pack_install.h"
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 constexpr const char* kTheme = "dressupanimekimono";
+constexpr const char* kPackTheme = "WeddingKiss";
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -107,7 +115,8 @@ static void BM_HomeGridFrameWhileScrolling(benchmark::State& state) {
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
   auto& shell = shellOf(rt);
-  for (auto& d : {shell.art().containerMoreApp, shell.art().containerMoreAppCover}) shell::Frockora::moveOffScreen(*d);
+  for (auto& d : {shell.art().containerMoreApp, shell.art().containerMoreAppCover})
+    shell::moveOffScreen(*d, shell.screen());
   Frame f;
   f.draw(rt);
   double y = 0;
@@ -148,6 +157,39 @@ static void BM_OpenThemeToFirstDrawnFrame(benchmark::State& state) {
   report(state, "median", median(times), 50);
 }
 BENCHMARK(BM_OpenThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A rigged pack theme with the most buttons: its movie read whole from the app storage, loaded from
+// the bytes, shown and rigged, then drawn.
+static void BM_OpenPackThemeToFirstDrawnFrame(benchmark::State& state) {
+  app::Options o = options(true);
+  for (const auto& pack : packs::kPacks) {
+    std::string why;
+    const auto archive = std::filesystem::path(FRK_ASSETS_DIR) / "packs" / std::string(pack.serverFile);
+    if (!packinstall::installArchive(archive, o.dataDir / "storage", why)) return state.SkipWithError(why.c_str());
+  }
+  app::Runtime rt(o);
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  auto& shell = shellOf(rt);
+  const auto& ids = shell.catalogue().themeIds;
+  const int index = int(std::find(ids.begin(), ids.end(), kPackTheme) - ids.begin());
+  Frame f;
+  std::vector<double> times;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    shell.launcher().gotoGame(index);
+    for (int i = 0; i < 100 && !shell.launcher().themeShown(); ++i) rt.loop().advance(rt.loop().frameInterval());
+    f.draw(rt);
+    times.push_back(ms(Clock::now() - t0));
+    if (!shell.packs().rigging()) return state.SkipWithError("the pack theme was not rigged");
+    state.PauseTiming();
+    shell.launcher().backToMain();
+    rt.loop().advance(100);
+    state.ResumeTiming();
+  }
+  report(state, "median", median(times), 50);
+}
+BENCHMARK(BM_OpenPackThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 static void BM_ThemeSetUpFromLoadedMovie(benchmark::State& state) {
   const auto path = std::filesystem::path(FRK_ASSETS_DIR) / "movies" / (std::string(kTheme) + ".fmv");
@@ -226,5 +268,50 @@ static void BM_SaveFramesFromTapToGalleryFile(benchmark::State& state) {
   state.counters["tap_to_file_ms"] = total;
 }
 BENCHMARK(BM_SaveFramesFromTapToGalleryFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Frames of an untouched window, drawn the way the window decides to draw them: the opening dialog over
+// the first home grid, the home grid alone, and a theme. Nothing changes in these ten seconds (the promo
+// banners swap every thirty), so nothing should be drawn.
+static void BM_IdleFrames(benchmark::State& state) {
+  constexpr int kFrames = 600;
+  app::Runtime rt(options(true));
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  app::HeadlessDriver driver(rt);
+  auto& shell = shellOf(rt);
+  driver.runText("wait 1000\n");
+  if (state.range(0) >= 1) driver.runText("tapname start\nwait 100\ntapname cancelbtn\nwait 1000\n");
+  if (state.range(0) == 2) {
+    const auto& ids = shell.catalogue().themeIds;
+    shell.launcher().gotoGame(int(std::find(ids.begin(), ids.end(), kTheme) - ids.begin()));
+    driver.runText("wait 2000\n");
+    if (!shell.launcher().themeShown()) return state.SkipWithError("the theme did not open");
+    // The interstitial that the opening let through is closed, as the player would, before the quiet.
+    rt.adNetwork().dismiss();
+    driver.runText("wait 100\n");
+  }
+  Frame f;
+  RedrawGate gate;
+  gate.drawIfDue([&] { f.draw(rt); });
+  const std::uint64_t drawsBefore = gate.draws();
+  double cpu = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    const double c0 = threadCpuMs();
+    for (int i = 0; i < kFrames; ++i) {
+      rt.loop().advance(rt.loop().frameInterval());
+      gate.drawIfDue([&] { f.draw(rt); });
+    }
+    cpu += threadCpuMs() - c0;
+    frames += kFrames;
+  }
+  const double perFrame = cpu / frames;
+  state.counters["cpu_ms_per_frame"] = perFrame;
+  state.counters["target_ms"] = 0.05;
+  state.counters["ratio"] = perFrame / 0.05;
+  state.counters["draws"] = double(gate.draws() - drawsBefore);
+  state.counters["draws_target"] = 0;
+}
+BENCHMARK(BM_IdleFrames)->ArgName("scene")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

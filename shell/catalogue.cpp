@@ -1,5 +1,6 @@
 #include "shell/catalogue.h"
 
+#include "packs/pack_table.h"
 #include "shell/data/theme_catalogue.h"
 
 namespace frk::shell {
@@ -12,17 +13,23 @@ void Catalogue::initArray() {
   themeName = themeNameEng;
 }
 
-std::string packFolderFor(int index) {
-  if (index <= kLastBuiltIn) return {};
-  if (index <= 60) return "rivizurezav_v1";
-  if (index <= 95) return "velvoria_v2";
-  return "zazurododozerova_v3";
+const packs::PackRow& nearestPack(int index) {
+  if (const packs::PackRow* pack = packs::packOf(index)) return *pack;
+  return index < packs::kPacks.front().firstIndex ? packs::kPacks.front() : packs::kPacks.back();
 }
 
-std::string packBorderFor(int index) {
-  if (index <= 60) return "Border1";
-  if (index <= 95) return "Border2";
-  return "Border3";
+std::size_t packPosition(const packs::PackRow& pack) { return static_cast<std::size_t>(&pack - packs::kPacks.data()); }
+
+std::string packFolderFor(int index) {
+  if (index <= kLastBuiltIn) return {};
+  return std::string(nearestPack(index).folder);
+}
+
+std::string packBorderFor(int index) { return std::string(nearestPack(index).border); }
+
+bool riggedByShell(int index) {
+  const packs::PackRow* pack = packs::packOf(index);
+  return pack && pack->artOnly;
 }
 
 }  // namespace frk::shell

@@ -1,10 +1,12 @@
 #pragma once
 // The theme catalogue: three parallel lists of 112 entries, index i describing one theme. The index
-// decides where a theme's movie comes from, whether its thumbnail can be locked, and whether the shell
-// fits the movie.
+// decides, through the pack table, where a theme's movie comes from, whether its thumbnail can be locked,
+// and whether the shell fits the movie or rigs it.
 
 #include <string>
 #include <vector>
+
+#include "packs/pack_table.h"
 
 namespace frk::shell {
 
@@ -18,16 +20,21 @@ struct Catalogue {
   std::size_t size() const { return themeIds.size(); }
 };
 
-// Index ranges of the catalogue.
-inline constexpr int kLastBuiltIn = 55;  // 0-55: built-in movies
-inline constexpr int kLastFitted = 60;   // 0-60: the shell fits the movie; 61-111: the pack rigging does
+// The built-in movies come before the first pack's (0-55).
+inline constexpr int kLastBuiltIn = packs::kPacks.front().firstIndex - 1;
 
-// The pack folder of a pack theme's index: "rivizurezav_v1" (56-60), "velvoria_v2" (61-95),
-// "zazurododozerova_v3" (96-111); empty for built-in indices.
+// The pack row of a pack theme's index; an index outside every pack takes the first pack below the packs
+// and the last one above them.
+const packs::PackRow& nearestPack(int index);
+// Its position in the pack table.
+std::size_t packPosition(const packs::PackRow& pack);
+// The pack folder of a pack theme's index; empty for built-in indices.
 std::string packFolderFor(int index);
 // Where pack folders live in the app's storage.
-inline constexpr const char* kPackRoot = "Android/data/com.zimbrelle.plimsett/";
+inline constexpr const char* kPackRoot = packs::kStorageBase.data();
 // The pack border symbol of a locked pack thumbnail.
 std::string packBorderFor(int index);
+// The movie carries art only and is rigged by the shell once shown; every other movie the shell fits.
+bool riggedByShell(int index);
 
 }  // namespace frk::shell

@@ -1,13 +1,14 @@
 #include "shell/clip_classes.h"
 
 #include "platform/movie/logic_registry.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
 BusyIndicator::BusyIndicator(Clip& clip) : clip_(clip) {
   clip_.addFrameScript(1, [this] {
     for (int n = 12; n >= 1; --n)
-      if (auto part = clip_.child<Clip>("a" + std::to_string(n))) part->gotoAndPlay(kStartFrames[n - 1]);
+      if (auto part = clip_.child<Clip>(names::busyPart(n))) part->gotoAndPlay(kStartFrames[n - 1]);
   });
 }
 
@@ -17,7 +18,8 @@ SavingSpinner::SavingSpinner(Clip& clip) : clip_(clip) {
   clip_.addFrameScript(1, [this] {
     subs_.clear();
     subs_.onFrame([this] {
-      if (auto spinner = clip_.childByName("sq4q")) spinner->setRotation(spinner->rotation() + kDegreesPerFrame);
+      if (auto spinner = clip_.childByName(names::kSpinnerDots))
+        spinner->setRotation(spinner->rotation() + kDegreesPerFrame);
     });
   });
 }

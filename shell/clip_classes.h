@@ -4,6 +4,7 @@
 
 #include "platform/display/clip.h"
 #include "platform/loop/subscriptions.h"
+#include "shell/shell_art_names.h"
 
 namespace frk {
 class LogicRegistry;
@@ -15,7 +16,7 @@ namespace frk::shell {
 // entered, so that the ring runs staggered.
 class BusyIndicator : public ClipLogic {
  public:
-  static constexpr const char* kClassName = "BusyIndicator";
+  static constexpr const char* kClassName = names::kBusyIndicatorClass;
   // Start frames of a1..a12 (no child starts at 15 or 55).
   static constexpr int kStartFrames[12] = {1, 5, 10, 20, 25, 30, 35, 40, 45, 50, 60, 65};
   explicit BusyIndicator(Clip& clip);
@@ -28,7 +29,7 @@ class BusyIndicator : public ClipLogic {
 // Turns its spinner `sq4q` by -7 degrees on every frame from its first frame on, shown or not.
 class SavingSpinner : public ClipLogic {
  public:
-  static constexpr const char* kClassName = "SavingSpinner";
+  static constexpr const char* kClassName = names::kSavingSpinnerClass;
   static constexpr double kDegreesPerFrame = -7;
   explicit SavingSpinner(Clip& clip);
   ~SavingSpinner() override;

@@ -1,81 +1,60 @@
 #include "shell/exit_dialog.h"
 
-#include "platform/display/container.h"
-#include "platform/display/text_field.h"
+#include "platform/display/clip.h"
 #include "platform/loop/trace.h"
-#include "platform/services/application.h"
-#include "shell/dialog_texts.h"
-#include "shell/frockora.h"
+#include "shell/data/dialog_texts.h"
+#include "shell/dialog_helpers.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
 namespace {
-std::shared_ptr<Container> box(const DisplayPtr& dialog) {
-  auto d = std::dynamic_pointer_cast<Container>(dialog);
-  return d ? d->child<Container>("BckdownAlertBox") : nullptr;
-}
-std::shared_ptr<Container> sub(const std::shared_ptr<Container>& parent, const std::string& name) {
-  return parent ? parent->child<Container>(name) : nullptr;
-}
-std::shared_ptr<TextField> text(const std::shared_ptr<Container>& parent, const std::string& name) {
-  return parent ? parent->child<TextField>(name) : nullptr;
-}
-void showBlock(const DisplayPtr& dialog, const std::string& name, bool visible) {
-  if (auto block = sub(std::dynamic_pointer_cast<Container>(dialog), name)) block->setVisible(visible);
-}
+// The dialog's question and buttons sit in this box of its art.
+DisplayPtr box(const DisplayPtr& dialog) { return childBox(dialog, names::kExitBox); }
 }  // namespace
 
-ExitDialog::ExitDialog(Frockora& shell) : shell_(shell) {}
+ExitDialog::ExitDialog(Needs needs) : n_(std::move(needs)) {}
 
-bool ExitDialog::onScreen() const {
-  const auto& d = shell_.art().containerMoreApp1;
-  return d && Frockora::onScreen(*d);
-}
+bool ExitDialog::onScreen() const { return n_.dialog && shell::onScreen(*n_.dialog, n_.screen); }
 
 void ExitDialog::writeTexts(const std::string& lang) {
-  auto b = box(shell_.art().containerMoreApp1);
-  const ExitTexts t = exitTexts(lang);
-  const bool device = isSystemFontLanguage(lang);
-  auto write = [device](const std::shared_ptr<TextField>& field, std::string_view s) {
+  const DisplayPtr b = box(n_.dialog);
+  const l10n::ExitTexts t = l10n::exitTexts(lang);
+  const l10n::FontKind font = fontKindOf(lang);
+  auto write = [font](const std::shared_ptr<TextField>& field, std::string_view s) {
     if (!field) return;
-    field->setEmbedFonts(!device);
+    setFontKind(field, font);
     field->setText(std::string(s));
   };
-  write(text(b, "downloadtxt"), t.question);
-  write(text(sub(b, "btndialogno"), "No"), t.no);
-  write(text(sub(b, "btndialogyes"), "Yes"), t.yes);
+  write(childText(b, names::kDownloadTxt), t.question);
+  write(childText(childBox(b, names::kNoButton), names::kExitNoLabel), t.no);
+  write(childText(childBox(b, names::kYesButton), names::kExitYesLabel), t.yes);
 }
 
 void ExitDialog::createDialog() {
-  auto& art = shell_.art();
-  const auto& dialog = art.containerMoreApp1;
+  const auto& dialog = n_.dialog;
   if (!dialog) return;
-  Frockora::scalingheight(*dialog, 0.35);
-  dialog->setPosition(0.5 * Frockora::_width, 0);
-  if (art.adcover) art.adcover->setVisible(false);
-  showBlock(art.containerMoreApp, "appName1", false);
-  showBlock(art.containerMoreApp, "appName2", false);
+  n_.screen.scalingheight(*dialog, 0.35);
+  dialog->setPosition(0.5 * n_.screen.width, 0);
+  if (n_.opened) n_.opened();
   if (!wired_) {
     wired_ = true;
-    auto b = box(dialog);
-    if (auto n = sub(b, "btndialogno")) n->addEventListener(ev::kClick, [this](Event&) { no(); });
-    if (auto y = sub(b, "btndialogyes")) y->addEventListener(ev::kClick, [this](Event&) { yes(); });
+    const DisplayPtr b = box(dialog);
+    if (auto n = childBox(b, names::kNoButton)) n->addEventListener(ev::kClick, [this](Event&) { no(); });
+    if (auto y = childBox(b, names::kYesButton)) y->addEventListener(ev::kClick, [this](Event&) { yes(); });
   }
-  shell_.root().addChild(dialog);
+  n_.root.addChild(dialog);
 }
 
 void ExitDialog::no() {
-  auto& art = shell_.art();
-  if (art.containerMoreApp1) Frockora::moveOffScreen(*art.containerMoreApp1);
-  shell_.state().backKey1 = false;
-  const bool device = isSystemFontLanguage(shell_.state()._lang);
-  showBlock(art.containerMoreApp, device ? "appName2" : "appName1", true);
+  if (n_.dialog) moveOffScreen(*n_.dialog, n_.screen);
+  if (n_.dismissed) n_.dismissed();
 }
 
 void ExitDialog::yes() {
   trace("exit: the player closed the app");
-  if (const auto& d = shell_.art().containerMoreApp1) Frockora::moveOffScreen(*d);
-  shell_.services().app.exit(0);
+  if (n_.dialog) moveOffScreen(*n_.dialog, n_.screen);
+  if (n_.quit) n_.quit();
 }
 
 }  // namespace frk::shell

@@ -2,15 +2,29 @@
 // The only way to close the app from inside it: a question at the top of the screen whose Yes quits and
 // whose No dismisses it. The back key opens it on the home screen, above the more-apps dialog.
 
+#include <functional>
 #include <string>
+
+#include "platform/display/display_object.h"
+#include "platform/display/screen_metrics.h"
+
+namespace frk {
+class Clip;
+}
 
 namespace frk::shell {
 
-class Frockora;
-
 class ExitDialog {
  public:
-  explicit ExitDialog(Frockora& shell);
+  struct Needs {
+    ScreenMetrics screen;
+    Clip& root;
+    DisplayPtr dialog;               // the dialog's placed art
+    std::function<void()> opened;    // it is placed on screen, over the more-apps dialog
+    std::function<void()> dismissed; // No took it away
+    std::function<void()> quit;      // Yes: the app ends
+  };
+  explicit ExitDialog(Needs needs);
 
   void createDialog();
   void no();
@@ -20,7 +34,7 @@ class ExitDialog {
   void writeTexts(const std::string& lang);
 
  private:
-  Frockora& shell_;
+  Needs n_;
   bool wired_ = false;
 };
 

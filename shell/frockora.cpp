@@ -1,10 +1,7 @@
 #include "shell/frockora.h"
 
-#include <cmath>
-
 #include "ads/ads_wrapper.h"
 #include "platform/display/stage.h"
-#include "platform/display/text_field.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/movie.h"
 #include "platform/services/application.h"
@@ -12,22 +9,20 @@
 #include "platform/services/immersive_mode.h"
 #include "platform/services/key_value_store.h"
 #include "platform/services/settings.h"
+#include "shell/download_views.h"
 #include "shell/exit_dialog.h"
 #include "shell/home_grid.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/language_picker.h"
 #include "shell/more_apps_dialog.h"
 #include "shell/pack_services.h"
+#include "shell/screen_metrics.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_analytics.h"
 #include "shell/snapshot_saver.h"
 #include "shell/theme_launcher.h"
 
 namespace frk::shell {
-
-double Frockora::_width = 0;
-double Frockora::_height = 0;
-ads::AdsWrapper* Frockora::AdsClass = nullptr;
 
 namespace {
 std::optional<std::string> setting(const Settings& s, const char* key) {
@@ -38,101 +33,24 @@ std::optional<std::string> setting(const Settings& s, const char* key) {
 }  // namespace
 
 Frockora::Frockora(ShellServices& services, Clip& root, const MovieLibrary& library)
-    : sv_(services), root_(root), library_(library) {
-  findPlacedArt();
-
-  // 1. The scripts of the main timeline's two frames.
-  root_.addFrameScript(1, [this] { onMainSceneFrame(); });
-  root_.addFrameScript(2, [this] { onGameSceneFrame(); });
-
-  // 2. The store that remembers the promo pop-up's answer.
-  popupcount_ = &sv_.stores.open(kPopupStore);
-
-  // 3. The advertising wrapper.
-  ads_ = std::make_unique<ads::AdsWrapper>(sv_.stage, sv_.adService, setting(sv_.settings, keys::kAdsApplicationId),
-                                           setting(sv_.settings, keys::kAdsBannerUnitId),
-                                           setting(sv_.settings, keys::kAdsInterstitialUnitId), std::nullopt,
-                                           setting(sv_.settings, keys::kAdsExitInterstitialUnitId), std::nullopt);
-  AdsClass = ads_.get();
-
-  // 4. The screen metrics, once.
-  const DeviceInfo& d = sv_.device;
-  const ScreenMetrics m = displaySettings({d.platformName, double(d.screenResolutionX), double(d.screenResolutionY),
-                                           sv_.stage.stageWidth(), sv_.stage.stageHeight(), d.visibleBounds.w,
-                                           d.visibleBounds.h, sv_.immersive.supported()});
-  _width = m.width;
-  _height = m.height;
-
-  pacing_ = std::make_unique<InterstitialPacing>(sv_.stage, *ads_);
-  analytics_ = std::make_unique<ShellAnalytics>(*this);
-  saver_ = std::make_unique<SnapshotSaver>(*this);
-  grid_ = std::make_unique<HomeGrid>(*this);
-  launcher_ = std::make_unique<ThemeLauncher>(*this);
-  language_ = std::make_unique<LanguagePicker>(*this);
-  moreApps_ = std::make_unique<MoreAppsDialog>(*this);
-  exitDialog_ = std::make_unique<ExitDialog>(*this);
-  packs_ = std::make_unique<PackServices>(*this);
-
-  // 5. Event analytics and the start event.
-  analytics_->flurryInit();
-  analytics_->logEvent(analytics_->prefix() + "Dressup App Started");
-
-  // 6-7. The device's language; the grid starts at its top.
-  state_._lang = d.language;
-  state_.scrollPt = Point{0, 0};
-
-  // 8-9. The language picker and the catalogue.
-  language_->createDropDown();
-  catalogue_.initArray();
-
-  // 10. The promo pop-up is marked visible (placed only when offered); the first banner shows.
-  if (art_.adcover) art_.adcover->setVisible(true);
-  if (art_.contest_thumb) art_.contest_thumb->setVisible(false);
-  if (art_.makeup_thumb) art_.makeup_thumb->setVisible(true);
-
-  // 11. Column metrics of the pack theme rigging.
-  rigging_.btnHnW = 0.09 * _height;
-  rigging_.firstBtnHeight = 0.12 * _height;
-  rigging_.padding = 1.5 * rigging_.btnHnW;
-  rigging_.firstX = rigging_.btnHnW / 4;
-  rigging_.secondX = _width - (rigging_.btnHnW + rigging_.btnHnW / 4);
-
-  // 12. An empty theme root until the first theme loads.
-  state_.mcExt = Clip::create();
-
-  // 13. Sizes of the fixed overlays.
-  if (art_.adcover) scalingwidth(*art_.adcover, 1.01);
-  if (art_.pbcontainer) {
-    scalingwidth(*art_.pbcontainer, 1);
-    art_.pbcontainer->setPosition(0, 0);
-    art_.pbcontainer->setVisible(false);
-  }
-  if (art_.downAlertBox) art_.downAlertBox->setVisible(false);
-
-  // 14-16. Advertising: the stage events, the one initialisation, the pacing timer (made by the pacing).
-  pacing_->listenOnStage();
-  pacing_->callInit();
-
-  // 17. The download status line.
+    : sv_(services), root_(root), symbols_(library), art_(findPlacedArt(root)) {
+  listenToMainTimeline();
+  openPopupStore();
+  makeAdsWrapper();
+  measureScreen();
+  makeParts();  // the pack services take the rigging's column metrics from the screen metrics
+  startEventAnalytics();
+  readDeviceLanguage();
+  makeLanguagePickerAndCatalogue();
+  showFirstPromos();
+  startWithAnEmptyTheme();
+  sizeFixedOverlays();
+  startAdvertising();
   makeStatusLine();
-
-  // 18. The web-analytics tracker. 19. The snapshot canvas and encoder are the saver's.
-  analytics_->makeTracker();
-
-  // 20. Running in the background, and no dimming or sleep.
-  sv_.device.runInBackground = true;
-  sv_.device.keepAwake = true;
-
-  // 21. The back key and the trip to the background, on ARM devices only.
-  if (d.cpuFamily == "ARM") {
-    subs_.listen(sv_.app, ev::kKeyDown, [this](Event& e) {
-      if (auto* k = e.as<KeyEvent>()) handleKeys(*k);
-    });
-    subs_.listen(sv_.app, ev::kDeactivate, [this](Event&) { deactivate(); });
-  }
-
-  // 22. The promo banners take turns for the rest of the run.
-  subs_.interval(HomeGrid::kBannerIntervalMs, [this] { grid_->changeMoreAppThumb(); });
+  startPageViews();  // the snapshot canvas and encoder are the saver's
+  keepRunningAndAwake();
+  listenForBackKeyAndBackground();
+  alternateBanners();
 }
 
 Frockora::~Frockora() {
@@ -140,88 +58,244 @@ Frockora::~Frockora() {
   root_.addFrameScript(1, nullptr);
   root_.addFrameScript(2, nullptr);
   launcher_.reset();
-  if (AdsClass == ads_.get()) AdsClass = nullptr;
 }
 
-void Frockora::findPlacedArt() {
-  auto find = [this](const char* name) {
-    DisplayPtr c = root_.childByName(name);
-    if (!c) trace(std::string("shell: the art places no \"") + name + "\"");
-    return c;
-  };
-  art_.adcover = find("adcover");
-  art_.containerMoreApp = find("containerMoreApp");
-  art_.containerMoreAppCover = find("containerMoreAppCover");
-  art_.containerMoreApp1 = find("containerMoreApp1");
-  art_.makeup_thumb = find("makeup_thumb");
-  art_.contest_thumb = find("contest_thumb");
-  art_.pbcontainer = find("pbcontainer");
-  art_.downAlertBox = find("downAlertBox");
-  art_.emptySpace = find("emptySpace");
-  art_.loadingImg = find("loadingImg");
-  art_.dialogBoxViewBlue = find("dialogBoxViewBlue");
+// ---- Start-up
+
+void Frockora::listenToMainTimeline() {
+  root_.addFrameScript(1, [this] { onMainSceneFrame(); });
+  root_.addFrameScript(2, [this] { onGameSceneFrame(); });
 }
 
-void Frockora::makeStatusLine() {
-  auto tf = TextField::create();
-  tf->setName("internetStatusTF");
-  tf->setAutoSize(AutoSize::Left);
-  const double barHeight = art_.pbcontainer ? art_.pbcontainer->height() : 0;
-  tf->setBoxSize(sv_.stage.stageWidth(), 1.3 * barHeight);
-  tf->setPosition(0, 0);
-  tf->setSelectable(false);
-  tf->setTouchable(false);
-  TextFormat fmt;
-  fmt.font = "Arial";
-  fmt.size = 30;
-  fmt.color = 0xFFFFFFFF;
-  tf->setFormat(fmt);
-  tf->setBackground(true, 0xFF0000FF);
-  tf->setEmbedFonts(state_._lang == "en");
-  root_.addChild(tf);
-  tf->setVisible(false);
-  art_.internetStatusTF = tf;
+// The store that remembers the promo pop-up's answer.
+void Frockora::openPopupStore() { popupcount_ = &sv_.stores.open(MoreAppsDialog::kPopupStore); }
+
+void Frockora::makeAdsWrapper() {
+  const Settings& s = sv_.settings;
+  ads_ = std::make_unique<ads::AdsWrapper>(sv_.ads, &sv_.stage, setting(s, keys::kAdsApplicationId),
+                                           setting(s, keys::kAdsBannerUnitId), setting(s, keys::kAdsInterstitialUnitId),
+                                           std::nullopt, setting(s, keys::kAdsExitInterstitialUnitId), std::nullopt);
 }
 
-DisplayPtr Frockora::makeSymbol(const std::string& name) const {
-  if (!library_.has(name)) {
-    trace("shell: the art library has no \"" + name + "\"");
-    return nullptr;
-  }
-  return library_.create(name);
+// Once; every part is given the result.
+void Frockora::measureScreen() {
+  const DeviceInfo& d = sv_.device;
+  screen_ = displaySettings({d.platformName, double(d.screenResolutionX), double(d.screenResolutionY),
+                             sv_.stage.stageWidth(), sv_.stage.stageHeight(), d.visibleBounds.w, d.visibleBounds.h,
+                             sv_.immersive.supported()});
 }
 
-void Frockora::scalingwidth(DisplayObject& clip, double fraction) {
-  const double w = clip.width(), h = clip.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = h / w;
-  clip.setWidth(fraction * _width);
-  clip.setHeight(clip.width() * ratio);
+void Frockora::makeParts() {
+  makeAnalytics();
+  makePacing();
+  makeDownloadViews();
+  makeSaver();
+  makePackServices();
+  makeExitDialog();
+  makeMoreApps();
+  makeLanguagePicker();
+  makeGrid();
+  makeLauncher();
 }
 
-void Frockora::scalingheight(DisplayObject& clip, double fraction) {
-  const double w = clip.width(), h = clip.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = w / h;
-  clip.setHeight(fraction * _height);
-  clip.setWidth(clip.height() * ratio);
+void Frockora::startEventAnalytics() {
+  analytics_->initEventAnalytics();
+  analytics_->logEvent(analytics_->prefix() + "Dressup App Started");
 }
 
-bool Frockora::onScreen(const DisplayObject& dialog) { return dialog.x() == 0.5 * _width; }
+void Frockora::readDeviceLanguage() { state_._lang = sv_.device.language; }
 
-void Frockora::moveOffScreen(DisplayObject& dialog) { dialog.setPosition(-2 * _width, -2 * _height); }
+void Frockora::makeLanguagePickerAndCatalogue() {
+  language_->createDropDown();
+  catalogue_.initArray();
+}
+
+// The promo pop-up is marked visible (placed only when offered); the first banner shows.
+void Frockora::showFirstPromos() {
+  moreApps_->readyPopup();
+  grid_->showFirstBanner();
+}
+
+// An empty theme root until the first theme loads.
+void Frockora::startWithAnEmptyTheme() { theme_.mcExt = Clip::create(); }
+
+void Frockora::sizeFixedOverlays() { downloads_->sizeAtStartUp(); }
+
+// The stage events, the one initialisation; the pacing timer is the pacing's own.
+void Frockora::startAdvertising() {
+  pacing_->listenOnStage();
+  pacing_->callInit();
+}
+
+// The download status line, in the art's font only for English.
+void Frockora::makeStatusLine() { downloads_->makeStatusLine(state_._lang == "en"); }
+
+void Frockora::startPageViews() { analytics_->makeTracker(); }
+
+// Running in the background, and no dimming or sleep.
+void Frockora::keepRunningAndAwake() {
+  sv_.device.runInBackground = true;
+  sv_.device.keepAwake = true;
+}
+
+// The back key and the trip to the background, on ARM devices only.
+void Frockora::listenForBackKeyAndBackground() {
+  if (sv_.device.cpuFamily != "ARM") return;
+  subs_.listen(sv_.app, ev::kKeyDown, [this](Event& e) {
+    if (auto* k = e.as<KeyEvent>()) handleKeys(*k);
+  });
+  subs_.listen(sv_.app, ev::kDeactivate, [this](Event&) { deactivate(); });
+}
+
+// The promo banners take turns for the rest of the run.
+void Frockora::alternateBanners() {
+  subs_.interval(HomeGrid::kBannerIntervalMs, [this] { grid_->changeMoreAppThumb(); });
+}
+
+// ---- The parts
+
+void Frockora::makeAnalytics() {
+  analytics_ = std::make_unique<ShellAnalytics>(sv_.eventAnalytics, sv_.pageViews, sv_.settings);
+}
+
+void Frockora::makePacing() { pacing_ = std::make_unique<InterstitialPacing>(sv_.stage, *ads_); }
+
+void Frockora::makeDownloadViews() {
+  downloads_ = std::make_unique<DownloadViews>(DownloadViews::Needs{
+      .screen = screen_, .stage = sv_.stage, .root = root_, .pbcontainer = art_.pbcontainer,
+      .downAlertBox = art_.downAlertBox});
+}
+
+void Frockora::makeSaver() {
+  saver_ = std::make_unique<SnapshotSaver>(SnapshotSaver::Needs{
+      .screen = screen_, .gallery = sv_.gallery, .symbols = symbols_, .root = root_, .theme = theme_});
+}
+
+void Frockora::makePackServices() {
+  packs_ = std::make_unique<PackServices>(PackServices::Needs{.screen = screen_,
+                                                              .storage = sv_.storage,
+                                                              .stage = sv_.stage,
+                                                              .input = sv_.input,
+                                                              .lang = state_._lang,
+                                                              .theme = theme_,
+                                                              .downloads = *downloads_,
+                                                              .pacing = *pacing_,
+                                                              .saver = *saver_});
+}
+
+void Frockora::makeExitDialog() {
+  exitDialog_ = std::make_unique<ExitDialog>(ExitDialog::Needs{
+      .screen = screen_,
+      .root = root_,
+      .dialog = art_.exitDialog,
+      .opened = [this] { moreApps_->coverForExitDialog(); },
+      .dismissed =
+          [this] {
+            state_.backKey1 = false;
+            moreApps_->showTitleBlock();
+          },
+      .quit = [this] { sv_.app.exit(0); }});
+}
+
+void Frockora::makeMoreApps() {
+  moreApps_ = std::make_unique<MoreAppsDialog>(MoreAppsDialog::Needs{.screen = screen_,
+                                                                     .root = root_,
+                                                                     .containerMoreApp = art_.containerMoreApp,
+                                                                     .containerMoreAppCover = art_.containerMoreAppCover,
+                                                                     .promoPopup = art_.promoPopup,
+                                                                     .lang = state_._lang,
+                                                                     .settings = sv_.settings,
+                                                                     .urls = sv_.urls,
+                                                                     .loop = sv_.loop,
+                                                                     .assetsDir = sv_.assetsDir,
+                                                                     .random = sv_.random,
+                                                                     .popupcount = *popupcount_,
+                                                                     .pacing = *pacing_,
+                                                                     .analytics = *analytics_,
+                                                                     .exitDialog = *exitDialog_});
+}
+
+void Frockora::makeLanguagePicker() {
+  language_ = std::make_unique<LanguagePicker>(LanguagePicker::Needs{.screen = screen_,
+                                                                     .root = root_,
+                                                                     .symbols = symbols_,
+                                                                     .lang = state_._lang,
+                                                                     .catalogue = catalogue_,
+                                                                     .analytics = *analytics_,
+                                                                     .rebuildHome = [this] {
+                                                                       grid_->tearDown();
+                                                                       enterHome();
+                                                                     }});
+}
+
+void Frockora::makeGrid() {
+  grid_ = std::make_unique<HomeGrid>(HomeGrid::Needs{.screen = screen_,
+                                                     .stage = sv_.stage,
+                                                     .input = sv_.input,
+                                                     .root = root_,
+                                                     .symbols = symbols_,
+                                                     .makeup_thumb = art_.makeup_thumb,
+                                                     .contest_thumb = art_.contest_thumb,
+                                                     .emptySpace = art_.emptySpace,
+                                                     .catalogue = catalogue_,
+                                                     .lang = state_._lang,
+                                                     .urls = sv_.urls,
+                                                     .settings = sv_.settings,
+                                                     .packs = *packs_,
+                                                     .downloads = *downloads_,
+                                                     .openTheme = [this](int index) { launcher_->gotoGame(index); }});
+}
+
+void Frockora::makeLauncher() {
+  launcher_ = std::make_unique<ThemeLauncher>(ThemeLauncher::Needs{.screen = screen_,
+                                                                   .stage = sv_.stage,
+                                                                   .device = sv_.device,
+                                                                   .storage = sv_.storage,
+                                                                   .assetsDir = sv_.assetsDir,
+                                                                   .logic = sv_.logic,
+                                                                   .loop = sv_.loop,
+                                                                   .root = root_,
+                                                                   .symbols = symbols_,
+                                                                   .loadingImg = art_.loadingImg,
+                                                                   .catalogue = catalogue_,
+                                                                   .theme = theme_,
+                                                                   .analytics = *analytics_,
+                                                                   .pacing = *pacing_,
+                                                                   .saver = *saver_,
+                                                                   .packs = *packs_,
+                                                                   .downloads = *downloads_,
+                                                                   .leaveHome = [this] {
+                                                                     state_.homeScene = false;
+                                                                     grid_->leave();
+                                                                   }});
+}
+
+// ---- The lifecycle
 
 void Frockora::onMainSceneFrame() {
   root_.stop();
-  grid_->AddAllIcons();
+  enterHome();
   language_->hide();
-  if (art_.contest_thumb) art_.contest_thumb->setVisible(false);
-  if (art_.makeup_thumb) art_.makeup_thumb->setVisible(true);
+  grid_->showFirstBanner();
 }
 
 void Frockora::onGameSceneFrame() {
   root_.stop();
   launcher_->AddGame();
+}
+
+void Frockora::enterHome() {
+  state_.homeScene = true;
+  language_->chooseLanguage();
+  grid_->onAddedToStage();
+  trace("home: the grid is built in \"" + state_._lang + "\"");
+  packs_->updateDownloadingTxt();
+  language_->raise();
+  moreApps_->onHomeEntry();
+  if (state_.firstTime) {
+    state_.firstTime = false;
+    moreApps_->createMoreApps();
+  }
 }
 
 void Frockora::handleKeys(KeyEvent& e) {
@@ -247,10 +321,10 @@ void Frockora::handleKeys(KeyEvent& e) {
 
 void Frockora::deactivate() {
   trace("app: sent to the background");
-  if (const auto& cover = art_.dialogBoxViewBlue) {
+  if (const auto& cover = art_.backgroundCover) {
     cover->setPosition(0, 0);
-    cover->setWidth(_width);
-    cover->setHeight(_height);
+    cover->setWidth(screen_.width);
+    cover->setHeight(screen_.height);
     cover->setVisible(true);
   }
   state_.backKey1 = false;

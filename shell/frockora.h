@@ -1,15 +1,23 @@
 #pragma once
-// The app shell: the main movie's document class. It starts the app, computes the screen metrics, shows
-// the home grid, opens a theme movie in the game scene and returns home, saves snapshots, paces
-// interstitials, sends the analytics events and shows the cross-promotion and exit dialogs. Each of
-// those is a part of its own; this class makes them in start-up order and owns them.
+// The app shell: the main movie's document class. It makes the shell's parts in start-up order, hands
+// each the few things it uses (the screen metrics, its placed art, the services, the parts below it and
+// callbacks for the ones it triggers above it), and owns them and the lifecycle: the main timeline's two
+// frames, the home entry, the back key and the trips to the background.
+//
+// The parts, each over the ones listed before it: ShellAnalytics, InterstitialPacing (over the one ads
+// wrapper), DownloadViews, SnapshotSaver, PackServices, ExitDialog, MoreAppsDialog, LanguagePicker,
+// HomeGrid, ThemeLauncher.
 
 #include <memory>
 
 #include "platform/display/clip.h"
+#include "platform/display/screen_metrics.h"
 #include "platform/loop/subscriptions.h"
+#include "shell/art_symbols.h"
 #include "shell/catalogue.h"
-#include "shell/screen_metrics.h"
+#include "shell/current_theme.h"
+#include "shell/placed_art.h"
+#include "shell/shell_art_names.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 
@@ -26,89 +34,101 @@ namespace frk::shell {
 
 class InterstitialPacing;
 class ShellAnalytics;
+class DownloadViews;
 class SnapshotSaver;
+class PackServices;
+class ExitDialog;
+class MoreAppsDialog;
+class LanguagePicker;
 class HomeGrid;
 class ThemeLauncher;
-class LanguagePicker;
-class MoreAppsDialog;
-class ExitDialog;
-class PackServices;
 
 class Frockora : public ClipLogic {
  public:
-  static constexpr const char* kClassName = "Frockora";
-  static constexpr const char* kPopupStore = "PembloPopup";
-
-  // The screen metrics: display width and height in pixels, portrait; set once by displaySettings.
-  static double _width;
-  static double _height;
-  // The one advertising wrapper.
-  static ads::AdsWrapper* AdsClass;
+  static constexpr const char* kClassName = names::kShellClass;
 
   Frockora(ShellServices& services, Clip& root, const MovieLibrary& library);
   ~Frockora() override;
 
   void onMainSceneFrame();
   void onGameSceneFrame();
+  // The home entry: the language, the grid built afresh, the caption, the more-apps dialog's list, and
+  // the dialog itself over the first home of the run.
+  void enterHome();
   void handleKeys(KeyEvent& e);
   void deactivate();
   void activate();
 
-  // Size a clip to a fraction of the display width (height), keeping its aspect ratio and position.
-  static void scalingwidth(DisplayObject& clip, double fraction);
-  static void scalingheight(DisplayObject& clip, double fraction);
-  // The shell's dialogs are on screen exactly when their x is half the display width.
-  static bool onScreen(const DisplayObject& dialog);
-  // Dismissed dialogs sit here.
-  static void moveOffScreen(DisplayObject& dialog);
-  // Column metrics of the pack theme rigging.
-  struct RiggingMetrics {
-    double btnHnW = 0, firstBtnHeight = 0, padding = 0, firstX = 0, secondX = 0;
-  };
-
-  ShellServices& services() { return sv_; }
   Clip& root() { return root_; }
-  const MovieLibrary& library() const { return library_; }
+  const ScreenMetrics& screen() const { return screen_; }
   ShellState& state() { return state_; }
+  CurrentTheme& theme() { return theme_; }
   Catalogue& catalogue() { return catalogue_; }
-  PlacedArt& art() { return art_; }
-  KeyValueStore& popupcount() { return *popupcount_; }
-  const RiggingMetrics& rigging() const { return rigging_; }
-  // An art symbol; a missing one gives nullptr and a trace line.
-  DisplayPtr makeSymbol(const std::string& name) const;
+  const PlacedArt& art() const { return art_; }
 
   InterstitialPacing& pacing() { return *pacing_; }
   ShellAnalytics& analytics() { return *analytics_; }
+  DownloadViews& downloads() { return *downloads_; }
   SnapshotSaver& saver() { return *saver_; }
+  PackServices& packs() { return *packs_; }
+  ExitDialog& exitDialog() { return *exitDialog_; }
+  MoreAppsDialog& moreApps() { return *moreApps_; }
+  LanguagePicker& language() { return *language_; }
   HomeGrid& grid() { return *grid_; }
   ThemeLauncher& launcher() { return *launcher_; }
-  LanguagePicker& language() { return *language_; }
-  MoreAppsDialog& moreApps() { return *moreApps_; }
-  ExitDialog& exitDialog() { return *exitDialog_; }
-  PackServices& packs() { return *packs_; }
 
  private:
-  void findPlacedArt();
+  // Start-up, in this order.
+  void listenToMainTimeline();
+  void openPopupStore();
+  void makeAdsWrapper();
+  void measureScreen();
+  void makeParts();
+  void startEventAnalytics();
+  void readDeviceLanguage();
+  void makeLanguagePickerAndCatalogue();
+  void showFirstPromos();
+  void startWithAnEmptyTheme();
+  void sizeFixedOverlays();
+  void startAdvertising();
   void makeStatusLine();
+  void startPageViews();
+  void keepRunningAndAwake();
+  void listenForBackKeyAndBackground();
+  void alternateBanners();
+
+  // The parts, each made with what it uses, in the order of makeParts.
+  void makeAnalytics();
+  void makePacing();
+  void makeDownloadViews();
+  void makeSaver();
+  void makePackServices();
+  void makeExitDialog();
+  void makeMoreApps();
+  void makeLanguagePicker();
+  void makeGrid();
+  void makeLauncher();
 
   ShellServices& sv_;
   Clip& root_;
-  const MovieLibrary& library_;
-  ShellState state_;
-  Catalogue catalogue_;
+  ArtSymbols symbols_;
   PlacedArt art_;
-  RiggingMetrics rigging_;
+  ScreenMetrics screen_;
+  ShellState state_;
+  CurrentTheme theme_;
+  Catalogue catalogue_;
   KeyValueStore* popupcount_ = nullptr;
-  std::unique_ptr<ads::AdsWrapper> ads_;
-  std::unique_ptr<InterstitialPacing> pacing_;
+  std::unique_ptr<ads::AdsWrapper> ads_;  // the one ads wrapper; the pacing reaches advertising through it
   std::unique_ptr<ShellAnalytics> analytics_;
+  std::unique_ptr<InterstitialPacing> pacing_;
+  std::unique_ptr<DownloadViews> downloads_;
   std::unique_ptr<SnapshotSaver> saver_;
+  std::unique_ptr<PackServices> packs_;
+  std::unique_ptr<ExitDialog> exitDialog_;
+  std::unique_ptr<MoreAppsDialog> moreApps_;
+  std::unique_ptr<LanguagePicker> language_;
   std::unique_ptr<HomeGrid> grid_;
   std::unique_ptr<ThemeLauncher> launcher_;
-  std::unique_ptr<LanguagePicker> language_;
-  std::unique_ptr<MoreAppsDialog> moreApps_;
-  std::unique_ptr<ExitDialog> exitDialog_;
-  std::unique_ptr<PackServices> packs_;
   Subscriptions subs_;
   bool activateListening_ = false;
 };

@@ -4,20 +4,19 @@
 
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
+#include "platform/display/sizing.h"
 #include "platform/display/stage.h"
 #include "platform/display/text_field.h"
 #include "platform/input/touch_scroller.h"
 #include "platform/loop/trace.h"
-#include "platform/services/app_storage.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
+#include "shell/art_symbols.h"
 #include "shell/catalogue.h"
-#include "shell/frockora.h"
-#include "shell/language_picker.h"
-#include "shell/more_apps_dialog.h"
+#include "shell/download_views.h"
 #include "shell/pack_services.h"
 #include "shell/settings_keys.h"
-#include "shell/theme_launcher.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
@@ -31,24 +30,9 @@ ContainerPtr filledLayer(double w, double h, std::uint32_t rgb) {
 }
 }  // namespace
 
-HomeGrid::HomeGrid(Frockora& shell) : shell_(shell) {}
+HomeGrid::HomeGrid(Needs needs) : n_(std::move(needs)) {}
 
 HomeGrid::~HomeGrid() = default;
-
-void HomeGrid::AddAllIcons() {
-  auto& st = shell_.state();
-  st.homeScene = true;
-  shell_.language().chooseLanguage();
-  onAddedToStage();
-  trace("home: the grid is built in \"" + st._lang + "\"");
-  shell_.packs().updateDownloadingTxt();
-  shell_.language().raise();
-  shell_.moreApps().onHomeEntry();
-  if (st.firstTime) {
-    st.firstTime = false;
-    shell_.moreApps().createMoreApps();
-  }
-}
 
 Point HomeGrid::scrollPosition() const { return scroll_ ? scroll_->scrollPosition() : Point{}; }
 
@@ -59,12 +43,55 @@ void HomeGrid::tearDown() {
   container_.reset();
 }
 
+void HomeGrid::leave() {
+  scrollPt_ = scrollPosition();
+  tearDown();
+}
+
+void HomeGrid::onAddedToStage() {
+  n_.downloads.placeProgressBar(n_.packs.isDownloading);
+  addLayers();
+  double firstThumbHeight = 0;
+  const double lastRowY = addThumbnails(addLogo(), firstThumbHeight);
+  addBottomSpacer(lastRowY, firstThumbHeight);
+  fitToStage();
+  attachScroller();
+  n_.downloads.raise();
+  // Back to where the player was, at once.
+  scroll_->setScrollPosition(scrollPt_);
+}
+
+void HomeGrid::addLayers() {
+  const double W0 = n_.screen.width, H0 = n_.screen.height;
+  container_ = filledLayer(W0, H0, 0x000000);
+  n_.root.addChild(container_);
+  bg_ = filledLayer(W0, H0, 0x0000FF);
+  container_->addChild(bg_);
+  content_ = filledLayer(W0, H0, 0x0000FF);
+}
+
+double HomeGrid::addLogo() {
+  const double W0 = n_.screen.width;
+  double rowY = 0.05 * W0;
+  logo_.reset();
+  if (n_.lang == "en") {
+    logo_ = n_.symbols.make(names::kLogo);
+    if (logo_) {
+      n_.screen.scalingwidth(*logo_, 0.9);
+      logo_->setPosition(0.05 * W0, 0.05 * W0);
+      content_->addChild(logo_);
+      rowY = logo_->height() + 0.1 * W0;
+    }
+  }
+  return rowY;
+}
+
 DisplayPtr HomeGrid::makeThumbnail(int index, double side) {
-  const std::string& id = shell_.catalogue().themeIds[static_cast<std::size_t>(index)];
-  DisplayPtr thumb = shell_.makeSymbol("btn" + id);
+  const std::string& id = n_.catalogue.themeIds[static_cast<std::size_t>(index)];
+  DisplayPtr thumb = n_.symbols.make(names::thumbnail(id));
   if (!thumb) {
     // A stand-in of the same size that still opens its theme.
-    trace("home: no thumbnail art \"btn" + id + "\"; a placeholder stands in");
+    trace("home: no thumbnail art \"" + names::thumbnail(id) + "\"; a placeholder stands in");
     auto holder = Clip::create();
     auto face = Shape::create();
     face->fill(0xFF8890A8).roundRect(0, 0, side, side, side / 8);
@@ -77,54 +104,17 @@ DisplayPtr HomeGrid::makeThumbnail(int index, double side) {
   return thumb;
 }
 
-void HomeGrid::onAddedToStage() {
-  auto& st = shell_.state();
-  auto& art = shell_.art();
-  Clip& root = shell_.root();
-  const double W0 = Frockora::_width, H0 = Frockora::_height;
+double HomeGrid::addThumbnails(double rowY, double& firstThumbHeight) {
+  const double W0 = n_.screen.width;
+  // Only a pack's folder tells whether it is installed.
+  std::array<bool, packs::kPacks.size()> packInstalled{};
+  for (std::size_t p = 0; p < packs::kPacks.size(); ++p)
+    packInstalled[p] = n_.packs.packInstalled(packs::kPacks[p].firstIndex);
 
-  // 1. Progress bar.
-  if (art.pbcontainer) {
-    if (shell_.packs().isDownloading) {
-      art.pbcontainer->setVisible(true);
-      art.pbcontainer->setPosition(0, 0);
-      Frockora::scalingwidth(*art.pbcontainer, 1);
-    } else {
-      art.pbcontainer->setVisible(false);
-    }
-  }
-
-  // 2. Layers.
-  container_ = filledLayer(W0, H0, 0x000000);
-  root.addChild(container_);
-  bg_ = filledLayer(W0, H0, 0x0000FF);
-  container_->addChild(bg_);
-  content_ = filledLayer(W0, H0, 0x0000FF);
-
-  // 3. First row, below the logo for English.
-  double rowY = 0.05 * W0;
-  logo_.reset();
-  if (st._lang == "en") {
-    logo_ = shell_.makeSymbol("DressupLogoNew");
-    if (logo_) {
-      Frockora::scalingwidth(*logo_, 0.9);
-      logo_->setPosition(0.05 * W0, 0.05 * W0);
-      content_->addChild(logo_);
-      rowY = logo_->height() + 0.1 * W0;
-    }
-  }
-
-  // 4. Pack test: only the folder counts.
-  const bool packInstalled[3] = {shell_.packs().packInstalled(56), shell_.packs().packInstalled(61),
-                                 shell_.packs().packInstalled(96)};
-  auto installed = [&](int i) { return i <= 60 ? packInstalled[0] : i <= 95 ? packInstalled[1] : packInstalled[2]; };
-
-  // 5. Thumbnails.
   tapListeners_.clear();
-  const int count = static_cast<int>(shell_.catalogue().size());
+  const int count = static_cast<int>(n_.catalogue.size());
   int column = 0;
   double lastRowY = rowY;
-  DisplayPtr thumb0;
   for (int i = 0; i < count; ++i) {
     const double W = std::floor(content_->width());
     const double g = 0.0625 * W, s = 0.25 * W;
@@ -132,98 +122,92 @@ void HomeGrid::onAddedToStage() {
       // The promo band: both banners in one place, between thumbnails 14 and 15.
       const double bandY = rowY - 2.2 * g + 1.2 * g;  // rowY is already the sixth row's: step back
       wireBanners();
-      for (const DisplayPtr& banner : {art.makeup_thumb, art.contest_thumb}) {
+      for (const DisplayPtr& banner : {n_.makeup_thumb, n_.contest_thumb}) {
         if (!banner) continue;
-        Frockora::scalingwidth(*banner, 0.85);
+        n_.screen.scalingwidth(*banner, 0.85);
         banner->setPosition(W0 / 2, bandY);
         content_->addChild(banner);
       }
-      rowY = bandY + (art.makeup_thumb ? art.makeup_thumb->height() : 0);
+      rowY = bandY + (n_.makeup_thumb ? n_.makeup_thumb->height() : 0);
     }
     DisplayPtr thumb = makeThumbnail(i, s);
     thumb->setPosition(column == 0 ? g : column == 1 ? 6 * g : 11 * g, rowY);
     content_->addChild(thumb);
-    if (i == 0) thumb0 = thumb;
+    if (i == 0) firstThumbHeight = thumb->height();
     lastRowY = rowY;
 
-    if (i <= kLastBuiltIn || installed(i)) {
+    if (i <= kLastBuiltIn || packInstalled[packPosition(nearestPack(i))]) {
       unlock(thumb, i);
     } else {
-      tapListeners_[i] = thumb->addEventListener(ev::kClick, [this, i](Event&) { shell_.packs().showAlertBox(i); });
+      tapListeners_[i] = thumb->addEventListener(ev::kClick, [this, i](Event&) { n_.packs.showAlertBox(i); });
       thumb->setAlpha(0.5);
       addBorder(thumb, i);
     }
-
-    // The label under the thumbnail.
-    auto label = TextField::create();
-    label->setName("label" + std::to_string(i));
-    label->setBoxSize(1.04 * s, s / 4);
-    label->setWordWrap(true);
-    label->setMultiline(true);
-    label->setAutoSize(AutoSize::Left);
-    label->setSelectable(false);
-    label->setTouchable(false);
-    TextFormat fmt;
-    fmt.font = "MyFont";
-    fmt.size = std::round(s / 8);
-    fmt.color = 0xFFFFFFFF;
-    label->setFormat(fmt);
-    label->setEmbedFonts(st._lang == "en");
-    label->setText(shell_.catalogue().themeName[static_cast<std::size_t>(i)]);
-    label->setPosition(thumb->x(), thumb->y() + s);
-    content_->addChild(label);
+    addLabel(i, *thumb, s);
 
     if (++column == 3) {
       column = 0;
       rowY += s + 2.2 * g;
     }
   }
+  return lastRowY;
+}
 
-  // 6. The invisible bottom spacer after the last row.
-  if (art.emptySpace) {
-    const double g = 0.0625 * std::floor(content_->width());
-    art.emptySpace->setAlpha(0);
-    art.emptySpace->setPosition(0, lastRowY + (thumb0 ? thumb0->height() : 0));
-    art.emptySpace->setHeight(std::round(6 * g));
-    content_->addChild(art.emptySpace);
-  }
+void HomeGrid::addLabel(int index, const DisplayObject& thumb, double side) {
+  auto label = TextField::create();
+  label->setName("label" + std::to_string(index));
+  label->setBoxSize(1.04 * side, side / 4);
+  label->setWordWrap(true);
+  label->setMultiline(true);
+  label->setAutoSize(AutoSize::Left);
+  label->setSelectable(false);
+  label->setTouchable(false);
+  TextFormat fmt;
+  fmt.font = "MyFont";
+  fmt.size = std::round(side / 8);
+  fmt.color = 0xFFFFFFFF;
+  label->setFormat(fmt);
+  label->setEmbedFonts(n_.lang == "en");
+  label->setText(n_.catalogue.themeName[static_cast<std::size_t>(index)]);
+  label->setPosition(thumb.x(), thumb.y() + side);
+  content_->addChild(label);
+}
 
-  // 7-8. Into the container, fitted to cover the stage.
+void HomeGrid::addBottomSpacer(double lastRowY, double firstThumbHeight) {
+  const auto& spacer = n_.emptySpace;
+  if (!spacer) return;
+  const double g = 0.0625 * std::floor(content_->width());
+  spacer->setAlpha(0);
+  spacer->setPosition(0, lastRowY + firstThumbHeight);
+  spacer->setHeight(std::round(6 * g));
+  content_->addChild(spacer);
+}
+
+void HomeGrid::fitToStage() {
   container_->addChild(content_);
-  const Stage& stage = shell_.services().stage;
-  const double cw = content_->width(), ch = content_->height();
-  if (cw > 0 && ch > 0) {
-    double scale = stage.stageWidth() / cw;
-    if (ch * scale < stage.stageHeight()) scale = stage.stageHeight() / ch;
-    content_->setScale(scale);
-  }
+  scaleToCover(*content_, n_.stage.stageWidth(), n_.stage.stageHeight());
+}
 
-  // 9. Touch scrolling, vertical only.
-  scroll_ = std::make_unique<TouchScroller>(shell_.services().input, content_, container_, Rect{0, 0, W0, H0});
-
-  // 10. The download's progress bar and status line stay above the grid.
-  for (const DisplayPtr& top : {art.pbcontainer, art.internetStatusTF})
-    if (top) root.addChild(top);
-
-  // 11. Back to where the player was, at once.
-  scroll_->setScrollPosition(st.scrollPt);
+void HomeGrid::attachScroller() {
+  // Vertical only.
+  scroll_ = std::make_unique<TouchScroller>(n_.input, content_, container_,
+                                            Rect{0, 0, n_.screen.width, n_.screen.height});
 }
 
 void HomeGrid::unlock(const DisplayPtr& thumbnail, int index) {
   if (auto it = tapListeners_.find(index); it != tapListeners_.end()) thumbnail->removeEventListener(ev::kClick, it->second);
   thumbnail->setAlpha(1);
-  tapListeners_[index] =
-      thumbnail->addEventListener(ev::kClick, [this, index](Event&) { shell_.launcher().gotoGame(index); });
+  tapListeners_[index] = thumbnail->addEventListener(ev::kClick, [this, index](Event&) {
+    if (n_.openTheme) n_.openTheme(index);
+  });
 }
 
 void HomeGrid::addBorder(const DisplayPtr& thumbnail, int index) {
-  lettBordermc = thumbnail;
-  DisplayPtr border = shell_.makeSymbol(packBorderFor(index));
+  lastBordered_ = thumbnail;
+  DisplayPtr border = n_.symbols.make(packBorderFor(index));
   auto* holder = dynamic_cast<Container*>(thumbnail.get());
   if (!border || !holder) return;
-  if (index <= 60) mcborder = border;
-  else if (index <= 95) mcborder1 = border;
-  else mcborder2 = border;
+  borders_[packPosition(nearestPack(index))] = border;
   const bool hadChildren = holder->numChildren() > 0;
   border->setWidth(thumbnail->width() / thumbnail->scaleX());
   border->setHeight(thumbnail->height() / thumbnail->scaleY());
@@ -237,28 +221,29 @@ void HomeGrid::wireBanners() {
   // The banners are placed art that outlives every grid: one handler each, however many builds.
   if (bannersWired_) return;
   bannersWired_ = true;
-  if (auto& b = shell_.art().makeup_thumb) b->addEventListener(ev::kClick, [this](Event&) { openMakeupAppLink(); });
-  if (auto& b = shell_.art().contest_thumb) b->addEventListener(ev::kClick, [this](Event&) { openContestAppLink(); });
+  if (const auto& b = n_.makeup_thumb) b->addEventListener(ev::kClick, [this](Event&) { openMakeupAppLink(); });
+  if (const auto& b = n_.contest_thumb) b->addEventListener(ev::kClick, [this](Event&) { openContestAppLink(); });
+}
+
+void HomeGrid::showFirstBanner() {
+  if (n_.contest_thumb) n_.contest_thumb->setVisible(false);
+  if (n_.makeup_thumb) n_.makeup_thumb->setVisible(true);
 }
 
 void HomeGrid::changeMoreAppThumb() {
-  auto& art = shell_.art();
-  if (!art.makeup_thumb || !art.contest_thumb) return;
-  if (art.makeup_thumb->visible()) {
-    art.makeup_thumb->setVisible(false);
-    art.contest_thumb->setVisible(true);
+  const auto &makeup = n_.makeup_thumb, &contest = n_.contest_thumb;
+  if (!makeup || !contest) return;
+  if (makeup->visible()) {
+    makeup->setVisible(false);
+    contest->setVisible(true);
   } else {
-    art.contest_thumb->setVisible(false);
-    art.makeup_thumb->setVisible(true);
+    contest->setVisible(false);
+    makeup->setVisible(true);
   }
 }
 
-void HomeGrid::openMakeupAppLink() {
-  shell_.services().urls.open(shell_.services().settings.getString(keys::kMakeupLink), "_self");
-}
+void HomeGrid::openMakeupAppLink() { n_.urls.open(n_.settings.getString(keys::kMakeupLink), "_self"); }
 
-void HomeGrid::openContestAppLink() {
-  shell_.services().urls.open(shell_.services().settings.getString(keys::kContestLink), "_self");
-}
+void HomeGrid::openContestAppLink() { n_.urls.open(n_.settings.getString(keys::kContestLink), "_self"); }
 
 }  // namespace frk::shell

@@ -21,7 +21,7 @@ class InterstitialPacing {
 
   InterstitialPacing(Stage& stage, ads::AdsWrapper& ads);
 
-  // Listens on the stage for the advertising events (start-up step 14).
+  // Listens on the stage for the advertising events (once, at start-up).
   void listenOnStage();
   // Initialises advertising once.
   void callInit();

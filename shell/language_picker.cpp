@@ -1,67 +1,68 @@
 #include "shell/language_picker.h"
 
+#include <algorithm>
+
+#include "platform/display/clip.h"
 #include "platform/loop/trace.h"
+#include "shell/art_symbols.h"
+#include "shell/catalogue.h"
 #include "shell/controls/drop_down.h"
 #include "shell/controls/drop_down_art.h"
+#include "shell/data/languages.h"
 #include "shell/data/theme_names.h"
-#include "shell/frockora.h"
-#include "shell/home_grid.h"
 #include "shell/shell_analytics.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
 DropDownRows languageRows() {
-  const std::pair<const char*, const char*> rows[] = {
-      {"--- Select Language ---", ""}, {"English", "en"},    {"Spanish", "es"},     {"Simplified Chinese", "zh"},
-      {"Japanese", "ja"},              {"Korean", "ko"},     {"French", "fr"},      {"German", "de"},
-      {"Italian", "it"},               {"Portuguese", "pt"}, {"Danish", "da"},      {"Finnish", "fi"},
-      {"Dutch", "nl"},                 {"Norwegian", "no"},  {"Swedish", "sv"},     {"Chinese(TR)", "zh-TW"},
-      {"Turkish", "tr"},               {"Russian", "ru"},
-  };
-  DropDownRows out;
-  for (const auto& [label, data] : rows) out.push_back(std::make_shared<DropDownRow>(DropDownRow{label, data, nullptr}));
+  std::vector<const l10n::LanguageRow*> offered;
+  for (const auto& row : l10n::kLanguages)
+    if (row.pickerPlace > 0) offered.push_back(&row);
+  std::ranges::sort(offered, {}, &l10n::LanguageRow::pickerPlace);
+  DropDownRows out{std::make_shared<DropDownRow>(DropDownRow{kPickerHeader, "", nullptr})};
+  for (const auto* row : offered)
+    out.push_back(std::make_shared<DropDownRow>(DropDownRow{std::string(row->pickerLabel), std::string(row->code), nullptr}));
   return out;
 }
 
-LanguagePicker::LanguagePicker(Frockora& shell) : shell_(shell) {}
+LanguagePicker::LanguagePicker(Needs needs) : n_(std::move(needs)) {}
 
 LanguagePicker::~LanguagePicker() = default;
 
 void LanguagePicker::chooseLanguage() {
-  auto& st = shell_.state();
-  shell_.analytics().logEvent(shell_.analytics().prefix() + "Device Language : " + st._lang);
-  auto& names = shell_.catalogue().themeName;
-  if (const auto* list = l10n::themeNames(st._lang)) {
+  n_.analytics.logEvent(n_.analytics.prefix() + "Device Language : " + n_.lang);
+  auto& names = n_.catalogue.themeName;
+  if (const auto* list = l10n::themeNames(n_.lang)) {
     names.assign(list->begin(), list->end());
   } else {
-    st._lang = "en";
-    names = shell_.catalogue().themeNameEng;
+    n_.lang = "en";
+    names = n_.catalogue.themeNameEng;
   }
 }
 
 void LanguagePicker::createDropDown() {
-  auto art = std::dynamic_pointer_cast<Clip>(shell_.makeSymbol("DropDown"));
+  auto art = std::dynamic_pointer_cast<Clip>(n_.symbols.make(names::kDropDown));
   if (!art) art = createDropDownArt();
   dropDwn_ = std::make_unique<DropDown>(art);
   art->setPosition(5, 100);
   dropDArray_ = languageRows();
   dropDwn_->init(dropDArray_, 300, 50);
-  Frockora::scalingwidth(*art, 0.3);
+  n_.screen.scalingwidth(*art, 0.3);
   dropDwn_->setCustomFont(std::string("MyFont"));
   dropDwn_->setFontSize(24);
   dropDwn_->setDuration(300);  // after init: the running control keeps its own delay
-  shell_.root().addChild(art);
+  n_.root.addChild(art);
   dropDwn_->addEventListener(ev::kChange, [this](Event&) { reloadLang(); });
 }
 
 void LanguagePicker::reloadLang() {
-  if (auto picked = dropDwn_->selectedObject()) shell_.state()._lang = picked->data;
+  if (auto picked = dropDwn_->selectedObject()) n_.lang = picked->data;
   updateLang();
 }
 
 void LanguagePicker::updateLang() {
-  shell_.grid().tearDown();
-  shell_.grid().AddAllIcons();
+  if (n_.rebuildHome) n_.rebuildHome();
   raise();
 }
 

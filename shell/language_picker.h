@@ -3,18 +3,36 @@
 // at every home entry. The language picker exists in the display tree but is hidden whenever the home
 // scene's frame is entered and never shown again.
 
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "platform/display/screen_metrics.h"
 #include "shell/controls/drop_down_row.h"
+
+namespace frk {
+class Clip;
+}
 
 namespace frk::shell {
 
-class Frockora;
+class ArtSymbols;
 class DropDown;
+class ShellAnalytics;
+struct Catalogue;
 
 class LanguagePicker {
  public:
-  explicit LanguagePicker(Frockora& shell);
+  struct Needs {
+    ScreenMetrics screen;
+    Clip& root;
+    const ArtSymbols& symbols;  // the picker's art
+    std::string& lang;          // the shell's language, chosen here
+    Catalogue& catalogue;       // its display names follow the language
+    ShellAnalytics& analytics;
+    std::function<void()> rebuildHome;  // the home grid built again in the language now chosen
+  };
+  explicit LanguagePicker(Needs needs);
   ~LanguagePicker();
 
   void chooseLanguage();
@@ -28,12 +46,13 @@ class LanguagePicker {
   const DropDownRows& dropDArray() const { return dropDArray_; }
 
  private:
-  Frockora& shell_;
+  Needs n_;
   std::unique_ptr<DropDown> dropDwn_;
   DropDownRows dropDArray_;
 };
 
-// The picker's rows: the header, then one row per language with a picker entry.
+inline constexpr const char* kPickerHeader = "--- Select Language ---";
+// The picker's rows: the header, then one row per language with a picker entry, in picker order.
 DropDownRows languageRows();
 
 }  // namespace frk::shell

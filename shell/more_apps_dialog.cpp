@@ -14,37 +14,24 @@
 #include "platform/services/png_codec.h"
 #include "platform/services/settings.h"
 #include "platform/services/url_opener.h"
+#include "shell/data/dialog_texts.h"
 #include "shell/data/product_titles.h"
-#include "shell/dialog_texts.h"
+#include "shell/dialog_helpers.h"
 #include "shell/exit_dialog.h"
-#include "shell/frockora.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/promoted_apps.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_analytics.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
-namespace {
-std::shared_ptr<Container> sub(const DisplayPtr& parent, const std::string& name) {
-  auto c = std::dynamic_pointer_cast<Container>(parent);
-  return c ? c->child<Container>(name) : nullptr;
-}
-std::shared_ptr<TextField> text(const DisplayPtr& parent, const std::string& name) {
-  auto c = std::dynamic_pointer_cast<Container>(parent);
-  return c ? c->child<TextField>(name) : nullptr;
-}
-void setFontKind(const std::shared_ptr<TextField>& t, bool device) {
-  if (t) t->setEmbedFonts(!device);
-}
-}  // namespace
-
-MoreAppsDialog::MoreAppsDialog(Frockora& shell) : shell_(shell) {}
+MoreAppsDialog::MoreAppsDialog(Needs needs) : n_(std::move(needs)) {}
 
 MoreAppsDialog::~MoreAppsDialog() { *alive_ = false; }
 
 std::vector<PromotedApp> MoreAppsDialog::promotedTable() const {
-  return promotedAppsFrom(shell_.services().settings.get(keys::kPromotedApps));
+  return promotedAppsFrom(n_.settings.get(keys::kPromotedApps));
 }
 
 std::vector<PromotedApp>& MoreAppsDialog::ShuffleArray(std::vector<PromotedApp>& input,
@@ -59,32 +46,27 @@ std::vector<PromotedApp>& MoreAppsDialog::ShuffleArray(std::vector<PromotedApp>&
 }
 
 void MoreAppsDialog::onHomeEntry() {
-  auto& list = shell_.state().moreApp2DArry;
-  if (list.empty()) list = promotedTable();
-  ShuffleArray(list, shell_.services().random);
+  if (moreApp2DArry_.empty()) moreApp2DArry_ = promotedTable();
+  ShuffleArray(moreApp2DArry_, n_.random);
 }
 
-bool MoreAppsDialog::onScreen() const {
-  const auto& d = shell_.art().containerMoreApp;
-  return d && Frockora::onScreen(*d);
-}
+bool MoreAppsDialog::onScreen() const { return n_.containerMoreApp && shell::onScreen(*n_.containerMoreApp, n_.screen); }
 
 const PromotedApp* MoreAppsDialog::slotApp(int slot) const {
-  const auto& list = shell_.state().moreApp2DArry;
-  if (slot < 0 || static_cast<std::size_t>(slot) >= list.size()) return nullptr;
-  return &list[static_cast<std::size_t>(slot)];
+  if (slot < 0 || static_cast<std::size_t>(slot) >= moreApp2DArry_.size()) return nullptr;
+  return &moreApp2DArry_[static_cast<std::size_t>(slot)];
 }
 
 void MoreAppsDialog::wireOnce() {
   if (wired_) return;
   wired_ = true;
-  const auto& dialog = shell_.art().containerMoreApp;
-  if (auto start = sub(sub(dialog, "appName1"), "start"))
+  const auto& dialog = n_.containerMoreApp;
+  if (auto start = childBox(childBox(dialog, names::kAppName1), names::kStartButton))
     start->addEventListener(ev::kClick, [this](Event&) { onStart(true); });
-  if (auto start = sub(sub(dialog, "appName2"), "start"))
+  if (auto start = childBox(childBox(dialog, names::kAppName2), names::kStartButton))
     start->addEventListener(ev::kClick, [this](Event&) { onStart(false); });
   for (int i = 0; i < kSlots; ++i) {
-    if (auto slot = sub(dialog, "img" + std::to_string(i)))
+    if (auto slot = childBox(dialog, names::appSlot(i)))
       // One handler per slot whatever the number of openings; it reads the slot's current row.
       slot->addEventListener(ev::kClick, [this](Event& e) {
         auto* target = dynamic_cast<DisplayObject*>(e.currentTarget());
@@ -95,68 +77,67 @@ void MoreAppsDialog::wireOnce() {
 }
 
 void MoreAppsDialog::onStart(bool first) {
-  if (auto& d = shell_.art().containerMoreApp) Frockora::moveOffScreen(*d);
-  shell_.pacing().fn_showBannerAd();
+  if (const auto& d = n_.containerMoreApp) moveOffScreen(*d, n_.screen);
+  n_.pacing.fn_showBannerAd();
   if (first && popupWanted()) offerPopup();
 }
 
 void MoreAppsDialog::onSlotTap(int slot) {
   const PromotedApp* app = slotApp(slot);
   if (!app) return;
-  shell_.analytics().logEvent("More App Link Clicked : " + app->title);
-  shell_.services().urls.open(app->link, "_blank");
+  n_.analytics.logEvent("More App Link Clicked : " + app->title);
+  n_.urls.open(app->link, "_blank");
 }
 
 void MoreAppsDialog::createMoreApps() {
-  auto& art = shell_.art();
-  const double w = Frockora::_width, h = Frockora::_height;
-  shell_.pacing().fn_hideBannerAd();
-  ShuffleArray(shell_.state().moreApp2DArry, shell_.services().random);
-  if (art.containerMoreAppCover) {
-    Frockora::scalingheight(*art.containerMoreAppCover, 1.1);
-    art.containerMoreAppCover->setPosition(0.5 * w, 0.5 * h);
+  const double w = n_.screen.width, h = n_.screen.height;
+  n_.pacing.fn_hideBannerAd();
+  ShuffleArray(moreApp2DArry_, n_.random);
+  if (const auto& cover = n_.containerMoreAppCover) {
+    n_.screen.scalingheight(*cover, 1.1);
+    cover->setPosition(0.5 * w, 0.5 * h);
   }
   moreAppDialogtxt();
   appNameMoreApps();
-  const auto& dialog = art.containerMoreApp;
+  const auto& dialog = n_.containerMoreApp;
   if (!dialog) return;
-  Frockora::scalingwidth(*dialog, 1.01);
+  n_.screen.scalingwidth(*dialog, 1.01);
   dialog->setPosition(0.5 * w, 0.5 * h);
   wireOnce();
 
   iconsLoaded_ = 0;
   for (int i = 0; i < kSlots; ++i) {
-    auto slot = sub(dialog, "img" + std::to_string(i));
+    auto slot = childBox(dialog, names::appSlot(i));
     const PromotedApp* app = slotApp(i);
     if (!slot) continue;
     if (!app) {
       // Fewer promoted apps than slots: the slot stays blank and counts as loaded, so the layout finishes.
-      if (auto t = text(slot, "txt")) t->setText("");
+      if (auto t = childText(slot, names::kCaption)) t->setText("");
       trace("more apps: no promoted app for slot " + std::to_string(i));
       const std::uint64_t generation = ++generation_[static_cast<std::size_t>(i)];
       std::weak_ptr<bool> alive = alive_;
-      shell_.services().loop.post([this, alive, i, generation] {
+      n_.loop.post([this, alive, i, generation] {
         if (!alive.expired()) iconArrived(i, generation, nullptr);
       });
       continue;
     }
-    if (auto t = text(slot, "txt")) t->setText(app->title);
+    if (auto t = childText(slot, names::kCaption)) t->setText(app->title);
     if (i == 0)
-      if (auto tag = sub(dialog, "moreAppTag")) tag->setX(slot->x() + 30);
+      if (auto tag = childBox(dialog, names::kMoreAppTag)) tag->setX(slot->x() + 30);
     loadIcon(i, app->icon);
   }
 
   // The backdrop stays right beneath the dialog, above the grid that each home entry lays on top.
-  if (art.containerMoreAppCover) shell_.root().addChild(art.containerMoreAppCover);
-  shell_.root().addChild(dialog);
-  if (art.adcover && art.adcover->visible()) shell_.root().addChild(art.adcover);
+  if (n_.containerMoreAppCover) n_.root.addChild(n_.containerMoreAppCover);
+  n_.root.addChild(dialog);
+  if (n_.promoPopup && n_.promoPopup->visible()) n_.root.addChild(n_.promoPopup);
 }
 
 void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
   const std::uint64_t generation = ++generation_[static_cast<std::size_t>(slot)];
-  const auto folder = shell_.services().assetsDir / kPromotedIconFolder;
+  const auto folder = n_.assetsDir / names::kPromoIconFolder;
   std::weak_ptr<bool> alive = alive_;
-  shell_.services().loop.runInBackground([this, alive, slot, generation, folder, file]() -> std::function<void()> {
+  n_.loop.runInBackground([this, alive, slot, generation, folder, file]() -> std::function<void()> {
     std::string why;
     BitmapDataPtr bitmap = readPromotedIcon(folder, file, why);
     return [this, alive, slot, generation, bitmap, file, why] {
@@ -168,8 +149,7 @@ void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
 }
 
 void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, BitmapDataPtr bitmap) {
-  auto& art = shell_.art();
-  auto slotClip = sub(art.containerMoreApp, "img" + std::to_string(slot));
+  auto slotClip = childBox(n_.containerMoreApp, names::appSlot(slot));
   const bool current = generation == generation_[static_cast<std::size_t>(slot)];
   if (slotClip && current) {
     // In place of the icon an earlier opening put there; a failed load leaves the slot without one.
@@ -189,77 +169,92 @@ void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, BitmapDataP
   if (current) ++iconsLoaded_;
   // The sixth slot's icon finishes the layout, loaded or not, so the backdrop never stays up.
   if (slot == kSlots - 1 && current) {
-    if (art.containerMoreAppCover) Frockora::moveOffScreen(*art.containerMoreAppCover);
-    if (art.containerMoreApp) Frockora::scalingheight(*art.containerMoreApp, 1.01);
+    if (n_.containerMoreAppCover) moveOffScreen(*n_.containerMoreAppCover, n_.screen);
+    if (n_.containerMoreApp) n_.screen.scalingheight(*n_.containerMoreApp, 1.01);
   }
 }
 
 void MoreAppsDialog::appNameMoreApps() {
-  const auto& dialog = shell_.art().containerMoreApp;
-  const std::string& lang = shell_.state()._lang;
-  const bool device = isSystemFontLanguage(lang);
-  if (auto tag = sub(dialog, "moreAppTag")) {
-    auto t = text(tag, "txt");
-    setFontKind(t, device);
-    // Device fonts are drawn upright; the art tilts the tag's text for the embedded font only.
+  const auto& dialog = n_.containerMoreApp;
+  const l10n::FontKind font = fontKindOf(n_.lang);
+  const bool device = font == l10n::FontKind::Device;
+  if (auto tag = childBox(dialog, names::kMoreAppTag)) {
+    auto t = childText(tag, names::kCaption);
+    setFontKind(t, font);
+    // Device-font text keeps no tilt of its own: it leans with the tag around it.
     if (device && t) t->setRotation(0);
   }
-  auto one = sub(dialog, "appName1"), two = sub(dialog, "appName2");
+  auto one = childBox(dialog, names::kAppName1), two = childBox(dialog, names::kAppName2);
   if (one) one->setVisible(!device);
   if (two) two->setVisible(device);
-  const std::string title(l10n::productTitle(lang));
-  auto writeTitle = [&](const std::shared_ptr<Container>& block) {
-    if (auto t = text(sub(block, "logoTxt"), "logoTF")) t->setText(title);
+  const std::string title(l10n::productTitle(n_.lang));
+  auto writeTitle = [&](const DisplayPtr& block) {
+    if (auto t = childText(childBox(block, names::kLogoTxt), names::kLogoTF)) t->setText(title);
   };
   writeTitle(device ? two : one);
   if (device) writeTitle(one);
 }
 
 void MoreAppsDialog::moreAppDialogtxt() {
-  const std::string& lang = shell_.state()._lang;
-  const bool device = isSystemFontLanguage(lang);
-  if (auto tag = sub(shell_.art().containerMoreApp, "moreAppTag")) {
-    auto t = text(tag, "txt");
-    setFontKind(t, device);
-    if (t) t->setText(std::string(moreAppsTag(lang)));
+  if (auto tag = childBox(n_.containerMoreApp, names::kMoreAppTag)) {
+    auto t = childText(tag, names::kCaption);
+    setFontKind(t, fontKindOf(n_.lang));
+    if (t) t->setText(std::string(l10n::moreAppsTag(n_.lang)));
   }
-  shell_.exitDialog().writeTexts(lang);
+  n_.exitDialog.writeTexts(n_.lang);
+}
+
+void MoreAppsDialog::coverForExitDialog() {
+  cancelad();
+  showChild(n_.containerMoreApp, names::kAppName1, false);
+  showChild(n_.containerMoreApp, names::kAppName2, false);
+}
+
+void MoreAppsDialog::showTitleBlock() {
+  const bool device = fontKindOf(n_.lang) == l10n::FontKind::Device;
+  showChild(n_.containerMoreApp, device ? names::kAppName2 : names::kAppName1, true);
 }
 
 bool MoreAppsDialog::popupWanted() {
-  const auto& data = shell_.popupcount().data();
+  const auto& data = n_.popupcount.data();
   return !(data.is_object() && data.contains(kStoreKey));
 }
 
+void MoreAppsDialog::readyPopup() {
+  if (!n_.promoPopup) return;
+  n_.promoPopup->setVisible(true);
+  n_.screen.scalingwidth(*n_.promoPopup, 1.01);
+}
+
 void MoreAppsDialog::offerPopup() {
-  const auto& pop = shell_.art().adcover;
+  const auto& pop = n_.promoPopup;
   if (!pop) return;
-  Frockora::scalingwidth(*pop, 1.01);
-  pop->setPosition(0.5 * Frockora::_width, 0.5 * Frockora::_height);
+  n_.screen.scalingwidth(*pop, 1.01);
+  pop->setPosition(0.5 * n_.screen.width, 0.5 * n_.screen.height);
   pop->setVisible(true);
-  if (auto kid = sub(pop, "kidPopup")) kid->setVisible(true);
-  shell_.root().addChild(pop);
+  if (auto kid = childBox(pop, names::kKidPopup)) kid->setVisible(true);
+  n_.root.addChild(pop);
   if (!popupWired_) {
     popupWired_ = true;
-    if (auto kid = sub(pop, "kidPopup")) kid->addEventListener(ev::kClick, [this](Event&) { clickedpopup(); });
-    if (auto cancel = sub(pop, "cancelbtn")) cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
+    if (auto kid = childBox(pop, names::kKidPopup)) kid->addEventListener(ev::kClick, [this](Event&) { clickedpopup(); });
+    if (auto cancel = childBox(pop, names::kCancelButton)) cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
   }
 }
 
 void MoreAppsDialog::clickedpopup() {
-  auto& store = shell_.popupcount();
+  auto& store = n_.popupcount;
   store.data()[kStoreKey] = kLinkOpened;
   // Stored before the page opens; should the write fail, the link opens all the same.
   if (!store.flush()) trace("more apps: the pop-up's answer could not be stored");
-  shell_.services().urls.open(shell_.services().settings.getString(keys::kPopupLink), "_self");
-  const auto& pop = shell_.art().adcover;
-  if (auto kid = sub(pop, "kidPopup")) kid->setVisible(false);
-  if (auto cancel = sub(pop, "cancelbtn")) cancel->setVisible(false);
+  n_.urls.open(n_.settings.getString(keys::kPopupLink), "_self");
+  const auto& pop = n_.promoPopup;
+  if (auto kid = childBox(pop, names::kKidPopup)) kid->setVisible(false);
+  if (auto cancel = childBox(pop, names::kCancelButton)) cancel->setVisible(false);
   if (pop) pop->setVisible(false);
 }
 
 void MoreAppsDialog::cancelad() {
-  if (const auto& pop = shell_.art().adcover) pop->setVisible(false);
+  if (const auto& pop = n_.promoPopup) pop->setVisible(false);
 }
 
 }  // namespace frk::shell

@@ -4,15 +4,43 @@
 // the rigging of art-only pack themes. The download itself is not part of this build yet: a tap on a
 // locked thumbnail is logged.
 
+#include <memory>
 #include <string>
+
+#include "packs/column_metrics.h"
+#include "platform/display/screen_metrics.h"
+
+namespace frk {
+class AppStorage;
+class InputManager;
+class Stage;
+namespace packs {
+class RiggingSession;
+}
+}  // namespace frk
 
 namespace frk::shell {
 
-class Frockora;
+class DownloadViews;
+class InterstitialPacing;
+class SnapshotSaver;
+struct CurrentTheme;
 
 class PackServices {
  public:
-  explicit PackServices(Frockora& shell);
+  struct Needs {
+    ScreenMetrics screen;
+    AppStorage& storage;
+    Stage& stage;
+    InputManager& input;
+    const std::string& lang;     // the shell's language, for the caption
+    const CurrentTheme& theme;   // the pack movie to rig
+    DownloadViews& downloads;    // the caption's bar
+    InterstitialPacing& pacing;  // the rigging's interstitial attempt
+    SnapshotSaver& saver;        // the PNG save behind a rigged movie's own save button
+  };
+  explicit PackServices(Needs needs);
+  ~PackServices();
 
   bool isDownloading = false;
   int downloadIndex = -1;
@@ -23,14 +51,18 @@ class PackServices {
   void showAlertBox(int index);
   // The progress bar's caption in the current language.
   void updateDownloadingTxt();
-  // The rigging of an art-only pack theme (catalogue 61-111) after its movie has loaded.
+  // The rigging of an art-only pack theme after its movie has loaded.
   void setupTheme();
+  // The movie is going: its rigging ends with it.
+  void endRigging();
+  const packs::RiggingSession* rigging() const { return rigging_.get(); }
+  // The button columns of a rigged theme, set at start-up from the screen metrics.
+  const packs::ColumnMetrics& columns() const { return columns_; }
 
  private:
-  Frockora& shell_;
+  Needs n_;
+  packs::ColumnMetrics columns_;
+  std::unique_ptr<packs::RiggingSession> rigging_;
 };
-
-// "Downloading..." in the language of a code; English (and `lang` set to "en") for any other code.
-std::string downloadingText(std::string& lang);
 
 }  // namespace frk::shell

@@ -10,12 +10,18 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/display/bitmap_data.h"
-#include "shell/shell_state.h"
+#include "shell/shell_art_names.h"
 
 namespace frk::shell {
 
-// The assets' folder of the icons, and what an icon may be at most.
-inline constexpr const char* kPromotedIconFolder = "moreApp";
+// One promoted app: its icon file in moreApp/, its title (the same in every language) and store link.
+struct PromotedApp {
+  std::string icon;
+  std::string title;
+  std::string link;
+};
+
+// What an icon of the assets' names::kPromoIconFolder may be at most.
 inline constexpr std::size_t kMaxIconBytes = std::size_t(1) << 20;
 inline constexpr int kMaxIconSide = 1024;
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/display/screen_metrics.h"
+
 namespace frk::shell {
 
 struct ScreenFacts {
@@ -12,11 +14,6 @@ struct ScreenFacts {
   double stageWidth = 0, stageHeight = 0;
   double visibleWidth = 0, visibleHeight = 0;  // the main screen's visible bounds
   bool immersiveSupported = false;             // the immersive full-screen service is supported
-};
-
-struct ScreenMetrics {
-  double width = 0;
-  double height = 0;
 };
 
 // displaySettings: where the numbers come from depends on the platform; then portrait is enforced.

@@ -5,20 +5,18 @@
 #include "platform/loop/trace.h"
 #include "platform/services/analytics.h"
 #include "platform/services/settings.h"
-#include "shell/frockora.h"
 #include "shell/settings_keys.h"
 
 namespace frk::shell {
 
-ShellAnalytics::ShellAnalytics(Frockora& shell)
-    : shell_(shell), prefix_(shell.services().settings.getString(keys::kRuntimePrefix)) {}
+ShellAnalytics::ShellAnalytics(EventAnalytics& events, PageViewAnalytics& pageViews, const Settings& settings)
+    : events_(events), pageViews_(pageViews), settings_(settings), prefix_(settings.getString(keys::kRuntimePrefix)) {}
 
-void ShellAnalytics::flurryInit() {
+void ShellAnalytics::initEventAnalytics() {
   try {
-    auto& flurry = shell_.services().flurry;
-    if (flurry.supported()) {
-      flurry.init(shell_.services().settings.getString(keys::kEventApiKey));
-      flurry.startTracking();
+    if (events_.supported()) {
+      events_.init(settings_.getString(keys::kEventApiKey));
+      events_.startTracking();
       logEvent("startup");
     }
   } catch (const std::exception& e) {
@@ -26,12 +24,11 @@ void ShellAnalytics::flurryInit() {
   }
 }
 
-void ShellAnalytics::logEvent(const std::string& name) { logEventFlurry(name); }
+void ShellAnalytics::logEvent(const std::string& name) { sendEvent(name); }
 
-void ShellAnalytics::logEventFlurry(const std::string& name) {
+void ShellAnalytics::sendEvent(const std::string& name) {
   try {
-    auto& flurry = shell_.services().flurry;
-    if (flurry.supported()) flurry.logEvent(name);
+    if (events_.supported()) events_.logEvent(name);
   } catch (const std::exception& e) {
     trace(std::string("ERROR::") + e.what());
   }
@@ -39,7 +36,7 @@ void ShellAnalytics::logEventFlurry(const std::string& name) {
 
 void ShellAnalytics::makeTracker() {
   try {
-    shell_.services().ga.createTracker(shell_.services().settings.getString(keys::kTrackingId), true, false);
+    pageViews_.createTracker(settings_.getString(keys::kTrackingId), true, false);
   } catch (const std::exception& e) {
     trace(std::string("ERROR::") + e.what());
   }
@@ -47,7 +44,7 @@ void ShellAnalytics::makeTracker() {
 
 void ShellAnalytics::trackEvent(const std::string& category, const std::string& action) {
   try {
-    shell_.services().ga.trackEvent(category, action);
+    pageViews_.trackEvent(category, action);
   } catch (const std::exception& e) {
     trace(std::string("ERROR::") + e.what());
   }
@@ -55,7 +52,7 @@ void ShellAnalytics::trackEvent(const std::string& category, const std::string& 
 
 void ShellAnalytics::trackPageView(const std::string& page) {
   try {
-    shell_.services().ga.trackPageView(page);
+    pageViews_.trackPageView(page);
   } catch (const std::exception& e) {
     trace(std::string("ERROR::") + e.what());
   }

@@ -1,18 +1,24 @@
 #pragma once
-// The shell's two analytics services: named events (no parameters) and the web tracker's events and page
-// views. Nothing they answer is used, and no failure of theirs reaches the player.
+// The shell's two analytics services: named events (no parameters) on the event-analytics service, and
+// events and page views on the page-view service. Nothing they answer is used, and no failure of theirs
+// reaches the player.
 
 #include <string>
 
-namespace frk::shell {
+namespace frk {
+class EventAnalytics;
+class PageViewAnalytics;
+class Settings;
+}  // namespace frk
 
-class Frockora;
+namespace frk::shell {
 
 class ShellAnalytics {
  public:
-  explicit ShellAnalytics(Frockora& shell);
+  ShellAnalytics(EventAnalytics& events, PageViewAnalytics& pageViews, const Settings& settings);
 
-  void flurryInit();
+  // Sets up event analytics with its key and sends "startup"; called once at start-up.
+  void initEventAnalytics();
   void logEvent(const std::string& name);
   void makeTracker();
   void trackEvent(const std::string& category, const std::string& action);
@@ -21,8 +27,12 @@ class ShellAnalytics {
   const std::string& prefix() const { return prefix_; }
 
  private:
-  void logEventFlurry(const std::string& name);
-  Frockora& shell_;
+  // The one way an event reaches the event-analytics service.
+  void sendEvent(const std::string& name);
+
+  EventAnalytics& events_;
+  PageViewAnalytics& pageViews_;
+  const Settings& settings_;
   std::string prefix_;
 };
 

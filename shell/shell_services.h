@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "ads/ad_platform.h"
+
 namespace frk {
 class EventLoop;
 class Stage;
@@ -17,11 +19,8 @@ class ImmersiveMode;
 class UrlOpener;
 class Settings;
 class EventAnalytics;
-class WebAnalytics;
+class PageViewAnalytics;
 class LogicRegistry;
-namespace ads {
-class AdService;
-}
 }  // namespace frk
 
 namespace frk::shell {
@@ -38,9 +37,9 @@ struct ShellServices {
   ImmersiveMode& immersive;
   UrlOpener& urls;
   const Settings& settings;
-  EventAnalytics& flurry;
-  WebAnalytics& ga;
-  ads::AdService& adService;
+  EventAnalytics& eventAnalytics;
+  PageViewAnalytics& pageViews;
+  ads::AdPlatform ads;  // what the one ads wrapper is given
   const LogicRegistry& logic;  // binds the theme movies the shell loads
   std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/
   // Uniform in [0, 1): the platform's random generator (seeded in headless runs).

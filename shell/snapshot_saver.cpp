@@ -8,7 +8,10 @@
 #include "platform/render/draw.h"
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
-#include "shell/frockora.h"
+#include "shell/art_symbols.h"
+#include "shell/current_theme.h"
+#include "shell/shell_art_names.h"
+#include "themes/movie_contract.h"
 
 namespace frk::shell {
 
@@ -19,20 +22,20 @@ struct SnapshotSaver::OverlaySave {
 namespace {
 DisplayPtr savingChild(const DisplayPtr& popup, const std::string& name) {
   auto box = std::dynamic_pointer_cast<Container>(popup);
-  auto inner = box ? box->child<Container>("Saving") : nullptr;
+  auto inner = box ? box->child<Container>(names::kSavingSpinner) : nullptr;
   return inner ? inner->childByName(name) : nullptr;
 }
 }  // namespace
 
-SnapshotSaver::SnapshotSaver(Frockora& shell)
-    : shell_(shell), myBitmapData_(1080, 1920, true, 0x00000000), encoder_(std::make_unique<PngEncoder>()) {}
+SnapshotSaver::SnapshotSaver(Needs needs)
+    : n_(std::move(needs)), myBitmapData_(1080, 1920, true, 0x00000000), encoder_(std::make_unique<PngEncoder>()) {}
 
 SnapshotSaver::~SnapshotSaver() {
   *alive_ = false;
   encoder_->cancel();
 }
 
-bool SnapshotSaver::permitted() const { return shell_.services().gallery.permissionStatus() == "granted"; }
+bool SnapshotSaver::permitted() const { return n_.gallery.permissionStatus() == "granted"; }
 
 bool SnapshotSaver::encoding() const { return encoder_->busy(); }
 
@@ -44,20 +47,20 @@ void SnapshotSaver::armSaveButton(const DisplayPtr& button) {
 
 void SnapshotSaver::save_image() {
   if (!permitted()) {
-    shell_.services().gallery.requestPermission();
+    n_.gallery.requestPermission();
     return;
   }
   auto save = std::make_shared<OverlaySave>();
   subs_.timeout(kStepMs, [this, save] { removeSaving(save); });
 
-  save->popup = shell_.makeSymbol("saving");
+  save->popup = n_.symbols.make(names::kSavingPopup);
   if (save->popup) {
-    save->popup->setName("saving");
-    shell_.root().addChild(save->popup);
+    save->popup->setName(names::kSavingPopup);
+    n_.root.addChild(save->popup);
     ++popups_;
-    Frockora::scalingwidth(*save->popup, 1.01);
-    save->popup->setPosition(Frockora::_width / 2, Frockora::_height / 2);
-    if (auto line = savingChild(save->popup, "txt1")) line->setVisible(false);
+    n_.screen.scalingwidth(*save->popup, 1.01);
+    save->popup->setPosition(n_.screen.width / 2, n_.screen.height / 2);
+    if (auto line = savingChild(save->popup, names::kSavedCaption)) line->setVisible(false);
   }
   // Until the snapshot is taken, taps on the save button do nothing.
   if (auto btn = saveBtn_.lock(); btn && saveListener_) {
@@ -67,9 +70,9 @@ void SnapshotSaver::save_image() {
 }
 
 void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
-  ClipPtr movie = shell_.state().mcExt;
-  DisplayPtr stage = movie ? movie->childByName("zoomall") : nullptr;
-  const int w = static_cast<int>(Frockora::_width);
+  ClipPtr movie = n_.theme.mcExt;
+  DisplayPtr stage = movie ? movie->childByName(theme::movie::kDressupStage) : nullptr;
+  const int w = static_cast<int>(n_.screen.width);
   const int h = stage ? static_cast<int>(stage->height()) : 0;
   auto bitmap = std::make_shared<BitmapData>(w, h, true, 0xFFFFFFFF);
   if (stage && bitmap->valid()) drawInto(*bitmap, *stage, Matrix{});
@@ -77,7 +80,7 @@ void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
   if (auto btn = saveBtn_.lock(); btn && !saveListener_)
     saveListener_ = btn->addEventListener(ev::kClick, [this](Event&) { save_image(); });
 
-  Gallery& gallery = shell_.services().gallery;
+  Gallery& gallery = n_.gallery;
   if (!stage) {
     trace("save: there is no dress-up stage to save");
     showResult(save, false);
@@ -100,12 +103,12 @@ void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
 }
 
 void SnapshotSaver::showResult(const std::shared_ptr<OverlaySave>& save, bool added) {
-  if (auto line = std::dynamic_pointer_cast<TextField>(savingChild(save->popup, "txt1"))) {
+  if (auto line = std::dynamic_pointer_cast<TextField>(savingChild(save->popup, names::kSavedCaption))) {
     line->setText(added ? kSavedText : kNotSavedText);
     line->setVisible(true);
   }
-  if (auto caption = savingChild(save->popup, "txt")) caption->setVisible(false);
-  if (auto spinner = savingChild(save->popup, "sq4q")) spinner->setVisible(false);
+  if (auto caption = savingChild(save->popup, names::kCaption)) caption->setVisible(false);
+  if (auto spinner = savingChild(save->popup, names::kSpinnerDots)) spinner->setVisible(false);
   subs_.timeout(kStepMs, [this, save] { removeSavePopUp(save); });
 }
 
@@ -119,12 +122,12 @@ void SnapshotSaver::removeSavePopUp(const std::shared_ptr<OverlaySave>& save) {
 
 void SnapshotSaver::saveImage(const DisplayPtr& button) {
   if (!permitted()) {
-    shell_.services().gallery.requestPermission();
+    n_.gallery.requestPermission();
     return;
   }
   if (encoder_->busy() || !button) return;
-  ClipPtr movie = shell_.state().mcExt;
-  DisplayPtr stage = movie ? movie->childByName("zoomall") : nullptr;
+  ClipPtr movie = n_.theme.mcExt;
+  DisplayPtr stage = movie ? movie->childByName(theme::movie::kDressupStage) : nullptr;
   if (!stage) {
     trace("save: the theme movie has no dress-up stage");
     return;
@@ -133,7 +136,7 @@ void SnapshotSaver::saveImage(const DisplayPtr& button) {
   auto show = [](const DisplayPtr& o) {
     if (o) o->setVisible(true);
   };
-  DisplayPtr view = movie->childByName("savingView"), label = movie->childByName("savingLabel");
+  DisplayPtr view = movie->childByName(theme::movie::kSavingView), label = movie->childByName(theme::movie::kSavingLabel);
   show(view);
   show(label);
   if (view && view->parent()) view->parent()->setChildIndex(view.get(), view->parent()->numChildren() - 1);
@@ -158,7 +161,7 @@ void SnapshotSaver::encodeProgressHandler(double done, double total) {
 void SnapshotSaver::encodeCompleteHandler(bool ok) {
   for (ListenerId id : encoderListeners_) subs_.unlisten(id);
   encoderListeners_.clear();
-  Gallery& gallery = shell_.services().gallery;
+  Gallery& gallery = n_.gallery;
   if (!ok) {
     trace("save: encoding failed; no picture was added");
   } else if (gallery.supportsAdd() && permitted()) {
@@ -166,9 +169,9 @@ void SnapshotSaver::encodeCompleteHandler(bool ok) {
       trace(added ? "save: picture added as " + path : std::string("save: the gallery could not add the picture"));
     });
   }
-  if (ClipPtr movie = shell_.state().mcExt) {
-    if (auto v = movie->childByName("savingView")) v->setVisible(false);
-    if (auto l = movie->childByName("savingLabel")) l->setVisible(false);
+  if (ClipPtr movie = n_.theme.mcExt) {
+    if (auto v = movie->childByName(theme::movie::kSavingView)) v->setVisible(false);
+    if (auto l = movie->childByName(theme::movie::kSavingLabel)) l->setVisible(false);
   }
 }
 

@@ -10,15 +10,19 @@
 
 #include "platform/display/bitmap_data.h"
 #include "platform/display/display_object.h"
+#include "platform/display/screen_metrics.h"
 #include "platform/loop/subscriptions.h"
 
 namespace frk {
+class Clip;
+class Gallery;
 class PngEncoder;
-}
+}  // namespace frk
 
 namespace frk::shell {
 
-class Frockora;
+class ArtSymbols;
+struct CurrentTheme;
 
 class SnapshotSaver {
  public:
@@ -27,7 +31,14 @@ class SnapshotSaver {
   static constexpr const char* kSavedText = "Image Saved";
   static constexpr const char* kNotSavedText = "Image Not Saved";
 
-  explicit SnapshotSaver(Frockora& shell);
+  struct Needs {
+    ScreenMetrics screen;
+    Gallery& gallery;
+    const ArtSymbols& symbols;  // the saving pop-up
+    Clip& root;                 // where the pop-up shows
+    const CurrentTheme& theme;  // the movie whose dress-up stage is saved
+  };
+  explicit SnapshotSaver(Needs needs);
   ~SnapshotSaver();
 
   // The overlay save button of the current theme: its tap runs save_image.
@@ -50,7 +61,7 @@ class SnapshotSaver {
   void encodeCompleteHandler(bool ok);
   bool permitted() const;
 
-  Frockora& shell_;
+  Needs n_;
   std::weak_ptr<DisplayObject> saveBtn_;
   ListenerId saveListener_ = 0;
   BitmapData myBitmapData_;

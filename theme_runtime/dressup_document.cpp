@@ -11,36 +11,16 @@
 #include "platform/services/device_info.h"
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
+#include "theme_runtime/stage_moves.h"
+#include "themes/movie_contract.h"
 
 namespace frk::theme {
 
-namespace {
-constexpr double kPushStep = 0.1;
-
-bool finite(double v) { return std::isfinite(v); }
-
-// The edge push moves a coordinate in 0.1 steps until it passes a limit; this reaches the same end
-// position directly, so huge distances cost nothing.
-// Far out, 0.1 is below the numbers' precision and the steps go astray: such a push lands on the limit.
-double pushDownTo(double v, double limit) {  // while v > limit: v -= 0.1
-  if (!(v > limit)) return v;
-  v -= std::ceil((v - limit) / kPushStep) * kPushStep;
-  if (v > limit) v -= kPushStep;
-  return v <= limit && v > limit - kPushStep ? v : limit;
-}
-double pushUpTo(double v, double limit) {  // while v < limit: v += 0.1
-  if (!(v < limit)) return v;
-  v += std::ceil((limit - v) / kPushStep) * kPushStep;
-  if (v < limit) v += kPushStep;
-  return v >= limit && v < limit + kPushStep ? v : limit;
-}
-}  // namespace
 
 DressupDocumentClass::DressupDocumentClass(ThemeHost host, Clip& root, const ThemeRow& row)
     : host_(host), root_(root), row_(row), core_(row) {
   root_.addFrameScript(1, [this] { onFirstFrame(); });
-  width_ = host_.device.visibleBounds.w;
-  height_ = host_.device.visibleBounds.h;
+  visible_ = {host_.device.visibleBounds.w, host_.device.visibleBounds.h};
 }
 
 DressupDocumentClass::~DressupDocumentClass() {
@@ -60,22 +40,6 @@ DisplayPtr DressupDocumentClass::rootChild(const std::string& name) const {
   return c;
 }
 
-void DressupDocumentClass::scalingwidth(DisplayObject& clip, double percent) const {
-  const double w = clip.width(), h = clip.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = h / w;
-  clip.setWidth(percent * width_);
-  clip.setHeight(clip.width() * ratio);
-}
-
-void DressupDocumentClass::scalingheight(DisplayObject& clip, double percent) const {
-  const double w = clip.width(), h = clip.height();
-  if (!(w > 0) || !(h > 0)) return;
-  const double ratio = w / h;
-  clip.setHeight(percent * height_);
-  clip.setWidth(clip.height() * ratio);
-}
-
 void DressupDocumentClass::onFirstFrame() {
   // A timeline that comes back to its first frame sets up again from scratch.
   subs_.clear();
@@ -87,7 +51,7 @@ void DressupDocumentClass::onFirstFrame() {
   saving_ = false;
 
   if (row_.timelineStop) root_.stop();
-  zoomall_ = rootChild("zoomall");
+  zoomall_ = rootChild(movie::kDressupStage);
   auto* stage = dynamic_cast<Container*>(zoomall_.get());
   if (!stage) {
     trace(row_.prefix + ": no dress-up stage; nothing is set up");
@@ -95,7 +59,7 @@ void DressupDocumentClass::onFirstFrame() {
   }
   core_.setUp(*stage);
 
-  scalingwidth(*zoomall_, row_.fitFactor);
+  visible_.scalingwidth(*zoomall_, row_.fitFactor);
   scalex_ = zoomall_->scaleX();
 
   core_.showStartLook();
@@ -132,11 +96,11 @@ void DressupDocumentClass::onFirstFrame() {
 void DressupDocumentClass::bindControls() {
   buttons_.clear();
   for (const auto& c : row_.categories) buttons_.push_back(rootChild(c.button));
-  btnhide_ = rootChild("btnhide");
-  btnshow_ = rootChild("btnshow");
+  btnhide_ = rootChild(movie::kHideButton);
+  btnshow_ = rootChild(movie::kShowButton);
   btnsave_ = rootChild(row_.saveButton);
-  savingView_ = rootChild("savingView");
-  savingLabel_ = rootChild("savingLabel");
+  savingView_ = rootChild(movie::kSavingView);
+  savingLabel_ = rootChild(movie::kSavingLabel);
 }
 
 void DressupDocumentClass::layoutColumns() {
@@ -172,19 +136,19 @@ void DressupDocumentClass::layoutRowPaired() {
 
 void DressupDocumentClass::placeControls() {
   if (btnhide_) {
-    scalingheight(*btnhide_, 0.04);
+    visible_.scalingheight(*btnhide_, 0.04);
     btnhide_->setPosition(firstX_, screenH_ - (0.02 * screenH_ + btnhide_->height()));
     subs_.listen(*btnhide_, ev::kClick, [this](Event&) { hideButtons(); });
   }
   if (btnshow_) {
-    scalingheight(*btnshow_, 0.04);
+    visible_.scalingheight(*btnshow_, 0.04);
     if (btnhide_) btnshow_->setPosition(btnhide_->x(), btnhide_->y());
     else btnshow_->setPosition(firstX_, screenH_ - (0.02 * screenH_ + btnshow_->height()));
     btnshow_->setVisible(false);
     subs_.listen(*btnshow_, ev::kClick, [this](Event&) { showButtons(); });
   }
   if (btnsave_) {
-    scalingheight(*btnsave_, 0.07);
+    visible_.scalingheight(*btnsave_, 0.07);
     btnsave_->setPosition(screenW_ - (firstX_ + btnsave_->width()), 0.02 * screenH_);
     subs_.listen(*btnsave_, ev::kClick, [this](Event&) { saveImage(); });
   }
@@ -196,7 +160,7 @@ void DressupDocumentClass::placeControls() {
   }
   if (savingLabel_) {
     savingLabel_->setVisible(false);
-    scalingwidth(*savingLabel_, 0.2);
+    visible_.scalingwidth(*savingLabel_, 0.2);
     savingLabel_->setPosition(screenW_ / 2, screenH_ / 2);
   }
 }
@@ -217,43 +181,15 @@ void DressupDocumentClass::showButtons() {
 
 void DressupDocumentClass::doubleTap() {
   if (!zoomall_) return;
-  scalingwidth(*zoomall_, 1);
+  visible_.scalingwidth(*zoomall_, 1);
   zoomall_->setPosition(0, 0);
 }
 
 void DressupDocumentClass::onGesture(const GestureEvent& e) {
   if (!zoomall_) return;
   if (host_.input.dragging() == zoomall_.get()) host_.input.stopDrag();
-  const double stageW = host_.stage.stageWidth(), stageH = host_.stage.stageHeight();
-  const double g = e.scale, s = zoomall_->scaleX();
-  if (!(stageW > 0) || !(stageH > 0) || !finite(g) || !(g > 0) || !finite(s) || !(s > 0) || !(scalex_ > 0)) return;
-  const Container* parent = zoomall_->parent();
-  const Point p = parent ? parent->globalToLocal({e.stageX, e.stageY}) : Point{e.stageX, e.stageY};
-  if (!finite(p.x) || !finite(p.y)) return;
-
-  double target = s * std::max(scalex_ / s, std::min(g, kZoomCap / s));
-  // Clamped on the absolute scale, so that closing the fingers lands exactly on the fit scale (the pan
-  // test compares against it) and drift can never pass the cap.
-  target = std::clamp(target, scalex_, std::max(scalex_, kZoomCap));
-  const double f = target / s;
-  zoomall_->setScaleX(target);
-  zoomall_->setScaleY(zoomall_->scaleY() * f);
-  zoomall_->setPosition(p.x + (zoomall_->x() - p.x) * f, p.y + (zoomall_->y() - p.y) * f);
-  edgePush();
-}
-
-void DressupDocumentClass::edgePush() {
-  double x = zoomall_->x(), y = zoomall_->y();
-  // The size from the stage's own bounds and scale: measured where it stands, a stage pushed far out
-  // would lose its size to the precision of its position.
-  const Rect own = zoomall_->getBounds(zoomall_.get());
-  const double w = own.w * std::abs(zoomall_->scaleX()), h = own.h * std::abs(zoomall_->scaleY());
-  if (!finite(x) || !finite(y) || !finite(w) || !finite(h)) return;
-  x = pushDownTo(x, 0);
-  y = pushDownTo(y, 0);
-  x = pushUpTo(x, screenW_ - w);
-  y = pushUpTo(y, screenH_ - h);
-  zoomall_->setPosition(x, y);
+  if (!(host_.stage.stageWidth() > 0) || !(host_.stage.stageHeight() > 0)) return;
+  if (pinchZoom(*zoomall_, e, scalex_, kZoomCap)) edgePush(*zoomall_, screenW_, screenH_);
 }
 
 void DressupDocumentClass::beginPan() {

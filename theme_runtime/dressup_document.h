@@ -9,9 +9,11 @@
 
 #include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
+#include "platform/display/screen_metrics.h"
 #include "platform/loop/subscriptions.h"
 #include "theme_runtime/dressup_core.h"
 #include "theme_runtime/theme_host.h"
+#include "themes/movie_contract.h"
 
 namespace frk {
 class PngEncoder;
@@ -24,7 +26,7 @@ namespace frk::theme {
 
 class DressupDocumentClass : public ClipLogic {
  public:
-  static constexpr const char* kClassName = "DressupDocumentClass";
+  static constexpr const char* kClassName = movie::kDocumentClass;
   static constexpr double kZoomCap = 3;
   static constexpr double kEncodeMsPerFrame = 20;
   static constexpr std::uint32_t kCanvasFill = 0x80FF9900;
@@ -45,9 +47,6 @@ class DressupDocumentClass : public ClipLogic {
   void endPan();
   void saveImage();
 
-  void scalingwidth(DisplayObject& clip, double percent) const;
-  void scalingheight(DisplayObject& clip, double percent) const;
-
   const DressupCore& core() const { return core_; }
   double fitScale() const { return scalex_; }
   bool saving() const { return saving_; }
@@ -62,7 +61,6 @@ class DressupDocumentClass : public ClipLogic {
   void layoutColumns();
   void layoutRowPaired();
   void placeControls();
-  void edgePush();
   void doPan();
   void onSnapshotDrawn();
   void onEncodeComplete(bool ok);
@@ -80,7 +78,7 @@ class DressupDocumentClass : public ClipLogic {
 
   DisplayPtr zoomall_, btnhide_, btnshow_, btnsave_, savingView_, savingLabel_;
   std::vector<DisplayPtr> buttons_;  // category buttons in category order (nullptr where missing)
-  double width_ = 0, height_ = 0;    // visible screen size read at construction
+  ScreenMetrics visible_;            // visible screen size read at construction, for the size fits
   double screenW_ = 0, screenH_ = 0; // and again at set-up
   double btnHnW_ = 0, firstBtnHeight_ = 0, padding_ = 0, firstX_ = 0, secondX_ = 0;
   double scalex_ = 1;

@@ -1,6 +1,7 @@
 #include "theme_runtime/legacy_timeline.h"
 
 #include "platform/loop/trace.h"
+#include "themes/movie_contract.h"
 
 namespace frk::theme {
 
@@ -15,7 +16,7 @@ LegacyTimeline::~LegacyTimeline() {
 
 void LegacyTimeline::onFirstFrame() {
   subs_.clear();
-  auto stage = root_.child<Container>("zoomall");
+  auto stage = root_.child<Container>(movie::kDressupStage);
   if (!stage) {
     trace(core_.row().prefix + ": the legacy movie has no dress-up stage");
     return;

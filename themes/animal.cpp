@@ -14,12 +14,12 @@ ThemeRow animalRow(std::string prefix, int index, std::string themeId, std::stri
   r.catalogueIndex = index;
   r.themeId = themeId;
   r.movieFile = themeId;
-  r.family = "animal";
+  r.family = Family::Animal;
   for (std::size_t i = 0; i < words.size(); ++i) {
     Category c = plain(words[i], lengths[i]);
     if (!blank.empty() && i >= 2 && i <= 6) c.items.push_back(blank);
     r.categories.push_back(std::move(c));
-    (i < 4 ? r.leftColumn : r.rightColumn).push_back("btn" + words[i]);
+    (i < 4 ? r.leftColumn : r.rightColumn).push_back(movie::categoryButton(words[i]));
   }
   if (!blank.empty()) r.blanks = {blank};
   return r;

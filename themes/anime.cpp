@@ -5,17 +5,7 @@ namespace frk::theme {
 
 namespace {
 ThemeRow animeRow(std::string prefix, int index, std::string themeId, std::vector<Category> cats, std::size_t leftCount) {
-  ThemeRow r;
-  r.prefix = std::move(prefix);
-  r.catalogueIndex = index;
-  r.themeId = themeId;
-  r.movieFile = themeId;
-  r.family = "anime";
-  r.categories = std::move(cats);
-  // The columns follow category order: the first leftCount buttons on the left, the rest on the right.
-  for (std::size_t i = 0; i < r.categories.size(); ++i)
-    (i < leftCount ? r.leftColumn : r.rightColumn).push_back(r.categories[i].button);
-  return r;
+  return orderedRow(std::move(prefix), index, std::move(themeId), Family::Anime, std::move(cats), leftCount);
 }
 
 using W = CouplingStep::When;
@@ -66,7 +56,6 @@ ThemeRow legacyMermaid() {
   r.catalogueIndex = -1;
   r.themeId.clear();
   r.movieFile = "mermaidlegacy";
-  r.family = "legacy";
   r.leftColumn.clear();
   r.rightColumn.clear();
   r.layout = Layout::None;

@@ -10,12 +10,12 @@ ThemeRow bffRow(std::string prefix, int index, std::string themeId, std::vector<
   r.catalogueIndex = index;
   r.themeId = themeId;
   r.movieFile = themeId;
-  r.family = "bff";
+  r.family = Family::BestFriends;
   r.figures = 2;
   r.layout = Layout::RowPaired;
   for (std::size_t i = 0; i < cats.size(); ++i) {
     r.categories.push_back(plain(cats[i].first, cats[i].second));
-    (i < 6 ? r.leftColumn : r.rightColumn).push_back("btn" + cats[i].first);
+    (i < 6 ? r.leftColumn : r.rightColumn).push_back(movie::categoryButton(cats[i].first));
   }
   return r;
 }

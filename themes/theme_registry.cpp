@@ -5,7 +5,8 @@ namespace frk::theme {
 const std::vector<ThemeRow>& allRows() {
   static const std::vector<ThemeRow> rows = [] {
     std::vector<ThemeRow> all;
-    for (auto family : {bestFriendsRows(), animeRows(), animalRows()})
+    for (auto family : {bestFriendsRows(), animeRows(), animalRows(), coupleRows(), girls2Rows(), girls3Rows(),
+                        girlsRows(), kissingCoupleRows(), princessRows(), kidsRows(), petsRows(), teenPackRows()})
       all.insert(all.end(), family.begin(), family.end());
     all.push_back(legacyMermaid());
     return all;

@@ -1,5 +1,6 @@
 #pragma once
-// Every built-in theme row, found by theme prefix, catalogue theme id or movie file stem.
+// Every theme row the runtime binds (the built-in themes and the first pack's), found by theme prefix,
+// catalogue theme id or movie file stem.
 
 #include <string_view>
 #include <vector>
@@ -19,6 +20,15 @@ const ThemeRow& legacyMermaidRow();
 std::vector<ThemeRow> animeRows();
 std::vector<ThemeRow> animalRows();
 std::vector<ThemeRow> bestFriendsRows();
+std::vector<ThemeRow> coupleRows();
+std::vector<ThemeRow> girls2Rows();
+std::vector<ThemeRow> girls3Rows();
+std::vector<ThemeRow> girlsRows();
+std::vector<ThemeRow> kidsRows();
+std::vector<ThemeRow> kissingCoupleRows();
+std::vector<ThemeRow> petsRows();
+std::vector<ThemeRow> princessRows();
+std::vector<ThemeRow> teenPackRows();
 ThemeRow legacyMermaid();
 
 }  // namespace frk::theme

@@ -20,6 +20,26 @@ std::vector<std::string> runThen(const std::string& word, int from, int to, std:
   return out;
 }
 
-Category plain(const std::string& word, int count) { return Category{word, "btn" + word, run(word, 1, count), {}}; }
+Category plain(const std::string& word, int count) {
+  return Category{word, movie::categoryButton(word), run(word, 1, count), {}};
+}
+
+Category listed(const std::string& word, std::vector<std::string> items) {
+  return Category{word, movie::categoryButton(word), std::move(items), {}};
+}
+
+ThemeRow orderedRow(std::string prefix, int catalogueIndex, std::string themeId, Family family,
+                    std::vector<Category> categories, std::size_t leftCount) {
+  ThemeRow r;
+  r.prefix = std::move(prefix);
+  r.catalogueIndex = catalogueIndex;
+  r.themeId = themeId;
+  r.movieFile = std::move(themeId);
+  r.family = family;
+  r.categories = std::move(categories);
+  for (std::size_t i = 0; i < r.categories.size(); ++i)
+    (i < leftCount ? r.leftColumn : r.rightColumn).push_back(r.categories[i].button);
+  return r;
+}
 
 }  // namespace frk::theme

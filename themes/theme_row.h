@@ -3,8 +3,11 @@
 // button columns, coupling between categories and a few switches. Rows are plain tables; the runtime in
 // theme_runtime/ is the only code that acts on them.
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "themes/movie_contract.h"
 
 namespace frk::theme {
 
@@ -20,9 +23,27 @@ struct CouplingStep {
 
 struct Category {
   std::string word;                 // "hair"; names the handler <prefix>_chg<word>
-  std::string button;               // the root child that cycles it, "btn" + word in every built-in movie
+  std::string button;               // the root child that cycles it; movie::categoryButton(word) in every movie
   std::vector<std::string> items;   // child names of zoomall in cycle order
   std::vector<CouplingStep> coupling;
+};
+
+// The family of built-in movies a row belongs to. It decides nothing in the runtime; the stand-in art
+// takes its figures and look from it.
+enum class Family {
+  None,  // a row made outside the registry (a test movie)
+  BestFriends,
+  KissingCouple,
+  Anime,
+  Couple,
+  Girls2,
+  Girls3,
+  Girls,
+  Princess,
+  Kids,
+  Animal,
+  Pets,
+  Teen,  // the first theme pack's rows: their movies travel in the pack
 };
 
 enum class Layout {
@@ -36,7 +57,7 @@ struct ThemeRow {
   int catalogueIndex = -1;      // -1: no catalogue entry opens this movie
   std::string themeId;          // catalogue theme id and movie file stem; empty when not in the catalogue
   std::string movieFile;        // movie file stem (the theme id, or a name of its own)
-  std::string family;           // "anime", "animal", "bff", "legacy"...: picks the stand-in art's look
+  Family family = Family::None;
   std::vector<Category> categories;          // in category order
   std::vector<std::string> leftColumn;       // category buttons, top to bottom
   std::vector<std::string> rightColumn;
@@ -45,7 +66,7 @@ struct ThemeRow {
   Layout layout = Layout::Columns;
   double fitFactor = 1.0;
   bool timelineStop = false;
-  std::string saveButton = "btnsave";
+  std::string saveButton = movie::kSaveButton;
   int figures = 1;              // how many figures the stand-in art draws
   // The legacy movie keeps only lists, counters, start look and cycling: no fit, layout, gestures or save.
   bool legacy = false;
@@ -59,5 +80,12 @@ std::vector<std::string> run(const std::string& word, int from, int to);
 std::vector<std::string> runThen(const std::string& word, int from, int to, std::vector<std::string> tail);
 // A plain category: button "btn" + word, items word1..wordN.
 Category plain(const std::string& word, int count);
+// A category with a list of its own (one that starts elsewhere than 1, or ends on a blank): button
+// "btn" + word.
+Category listed(const std::string& word, std::vector<std::string> items);
+// A row whose button columns follow category order: the first leftCount buttons on the left, the rest
+// on the right. Its movie file is the theme id.
+ThemeRow orderedRow(std::string prefix, int catalogueIndex, std::string themeId, Family family,
+                    std::vector<Category> categories, std::size_t leftCount);
 
 }  // namespace frk::theme

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/video_driver.h"
+#include "platform/backend/wheel_notches.h"
+#include "platform/display/redraw_gate.h"
 #include "platform/display/stage.h"
 #include "platform/input/input_manager.h"
 #include "platform/loop/event_loop.h"
@@ -32,8 +35,7 @@ struct SdlWindow::Impl {
   SDL_Texture* texture = nullptr;
   int texW = 0, texH = 0;
   cairo_surface_t* surface = nullptr;
-  std::uint64_t drawnRevision = 0;
-  bool needsDraw = true;
+  RedrawGate gate;
   Uint32 wakeEvent = 0;
   bool mouseDown = false;
   bool rightPinch = false;
@@ -72,6 +74,13 @@ struct SdlWindow::Impl {
     return stageToPixels().inverted().apply({windowX * fx, windowY * fy});
   }
 
+  // A frame only when the stage changed in sight or the window lost its pixels; a minimised or hidden
+  // window draws nothing.
+  void drawIfDue() {
+    gate.setHidden((SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+    gate.drawIfDue([this] { draw(); });
+  }
+
   void draw() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl, &w, &h);
@@ -84,8 +93,6 @@ struct SdlWindow::Impl {
       texW = w;
       texH = h;
     }
-    // Noted before drawing: a renderer that asks for one more frame (to sharpen a zoom) bumps it again.
-    const std::uint64_t revision = DisplayObject::revision();
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);  // the letterbox around the stage
     cairo_paint(cr);
@@ -102,8 +109,6 @@ struct SdlWindow::Impl {
     SDL_RenderClear(sdl);
     SDL_RenderCopy(sdl, texture, nullptr, nullptr);
     SDL_RenderPresent(sdl);
-    drawnRevision = revision;
-    needsDraw = false;
   }
 
   void endWheelPinch(Point centre) {
@@ -153,7 +158,7 @@ struct SdlWindow::Impl {
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
         const Point p = toStage(mx, my);
-        const double notches = e.wheel.preciseY != 0 ? e.wheel.preciseY : e.wheel.y;
+        const double notches = wheelNotches(e.wheel.y, e.wheel.preciseY);
         if (SDL_GetModState() & KMOD_CTRL) {
           input.pinch(wheelPinch ? GesturePhase::Changed : GesturePhase::Began, std::pow(kWheelPinchStep, notches), p);
           wheelPinch = true;
@@ -164,7 +169,7 @@ struct SdlWindow::Impl {
             endWheelPinch(p);
           });
         } else {
-          input.wheel(p, -notches);
+          input.wheel(p, notches);
         }
         break;
       }
@@ -201,7 +206,7 @@ struct SdlWindow::Impl {
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            needsDraw = true;
+            gate.invalidate();
             break;
           default:
             break;
@@ -213,11 +218,25 @@ struct SdlWindow::Impl {
   }
 };
 
+bool SdlWindow::openDisplay(std::string& why) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    why = std::string("SDL could not start its video: ") + SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!showsWindows(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) {
+    why = std::string("no display answered (SDL fell back on its \"") + (driver ? driver : "") + "\" driver)";
+    SDL_Quit();
+    return false;
+  }
+  return true;
+}
+
 SdlWindow::SdlWindow(Stage& stage, InputManager& input, Application& app, EventLoop& loop, Renderer& renderer,
                      int width, int height, const char* title)
     : impl_(std::make_unique<Impl>(stage, input, app, loop, renderer)) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    trace(std::string("window: SDL could not start: ") + SDL_GetError());
+  if (std::string why; !openDisplay(why)) {
+    trace("window: " + why);
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -254,9 +273,10 @@ int SdlWindow::run() {
   while (!im.loop.quitRequested()) {
     const double waitMs = im.loop.runDue();
     if (im.loop.quitRequested()) break;
-    if (im.needsDraw || DisplayObject::revision() != im.drawnRevision) im.draw();
+    im.drawIfDue();
+    // Asleep until an event, posted work or the next timer or frame is due.
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::clamp(waitMs, 1.0, 100.0)))) {
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(std::clamp(waitMs, 1.0, 100.0))))) {
       do {
         im.handle(e);
       } while (SDL_PollEvent(&e));

@@ -12,6 +12,19 @@ Clip::~Clip() {
 void Clip::setTotalFrames(int n) {
   total_ = std::max(1, n);
   current_ = std::min(current_, total_);
+  updateTicking();
+}
+
+void Clip::setPlaying(bool playing) {
+  playing_ = playing;
+  updateTicking();
+}
+
+void Clip::updateTicking() {
+  const bool ticking = playing_ && total_ > 1;
+  if (ticking == ticking_) return;
+  ticking_ = ticking;
+  countTicking(ticking ? 1 : -1);
 }
 
 bool Clip::gotoAndStop(int frame, const std::string& scene) {
@@ -44,13 +57,13 @@ bool Clip::gotoAndPlay(const std::string& label) {
 
 bool Clip::goTo(int frame, bool play) {
   if (frame < 1 || frame > total_) return false;
-  playing_ = play;
+  setPlaying(play);
   if (frame != current_) enter(frame);
   return true;
 }
 
 void Clip::nextFrame() {
-  playing_ = false;
+  setPlaying(false);
   if (current_ < total_) enter(current_ + 1);
 }
 
@@ -63,8 +76,8 @@ void Clip::enterFirstFrame() { enter(1); }
 
 void Clip::enter(int frame) {
   current_ = frame;
+  // The frame number itself draws nothing; what a keyframe changes reports itself.
   applyKeyframes();
-  changed();
   auto it = scripts_.find(frame);
   if (it != scripts_.end()) {
     auto fn = it->second;  // the script may replace the scripts
@@ -96,6 +109,7 @@ void Clip::addScene(const std::string& name, int numFrames) {
   const int first = scenes_.empty() ? 1 : scenes_.back().firstFrame + scenes_.back().numFrames;
   scenes_.push_back({name, first, std::max(1, numFrames)});
   total_ = std::max(total_, first + std::max(1, numFrames) - 1);
+  updateTicking();
 }
 
 std::string Clip::currentScene() const {

@@ -53,8 +53,8 @@ class Clip : public Container {
   int currentFrame() const { return current_; }
   bool isPlaying() const { return playing_; }
 
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { setPlaying(true); }
+  void stop() { setPlaying(false); }
   // Frames are counted over the whole timeline; a scene name makes `frame` count inside that scene.
   // Unknown labels or scenes, and frames out of range, change nothing and return false.
   bool gotoAndStop(int frame, const std::string& scene = {});
@@ -92,12 +92,16 @@ class Clip : public Container {
 
  private:
   bool goTo(int frame, bool play);
+  void setPlaying(bool playing);
+  // Keeps the tick count of the ancestors in step with playing_ and total_.
+  void updateTicking();
   void enter(int frame);
   void applyKeyframes();
 
   int total_ = 1;
   int current_ = 1;
   bool playing_ = true;
+  bool ticking_ = false;
   std::map<int, std::function<void()>> scripts_;
   std::map<std::string, int> labels_;
   std::vector<Scene> scenes_;

@@ -4,6 +4,13 @@
 
 namespace frk {
 
+namespace {
+int tickingIn(const DisplayObject& o) {
+  auto* c = dynamic_cast<const Container*>(&o);
+  return c ? c->tickingClips() : 0;
+}
+}  // namespace
+
 Container::~Container() {
   for (const auto& c : children_) c->parent_ = nullptr;
 }
@@ -31,6 +38,7 @@ DisplayObject* Container::addChildAt(DisplayPtr child, std::size_t index) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   child->parent_ = this;
+  if (const int t = tickingIn(*child)) countTicking(t);
   changed();
   Event added(ev::kAdded);
   child->dispatchEvent(added);
@@ -49,6 +57,7 @@ DisplayPtr Container::removeChildAt(std::size_t index) {
   DisplayPtr child = children_[index];
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->parent_ = nullptr;
+  if (const int t = tickingIn(*child)) countTicking(-t);
   changed();
   Event removed(ev::kRemoved);
   child->dispatchEvent(removed);
@@ -95,6 +104,10 @@ bool Container::contains(const DisplayObject* o) const {
   for (const DisplayObject* n = o; n; n = n->parent())
     if (n == this) return true;
   return false;
+}
+
+void Container::countTicking(int delta) {
+  for (Container* n = this; n; n = n->parent_) n->ticking_ += delta;
 }
 
 void Container::addChildBounds(const Matrix& toSpace, std::optional<Rect>& acc) const {

@@ -43,14 +43,21 @@ class Container : public DisplayObject {
   bool touchChildren() const { return touchChildren_; }
   void setTouchChildren(bool v) { touchChildren_ = v; }
 
+  // How many clips of this subtree (this one included) play a timeline of more than one frame, so the
+  // frame tick walks only the branches that hold one.
+  int tickingClips() const { return ticking_; }
+
  protected:
   Container() = default;
   void addChildBounds(const Matrix& toSpace, std::optional<Rect>& acc) const override;
+  // This node's own timeline started (+1) or stopped (-1) ticking; counted up through the ancestors.
+  void countTicking(int delta);
 
  private:
   void adopt(const DisplayPtr& child);
   std::vector<DisplayPtr> children_;
   bool touchChildren_ = true;
+  int ticking_ = 0;
 };
 
 using ContainerPtr = std::shared_ptr<Container>;

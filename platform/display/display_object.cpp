@@ -53,10 +53,25 @@ void DisplayObject::setRotation(double deg) {
 void DisplayObject::setAlpha(double a) {
   if (!std::isfinite(a)) return;
   a = std::clamp(a, 0.0, 1.0);
-  if (a != alpha_) alpha_ = a, changed();
+  if (a == alpha_) return;
+  const bool wasShown = shownOnStage();
+  alpha_ = a;
+  if (wasShown || shownOnStage()) ++s_revision;
 }
 void DisplayObject::setVisible(bool v) {
-  if (v != visible_) visible_ = v, changed();
+  if (v == visible_) return;
+  const bool wasShown = shownOnStage();
+  visible_ = v;
+  if (wasShown || shownOnStage()) ++s_revision;
+}
+
+bool DisplayObject::shownOnStage() const {
+  const DisplayObject* n = this;
+  for (;; n = n->parent_) {
+    if (!n->visible_ || n->alpha_ <= 0) return false;
+    if (!n->parent_) break;
+  }
+  return n->type() == NodeType::Container && dynamic_cast<const Stage*>(n);
 }
 
 Stage* DisplayObject::stage() const {

@@ -89,13 +89,20 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::shared_ptr<DisplayObject> self() { return shared_from_this(); }
   std::shared_ptr<const DisplayObject> self() const { return shared_from_this(); }
 
-  // Bumped by every change that can alter a drawn frame; the renderer redraws when it moved.
+  // Bumped by every change that can alter a drawn frame of a stage; the window redraws when it moved.
+  // Changes out of sight (off the stage, under a hidden or fully transparent node) leave it alone, so
+  // an animation that plays while hidden costs no frames.
   static std::uint64_t revision() { return s_revision; }
   static void touchRevision() { ++s_revision; }
+  // Whether this node can be seen on a stage: it hangs under one, and neither it nor any ancestor is
+  // hidden or fully transparent.
+  bool shownOnStage() const;
 
  protected:
   DisplayObject() = default;
-  void changed() { ++s_revision; }
+  void changed() {
+    if (shownOnStage()) ++s_revision;
+  }
   void collectBubblePath(std::vector<std::shared_ptr<void>>& keep, std::vector<EventDispatcher*>& path,
                          bool bubbles) override;
   // Accumulates bounds of children (containers override).

@@ -23,12 +23,24 @@ void Stage::setStageSize(double width, double height) {
   dispatchEvent(e);
 }
 
+namespace {
+// The playing clips below `node`, parents before children, visiting only the branches that hold one.
+void collectTicking(const Container& node, std::vector<std::weak_ptr<DisplayObject>>& out) {
+  if (node.type() == NodeType::Clip) {
+    const auto& clip = static_cast<const Clip&>(node);
+    if (clip.isPlaying() && clip.totalFrames() > 1) out.push_back(std::const_pointer_cast<DisplayObject>(clip.self()));
+  }
+  for (const auto& child : node.children()) {
+    auto* c = dynamic_cast<const Container*>(child.get());
+    if (c && c->tickingClips() > 0) collectTicking(*c, out);
+  }
+}
+}  // namespace
+
 void Stage::tickFrame() {
   // Collect first: frame scripts may add, remove or re-parent clips while timelines advance.
   std::vector<std::weak_ptr<DisplayObject>> playing;
-  forEachClip(self(), [&](Clip& c) {
-    if (c.isPlaying() && c.totalFrames() > 1) playing.push_back(c.weak_from_this());
-  });
+  if (tickingClips() > 0) collectTicking(*this, playing);
   for (auto& w : playing)
     if (auto c = w.lock(); c && c->stage() == this) static_cast<Clip&>(*c).advance();
   Event e(ev::kEnterFrame);

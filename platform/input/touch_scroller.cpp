@@ -122,7 +122,7 @@ void TouchScroller::wheelOver(const DisplayObject& hit, double dy) {
   const DisplayPtr holder = container_.lock();
   if (!c || !holder || !isWithin(&hit, holder.get())) return;
   stopFling();
-  c->setY(clampY(*c, c->y() + dy * kWheelStep));
+  c->setY(clampY(*c, c->y() + dy * wheelStep()));
 }
 
 void TouchScroller::addSample(double y) {

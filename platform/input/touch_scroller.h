@@ -22,8 +22,9 @@ class TouchScroller : private PointerObserver {
  public:
   // Stage pixels of vertical travel before a touch becomes a scroll.
   static constexpr double kTakeDistance = 10;
-  // Content units (of its parent space) per wheel notch.
-  static constexpr double kWheelStep = 48;
+  // A wheel notch moves the content this part of the viewport's height: about three lines of text on a
+  // portrait screen, whatever its resolution.
+  static constexpr double kWheelStepOfViewport = 0.075;
 
   TouchScroller(InputManager& input, DisplayPtr content, DisplayPtr container, Rect viewport);
   ~TouchScroller() override;
@@ -43,6 +44,8 @@ class TouchScroller : private PointerObserver {
   bool scrolling() const { return track_ && track_->taken; }
   bool flinging() const { return hook_ != 0; }
   const Rect& viewport() const { return viewport_; }
+  // Units of the content's parent space per wheel notch.
+  double wheelStep() const { return viewport_.h * kWheelStepOfViewport; }
 
  private:
   struct Sample {

@@ -127,6 +127,38 @@ void EventLoop::workerMain() {
   }
 }
 
+void EventLoop::addExternalWork(ExternalWork* work) {
+  if (work && std::find(external_.begin(), external_.end(), work) == external_.end()) external_.push_back(work);
+}
+
+void EventLoop::removeExternalWork(ExternalWork* work) { std::erase(external_, work); }
+
+bool EventLoop::externalBusy() const {
+  return std::any_of(external_.begin(), external_.end(), [](const ExternalWork* w) { return w->busy(); });
+}
+
+void EventLoop::pumpExternal(double limitMs) {
+  // What a pump reports back may add or remove external work; go over a snapshot and skip the removed.
+  auto pumpAll = [this](double waitMs) {
+    const std::vector<ExternalWork*> snapshot = external_;
+    for (ExternalWork* w : snapshot) {
+      if (std::find(external_.begin(), external_.end(), w) == external_.end()) continue;
+      if (waitMs <= 0 || w->busy()) w->pump(waitMs);
+      if (quit_) return;
+    }
+  };
+  pumpAll(0);
+  if (limitMs <= 0) return;
+  const double deadline = steadyMs() + limitMs;
+  // Short slices, so that several sources are each waited on in turn.
+  constexpr double kSliceMs = 20;
+  while (!quit_ && externalBusy()) {
+    const double left = deadline - steadyMs();
+    if (left <= 0) break;
+    pumpAll(std::min(left, kSliceMs));
+  }
+}
+
 void EventLoop::waitForJobs() {
   std::unique_lock lock(mutex_);
   idleCv_.wait(lock, [this] { return running_ == 0 || stopping_; });
@@ -143,11 +175,15 @@ void EventLoop::runPosted() {
 
 void EventLoop::settle() {
   // Bounded: work that keeps posting more work must not hold the end of a run forever.
+  // External work shares one wait limit over the whole settle, however many rounds it takes.
+  const double externalDeadline = steadyMs() + externalWaitMs_;
   for (int round = 0; round < 64; ++round) {
     waitForJobs();
+    pumpExternal(std::max(0.0, externalDeadline - steadyMs()));
+    const bool externalDone = !externalBusy() || steadyMs() >= externalDeadline;
     {
       std::lock_guard lock(mutex_);
-      if (posted_.empty() && running_ == 0) return;
+      if (posted_.empty() && running_ == 0 && externalDone) return;
     }
     runPosted();
   }
@@ -211,6 +247,8 @@ void EventLoop::advance(double ms) {
     if (nextFrame_ <= target) {
       virtualNow_ = std::max(virtualNow_, nextFrame_);
       nextFrame_ += frameInterval();
+      pumpExternal(externalWaitMs_);
+      if (quit_) return;
       waitForJobs();
       runPosted();
       if (quit_) return;
@@ -225,6 +263,7 @@ void EventLoop::advance(double ms) {
 
 double EventLoop::runDue() {
   runPosted();
+  pumpExternal(0);
   const double t = now();
   // Timers that came due, oldest first; ones scheduled meanwhile wait for the next step.
   for (int guard = 0; guard < 1000 && !quit_; ++guard) {

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/loop/external_work.h"
+
 namespace frk {
 
 enum class TimeMode { Virtual, Real };
@@ -59,14 +61,24 @@ class EventLoop {
   void runInBackground(Job job);
   std::size_t pendingJobs() const;
 
+  // External work is pumped at every step without blocking in real time. In virtual time each frame
+  // first waits for it, in real time, until it is idle or the wait limit has passed, so a run against a
+  // local server ends in the same state every time. The work must be removed before it is destroyed.
+  void addExternalWork(ExternalWork* work);
+  void removeExternalWork(ExternalWork* work);
+  void setExternalWaitLimit(double ms) { externalWaitMs_ = ms > 0 ? ms : 0; }
+  double externalWaitLimit() const { return externalWaitMs_; }
+  bool externalBusy() const;
+
   // Virtual time: moves the clock forward, running due timers, frames and finished background work in order.
   void advance(double ms);
   // Real time: runs everything due now and returns the milliseconds until something is due next.
   double runDue();
   // Runs posted continuations now (both modes).
   void runPosted();
-  // Virtual time, at the end of a run: waits for the background work under way and runs what it posts
-  // back (and what that starts in turn), without moving the clock, so a run ends the same way every time.
+  // Virtual time, at the end of a run: waits for the background and external work under way and runs what
+  // it posts back (and what that starts in turn), without moving the clock, so a run ends the same way
+  // every time.
   void settle();
 
   void requestQuit(int exitCode = 0);
@@ -92,6 +104,8 @@ class EventLoop {
   void runFrame();
   void waitForJobs();
   void workerMain();
+  // Pumps every external work; waits up to `limitMs` of real time while any is busy.
+  void pumpExternal(double limitMs);
 
   TimeMode mode_;
   double fps_;
@@ -106,6 +120,8 @@ class EventLoop {
   HookId nextHook_ = 0;
   bool quit_ = false;
   int exitCode_ = 0;
+  std::vector<ExternalWork*> external_;
+  double externalWaitMs_ = 5000;
 
   mutable std::mutex mutex_;
   std::condition_variable jobsCv_;

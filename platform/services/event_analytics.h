@@ -1,6 +1,7 @@
 #pragma once
-// The stand-in for the event-analytics service: named events, recorded as {"service": "flurry", ...}
-// lines. The API key is a secret, so only its length is recorded. Nothing here throws.
+// The stand-in for the event-analytics service: named events, each call recorded as a line
+// {"service": kServiceName, ...}. The API key is a secret, so only its length is recorded. Nothing here
+// throws.
 
 #include <string>
 
@@ -10,6 +11,9 @@ namespace frk {
 
 class EventAnalytics {
  public:
+  // The service's name in the recorded lines and the trace, as the log's readers know it.
+  static constexpr const char* kServiceName = "flurry";
+
   explicit EventAnalytics(JsonlRecorder& recorder) : rec_(recorder) {}
 
   bool supported() const { return supported_; }

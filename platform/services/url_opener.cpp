@@ -11,6 +11,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/loop/event_loop.h"
 #include "platform/loop/trace.h"
 
 extern char** environ;
@@ -43,9 +44,13 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 
 }  // namespace
 
-UrlOpener::UrlOpener(std::filesystem::path logFile, bool launch) : logFile_(std::move(logFile)), launch_(launch) {}
+UrlOpener::UrlOpener(std::filesystem::path logFile, bool launch, EventLoop* loop, std::string program)
+    : logFile_(std::move(logFile)), launch_(launch), loop_(loop), program_(std::move(program)) {}
 
-UrlOpener::~UrlOpener() { reap(); }
+UrlOpener::~UrlOpener() {
+  if (reaper_) loop_->clear(reaper_);
+  reap();
+}
 
 bool UrlOpener::acceptable(std::string_view url) {
   std::size_t scheme = 0;
@@ -67,9 +72,21 @@ void UrlOpener::log(const std::string& line) {
   if (!out) trace("urls: cannot write " + logFile_.string());
 }
 
-// Children are collected whenever we pass by, so finished openers do not linger as zombies.
+// Collects the openers that have finished; never waits for one that has not.
 void UrlOpener::reap() {
   std::erase_if(children_, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+// An opener usually ends within moments of handing the page over; the loop looks in until all have.
+void UrlOpener::watchChildren() {
+  if (!loop_ || reaper_ || children_.empty()) return;
+  reaper_ = loop_->setInterval(kReapIntervalMs, [this] {
+    reap();
+    if (children_.empty()) {
+      loop_->clear(reaper_);
+      reaper_ = 0;
+    }
+  });
 }
 
 bool UrlOpener::open(const std::string& url, const std::string& window) {
@@ -86,17 +103,18 @@ bool UrlOpener::open(const std::string& url, const std::string& window) {
   posix_spawn_file_actions_init(&actions);
   for (int fd = 0; fd <= 2; ++fd)
     posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-  std::string prog = "xdg-open", arg = url;
+  std::string prog = program_, arg = url;
   char* argv[] = {prog.data(), arg.data(), nullptr};
   pid_t pid = 0;
-  const int r = ::posix_spawnp(&pid, "xdg-open", &actions, nullptr, argv, environ);
+  const int r = ::posix_spawnp(&pid, program_.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   if (r != 0) {
-    trace(std::string("urls: cannot start xdg-open: ") + std::strerror(r));
+    trace("urls: cannot start " + program_ + ": " + std::strerror(r));
     return false;
   }
   children_.push_back(pid);
   ++launched_;
+  watchChildren();
   return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Opening a web page in the browser. Every request is appended to a log file as "<window> <url>"; only
 // plain http(s) URLs are accepted. In the desktop window the URL is also handed to xdg-open, started
-// directly (no shell) and not waited for; headless runs only log.
+// directly (no shell) and not waited for; headless runs only log. Finished openers are collected on the
+// loop while any is running, so none lingers as a zombie.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,9 +13,15 @@
 
 namespace frk {
 
+class EventLoop;
+
 class UrlOpener {
  public:
-  UrlOpener(std::filesystem::path logFile, bool launch);
+  static constexpr double kReapIntervalMs = 200;
+
+  // `loop` collects the finished openers; without one they are collected at the next open. `program` is
+  // the opener started with the URL as its one argument.
+  UrlOpener(std::filesystem::path logFile, bool launch, EventLoop* loop = nullptr, std::string program = "xdg-open");
   ~UrlOpener();
   UrlOpener(const UrlOpener&) = delete;
   UrlOpener& operator=(const UrlOpener&) = delete;
@@ -22,17 +30,22 @@ class UrlOpener {
   bool open(const std::string& url, const std::string& window);
   // http:// or https:// with something after it, and no spaces or control characters.
   static bool acceptable(std::string_view url);
-  // Openers started so far.
+  // Openers started so far, and those not yet collected.
   int launched() const { return launched_; }
+  std::size_t running() const { return children_.size(); }
 
  private:
   void log(const std::string& line);
   void reap();
+  void watchChildren();
 
   std::filesystem::path logFile_;
   bool launch_;
+  EventLoop* loop_;
+  std::string program_;
   int launched_ = 0;
   std::vector<pid_t> children_;
+  std::uint64_t reaper_ = 0;  // the loop's interval that collects them
 };
 
 }  // namespace frk

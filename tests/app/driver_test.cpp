@@ -17,16 +17,17 @@ TEST(Script, MalformedLinesAreReportedWithTheirNumber) {
                         Case{"tap 1 2 3", 1}, Case{"wait 10ms", 1}, Case{"drag 1 2 3 4", 1},
                         // Durations past an hour would hold the run for ever, or past int range.
                         Case{"wait 3600000\nwait 3600001", 2}, Case{"wait 1e12", 1}, Case{"wait 1e308", 1},
-                        Case{"drag 1 2 3 4 1e9", 1}, Case{"drag 1 2 3 4 1e308", 1}}) {
+                        Case{"drag 1 2 3 4 1e9", 1}, Case{"drag 1 2 3 4 1e308", 1},
+                        Case{"wait 1\ndismissad now", 2}}) {
     auto s = app::parseScript(c.text);
     ASSERT_TRUE(s.errorLine) << c.text;
     EXPECT_EQ(*s.errorLine, c.line) << c.text;
   }
   EXPECT_NE(app::parseScript("drag 1 2 3 4 1e9").error.find("3600000 ms, one hour"), std::string::npos);
-  auto ok =
-      app::parseScript("wait 10 # comment\ntapname btnhair\ndoubletap 5 6\nback\nquit\ndrag 1 2 3 4 3600000\n");
+  auto ok = app::parseScript(
+      "wait 10 # comment\ntapname btnhair\ndoubletap 5 6\nback\ndismissad\nquit\ndrag 1 2 3 4 3600000\n");
   EXPECT_FALSE(ok.errorLine);
-  EXPECT_EQ(ok.lines.size(), 6u);
+  EXPECT_EQ(ok.lines.size(), 7u);
 }
 
 TEST(Driver, TapPinchDumpAndScreenshotOnTheTestMovie) {

@@ -77,7 +77,8 @@ TEST(ItemKind, EveryThemeWordMapsToItsKindSideAndWearer) {
       {"hand", ItemType::Hand}, {"boyhand", ItemType::Hand, FigureSide::Any, Wearer::Boy}, {"skin", ItemType::Skin},
       {"tattoo", ItemType::Tattoo}, {"boytattoo", ItemType::Tattoo, FigureSide::Any, Wearer::Boy},
       {"girltattoo", ItemType::Tattoo, FigureSide::Any, Wearer::Girl}, {"bikini", ItemType::Bikini},
-      {"sarong", ItemType::Sarong}, {"sari", ItemType::Sari},
+      {"sarong", ItemType::Sarong}, {"sari", ItemType::Sari}, {"fan", ItemType::Fan}, {"sleeves", ItemType::Sleeves},
+      {"sleeve", ItemType::Sleeves}, {"slives", ItemType::Sleeves},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);

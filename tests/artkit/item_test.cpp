@@ -91,6 +91,7 @@ TEST(Item, SitsWhereItsCategoryBelongsOnEveryKindOfFigure) {
       {"necklace", [](const Anchors& a) { return around(a.neck, 60 * a.scale); }},
       {"top", [](const Anchors& a) { return a.torso; }},
       {"jacket", [](const Anchors& a) { return a.torso; }},
+      {"sleeves", [](const Anchors& a) { return around(a.armLeft.shoulder, 30 * a.scale); }},
       {"bottom", [](const Anchors& a) { return a.hips; }},
       {"dress", [](const Anchors& a) { return a.torso.united(a.hips); }},
       {"shoes", [](const Anchors& a) { return around(a.footLeft.centre, a.footLeft.rx); }},
@@ -99,6 +100,7 @@ TEST(Item, SitsWhereItsCategoryBelongsOnEveryKindOfFigure) {
       {"gloves", [](const Anchors& a) { return around(a.handRight(), a.armRight.handRadius); }},
       {"purse", [](const Anchors& a) { return around(a.handRight(), 40 * a.scale); }},
       {"guitar", [](const Anchors& a) { return around(a.handRight(), 40 * a.scale); }},
+      {"fan", [](const Anchors& a) { return around(a.handRight(), 40 * a.scale); }},
       {"wings", [](const Anchors& a) { return around(a.back, 40 * a.scale); }},
       {"tail", [](const Anchors& a) { return a.legs; }},
       {"belt", [](const Anchors& a) { return around(a.waist, 20 * a.scale); }},
@@ -149,7 +151,7 @@ TEST(Item, FollowsItsFigureWhereverTheFigureStandsAndWhateverItsSize) {
 TEST(Item, NeighbouringNumbersDifferInColourAndInCut) {
   Dressed d;
   for (const char* w : {"hair", "top", "bottom", "dress", "shoes", "necklace", "hat", "purse", "object", "wings",
-                        "glasses", "earrings", "tiara", "jacket", "boytop"}) {
+                        "glasses", "earrings", "tiara", "jacket", "boytop", "fan"}) {
     const int cuts = cutCount(itemKindFor(w).type);
     for (int i = 1; i < 14; ++i) {
       SCOPED_TRACE(std::string(w) + std::to_string(i));

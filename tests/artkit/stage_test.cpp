@@ -80,6 +80,35 @@ TEST(DressupStage, KeepsAllArtInsideTheBackdropWithOneOrTwoFigures) {
   }
 }
 
+TEST(DressupStage, AListedBlankHasNoArtWhateverItsName) {
+  StageParams params;
+  params.categories = {{"purse", {"purse1", "purse2", "object"}}, {"hat", {"hat1", "object"}}};
+  params.blanks = {"object"};
+  auto stage = makeDressupStage(params);
+  EXPECT_FALSE(stage->childByName("object")->boundsIn(stage.get()).has_value());
+  EXPECT_TRUE(stage->childByName("purse2")->boundsIn(stage.get()).has_value());
+}
+
+TEST(DressupStage, SweetheartsStandCloserWithHeartsBetweenTheirHeads) {
+  auto figureCentres = [](bool sweethearts) {
+    StageParams params;
+    params.figures = {{FigureKind::Boy}, {FigureKind::Girl}};
+    params.sweethearts = sweethearts;
+    std::vector<Anchors> anchors;
+    auto stage = makeDressupStage(params, &anchors);
+    EXPECT_EQ(stage->getBounds(stage.get()), (Rect{0, 0, params.width, params.height}));
+    EXPECT_EQ(stage->childByName("hearts") != nullptr, sweethearts);
+    if (auto hearts = stage->childByName("hearts")) {
+      const Rect h = hearts->getBounds(stage.get());
+      EXPECT_GT(h.x, anchors[0].head.x + anchors[0].head.w / 2);
+      EXPECT_LT(h.right(), anchors[1].head.x + anchors[1].head.w / 2);
+      EXPECT_LT(indexOf(*stage, "hearts"), indexOf(*stage, "figureleft"));  // behind the pair
+    }
+    return anchors[1].origin.x - anchors[0].origin.x;
+  };
+  EXPECT_LT(figureCentres(true), figureCentres(false));
+}
+
 TEST(DressupStage, NumberedNamesPickTheirCut) {
   EXPECT_EQ(itemNumberOf("hair12", 1), 12);
   EXPECT_EQ(itemNumberOf("blank", 4), 4);

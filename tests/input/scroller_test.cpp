@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "platform/backend/wheel_notches.h"
 #include "platform/input/touch_scroller.h"
 #include "tests/input/input_fixture.h"
 
@@ -136,9 +137,20 @@ TEST_F(ScrollerTest, ScrollPositionRoundTripsInContentUnits) {
   EXPECT_EQ(content->y(), -1600);
 }
 
+TEST(WheelNotches, CountAwayFromTheUserAndPreferThePreciseAmount) {
+  struct Case {
+    int clicks;
+    float precise;
+    double notches;
+  };
+  for (const Case& c : {Case{-1, 0, -1}, Case{1, 0, 1}, Case{-1, -1.25f, -1.25}, Case{0, 0.5f, 0.5}, Case{0, 0, 0}})
+    EXPECT_EQ(wheelNotches(c.clicks, c.precise), c.notches) << c.clicks << " " << c.precise;
+}
+
 TEST_F(ScrollerTest, TheWheelScrollsByAStepOverTheList) {
-  input.wheel({200, 300}, -1);
-  EXPECT_EQ(content->y(), 100 - TouchScroller::kWheelStep);
+  EXPECT_EQ(scroller->wheelStep(), kViewport.h * 0.075);
+  input.wheel({200, 300}, wheelNotches(-1, 0));  // turned towards the user: what lies below comes up
+  EXPECT_EQ(content->y(), 100 - scroller->wheelStep());
   input.wheel({200, 300}, 3);  // back up, clamped at the top
   EXPECT_EQ(content->y(), 100);
   stage->addChild(box(0, 0, 400, 50, "bar"));

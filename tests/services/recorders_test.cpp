@@ -48,16 +48,16 @@ TEST(JsonlRecorder, UnwritableFileIsReportedNotThrown) {
 TEST(Analytics, RecordsEachCallButNeverTheKey) {
   test::TempDir tmp;
   JsonlRecorder rec(tmp / "log/analytics.jsonl");
-  EventAnalytics flurry(rec);
-  WebAnalytics ga(rec);
-  flurry.init("SECRET-API-KEY");
-  flurry.startTracking();
-  flurry.logEvent("home_start");
-  ga.createTracker("UA-1", true, false);
-  ga.trackEvent("theme", "open");
-  ga.trackPageView("home");
-  flurry.setSupported(false);
-  flurry.logEvent("dropped");
+  EventAnalytics events(rec);
+  PageViewAnalytics pageViews(rec);
+  events.init("SECRET-API-KEY");
+  events.startTracking();
+  events.logEvent("home_start");
+  pageViews.createTracker("UA-1", true, false);
+  pageViews.trackEvent("theme", "open");
+  pageViews.trackPageView("home");
+  events.setSupported(false);
+  events.logEvent("dropped");
 
   EXPECT_EQ(test::readText(tmp / "log/analytics.jsonl").find("SECRET"), std::string::npos);
   const std::vector<json> expected = {

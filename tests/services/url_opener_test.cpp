@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
 #include <sstream>
+#include <thread>
+
+#include "platform/loop/event_loop.h"
 
 #include "temp_dir.h"
 
@@ -44,6 +51,24 @@ TEST(UrlOpener, LogsEveryRequestAndNeverLaunchesInTests) {
   EXPECT_EQ(urls.launched(), 0);
   EXPECT_EQ(lines(log), (std::vector<std::string>{"_blank https://example.com/more",
                                                   "refused _self file:///etc/passwd\\x0Ahttps://x"}));
+}
+
+TEST(UrlOpener, FinishedOpenersAreCollectedWithoutWaitingForTheNextLink) {
+  test::TempDir tmp;
+  EventLoop loop(TimeMode::Virtual);
+  // A stand-in opener that ends at once, as xdg-open does once the browser has the page.
+  UrlOpener urls(tmp / "urls.log", /*launch=*/true, &loop, "true");
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(urls.open("https://example.com/app" + std::to_string(i), "_blank"));
+  EXPECT_EQ(urls.launched(), 10);
+  for (int i = 0; i < 250 && urls.running() > 0; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    loop.advance(UrlOpener::kReapIntervalMs);
+  }
+  EXPECT_EQ(urls.running(), 0u);
+  // No child of this process is left, running or dead.
+  errno = 0;
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 }  // namespace

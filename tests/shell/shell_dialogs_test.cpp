@@ -1,8 +1,12 @@
 // The cross-promotion dialog, the promo pop-up, the exit dialog, the back key at home and the lifecycle.
 #include <fstream>
 
+#include <cmath>
+
+#include "platform/render/text_layout.h"
 #include "platform/services/immersive_mode.h"
 #include "shell/data/product_titles.h"
+#include "shell/data/theme_names.h"
 #include "shell/more_apps_dialog.h"
 #include "tests/shell/shell_rig.h"
 
@@ -46,6 +50,28 @@ TEST(MoreApps, TitlesTagAndExitTextsByLanguage) {
   }
 }
 
+TEST(MoreApps, TheTagTextLeansWithItsRibbonAndStaysOnItInEveryLanguage) {
+  ShellRig rig;
+  auto tag = std::dynamic_pointer_cast<Container>(rig.find("moreAppTag"));
+  ASSERT_TRUE(tag);
+  auto ribbon = tag->childByName("ribbon");
+  auto field = rig.text(tag, "txt");
+  ASSERT_TRUE(ribbon && field);
+  const Rect band = ribbon->getBounds(tag.get());
+  auto angle = [](const Matrix& m) { return std::atan2(m.b, m.a); };
+  for (std::string_view code : l10n::languageCodes()) {
+    rig.shell().state()._lang = std::string(code);
+    rig.shell().moreApps().moreAppDialogtxt();
+    rig.shell().moreApps().appNameMoreApps();
+    EXPECT_NEAR(angle(field->globalMatrix()), angle(ribbon->globalMatrix()), 1e-9) << code;
+    const Rect ink = field->matrix().mapRect(text::inkBounds(*field));
+    EXPECT_GE(ink.x, band.x) << code;
+    EXPECT_LE(ink.right(), band.right()) << code;
+    EXPECT_GE(ink.y, band.y) << code;
+    EXPECT_LE(ink.bottom(), band.bottom()) << code;
+  }
+}
+
 TEST(MoreApps, SlotsShowSixDifferentAppsAndATapLogsOneEventAndOpensOnePage) {
   ShellRig rig;
   rig.run("wait 300\n");
@@ -63,15 +89,15 @@ TEST(MoreApps, SlotsShowSixDifferentAppsAndATapLogsOneEventAndOpensOnePage) {
   EXPECT_NEAR(rig.find("containerMoreApp")->height(), 1.01 * 1920, 1e-6);
   const auto app4 = *more.slotApp(4);
   rig.run("tapname img4\nwait 50\n");
-  EXPECT_EQ(rig.flurryEvents().back(), "More App Link Clicked : " + app4.title);
+  EXPECT_EQ(rig.eventNames().back(), "More App Link Clicked : " + app4.title);
   EXPECT_EQ(rig.urls(), "_blank " + app4.link + "\n");
   // Reopened twice more, a tap still logs one event and opens one page.
   rig.run("back\ntapname btndialogno\ntapname start\nback\ntapname btndialogno\nwait 300\n");
   const auto now4 = *more.slotApp(4);
-  const auto events = rig.flurryEvents().size();
+  const auto events = rig.eventNames().size();
   rig.run("tapname img4\nwait 50\n");
-  EXPECT_EQ(rig.flurryEvents().size(), events + 1);
-  EXPECT_EQ(rig.flurryEvents().back(), "More App Link Clicked : " + now4.title);
+  EXPECT_EQ(rig.eventNames().size(), events + 1);
+  EXPECT_EQ(rig.eventNames().back(), "More App Link Clicked : " + now4.title);
   const std::string urls = rig.urls();
   EXPECT_EQ(std::count(urls.begin(), urls.end(), '\n'), 2);
 }
@@ -111,7 +137,7 @@ TEST(PromoPopup, OfferedUntilFollowedAndTheAnswerSurvivesARestart) {
     ShellRig rig({.dataDir = dir});
     rig.run("wait 300\ntapname start\nwait 50\n");
     EXPECT_NE(x(rig, "containerMoreApp"), 540);
-    EXPECT_GE(rig.count(rig.ads(), "call", "showBanner"), 1);
+    EXPECT_GE(rig.count(rig.ads(), "call", "showBannerAd"), 1);
     ASSERT_EQ(x(rig, "adcover"), 540);
     EXPECT_TRUE(rig.find("adcover")->visible());
     rig.run("tapname cancelbtn\n");  // nothing stored: offered again after back, No and start
@@ -166,6 +192,8 @@ TEST(BackKey, AtHomeOpensTheExitDialogOnceAndYesEndsTheApp) {
   rig.run("wait 16000\nback\n");                // again: one more attempt, no reshuffle
   EXPECT_EQ(attempts(), 2);
   EXPECT_EQ(x(rig, "containerMoreApp1"), 540);
+  EXPECT_TRUE(rig.runtime().adNetwork().fullScreenUp());  // the interstitial has loaded by now: it covers the dialog
+  rig.run("dismissad\n");
   EXPECT_EQ(rig.run("tapname btndialogyes\nwait 100\nscreenshot never.png\n"), 0);
   EXPECT_TRUE(rig.runtime().loop().quitRequested());
   EXPECT_FALSE(std::filesystem::exists(rig.dir() / "never.png"));

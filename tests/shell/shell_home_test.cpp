@@ -1,12 +1,15 @@
 // Start-up, the home grid, languages and locked pack thumbnails, on the real generated art.
 #include <cmath>
 
+#include "platform/backend/wheel_notches.h"
 #include "platform/input/touch_scroller.h"
 #include "shell/data/theme_catalogue.h"
+#include "shell/data/theme_names.h"
 #include "shell/home_grid.h"
 #include "shell/language_picker.h"
 #include "shell/theme_launcher.h"
 #include "shell/controls/drop_down.h"
+#include "shell/dialog_helpers.h"
 #include "tests/shell/shell_rig.h"
 
 using namespace frk;
@@ -24,26 +27,26 @@ TEST(StartUp, AnalyticsStartAndTheFirstHome) {
   EXPECT_EQ(calls[2], "flurry:logEvent:startup");
   EXPECT_EQ(calls[3], "flurry:logEvent:Desktop - Dressup App Started");
   EXPECT_EQ(calls[4], "ga:createTracker:");
-  EXPECT_EQ(rig.flurryEvents().back(), "Desktop - Device Language : en");
+  EXPECT_EQ(rig.eventNames().back(), "Desktop - Device Language : en");
   // The event service's key never reaches a log.
   EXPECT_EQ(app_test::readText(rig.dir() / "log" / "analytics.jsonl").find("KQZT7MB3NRW5HJD8XCFA"), std::string::npos);
   EXPECT_EQ(rig.traceLog().find("KQZT7MB3NRW5HJD8XCFA"), std::string::npos);
 
   auto& st = rig.shell().state();
   EXPECT_TRUE(st.homeScene);
-  EXPECT_EQ(shell::Frockora::_width, 1080);
-  EXPECT_EQ(shell::Frockora::_height, 1920);
+  EXPECT_EQ(rig.shell().screen().width, 1080);
+  EXPECT_EQ(rig.shell().screen().height, 1920);
   // The picker exists but is hidden; the more-apps dialog is over the first home, the banner hidden.
   EXPECT_FALSE(rig.shell().language().dropDwn()->clip()->visible());
-  EXPECT_TRUE(shell::Frockora::onScreen(*rig.find("containerMoreApp")));
-  EXPECT_EQ(rig.count(rig.ads(), "call", "hideBanner"), 1);
+  EXPECT_TRUE(shell::onScreen(*rig.find("containerMoreApp"), rig.shell().screen()));
+  EXPECT_EQ(rig.count(rig.ads(), "call", "hideBannerAd"), 1);
   EXPECT_TRUE(rig.runtime().loop().quitRequested() == false);
 }
 
 TEST(StartUp, ALandscapeScreenStillGivesPortraitMetrics) {
   ShellRig rig({.width = 1920, .height = 1080});
-  EXPECT_EQ(shell::Frockora::_width, 1080);
-  EXPECT_EQ(shell::Frockora::_height, 1920);
+  EXPECT_EQ(rig.shell().screen().width, 1080);
+  EXPECT_EQ(rig.shell().screen().height, 1920);
 }
 
 TEST(HomeGrid, GeometryWithTheLogoInEnglishAndWithoutItElsewhere) {
@@ -109,10 +112,10 @@ TEST(HomeGrid, PackThumbnailsAreLockedByPackUnlessTheirFolderExists) {
     EXPECT_EQ(t->alpha(), locked ? 0.5 : 1.0) << i;
   }
   // Locked thumbnails carry their pack's border; the last border of each pack is kept.
-  EXPECT_TRUE(rig.shell().grid().mcborder);
-  EXPECT_FALSE(rig.shell().grid().mcborder1);
-  EXPECT_TRUE(rig.shell().grid().mcborder2);
-  EXPECT_EQ(rig.shell().grid().lettBordermc->name(), ids[111]);
+  EXPECT_TRUE(rig.shell().grid().lastBorderOf(0));
+  EXPECT_FALSE(rig.shell().grid().lastBorderOf(1));
+  EXPECT_TRUE(rig.shell().grid().lastBorderOf(2));
+  EXPECT_EQ(rig.shell().grid().lastBorderedThumbnail()->name(), ids[111]);
   // A tap on a locked thumbnail opens no theme and sends no analytics.
   rig.dismissFirstDialogs();
   const auto before = rig.analytics().size();
@@ -120,6 +123,50 @@ TEST(HomeGrid, PackThumbnailsAreLockedByPackUnlessTheirFolderExists) {
   rig.run("tapname teenpartydressup\nwait 200\n");
   EXPECT_TRUE(rig.shell().state().homeScene);
   EXPECT_EQ(rig.analytics().size(), before);
+}
+
+TEST(HomeGrid, TheWheelTurnedTowardsTheUserShowsWhatLiesBelowAboutThreeLinesANotch) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  auto& grid = rig.shell().grid();
+  ASSERT_EQ(grid.scrollPosition().y, 0);
+  auto& input = rig.runtime().input();
+  input.wheel({540, 1200}, wheelNotches(1, 0));  // away from the user, at the top: nothing above
+  EXPECT_EQ(grid.scrollPosition().y, 0);
+  input.wheel({540, 1200}, wheelNotches(-1, 0));
+  const double moved = grid.scrollPosition().y;
+  // One line of the labels' text, in the content's units.
+  auto line = TextField::create();
+  line->setFormat(std::dynamic_pointer_cast<TextField>(grid.content()->childByName("label0"))->format());
+  line->setText("Ag");
+  EXPECT_GT(moved, 2.5 * line->textHeight());
+  EXPECT_LT(moved, 3.5 * line->textHeight());
+  input.wheel({540, 1200}, wheelNotches(1, 0));
+  EXPECT_EQ(grid.scrollPosition().y, 0);
+}
+
+TEST(HomeGrid, ThePromoBannersCoverNoLabelLineInAnyLanguage) {
+  ShellRig rig;
+  auto& grid = rig.shell().grid();
+  for (std::string_view code : l10n::languageCodes()) {
+    rig.shell().state()._lang = std::string(code);
+    rig.shell().language().updateLang();
+    const auto content = grid.content();
+    ASSERT_TRUE(content) << code;
+    for (const char* name : {"makeup_thumb", "contest_thumb"}) {
+      auto banner = std::dynamic_pointer_cast<Container>(content->childByName(name));
+      ASSERT_TRUE(banner) << code << " " << name;
+      // What the banner draws; the room it keeps around that is not drawn covers nothing.
+      const Rect drawn = banner->childByName("face")->getBounds(content.get());
+      for (std::size_t i = 0; i < rig.shell().catalogue().size(); ++i) {
+        auto label = content->childByName("label" + std::to_string(i));
+        ASSERT_TRUE(label) << code << " " << i;
+        const Rect lines = label->getBounds(content.get());
+        EXPECT_FALSE(lines.intersects(drawn)) << code << " label " << i << " (" << lines.bottom() << ") under " << name
+                                              << " (" << drawn.y << ")";
+      }
+    }
+  }
 }
 
 TEST(HomeGrid, AThumbnailWithoutArtGetsAPlaceholderThatStillOpensItsTheme) {
@@ -150,7 +197,7 @@ TEST(HomeGrid, AThumbnailWithoutArtGetsAPlaceholderThatStillOpensItsTheme) {
       << rig.traceLog();
   rig.dismissFirstDialogs();
   rig.run("tapname " + id + "\nwait 300\n");
-  EXPECT_EQ(rig.shell().state().curTheme, id);
+  EXPECT_EQ(rig.shell().theme().curTheme, id);
   EXPECT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
 }
 
@@ -166,11 +213,11 @@ TEST(Language, UnknownCodesFallBackToEnglishAfterTheFirstReport) {
     EXPECT_EQ(rig.shell().state()._lang, c.used) << c.device;
     const auto& cat = rig.shell().catalogue();
     EXPECT_EQ(cat.themeName[0] == cat.themeNameEng[0], c.name0 == 0) << c.device;
-    auto events = rig.flurryEvents();
+    auto events = rig.eventNames();
     EXPECT_EQ(events.back(), std::string("Desktop - Device Language : ") + c.device);
     // A later home entry reports the code in use.
     rig.shell().language().updateLang();
-    EXPECT_EQ(rig.flurryEvents().back(), std::string("Desktop - Device Language : ") + c.used);
+    EXPECT_EQ(rig.eventNames().back(), std::string("Desktop - Device Language : ") + c.used);
   }
 }
 

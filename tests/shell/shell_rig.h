@@ -21,6 +21,7 @@ struct RigOptions {
   std::string config;  // JSON text, empty for none
   std::filesystem::path dataDir;  // empty: a fresh one
   std::filesystem::path movie;    // the shell movie; empty: the generated one in the assets
+  std::filesystem::path assetsDir;  // empty: the generated assets
 };
 
 class ShellRig {
@@ -30,7 +31,7 @@ class ShellRig {
     app::Options opt;
     opt.headless = true;
     opt.dataDir = dir_;
-    opt.assetsDir = FRK_ASSETS_DIR;
+    opt.assetsDir = o.assetsDir.empty() ? std::filesystem::path(FRK_ASSETS_DIR) : o.assetsDir;
     opt.lang = o.lang;
     opt.cpu = o.cpu;
     opt.screenWidth = o.width;
@@ -74,11 +75,16 @@ class ShellRig {
       if (l.value(key, "") == value) ++n;
     return n;
   }
-  std::vector<std::string> flurryEvents() {
+  // The names of the events sent to the event-analytics service.
+  std::vector<std::string> eventNames() {
     std::vector<std::string> out;
     for (const auto& l : analytics())
       if (l.value("service", "") == "flurry" && l.value("call", "") == "logEvent") out.push_back(l.value("name", ""));
     return out;
+  }
+  // Closes the full-screen advert that an interstitial attempt may have put over the app.
+  void dismissAdvert() {
+    if (rt_->adNetwork().fullScreenUp()) run("dismissad\n");
   }
   // Closes the first home's more-apps dialog and the promo pop-up it offers.
   void dismissFirstDialogs() {

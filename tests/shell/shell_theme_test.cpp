@@ -14,6 +14,7 @@
 #include "shell/snapshot_saver.h"
 #include "shell/theme_launcher.h"
 #include "tests/shell/shell_rig.h"
+#include "theme_runtime/dressup_document.h"
 #include "themes/theme_registry.h"
 
 using namespace frk;
@@ -29,7 +30,9 @@ Point open(ShellRig& rig, const std::string& id) {
   const Rect b = t->getBounds(nullptr);
   if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
   const Point at = rig.shell().grid().scrollPosition();
+  rig.dismissAdvert();  // an advert the last leaving attempt opened
   rig.run("tapname " + id + "\nwait 300\n");
+  rig.dismissAdvert();
   return at;
 }
 }  // namespace
@@ -41,13 +44,14 @@ TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) 
   EXPECT_GT(rig.shell().grid().scrollPosition().y, 100);
   const Point scrolled = open(rig, "dressupanimalsbear");
   auto& st = rig.shell().state();
+  auto& theme = rig.shell().theme();
   ASSERT_FALSE(st.homeScene);
-  EXPECT_EQ(st.curTheme, "dressupanimalsbear");
-  EXPECT_EQ(st.themeNo, 50);
-  EXPECT_FALSE(st.loadExtMovie);
+  EXPECT_EQ(theme.curTheme, "dressupanimalsbear");
+  EXPECT_EQ(theme.themeIndex, 50);
+  EXPECT_FALSE(theme.loadExtMovie);
   ASSERT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
   // Fitted to cover the stage, its own save, hide and show buttons hidden, ours on top.
-  auto movie = st.mcExt;
+  auto movie = theme.mcExt;
   EXPECT_GE(movie->width() + 1e-6, 1080);
   EXPECT_GE(movie->height() + 1e-6, 1920);
   EXPECT_FALSE(movie->childByName("btnhide")->visible());
@@ -65,7 +69,7 @@ TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) 
   // The analytics of a launch.
   const auto lines = rig.analytics();
   EXPECT_EQ(rig.count(lines, "action", "Bear Dress Up") + rig.count(lines, "call", "trackEvent") > 0, true);
-  EXPECT_EQ(rig.flurryEvents().back(), "Desktop - Theme : dressupanimalsbear");
+  EXPECT_EQ(rig.eventNames().back(), "Desktop - Theme : dressupanimalsbear");
   EXPECT_EQ(lines.back().value("page", ""), "Desktop - Theme : dressupanimalsbear");
   // The category buttons work inside the app.
   rig.run("tapname btnhat\n");
@@ -125,6 +129,16 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     std::optional<std::string> packMovie;  // the bytes in the pack folder; none: the folder is empty
     const char* why;
   };
+  // The generated assets without one built-in movie, as a build that lacks it would ship them.
+  auto assetsWithout = [](const std::string& movie) {
+    const std::filesystem::path from = FRK_ASSETS_DIR, to = app_test::freshDir("assets");
+    for (const auto& e : std::filesystem::directory_iterator(from))
+      if (e.path().filename() != "movies") std::filesystem::create_symlink(e.path(), to / e.path().filename());
+    std::filesystem::create_directories(to / "movies");
+    for (const auto& e : std::filesystem::directory_iterator(from / "movies"))
+      if (e.path().filename() != movie) std::filesystem::create_symlink(e.path(), to / "movies" / e.path().filename());
+    return to;
+  };
   const auto& ids = catalogue::themeIds();
   // A built-in theme whose movie this build does not have.
   const int artist = int(std::ranges::find(ids, "dressupkidsArtist") - ids.begin());
@@ -141,12 +155,14 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
       std::filesystem::create_directories(folder);
       if (c.packMovie) app_test::writeText(folder / (id + kMovieExtension), *c.packMovie);
     }
-    ShellRig rig({.dataDir = dir});
+    RigOptions options{.dataDir = dir};
+    if (c.index <= shell::kLastBuiltIn) options.assetsDir = assetsWithout(id + kMovieExtension);
+    ShellRig rig(options);
     rig.dismissFirstDialogs();
     open(rig, id);
     rig.run("wait 300\n");
     auto& launcher = rig.shell().launcher();
-    EXPECT_EQ(rig.shell().state().curTheme, id);
+    EXPECT_EQ(rig.shell().theme().curTheme, id);
     EXPECT_TRUE(rig.shell().state().homeScene) << id;
     EXPECT_EQ(rig.shell().root().currentScene(), "MainScene") << id;
     EXPECT_FALSE(launcher.themeShown()) << id;
@@ -160,6 +176,56 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     EXPECT_NE(log.substr(line, log.find('\n', line) - line).find(c.why), std::string::npos) << log.substr(line, 300);
     EXPECT_NE(log.find("theme: back to the home screen from \"" + id + "\""), std::string::npos) << id;
   }
+}
+
+// Every built-in row opens from the home grid with one tap on its thumbnail, and its first category
+// button cycles inside the app.
+TEST(Launch, EveryCatalogueRowOpensFromTheGridWithOneTapAndPlays) {
+  ShellRig rig;
+  rig.dismissFirstDialogs();
+  const auto& ids = catalogue::themeIds();
+  for (const auto& row : theme::allRows()) {
+    if (row.catalogueIndex < 0 || row.catalogueIndex > shell::kLastBuiltIn) continue;  // packs: their own test
+    ASSERT_EQ(ids[std::size_t(row.catalogueIndex)], row.themeId) << row.prefix;
+    open(rig, row.themeId);
+    ASSERT_TRUE(rig.shell().launcher().themeShown()) << row.themeId << "\n" << rig.traceLog();
+    EXPECT_EQ(rig.shell().theme().themeIndex, row.catalogueIndex);
+    auto movie = rig.shell().theme().mcExt;
+    EXPECT_EQ(movie->className(), "DressupDocumentClass") << row.themeId;
+    auto stage = std::dynamic_pointer_cast<Container>(movie->childByName("zoomall"));
+    ASSERT_TRUE(stage) << row.themeId;
+    const auto& first = row.categories.front();
+    rig.run("tapname " + first.button + "\n");
+    EXPECT_TRUE(stage->childByName(first.items[1])->visible()) << row.themeId;
+    EXPECT_FALSE(stage->childByName(first.items[0])->visible()) << row.themeId;
+    rig.run("tapname btnHome\nwait 300\n");
+    ASSERT_TRUE(rig.shell().state().homeScene) << row.themeId;
+  }
+  EXPECT_EQ(rig.traceLog().find("could not be opened"), std::string::npos);
+  EXPECT_EQ(rig.traceLog().find("no item"), std::string::npos);
+  EXPECT_EQ(rig.traceLog().find("the movie has no"), std::string::npos);
+}
+
+// A movie no catalogue entry opens runs by itself and plays with its own buttons.
+TEST(Launch, TheFairyTaleMovieRunsByItself) {
+  const theme::ThemeRow& row = *theme::rowByPrefix("dprfairytale");
+  ShellRig rig({.movie = std::filesystem::path(FRK_ASSETS_DIR) / "movies" / (row.movieFile + kMovieExtension)});
+  auto root = rig.runtime().movie()->root();
+  ASSERT_TRUE(root);
+  auto* doc = dynamic_cast<theme::DressupDocumentClass*>(root->logic());
+  ASSERT_NE(doc, nullptr);
+  auto stage = std::dynamic_pointer_cast<Container>(root->childByName("zoomall"));
+  ASSERT_TRUE(stage);
+  rig.run("tapname btnobject\ntapname btnobject\n");
+  EXPECT_TRUE(stage->childByName("object3")->visible());
+  const double fit = stage->scaleX();
+  rig.run("pinch 540 960 2\nwait 100\n");
+  EXPECT_GT(stage->scaleX(), fit);
+  rig.run("doubletap 540 960\nwait 300\n");
+  EXPECT_EQ(stage->scaleX(), fit);
+  rig.run("tapname btnsave\nwait 3000\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rig.dir() / "gallery"), {}), 1);
+  EXPECT_TRUE(stage->childByName("object3")->visible());
 }
 
 TEST(Pacing, ThroughTheShellOpeningAndLeavingWithinFifteenSeconds) {
@@ -269,7 +335,7 @@ TEST(Save, ThePngSaveDrawsEachPictureOnAClearedCanvas) {
   EXPECT_GT(painted(*first), 0);
 
   // With the whole stage hidden, nothing of the first picture may show through in the second.
-  auto stage = std::dynamic_pointer_cast<Container>(rig.shell().state().mcExt->childByName("zoomall"));
+  auto stage = std::dynamic_pointer_cast<Container>(rig.shell().theme().mcExt->childByName("zoomall"));
   ASSERT_TRUE(stage);
   for (const auto& part : stage->children()) part->setVisible(false);
   saver.saveImage(rig.find("SaveBtn"));
@@ -282,16 +348,20 @@ TEST(Save, ThePngSaveDrawsEachPictureOnAClearedCanvas) {
   EXPECT_EQ(rig.traceLog().find("encoding failed"), std::string::npos);
 }
 
-TEST(Launch, EveryThemeOfTheAnimeAnimalAndBestFriendsFamiliesOpensAndPlays) {
+TEST(Launch, EveryBuiltInThemeWithARowOpensAndPlays) {
   ShellRig rig;
   rig.dismissFirstDialogs();
   auto& launcher = rig.shell().launcher();
-  for (int index : {0, 1, 2, 3, 4, 10, 11, 12, 13, 14, 46, 47, 48, 49, 50}) {
+  for (const auto& row : theme::allRows()) {
+    if (row.catalogueIndex < 0 || row.catalogueIndex > shell::kLastBuiltIn) continue;  // packs: their own test
+    const int index = row.catalogueIndex;
+    const std::string id = rig.shell().catalogue().themeIds[std::size_t(index)];
+    EXPECT_EQ(id, row.themeId) << row.prefix;
     launcher.gotoGame(index);
     rig.run("wait 300\n");
-    const std::string id = rig.shell().catalogue().themeIds[std::size_t(index)];
+    rig.dismissAdvert();  // the opening attempt's, when the pacing let it through
     ASSERT_TRUE(launcher.themeShown()) << id << "\n" << rig.traceLog();
-    auto movie = rig.shell().state().mcExt;
+    auto movie = rig.shell().theme().mcExt;
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << id;
     // The first category's button cycles its list inside the app.
     const auto& first = theme::rowByThemeId(id)->categories.front();

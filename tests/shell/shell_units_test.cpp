@@ -8,16 +8,22 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ads_wrapper.h"
+#include "platform/loop/trace.h"
+#include "packs/rigging_table.h"
 #include "platform/display/stage.h"
 #include "platform/loop/event_loop.h"
 #include "shell/catalogue.h"
-#include "shell/dialog_texts.h"
+#include "shell/data/dialog_texts.h"
+#include "shell/data/download_texts.h"
 #include "shell/interstitial_pacing.h"
+#include "shell/language_picker.h"
 #include "shell/more_apps_dialog.h"
 #include "shell/screen_metrics.h"
+#include "tests/ads/ads_rig.h"
 
 using namespace frk;
 using namespace frk::shell;
+using namespace frk::l10n;
 
 TEST(ScreenMetrics, ComeFromThePlatformAndAreAlwaysPortrait) {
   struct Case {
@@ -44,23 +50,22 @@ TEST(ScreenMetrics, ComeFromThePlatformAndAreAlwaysPortrait) {
 }
 
 namespace {
-struct PacingRig {
-  EventLoop loop{TimeMode::Virtual, 60};
-  StagePtr stage = Stage::create(1080, 1920);
-  std::vector<nlohmann::json> calls;
-  ads::AdService service{true, [this](const nlohmann::json& j) { calls.push_back(j); }};
-  ads::AdsWrapper wrapper{*stage, service, "app", "banner", "inter", std::nullopt, "exit", std::nullopt};
-  InterstitialPacing pacing{*stage, wrapper};
-  PacingRig() {
+struct PacingRig : ads_test::AdsRig {
+  explicit PacingRig(const std::string& settings = "") : AdsRig(settings) {
     pacing.listenOnStage();
     pacing.callInit();
   }
   int count(const char* call) const {
     int n = 0;
-    for (const auto& c : calls)
+    for (const auto& c : lines)
       if (c.value("call", "") == call) ++n;
     return n;
   }
+  bool bannerOnScreen() const {
+    auto strip = find(ads::view_names::kBanner);
+    return strip && strip->visible() && strip->stage();
+  }
+  InterstitialPacing pacing{*stage, wrapper};
 };
 }  // namespace
 
@@ -93,19 +98,42 @@ TEST(InterstitialPacing, TheGateOpensFifteenSecondsAfterAnAllowedAttemptOnly) {
 
 TEST(InterstitialPacing, AnAttemptHidesTheBannerAndTheClosingEventShowsItAgain) {
   PacingRig rig;
-  EXPECT_TRUE(rig.wrapper.bannerShown());
-  rig.calls.clear();
+  const std::size_t from = rig.lines.size();
   rig.pacing.fn_showInterstitialAd();
-  // No advert loads here: the interstitial closes at once and the banner comes back within the call.
-  std::vector<std::string> seq;
-  for (const auto& c : rig.calls) seq.push_back(c.value("call", c.value("event", "")));
-  EXPECT_EQ(seq, (std::vector<std::string>{"hideBanner", "showInter", "AddWebView", "interAdClosed", "showBanner"}));
-  EXPECT_TRUE(rig.wrapper.bannerShown());
-  rig.calls.clear();
+  // Nothing has loaded yet: the interstitial closes at once and the banner comes back within the call.
+  EXPECT_EQ(rig.tokens(from),
+            (std::vector<std::string>{"banner hideBannerAd()", "banner hide", "interstitial showInter()",
+                                      "interstitial \"AddWebView\"", "interstitial \"interAdClosed\"",
+                                      "banner showBannerAd()", "banner show"}));
+  rig.lines.clear();
   Event e(ads::events::kShowInterstitialAd);  // any code on the stage may ask: same pacing
   rig.stage->dispatchEvent(e);
   EXPECT_EQ(rig.count("showInter"), 0);
-  EXPECT_EQ(rig.count("showBanner"), 1);
+  EXPECT_EQ(rig.count("showBannerAd"), 1);
+
+  // Once filled, the banner is on screen; an allowed attempt shows the interstitial over it, hidden,
+  // and its close brings the banner back.
+  rig.loop.advance(1000);
+  EXPECT_TRUE(rig.bannerOnScreen());
+  rig.loop.advance(15000);
+  rig.pacing.fn_showInterstitialAd();
+  EXPECT_TRUE(rig.network.fullScreenUp());
+  EXPECT_FALSE(rig.bannerOnScreen());
+  rig.loop.advance(3000);
+  EXPECT_FALSE(rig.network.fullScreenUp());
+  EXPECT_TRUE(rig.bannerOnScreen());
+}
+
+TEST(InterstitialPacing, TheBannerHeightIsReadOnItsArrivalAndIsZeroWithoutASize) {
+  for (const auto& [settings, line] : {std::pair{"", "ads: banner received, 150 px high"},
+                                       std::pair{R"({"ads": {"throwAt": "banner.size"}})", "ads: banner received, 0 px high"}}) {
+    PacingRig rig(settings);
+    std::string traced;
+    auto previous = setTraceSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
+    rig.loop.advance(1000);
+    setTraceSink(previous);
+    EXPECT_NE(traced.find(line), std::string::npos) << settings << traced;
+  }
 }
 
 TEST(Shuffle, FisherYatesFromTheLastIndexDown) {
@@ -153,6 +181,12 @@ TEST(Catalogue, RangesFolderAndBorders) {
       EXPECT_EQ(packBorderFor(c.index), c.border) << c.index;
     }
   }
+  EXPECT_EQ(kLastBuiltIn, 55);
+  // The shell rigs exactly the movies that have a rigging table: 61-111; it fits 0-60 itself.
+  for (int i = 0; i < int(cat.size()); ++i) {
+    EXPECT_EQ(riggedByShell(i), i >= 61) << i;
+    EXPECT_EQ(riggedByShell(i), packs::riggingTableFor(cat.themeIds[std::size_t(i)]) != nullptr) << i;
+  }
 }
 
 TEST(DialogTexts, ByLanguageWithEnglishFallbackAndFontKind) {
@@ -165,6 +199,7 @@ TEST(DialogTexts, ByLanguageWithEnglishFallbackAndFontKind) {
   };
   for (const Case& c : {Case{"en", "More Apps", "No", "Yes", false}, Case{"ja", "より多くのアプリケーション", "いいえ", "はい", true},
                         Case{"zh-TW", "更多應用程序", "沒", "是", true}, Case{"zh", "更多应用程序", "没", "是", true},
+                        Case{"zh-CN", "更多應用程序", "没", "是", true},
                         Case{"ru", "больше приложений", "Нет", "Да", true}, Case{"ko", "더 많은 애플 리케이션", "없음", "그래", true},
                         Case{"no", "Flere apper", "nei", "ja", false}, Case{"el", "More Apps", "No", "Yes", false}}) {
     EXPECT_EQ(moreAppsTag(c.code), c.tag) << c.code;
@@ -174,4 +209,25 @@ TEST(DialogTexts, ByLanguageWithEnglishFallbackAndFontKind) {
   }
   // The Korean question keeps its two blanks after the first full stop.
   EXPECT_NE(exitTexts("ko").question.find(".  "), std::string_view::npos);
+}
+
+TEST(DownloadTexts, ByLanguageWithEnglishFallback) {
+  for (const auto& [code, text] : {std::pair{"en", "Downloading..."}, std::pair{"fr", "Téléchargement..."},
+                                   std::pair{"zh", "正在下载..."}, std::pair{"zh-CN", "正在下载..."},
+                                   std::pair{"zh-TW", "正在下載..."}, std::pair{"el", "Downloading..."},
+                                   std::pair{"", "Downloading..."}})
+    EXPECT_EQ(downloadingText(code), text) << code;
+}
+
+TEST(LanguagePicker, TheHeaderThenEveryOfferedLanguageInItsPlace) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const auto& r : languageRows()) rows.emplace_back(r->label, r->data);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"--- Select Language ---", ""}, {"English", "en"},    {"Spanish", "es"},  {"Simplified Chinese", "zh"},
+      {"Japanese", "ja"},              {"Korean", "ko"},     {"French", "fr"},   {"German", "de"},
+      {"Italian", "it"},               {"Portuguese", "pt"}, {"Danish", "da"},   {"Finnish", "fi"},
+      {"Dutch", "nl"},                 {"Norwegian", "no"},  {"Swedish", "sv"},  {"Chinese(TR)", "zh-TW"},
+      {"Turkish", "tr"},               {"Russian", "ru"},
+  };
+  EXPECT_EQ(rows, expected);
 }

@@ -61,6 +61,7 @@ TEST(ThemeCatalogue, OddlySpeltIdsStayAsShipped) {
   for (const auto& c : cases) EXPECT_EQ(themeIds()[c.index], c.id) << c.index;
 }
 
+// Fixed English names, among them the ones that correct their ids' misspellings.
 TEST(ThemeCatalogue, FixedEnglishNames) {
   const struct {
     std::size_t index;
@@ -70,16 +71,12 @@ TEST(ThemeCatalogue, FixedEnglishNames) {
       {14, "Anime Rockstar"},
       {65, "Warrior kiss"},
       {94, "Let's Punk It Up!"},
+      {61, "Santa Claus"},        // SantaClause
+      {70, "Matador Kiss"},       // MetadorKiss
+      {82, "Construction Girl"},  // qx2CostructiongirlView
+      {110, "Indian Wedding"},    // IndianWadding
   };
   for (const auto& c : cases) EXPECT_EQ(englishNames()[c.index], c.name) << c.index;
-}
-
-// Display names correct the ids' misspellings.
-TEST(ThemeCatalogue, EnglishNamesAreSpeltProperly) {
-  EXPECT_EQ(englishNames()[61], "Santa Claus");
-  EXPECT_EQ(englishNames()[70], "Matador Kiss");
-  EXPECT_EQ(englishNames()[82], "Construction Girl");
-  EXPECT_EQ(englishNames()[110], "Indian Wedding");
 }
 
 }  // namespace

@@ -109,7 +109,9 @@ TEST_F(ShellMovie, TitleBlocksUseTheEmbeddedFontAndTheDevicesFonts) {
   EXPECT_TRUE(one->embedFonts());
   EXPECT_EQ(one->format().font, "MyFont");
   EXPECT_FALSE(two->embedFonts());
-  EXPECT_NEAR(placed("containerMoreApp/moreAppTag/txt")->rotation(), -6, 0.01);
+  // The tag tilts as a whole; its text stands level in it, whatever its font.
+  EXPECT_NEAR(placed("containerMoreApp/moreAppTag")->rotation(), -6, 0.01);
+  EXPECT_EQ(placed("containerMoreApp/moreAppTag/txt")->rotation(), 0);
 }
 
 enum class Origin { TopLeft, Centre, TopCentre };
@@ -124,8 +126,8 @@ struct Anchor {
 TEST_F(ShellMovie, ReferencePointsSitWhereTheShellPlacesThem) {
   const Anchor cases[] = {
       {"dialogBoxViewBlue", Origin::TopLeft, 1080, 1920},
-      {"makeup_thumb", Origin::TopCentre, 918, 230},
-      {"contest_thumb", Origin::TopCentre, 918, 230},
+      {"makeup_thumb", Origin::TopCentre, 918, 310},
+      {"contest_thumb", Origin::TopCentre, 918, 310},
       {"emptySpace", Origin::TopLeft, 10, 10},
       {"pbcontainer", Origin::TopLeft, 1080, 120},
       {"containerMoreAppCover", Origin::Centre, 1200, 2100},

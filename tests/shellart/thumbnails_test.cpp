@@ -8,6 +8,7 @@
 #include "generated_art.h"
 #include "platform/display/shape.h"
 #include "shell/data/theme_catalogue.h"
+#include "themes/theme_registry.h"
 #include "tools/artgen/shell_thumb_look.h"
 
 using frk::testing::generatedArt;
@@ -49,40 +50,53 @@ TEST(Thumbnails, EveryCatalogueThemeHasASquareCardWithoutText) {
   }
 }
 
-TEST(Thumbnails, FamiliesAndThemesComeFromTheIdsWords) {
+TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
   using artgen::Backdrop;
-  using artgen::Family;
+  using artgen::Cast;
   using artgen::Hat;
   struct Case {
     const char* id;
-    Family family;
+    Cast cast;
     std::size_t figures;
     std::function<bool(const artgen::ThumbLook&)> shows;
   };
   const auto hat = [](Hat h) { return [h](const artgen::ThumbLook& l) { return l.figures[0].hat == h; }; };
   const auto place = [](Backdrop b) { return [b](const artgen::ThumbLook& l) { return l.backdrop == b; }; };
   const Case cases[] = {
-      {"dressupbffmermaid", Family::BestFriends, 2, [](const auto& l) { return l.figures[1].outfit.garment == artgen::Garment::MermaidTail; }},
-      {"velvoriacouplebeach", Family::KissingCouple, 2, [](const auto& l) { return l.leanIn && l.backdrop == Backdrop::Beach; }},
-      {"dressupcoupleoffice", Family::Couple, 2, [](const auto& l) { return l.figures[1].kind == art::FigureKind::Boy; }},
-      {"dressupanimekimono", Family::Anime, 1, [](const auto& l) { return l.figures[0].face == artgen::FaceStyle::Anime; }},
-      {"dressupprincessarabian", Family::Princess, 1, hat(Hat::Crown)},
-      {"dressupkidshalloween", Family::Kid, 1, hat(Hat::Witch)},
-      {"dressupanimalsbear", Family::Animal, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Bear; }},
-      {"dressuppetspanda", Family::Pet, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Panda; }},
-      {"qx2NurseView", Family::Girl, 1, hat(Hat::Nurse)},
-      {"SantaClause", Family::Girl, 1, hat(Hat::Santa)},
-      {"dressupforgirls2winter", Family::Girl, 1, place(Backdrop::Snow)},
-      {"dressupprincessredindian", Family::Princess, 1, hat(Hat::Feather)},
-      {"BridesmaidBff", Family::BestFriends, 2, hat(Hat::FlowerCrown)},
+      {"dressupbffmermaid", Cast::BestFriends, 2, [](const auto& l) { return l.figures[1].outfit.garment == artgen::Garment::MermaidTail; }},
+      {"velvoriacouplebeach", Cast::KissingCouple, 2, [](const auto& l) { return l.leanIn && l.backdrop == Backdrop::Beach; }},
+      {"dressupcoupleoffice", Cast::Couple, 2, [](const auto& l) { return l.figures[1].kind == art::FigureKind::Boy; }},
+      {"dressupanimekimono", Cast::Anime, 1, [](const auto& l) { return l.figures[0].face == artgen::FaceStyle::Anime; }},
+      {"dressupprincessarabian", Cast::Princess, 1, hat(Hat::Crown)},
+      {"dressupkidshalloween", Cast::Kid, 1, hat(Hat::Witch)},
+      {"dressupanimalsbear", Cast::Animal, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Bear; }},
+      {"dressuppetspanda", Cast::Pet, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Panda; }},
+      {"qx2NurseView", Cast::Girl, 1, hat(Hat::Nurse)},
+      {"SantaClause", Cast::Girl, 1, hat(Hat::Santa)},
+      {"dressupforgirls2winter", Cast::Girl, 1, place(Backdrop::Snow)},
+      {"dressupprincessredindian", Cast::Princess, 1, hat(Hat::Feather)},
+      {"BridesmaidBff", Cast::BestFriends, 2, hat(Hat::FlowerCrown)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     const artgen::ThumbLook look = artgen::thumbLook(c.id, 0);
-    EXPECT_EQ(look.family, c.family);
+    EXPECT_EQ(look.cast, c.cast);
     ASSERT_EQ(look.figures.size(), c.figures);
     EXPECT_TRUE(c.shows(look));
   }
+}
+
+// A built-in theme's cast is its row's business alone; a pack theme, which has no row, is in the packs'
+// table. So every catalogue id is known to exactly one of the two.
+TEST(Thumbnails, EveryCatalogueThemeHasItsCastFromItsRowOrFromThePacksTableNeverBoth) {
+  for (std::string_view id : catalogue::themeIds()) {
+    const theme::ThemeRow* row = theme::rowByThemeId(id);
+    const auto pack = artgen::packCastOf(id);
+    EXPECT_NE(row != nullptr, pack.has_value()) << id;
+    if (row) EXPECT_EQ(artgen::castOf(id), artgen::castOfFamily(row->family)) << id;
+    else EXPECT_EQ(artgen::castOf(id), pack) << id;
+  }
+  EXPECT_FALSE(artgen::castOf("nosuchtheme"));
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // spelt as the row spells it, and the art is laid out the way the runtime expects to find it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
+#include "tests/packs/installed_packs.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_registry.h"
@@ -19,7 +21,9 @@ namespace {
 
 constexpr double kW = 1080, kH = 1920;
 
+// The first pack's movies come in its archive, the others with the app.
 std::string moviePath(const ThemeRow& row) {
+  if (packs::packOf(row.catalogueIndex)) return packs_test::installedMovie(row.catalogueIndex, row.themeId).string();
   return std::string(FRK_ASSETS_DIR) + "/movies/" + row.movieFile + kMovieExtension;
 }
 
@@ -150,19 +154,23 @@ std::string rowName(const ::testing::TestParamInfo<std::size_t>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, ThemeMovie, ::testing::Range<std::size_t>(0, theme::allRows().size()), rowName);
 
-TEST(TwoFigureMovies, CategoriesOneToSixDressTheLeftGirlAndTheRestTheRightOne) {
+TEST(TwoFigureMovies, TheLeftColumnDressesTheLeftFigureAndTheRightColumnTheRightOne) {
   int rows = 0;
   for (const auto& row : theme::allRows()) {
-    if (row.figures != 2) continue;
+    if (row.figures != 2 || row.family == theme::Family::KissingCouple) continue;
     ++rows;
     LoadedMovie m(row);
     ASSERT_NE(m.zoomall, nullptr) << row.movieFile;
-    for (std::size_t c = 0; c < row.categories.size(); ++c) {
-      for (const auto& name : row.categories[c].items) {
+    for (const auto& c : row.categories) {
+      const bool left = std::find(row.leftColumn.begin(), row.leftColumn.end(), c.button) != row.leftColumn.end();
+      for (const auto& name : c.items) {
+        // A real item that lists of both figures share is worn by the figure its own word belongs to.
+        const std::string stem = name.substr(0, name.find_last_not_of("0123456789") + 1);
+        if (stem != c.word && row.categoryIndex(stem) >= 0) continue;
         const auto b = m.zoomall->childByName(name)->boundsIn(m.zoomall.get());
         if (!b) continue;  // a blank
         const double centre = b->x + b->w / 2;
-        if (c < 6) {
+        if (left) {
           EXPECT_LT(centre, kW / 2) << row.movieFile << ": " << name;
         } else {
           EXPECT_GT(centre, kW / 2) << row.movieFile << ": " << name;
@@ -171,6 +179,44 @@ TEST(TwoFigureMovies, CategoriesOneToSixDressTheLeftGirlAndTheRestTheRightOne) {
     }
   }
   EXPECT_GT(rows, 0);
+}
+
+TEST(CoupleMovies, TheShoppingBlankIsARealNecklaceOnTheGirl) {
+  const ThemeRow* row = theme::rowByPrefix("dcshopping");
+  ASSERT_NE(row, nullptr);
+  LoadedMovie m(*row);
+  ASSERT_NE(m.zoomall, nullptr);
+  EXPECT_EQ(childrenNamed(*m.zoomall, "necklace5"), 1u);  // one child closes four lists
+  const auto b = m.zoomall->childByName("necklace5")->boundsIn(m.zoomall.get());
+  ASSERT_TRUE(b) << "necklace5 has art";
+  EXPECT_GT(b->x + b->w / 2, kW / 2);  // the girl's necklace, though the boy's glasses list it first
+}
+
+// A kissing couple: the man stands on the side of the column that holds his buttons, and wears the
+// things whose words name him; every other thing is the woman's.
+TEST(KissingCoupleMovies, HisThingsAreOnTheManBesideHisColumnAndTheRestOnTheWoman) {
+  int rows = 0;
+  for (const auto& row : theme::allRows()) {
+    if (row.family != theme::Family::KissingCouple) continue;
+    ++rows;
+    bool manLeft = false;
+    for (const auto& c : row.categories)
+      if (c.word.starts_with("boy"))
+        manLeft = std::find(row.leftColumn.begin(), row.leftColumn.end(), c.button) != row.leftColumn.end();
+    LoadedMovie m(row);
+    ASSERT_NE(m.zoomall, nullptr) << row.movieFile;
+    EXPECT_NE(m.zoomall->childByName("figureleft"), nullptr) << row.movieFile;
+    EXPECT_NE(m.zoomall->childByName("figureright"), nullptr) << row.movieFile;
+    for (const auto& c : row.categories) {
+      const bool leftSide = c.word.starts_with("boy") == manLeft;
+      for (const auto& name : c.items) {
+        const auto b = m.zoomall->childByName(name)->boundsIn(m.zoomall.get());
+        if (!b) continue;  // the blank
+        EXPECT_EQ(b->x + b->w / 2 < kW / 2, leftSide) << row.movieFile << ": " << name;
+      }
+    }
+  }
+  EXPECT_EQ(rows, 5);
 }
 
 TEST(LegacyMovie, ButtonsStandInTwoTidyColumnsBesideTheFigure) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
 #include "platform/loop/trace.h"
 #include "theme_runtime/dressup_core.h"
+#include "shell/data/theme_catalogue.h"
 #include "themes/theme_registry.h"
 
 using namespace frk;
@@ -30,6 +32,19 @@ ClipPtr stageFor(const ThemeRow& row) {
     }
   return stage;
 }
+
+// A row's stage with the core set up on it and showing the start look.
+struct Dressed {
+  explicit Dressed(const ThemeRow& row) : stage(stageFor(row)), core(row) {
+    core.setUp(*stage);
+    core.showStartLook();
+  }
+  void tap(const std::string& word, int times = 1) {
+    for (int i = 0; i < times; ++i) core.cycle(std::size_t(core.row().categoryIndex(word)));
+  }
+  ClipPtr stage;
+  DressupCore core;
+};
 
 std::set<std::string> shown(const Container& stage) {
   std::set<std::string> out;
@@ -99,61 +114,271 @@ INSTANTIATE_TEST_SUITE_P(BuiltInRows, EveryRow, ::testing::ValuesIn([] {
                          }()),
                          [](const auto& info) { return info.param->prefix + (info.param->legacy ? "_legacy" : ""); });
 
-TEST(Rows, RegistryKeysAndCatalogueEntries) {
-  struct Case {
-    const char* themeId;
-    const char* prefix;
-    int index;
-    std::size_t categories, left, right;
-  };
-  for (const Case& k : {Case{"nimbravarockstar", "darockstar", 14, 10, 5, 5}, Case{"animemermaid", "damermaid", 13, 9, 5, 4},
-                        Case{"dressupanimecollege", "dacollege", 12, 9, 5, 4}, Case{"dressupanimekimono", "dakimono", 10, 8, 4, 4},
-                        Case{"dressupanimalsbear", "danbear", 50, 8, 4, 4}, Case{"dressupbffbirthdayparty", "dfbirthday", 0, 11, 6, 5},
-                        Case{"dressupbffpunk", "dfpunk", 4, 12, 6, 6}}) {
-    const ThemeRow* r = rowByThemeId(k.themeId);
-    ASSERT_NE(r, nullptr) << k.themeId;
-    EXPECT_EQ(r, rowByPrefix(k.prefix));
-    EXPECT_EQ(r->catalogueIndex, k.index);
-    EXPECT_EQ(r->categories.size(), k.categories);
-    EXPECT_EQ(r->leftColumn.size(), k.left);
-    EXPECT_EQ(r->rightColumn.size(), k.right);
+// Every key finds its own row: prefixes (the legacy movie's aside, which borrows one), movie files and
+// theme ids are each unique. A catalogue row's movie file is its theme id, since the shell loads it by id.
+TEST(Rows, KeysAreUniqueAndFindTheirOwnRow) {
+  std::set<std::string> prefixes, files, ids;
+  for (const auto& r : allRows()) {
+    SCOPED_TRACE(r.prefix + (r.legacy ? " (legacy)" : ""));
+    EXPECT_NE(r.family, Family::None);
+    ASSERT_FALSE(r.movieFile.empty());
+    EXPECT_TRUE(files.insert(r.movieFile).second);
+    EXPECT_EQ(rowByMovieFile(r.movieFile), &r);
+    if (!r.legacy) {
+      EXPECT_TRUE(prefixes.insert(r.prefix).second);
+      EXPECT_EQ(rowByPrefix(r.prefix), &r);
+    }
+    EXPECT_EQ(r.themeId.empty(), r.catalogueIndex < 0);
+    if (r.themeId.empty()) continue;
+    EXPECT_TRUE(ids.insert(r.themeId).second);
+    EXPECT_EQ(rowByThemeId(r.themeId), &r);
+    EXPECT_EQ(r.movieFile, r.themeId);
   }
-  EXPECT_EQ(allRows().size(), 16u);
   EXPECT_TRUE(legacyMermaidRow().legacy);
   EXPECT_EQ(legacyMermaidRow().prefix, "damermaid");
   EXPECT_EQ(rowByPrefix("damermaid")->themeId, "animemermaid");
+}
+
+// The catalogue entries with a built-in movie come first and each has exactly one row, whose theme id is
+// the catalogue's at its index. Four movies ship that no entry opens; their files carry names of their own.
+TEST(Rows, CatalogueIndexesAgreeWithTheCatalogue) {
+  const auto& catalogueIds = catalogue::themeIds();
+  std::set<int> indexes;
+  std::set<std::string> unlisted;
+  for (const auto& r : allRows()) {
+    if (r.catalogueIndex < 0) {
+      unlisted.insert(r.movieFile);
+      continue;
+    }
+    ASSERT_LT(std::size_t(r.catalogueIndex), catalogueIds.size()) << r.prefix;
+    EXPECT_EQ(catalogueIds[std::size_t(r.catalogueIndex)], r.themeId) << r.prefix;
+    EXPECT_TRUE(indexes.insert(r.catalogueIndex).second) << r.prefix;
+  }
+  ASSERT_FALSE(indexes.empty());
+  EXPECT_EQ(*indexes.begin(), 0);
+  EXPECT_EQ(std::size_t(*indexes.rbegin()) + 1, indexes.size()) << "a catalogue entry between two rows has none";
+  const std::set<std::string> kUnlisted{"dressupforgirls3senorita", "dressupforgirlsparty", "dressupprincessfairytale",
+                                        "mermaidlegacy"};
+  EXPECT_EQ(unlisted, kUnlisted);
+  EXPECT_EQ(rowByMovieFile("dressupforgirls3senorita"), rowByPrefix("dg3senorita"));
+  EXPECT_EQ(rowByMovieFile("dressupforgirlsparty"), rowByPrefix("dgparty"));
+  EXPECT_EQ(rowByMovieFile("dressupprincessfairytale"), rowByPrefix("dprfairytale"));
+}
+
+// Each category has a word of its own and the button "btn" + word, and the columns hold every category's
+// button exactly once; the row-paired layout puts the first six on the left in category order.
+TEST(Rows, TheColumnsHoldEveryCategoryButtonOnce) {
+  for (const auto& r : allRows()) {
+    if (r.layout == Layout::None) continue;  // the legacy movie keeps its editor's places, without columns
+    SCOPED_TRACE(r.prefix);
+    ASSERT_FALSE(r.categories.empty());
+    std::multiset<std::string> buttons, words, columns;
+    for (const auto& c : r.categories) {
+      EXPECT_EQ(c.button, "btn" + c.word);
+      EXPECT_FALSE(c.items.empty()) << c.word;
+      buttons.insert(c.button);
+      words.insert(c.word);
+    }
+    EXPECT_EQ(words.size(), std::set<std::string>(words.begin(), words.end()).size());
+    for (const auto* column : {&r.leftColumn, &r.rightColumn}) columns.insert(column->begin(), column->end());
+    EXPECT_EQ(columns, buttons);
+    if (r.layout != Layout::RowPaired) continue;
+    for (std::size_t i = 0; i < r.categories.size(); ++i) {
+      const auto& column = i < 6 ? r.leftColumn : r.rightColumn;
+      const std::size_t at = i < 6 ? i : i - 6;
+      ASSERT_LT(at, column.size());
+      EXPECT_EQ(column[at], r.categories[i].button);
+    }
+  }
+}
+
+TEST(Rows, SwitchesThatDifferFromTheDefaults) {
   EXPECT_EQ(rowByPrefix("dfbirthday")->saveButton, "btnsave2");
   EXPECT_DOUBLE_EQ(rowByPrefix("dffairy")->fitFactor, 1.01);
 }
 
-TEST(Coupling, CollegeDressReplacesTopAndBottomAndTheHalvesComeBackAsTheyWere) {
-  const ThemeRow& row = *rowByPrefix("dacollege");
-  const std::size_t top = row.categoryIndex("top"), bottom = row.categoryIndex("bottom"), dress = row.categoryIndex("dress");
+// The distinct children each row's lists name, blank included once: what the movie's stage must hold.
+TEST(Rows, EveryMovieOfTheLaterFamiliesNamesItsStageChildren) {
   struct Case {
-    std::vector<std::size_t> taps;
-    std::set<std::string> worn;  // of top, bottom and dress
+    const char* prefix;
+    std::size_t children;
   };
-  const std::vector<Case> cases = {
-      {{}, {"top1", "bottom1"}},
-      {{dress}, {"dress2"}},
-      {{dress, dress}, {"dress1"}},
-      {{dress, dress, dress}, {"dress2"}},
-      {{dress, top}, {"top2", "bottom1"}},
-      {{dress, bottom}, {"top1", "bottom2"}},
-      {{dress, top, dress}, {"dress1"}},
-      {{dress, top, dress, bottom}, {"top2", "bottom2"}},
-      {{top}, {"top2", "bottom1"}},
-  };
-  for (const auto& k : cases) {
-    auto stage = stageFor(row);
-    DressupCore core(row);
+  for (const Case& k : {Case{"dkiartist", 31}, Case{"dkiballerina", 23}, Case{"dkiboyplaying", 24}, Case{"dkidetective", 25},
+                        Case{"dkifairy", 28}, Case{"dkifarmer", 31}, Case{"dkigirlplaying", 28}, Case{"dkihalloween", 31},
+                        Case{"dkiprince", 26}, Case{"dkiteacher", 31}, Case{"dkcollegecouple", 47}, Case{"dkdate", 44},
+                        Case{"dkbeach", 59}, Case{"dkunderwater", 48}, Case{"dkprinceandprincess", 38}, Case{"dpcat", 63},
+                        Case{"dpdog", 44}, Case{"dppony", 53}, Case{"dpcow", 53}, Case{"dppanda", 49},
+                        Case{"dparabian", 54}, Case{"dprredindians", 54}, Case{"dprwarriors", 54}, Case{"dprfairytale", 48}}) {
+    const ThemeRow* r = rowByPrefix(k.prefix);
+    ASSERT_NE(r, nullptr) << k.prefix;
+    std::set<std::string> names;
+    for (const auto& c : r->categories) names.insert(c.items.begin(), c.items.end());
+    EXPECT_EQ(names.size(), k.children) << k.prefix;
+    // One blank child, and it ends every list it stands in.
+    ASSERT_EQ(r->blanks.size(), 1u) << k.prefix;
+    for (const auto& c : r->categories)
+      for (std::size_t i = 0; i + 1 < c.items.size(); ++i) EXPECT_NE(c.items[i], r->blanks[0]) << k.prefix << " " << c.word;
+  }
+}
+
+namespace {
+// Taps by category word, each a number of times in a row.
+using Taps = std::vector<std::pair<std::string, int>>;
+
+// A row's stage after its start look and a run of taps.
+struct Played {
+  explicit Played(const ThemeRow& r) : row(r), stage(stageFor(r)), core(r) {
     core.setUp(*stage);
     core.showStartLook();
-    for (auto t : k.taps) core.cycle(t);
-    std::set<std::string> worn;
-    for (const auto& n : shown(*stage))
-      if (n.rfind("top", 0) == 0 || n.rfind("bottom", 0) == 0 || n.rfind("dress", 0) == 0) worn.insert(n);
-    EXPECT_EQ(worn, k.worn) << "after " << k.taps.size() << " taps";
+  }
+  void tap(const Taps& taps) {
+    for (const auto& [word, n] : taps)
+      for (int i = 0; i < n; ++i) core.cycle(std::size_t(row.categoryIndex(word)));
+  }
+  bool visible(const std::string& name) const { return stage->childByName(name)->visible(); }
+  // What the row's coupled categories show: those with coupling steps and those the steps act on.
+  std::set<std::string> worn() const {
+    std::set<std::string> coupled, out;
+    for (const auto& c : row.categories)
+      for (const auto& step : c.coupling) coupled.insert({c.word, step.category});
+    for (const auto& word : coupled)
+      for (const auto& name : row.categories[std::size_t(row.categoryIndex(word))].items)
+        if (visible(name)) out.insert(name);
+    return out;
+  }
+  const ThemeRow& row;
+  ClipPtr stage;
+  DressupCore core;
+};
+}  // namespace
+
+TEST(Coupling, OutfitsReplaceEachOtherAndWhatComesBackIsAsItWas) {
+  struct Case {
+    const char* prefix;
+    Taps taps;
+    std::set<std::string> worn;  // of the coupled categories
+  };
+  const std::vector<Case> cases = {
+      // A dress replaces the top and the bottom; a top or a bottom brings the other half back as it was.
+      {"dacollege", {}, {"top1", "bottom1"}},
+      {"dacollege", {{"dress", 1}}, {"dress2"}},
+      {"dacollege", {{"dress", 2}}, {"dress1"}},
+      {"dacollege", {{"dress", 3}}, {"dress2"}},
+      {"dacollege", {{"dress", 1}, {"top", 1}}, {"top2", "bottom1"}},
+      {"dacollege", {{"dress", 1}, {"bottom", 1}}, {"top1", "bottom2"}},
+      {"dacollege", {{"dress", 1}, {"top", 1}, {"dress", 1}}, {"dress1"}},
+      {"dacollege", {{"dress", 1}, {"top", 1}, {"dress", 1}, {"bottom", 1}}, {"top2", "bottom2"}},
+      {"dacollege", {{"top", 1}}, {"top2", "bottom1"}},
+      // The same over a dress list without a third dress.
+      {"dg3senorita", {}, {"top1", "bottom1"}},
+      {"dg3senorita", {{"dress", 1}}, {"dress2"}},
+      {"dg3senorita", {{"dress", 2}}, {"dress4"}},
+      {"dg3senorita", {{"dress", 3}}, {"dress1"}},
+      {"dg3senorita", {{"dress", 4}}, {"dress2"}},
+      {"dg3senorita", {{"dress", 1}, {"top", 1}}, {"top2", "bottom1"}},
+      {"dg3senorita", {{"dress", 1}, {"bottom", 1}}, {"top1", "bottom2"}},
+      {"dg3senorita", {{"top", 1}, {"bottom", 1}}, {"top2", "bottom2"}},
+      // A bikini always, under a top with a bottom or under a sarong, from a start in the bikini alone.
+      {"dg2beach", {}, {"bikini1"}},
+      {"dg2beach", {{"top", 1}}, {"bikini1", "top2", "bottom1"}},
+      {"dg2beach", {{"bottom", 1}}, {"bikini1", "top1", "bottom2"}},
+      {"dg2beach", {{"sarong", 1}}, {"bikini1", "sarong2"}},
+      {"dg2beach", {{"sarong", 9}}, {"bikini1", "sarong1"}},
+      {"dg2beach", {{"top", 6}}, {"bikini1", "top1", "bottom1"}},
+      {"dg2beach", {{"bottom", 4}}, {"bikini1", "top1", "bottom1"}},
+      {"dg2beach", {{"bikini", 1}}, {"bikini2"}},
+      {"dg2beach", {{"bikini", 10}}, {"bikini1"}},
+      {"dg2beach", {{"sarong", 1}, {"bikini", 1}}, {"bikini2", "sarong2"}},
+      {"dg2beach", {{"top", 1}, {"bikini", 1}}, {"bikini2"}},
+      {"dg2beach", {{"sarong", 1}, {"top", 1}}, {"bikini1", "top2", "bottom1"}},
+      {"dg2beach", {{"sarong", 1}, {"bottom", 1}, {"sarong", 1}}, {"bikini1", "sarong3"}},
+  };
+  for (const auto& k : cases) {
+    Played p(*rowByPrefix(k.prefix));
+    p.tap(k.taps);
+    std::string taps;
+    for (const auto& [word, n] : k.taps) taps += " " + word + " x" + std::to_string(n);
+    EXPECT_EQ(p.worn(), k.worn) << k.prefix << " after" << taps;
+  }
+}
+
+TEST(Coupling, NoRunOfTapsMixesOutfits) {
+  // Each check holds after every tap of a long pseudo-random run over the coupled buttons.
+  auto shownOf = [](const Played& p, const std::string& word) {
+    int n = 0;
+    for (const auto& name : p.row.categories[std::size_t(p.row.categoryIndex(word))].items) n += p.visible(name);
+    return n;
+  };
+  struct Case {
+    const char* prefix;
+    std::vector<std::string> buttons;
+    std::function<bool(const Played&)> holds;
+  };
+  const auto dressOrHalves = [&](const Played& p) {
+    const int dress = shownOf(p, "dress"), top = shownOf(p, "top"), bottom = shownOf(p, "bottom");
+    return (dress == 1 && top == 0 && bottom == 0) || (dress == 0 && top == 1 && bottom == 1);
+  };
+  const std::vector<Case> cases = {
+      {"dacollege", {"top", "bottom", "dress"}, dressOrHalves},
+      {"dg3senorita", {"top", "bottom", "dress"}, dressOrHalves},
+      {"dg2beach", {"top", "bottom", "bikini", "sarong"}, [&](const Played& p) {
+         const int top = shownOf(p, "top"), bottom = shownOf(p, "bottom"), sarong = shownOf(p, "sarong");
+         return shownOf(p, "bikini") == 1 && top == bottom && top + sarong <= 1;
+       }},
+  };
+  for (const auto& k : cases) {
+    Played p(*rowByPrefix(k.prefix));
+    ASSERT_TRUE(k.holds(p)) << k.prefix << " at the start";
+    unsigned seed = 7;
+    for (int t = 1; t <= 400; ++t) {
+      seed = seed * 1103515245u + 12345u;
+      const std::string& word = k.buttons[(seed >> 16) % k.buttons.size()];
+      p.tap({{word, 1}});
+      ASSERT_TRUE(k.holds(p)) << k.prefix << " after tap " << t << " on " << word;
+    }
+  }
+}
+
+TEST(Blanks, SharedBlankChildrenOfTheCoupleMovies) {
+  struct Case {
+    const char* prefix;
+    Taps taps;
+    std::vector<std::string> shownNames, hiddenNames;
+    const char* category;  // and the entry it stands on
+    const char* current;
+  };
+  const std::vector<Case> cases = {
+      // The hats start at 2; the last necklace closes the hats, both glasses and the necklaces.
+      {"dcshopping", {}, {"hat2", "necklace1"}, {"hat1", "necklace5"}, "hat", "hat2"},
+      {"dcshopping", {{"hat", 1}}, {"hat1"}, {"hat2"}, "hat", "hat1"},
+      {"dcshopping", {{"hat", 2}}, {"hat3"}, {"hat1"}, "hat", "hat3"},
+      {"dcshopping", {{"hat", 5}}, {}, {"hat1", "hat2", "hat3", "hat4", "hat5"}, "hat", "necklace5"},
+      {"dcshopping", {{"hat", 6}}, {"hat2"}, {"necklace5"}, "hat", "hat2"},
+      // Stepping the glasses off the shared child hides it under the necklace that stands on it.
+      {"dcshopping", {{"necklace", 4}, {"glasses", 6}}, {"glasses1"}, {"necklace5"}, "necklace", "necklace5"},
+      {"dcshopping", {{"necklace", 4}, {"glasses", 6}, {"necklace", 1}}, {"necklace1"}, {}, "necklace", "necklace1"},
+      {"dcshopping", {{"boyglasses", 5}, {"glasses", 5}, {"boyglasses", 1}}, {"boyglasses1"}, {"necklace5"}, "glasses",
+       "necklace5"},
+      // One `blc` closes six lists of the beach.
+      {"dcbeach", {}, {"sarong1", "bikini1", "boytop1"}, {"blc"}, "boytop", "boytop1"},
+      {"dcbeach", {{"boytop", 13}}, {"blc"}, {"boytop1", "boytop13"}, "boytop", "blc"},
+      {"dcbeach", {{"boytop", 14}}, {"boytop1"}, {"blc"}, "boytop", "boytop1"},
+      {"dcbeach", {{"boyglasses", 5}, {"sarong", 7}}, {"sarong1"}, {"blc"}, "boyglasses", "blc"},
+      {"dcbeach", {{"boyglasses", 5}, {"sarong", 7}, {"boyglasses", 1}}, {"boyglasses1"}, {}, "boyglasses", "boyglasses1"},
+      // The sarong and the bikini cycle each by itself.
+      {"dcbeach", {{"sarong", 2}, {"bikini", 3}}, {"sarong3", "bikini4"}, {"sarong1", "bikini1"}, "sarong", "sarong3"},
+      {"dcprinceandprincess", {{"tiara", 7}, {"necklace", 7}, {"necklace", 1}}, {"necklace1"}, {"blc", "tiara7"}, "tiara",
+       "blc"},
+  };
+  for (const auto& k : cases) {
+    Played p(*rowByPrefix(k.prefix));
+    p.tap(k.taps);
+    std::string taps;
+    for (const auto& [word, n] : k.taps) taps += " " + word + " x" + std::to_string(n);
+    SCOPED_TRACE(std::string(k.prefix) + " after" + taps);
+    for (const auto& name : k.shownNames) EXPECT_TRUE(p.visible(name)) << name;
+    for (const auto& name : k.hiddenNames) EXPECT_FALSE(p.visible(name)) << name;
+    EXPECT_EQ(p.core.current(std::size_t(p.row.categoryIndex(k.category)))->name(), k.current);
   }
 }
 
@@ -172,6 +397,131 @@ TEST(Blanks, OneBlankChildServesFiveListsOfTheSquirrel) {
   EXPECT_TRUE(stage->childByName("object1")->visible());
   core.cycle(jacket);
   EXPECT_TRUE(stage->childByName("jacket1")->visible());
+}
+
+// Taps from the start look, and what the stage then shows of the named categories' lists (the shared
+// blank child included: shown while the category that moved last onto it stands there).
+TEST(Cycling, ListsThatStartLateAndBlanksThatSeveralListsShare) {
+  struct Case {
+    const char* prefix;
+    std::vector<std::string> taps;   // category words
+    std::vector<std::string> words;  // the categories to look at
+    std::set<std::string> worn;
+  };
+  auto times = [](std::vector<std::string> taps, const std::string& word, int n) {
+    for (int i = 0; i < n; ++i) taps.push_back(word);
+    return taps;
+  };
+  const std::vector<std::string> shoes{"shoes", "boyshoes"};
+  const auto bothGlassesOff = times(times({}, "boyglasses", 3), "glasses", 4);
+  const auto catPurseAndGlassesOff = times(times({}, "purse", 5), "glasses", 6);
+  const auto halloweenAllOff = times(times(times({}, "hat", 5), "object", 5), "mask", 5);
+  const auto arabianMaskAndObjectOff = times(times({}, "mask", 5), "object", 6);
+  const std::vector<Case> cases = {
+      // The date's shoes lists begin at item 2; both figures' lists cycle on their own.
+      {"dkdate", {}, shoes, {"shoes2", "boyshoes2"}},
+      {"dkdate", {"shoes"}, shoes, {"shoes3", "boyshoes2"}},
+      {"dkdate", times({}, "shoes", 3), shoes, {"shoes2", "boyshoes2"}},
+      {"dkdate", times({}, "boyshoes", 3), shoes, {"shoes2", "boyshoes5"}},
+      {"dkdate", times({}, "boyshoes", 4), shoes, {"shoes2", "boyshoes2"}},
+      {"dkdate", times(times({}, "bracelet", 4), "boybracelet", 2), {"bracelet", "boybracelet"}, {"blc", "boybracelet3"}},
+      {"dkdate", times(times({}, "bracelet", 4), "boybracelet", 3), {"bracelet", "boybracelet"}, {"blc"}},
+      // One blank across both figures of the beach couple.
+      {"dkbeach", bothGlassesOff, {"glasses", "boyglasses"}, {"blc"}},
+      {"dkbeach", times(bothGlassesOff, "glasses", 1), {"glasses", "boyglasses"}, {"glasses1"}},
+      {"dkbeach", times(times(bothGlassesOff, "glasses", 1), "boyglasses", 1), {"glasses", "boyglasses"},
+       {"glasses1", "boyglasses1"}},
+      // The cat's blank child is called "object".
+      {"dpcat", catPurseAndGlassesOff, {"purse", "glasses"}, {"object"}},
+      {"dpcat", times(catPurseAndGlassesOff, "purse", 1), {"purse", "glasses"}, {"purse1"}},
+      {"dpcat", times(times(catPurseAndGlassesOff, "purse", 1), "glasses", 1), {"purse", "glasses"}, {"purse1", "glasses1"}},
+      {"dpcat", times({}, "top", 10), {"top"}, {"top1"}},
+      {"dpdog", times({}, "necklace", 4), {"necklace"}, {"blk"}},
+      {"dpdog", times({}, "necklace", 5), {"necklace"}, {"necklace1"}},
+      {"dpcow", times({}, "hat", 8), {"hat"}, {"blank"}},
+      {"dppanda", times({}, "top", 7), {"top"}, {"top1"}},
+      // Short lists of the kids.
+      {"dkidetective", {"object"}, {"object"}, {"blc"}},
+      {"dkidetective", times({}, "object", 2), {"object"}, {"object1"}},
+      {"dkiartist", {"glasses"}, {"glasses"}, {"glasses2"}},
+      {"dkiartist", times({}, "glasses", 2), {"glasses"}, {"blc"}},
+      {"dkiartist", times({}, "glasses", 3), {"glasses"}, {"glasses1"}},
+      {"dkiartist", times(times(times({}, "hair", 5), "hat", 3), "hat", 1), {"hair", "hat"}, {"hat1"}},
+      {"dkiballerina", times({}, "earrings", 4), {"earrings"}, {"blc"}},
+      {"dkiballerina", times({}, "dress", 6), {"dress"}, {"dress1"}},
+      {"dkigirlplaying", times({}, "object", 3), {"object"}, {"blc"}},
+      {"dkihalloween", halloweenAllOff, {"hat", "object", "mask"}, {"blc"}},
+      {"dkihalloween", times(halloweenAllOff, "mask", 1), {"hat", "object", "mask"}, {"mask1"}},
+      {"dkihalloween", times(times(times(halloweenAllOff, "mask", 1), "hat", 1), "object", 1), {"hat", "object", "mask"},
+       {"mask1", "hat1", "object1"}},
+      // Princesses: a mask off and on, and the longest lists.
+      {"dparabian", times({}, "mask", 5), {"mask"}, {"blc"}},
+      {"dparabian", times({}, "mask", 6), {"mask"}, {"mask1"}},
+      {"dparabian", times(arabianMaskAndObjectOff, "mask", 1), {"mask", "object"}, {"mask1"}},
+      {"dparabian", times(times(arabianMaskAndObjectOff, "mask", 1), "object", 1), {"mask", "object"}, {"mask1", "object1"}},
+      {"dprwarriors", times(times({}, "dress", 10), "shoes", 7), {"dress", "shoes"}, {"dress1", "shoes1"}},
+      {"dprredindians", times(times({}, "dress", 10), "shoes", 7), {"dress", "shoes"}, {"dress11", "shoes8"}},
+      {"dprfairytale", times({}, "hair", 8), {"hair"}, {"hair1"}},
+  };
+  for (const auto& k : cases) {
+    const ThemeRow& row = *rowByPrefix(k.prefix);
+    Dressed d(row);
+    for (const auto& word : k.taps) {
+      ASSERT_GE(row.categoryIndex(word), 0) << k.prefix << " " << word;
+      d.tap(word);
+    }
+    std::set<std::string> listed, worn;
+    for (const auto& word : k.words) {
+      const auto& items = row.categories.at(std::size_t(row.categoryIndex(word))).items;
+      listed.insert(items.begin(), items.end());
+    }
+    for (const auto& name : shown(*d.stage))
+      if (listed.count(name)) worn.insert(name);
+    EXPECT_EQ(worn, k.worn) << k.prefix << " after " << k.taps.size() << " taps";
+  }
+}
+
+// Whether a category is off is told by its own index, whatever another list did to the shared blank.
+TEST(Blanks, ACategoryOnTheSharedBlankStaysOffWhenAnotherLeavesIt) {
+  const ThemeRow& row = *rowByPrefix("dkbeach");
+  Dressed d(row);
+  const auto& core = d.core;
+  const std::size_t boyGlasses = std::size_t(row.categoryIndex("boyglasses")), glasses = std::size_t(row.categoryIndex("glasses"));
+  d.tap("boyglasses", 3);
+  d.tap("glasses", 5);  // onto the blank and off it again
+  EXPECT_EQ(core.index(boyGlasses), 3u);
+  EXPECT_EQ(core.current(boyGlasses)->name(), "blc");
+  EXPECT_FALSE(core.current(boyGlasses)->visible());  // hidden by the other list: still nothing to see
+  EXPECT_EQ(core.index(glasses), 0u);
+}
+
+TEST(Rows, TheCatHasNoObjectCategoryThoughItsBlankIsCalledObject) {
+  const ThemeRow& cat = *rowByPrefix("dpcat");
+  EXPECT_EQ(cat.blanks, std::vector<std::string>{"object"});
+  EXPECT_LT(cat.categoryIndex("object"), 0);
+  for (const auto* column : {&cat.leftColumn, &cat.rightColumn})
+    EXPECT_EQ(std::find(column->begin(), column->end(), "btnobject"), column->end());
+  const ThemeRow& panda = *rowByPrefix("dppanda");
+  ASSERT_GE(panda.categoryIndex("object"), 0);
+  EXPECT_EQ(panda.categories[std::size_t(panda.categoryIndex("object"))].items.front(), "object1");
+}
+
+// The date's lists name no "shoes1": a child of that name in the art is none of the runtime's business.
+TEST(Cycling, AStageChildNoListNamesKeepsWhatTheArtGivesIt) {
+  const ThemeRow& row = *rowByPrefix("dkdate");
+  auto stage = stageFor(row);
+  for (const char* name : {"shoes1", "boyshoes1"}) {
+    auto extra = Clip::create();
+    extra->setName(name);
+    stage->addChild(extra);
+  }
+  stage->childByName("boyshoes1")->setVisible(false);
+  DressupCore core(row);
+  core.setUp(*stage);
+  core.showStartLook();
+  for (const char* word : {"shoes", "shoes", "shoes", "boyshoes", "boyshoes"}) core.cycle(std::size_t(row.categoryIndex(word)));
+  EXPECT_TRUE(stage->childByName("shoes1")->visible());
+  EXPECT_FALSE(stage->childByName("boyshoes1")->visible());
 }
 
 TEST(MissingItems, AnEmptySlotKeepsTheCycleLength) {

@@ -88,6 +88,42 @@ TEST(RowPaired, BestFriendsAt1080x1920MatchTheirRowTables) {
   }
 }
 
+// Columns that do not follow category order: each button stands at its own place and a tap there
+// cycles its own category.
+TEST(Columns, ButtonsOutOfCategoryOrderStandAtTheirPlacesAndCycleTheirOwnCategory) {
+  struct Case {
+    const char* prefix;
+    bool left;
+    int place;  // from 1 at the top
+    const char* word;
+  };
+  for (const Case& c : {Case{"dkigirlplaying", false, 2, "shoes"}, Case{"dkigirlplaying", false, 3, "glasses"},
+                        Case{"dkdate", true, 2, "dress"}, Case{"dkdate", true, 5, "shoes"}, Case{"dkdate", true, 4, "bracelet"},
+                        Case{"dkdate", false, 4, "boybracelet"}, Case{"dkdate", false, 5, "boyshoes"},
+                        Case{"dpcat", true, 5, "tail"}, Case{"dpcat", false, 1, "hat"}, Case{"dpcat", false, 2, "bracelet"},
+                        Case{"dpcat", false, 4, "shoes"}, Case{"dpcow", true, 1, "glasses"}, Case{"dpcow", true, 2, "top"},
+                        Case{"dpcow", false, 1, "hat"}, Case{"dprfairytale", true, 4, "object"},
+                        Case{"dprfairytale", false, 2, "earrings"}, Case{"dprfairytale", false, 3, "necklace"},
+                        Case{"dkiprince", false, 2, "shoes"}, Case{"dkbeach", true, 6, "bracelet"}}) {
+    const ThemeRow& row = *rowByPrefix(c.prefix);
+    ThemeRig rig(row);
+    const double side = 0.08 * 1920, x = c.left ? side / 3 : 1080 - 4 * side / 3, y = 0.15 * 1920 + 0.12 * 1920 * (c.place - 1);
+    auto button = rig.child("btn" + std::string(c.word));
+    EXPECT_NEAR(button->x(), x, 1e-6) << c.prefix << " " << c.word;
+    EXPECT_NEAR(button->y(), y, 1e-6) << c.prefix << " " << c.word;
+    rig.tap({x + side / 2, y + side / 2});
+    const std::size_t k = std::size_t(row.categoryIndex(c.word));
+    EXPECT_EQ(rig.doc().core().index(k), 1u) << c.prefix << " " << c.word;
+    for (std::size_t other = 0; other < row.categories.size(); ++other) {
+      if (other == k) continue;
+      EXPECT_EQ(rig.doc().core().index(other), 0u) << c.prefix << " " << row.categories[other].word;
+    }
+  }
+  // Beside the prince's third left button there is none on the right.
+  const ThemeRow& prince = *rowByPrefix("dkiprince");
+  EXPECT_EQ(prince.rightColumn.size(), 2u);
+}
+
 TEST(Cycling, TapsOnButtonsCycleAndTheCleanViewHidesButtonsOnly) {
   ThemeRig rig(*rowByPrefix("darockstar"));
   auto stage = std::dynamic_pointer_cast<Container>(rig.zoomall());
@@ -410,4 +446,31 @@ TEST(Legacy, CyclesItsButtonsAndIgnoresGesturesLayoutAndFit) {
   EXPECT_EQ(z->scaleX(), 1);
   EXPECT_EQ(z->x(), 0);
   EXPECT_EQ(z->y(), 0);
+}
+
+TEST(Columns, ButtonsOutOfCategoryOrderStandAtTheirPlacesAndStepTheirOwnCategory) {
+  struct Case {
+    const char* prefix;
+    const char* category;
+    bool left;
+    int place;  // from 1 at the top
+  };
+  for (const Case& k : {Case{"dcbeach", "boyglasses", true, 2}, Case{"dcbeach", "boytop", true, 3},
+                        Case{"dcbeach", "glasses", false, 2}, Case{"dcbeach", "sarong", false, 3},
+                        Case{"dcbeach", "boytattoo", true, 6}, Case{"dgprincess", "dress", true, 2},
+                        Case{"dgprincess", "earrings", true, 4}, Case{"dgprincess", "object", false, 2},
+                        Case{"dgprincess", "skin", false, 4}, Case{"dgoffice", "top", false, 2},
+                        Case{"dgoffice", "bottom", true, 2}, Case{"dcprinceandprincess", "boyshoes", true, 4},
+                        Case{"dcprinceandprincess", "necklace", false, 6}, Case{"dgparty", "skin", true, 5}}) {
+    const ThemeRow& row = *rowByPrefix(k.prefix);
+    SCOPED_TRACE(std::string(k.prefix) + " " + k.category);
+    ThemeRig rig(row);
+    const std::string button = std::string("btn") + k.category;
+    const double side = 0.08 * 1920;
+    EXPECT_NEAR(rig.child(button)->x(), k.left ? side / 3 : 1080 - 4 * side / 3, 1e-6);
+    EXPECT_NEAR(rig.child(button)->y(), (0.15 + 0.12 * (k.place - 1)) * 1920, 1e-6);
+    rig.tapOn(button);
+    for (std::size_t c = 0; c < row.categories.size(); ++c)
+      EXPECT_EQ(rig.doc().core().index(c), row.categories[c].word == k.category ? 1u : 0u) << row.categories[c].word;
+  }
 }

@@ -1,10 +1,12 @@
-// frk-artgen --out DIR: writes the generated stand-in art the app loads (movies, and the embedded font
-// under its art name) into DIR. Any failure stops the run with a message and a non-zero exit status.
+// frk-artgen --out DIR: writes the generated stand-in art the app loads (movies, the embedded font under
+// its art name, and the three pack archives) into DIR. Any failure stops the run with a message and a
+// non-zero exit status.
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
 
+#include "shell/shell_art_names.h"
 #include "tools/artgen/generators.h"
 #include "tools/artkit/movie_builder.h"
 #include "tools/artkit/test_movie.h"
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
 
   std::error_code ec;
   fs::create_directories(out / "fonts", ec);
-  if (!ec) fs::create_directories(out / "movies", ec);
+  if (!ec) fs::create_directories(out / frk::shell::names::kMovieFolder, ec);
   if (ec) return fail("cannot make the folders under " + out.string() + ": " + ec.message());
 
   for (const auto& [src, dst] : {std::pair{"Comfortaa-Regular.ttf", "MyFont-Regular.ttf"},
@@ -61,10 +63,11 @@ int main(int argc, char** argv) {
   }
 
   std::string why;
-  const fs::path movie = out / "movies" / "test.fmv";
+  const fs::path movie = out / frk::shell::names::kMovieFolder / "test.fmv";
   if (!frk::art::writeMovie(movie.string(), frk::art::makeTestMovie(), &why))
     return fail("cannot write " + movie.string() + ": " + why);
   if (!frk::artgen::writeThemeMovies(out, why)) return fail(why);
   if (!frk::artgen::writeShellArt(out, why)) return fail(why);
+  if (!frk::artgen::writePackArchives(out, why)) return fail(why);
   return 0;
 }

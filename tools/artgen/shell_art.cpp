@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/data/theme_catalogue.h"
+#include "shell/shell_art_names.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/shell_dialogs.h"
 #include "tools/artgen/shell_overlays.h"
@@ -13,13 +14,15 @@
 
 namespace frk::artgen {
 
+namespace names = shell::names;
+
 namespace {
 
 art::MovieBuilder buildShellMovie() {
-  art::MovieBuilder movie(1080, 1920, "Frockora", "");
+  art::MovieBuilder movie(1080, 1920, names::kShellClass, "");
   Clip& root = movie.root();
-  root.addScene("MainScene", 1);
-  root.addScene("Game", 1);
+  root.addScene(names::kMainScene, 1);
+  root.addScene(names::kGameScene, 1);
 
   // Placed art, bottom first; the shell finds each by name and moves it where it is wanted.
   movie.add(makeBackgroundCover(), 0, 0);
@@ -36,15 +39,14 @@ art::MovieBuilder buildShellMovie() {
 
   const auto& ids = catalogue::themeIds();
   for (std::size_t i = 0; i < ids.size(); ++i) {
-    const std::string name = "btn" + std::string(ids[i]);
-    movie.addSymbol(name, makeThemeThumbnail(ids[i], int(i)));
+    movie.addSymbol(names::thumbnail(ids[i]), makeThemeThumbnail(ids[i], int(i)));
   }
-  movie.addSymbol("btnHome", makeHomeButton());
-  movie.addSymbol("SaveBtn", makeSaveButton());
-  movie.addSymbol("saving", makeSavingPopup());
-  movie.addSymbol("DressupLogoNew", makeLogo());
+  movie.addSymbol(names::kHomeButton, makeHomeButton());
+  movie.addSymbol(names::kSaveButton, makeSaveButton());
+  movie.addSymbol(names::kSavingPopup, makeSavingPopup());
+  movie.addSymbol(names::kLogo, makeLogo());
   for (int pack = 1; pack <= 3; ++pack) movie.addSymbol("Border" + std::to_string(pack), makePackBorder(pack));
-  movie.addSymbol("DropDown", makeDropDownArt());
+  movie.addSymbol(names::kDropDown, makeDropDownArt());
   return movie;
 }
 
@@ -58,7 +60,7 @@ bool writeShellArt(const std::filesystem::path& out, std::string& why) {
     why = "cannot write " + file.string() + ": " + error;
     return false;
   }
-  return writePromoIcons(out / "moreApp", why);
+  return writePromoIcons(out / names::kPromoIconFolder, why);
 }
 
 }  // namespace frk::artgen

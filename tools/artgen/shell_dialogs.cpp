@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/shape.h"
+#include "shell/shell_art_names.h"
 #include "tools/artgen/shell_layout.h"
 #include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_backdrop.h"
@@ -18,6 +19,8 @@
 #include "tools/artkit/text.h"
 
 namespace frk::artgen {
+
+namespace names = shell::names;
 
 namespace {
 
@@ -73,8 +76,8 @@ ClipPtr titleBlock(const std::string& name, bool embedded) {
     block->addChild(fig);
   }
 
-  auto logo = clip("logoTxt");
-  auto tf = wrappedText("logoTF", "Frockora Dress Up", 60, kPlum, 600, 2, embedded, true);
+  auto logo = clip(names::kLogoTxt);
+  auto tf = wrappedText(names::kLogoTF, "Frockora Dress Up", 60, kPlum, 600, 2, embedded, true);
   tf->setPosition(-300, -250);
   logo->addChild(tf);
   block->addChild(logo);
@@ -83,7 +86,7 @@ ClipPtr titleBlock(const std::string& name, bool embedded) {
   art::ButtonColours go;
   go.fill = pal::kMint;
   go.border = darker(pal::kMint, 0.35);
-  auto start = art::makeIconButton("start", art::IconKind::Play, 220, go);
+  auto start = art::makeIconButton(names::kStartButton, art::IconKind::Play, 220, go);
   start->setPosition(-110, -50);
   block->addChild(start);
   block->setPosition(kPageW / 2, kTitleY);
@@ -91,32 +94,30 @@ ClipPtr titleBlock(const std::string& name, bool embedded) {
 }
 
 ClipPtr moreAppsTag() {
-  auto tag = clip("moreAppTag");
+  auto tag = clip(names::kMoreAppTag);
   auto ribbon = shape("ribbon");
   const double w = 620, h = 96;
   const Argb fill = pal::kMagenta;
   Path tail;
   tail.polygon({{w - 30, 18}, {w + 40, 12}, {w + 16, h / 2 + 10}, {w + 44, h + 8}, {w - 30, h - 4}});
-  art::shaded(*ribbon, art::mapped(tail, Matrix::compose(0, 0, 1, 1, -6)), darker(fill, 0.2), darker(fill, 0.45), 4);
+  art::shaded(*ribbon, tail, darker(fill, 0.2), darker(fill, 0.45), 4);
   Path band;
   band.roundRect(0, 0, w, h, 22);
-  art::shaded(*ribbon, art::mapped(band, Matrix::compose(0, 0, 1, 1, -6)), fill, darker(fill, 0.4), 5);
-  art::stroke(*ribbon, art::mapped(Path().roundRect(8, 8, w - 16, h - 16, 16), Matrix::compose(0, 0, 1, 1, -6)), withAlpha(kWhite, 0.6), 3);
+  art::shaded(*ribbon, band, fill, darker(fill, 0.4), 5);
+  art::stroke(*ribbon, Path().roundRect(8, 8, w - 16, h - 16, 16), withAlpha(kWhite, 0.6), 3);
   tag->addChild(ribbon);
-  // Wide enough for the longest translation ("より多くのアプリケーション") at this size.
-  auto t = art::makeText("txt", "More Apps", 40, kWhite, w - 36, TextAlign::Center, true, true);
-  // Tilted with the ribbon; the shell turns it upright for the device's fonts.
-  const double ty = (h - t->boxHeight()) / 2;
-  const Point at = Matrix::compose(0, 0, 1, 1, -6).apply({18, ty});
-  t->setPosition(at.x, at.y);
-  t->setRotation(-6);
+  // Wide enough for the longest translation ("より多くのアプリケーション") at this size. It stands level
+  // on the band: the tag tilts as a whole, so text in either kind of font follows the ribbon.
+  auto t = art::makeText(names::kCaption, "More Apps", 40, kWhite, w - 36, TextAlign::Center, true, true);
+  t->setPosition(18, (h - t->boxHeight()) / 2);
   tag->addChild(t);
+  tag->setRotation(-6);
   tag->setPosition(kSlotColumns[0] + 30, 686);
   return tag;
 }
 
 ClipPtr slot(int i) {
-  auto s = clip("img" + std::to_string(i));
+  auto s = clip(names::appSlot(i));
   // The slot is tapped as a whole, whatever lies under the finger.
   s->setTouchChildren(false);
   const Argb tint = art::cheerful(i * 3 + 1);
@@ -131,7 +132,7 @@ ClipPtr slot(int i) {
   art::stroke(*frame, body, lighter(tint, 0.2), 5);
   art::stroke(*frame, Path().roundRect(kIconX, 0, kIconSide, kIconSide, kIconRadius), withAlpha(darker(tint, 0.2), 0.6), 3);
   s->addChild(frame);
-  auto t = wrappedText("txt", "", 28, kPlum, kIconSide + 2 * kIconX - 8, 2, false, true);
+  auto t = wrappedText(names::kCaption, "", 28, kPlum, kIconSide + 2 * kIconX - 8, 2, false, true);
   t->setPosition(4, kIconSide + 8);
   s->addChild(t);
   s->setPosition(kSlotColumns[i % 2], kSlotRows[i / 2]);
@@ -153,7 +154,7 @@ ShapePtr iconWells() {
 }  // namespace
 
 ClipPtr makeMoreAppsCover() {
-  auto cover = clip("containerMoreAppCover");
+  auto cover = clip(names::kMoreAppsCover);
   auto sheet = shape("sheet");
   sheet->fill(0xB0301838).rect(-600, -1050, 1200, 2100);
   cover->addChild(sheet);
@@ -162,7 +163,7 @@ ClipPtr makeMoreAppsCover() {
 }
 
 ClipPtr makeMoreAppsDialog() {
-  auto page = clip("containerMoreApp");
+  auto page = clip(names::kMoreAppsDialog);
   auto bg = shape("page");
   art::painted(*bg, Path().rect(0, 0, kPageW, kPageH), vgrad3(0, kPageH, 0xFFFFE0F0, 0xFFF4E4FF, 0xFFE0ECFF));
   std::vector<Path> hearts, twinkles;
@@ -174,8 +175,8 @@ ClipPtr makeMoreAppsDialog() {
   art::flat(*bg, joined(twinkles), withAlpha(0xFFB59CFF, 0.35));
   page->addChild(bg);
   page->addChild(iconWells());
-  auto one = titleBlock("appName1", true);
-  auto two = titleBlock("appName2", false);
+  auto one = titleBlock(names::kAppName1, true);
+  auto two = titleBlock(names::kAppName2, false);
   two->setVisible(false);
   page->addChild(one);
   page->addChild(two);
@@ -189,8 +190,8 @@ ClipPtr makeMoreAppsDialog() {
 
 ClipPtr makeExitDialog() {
   constexpr double W = 1000, H = 670;
-  auto dialog = clip("containerMoreApp1");
-  auto box = clip("BckdownAlertBox");
+  auto dialog = clip(names::kExitDialog);
+  auto box = clip(names::kExitBox);
   // A sign hanging from the top of the screen on two ribbons.
   auto ropes = shape("ropes");
   for (double x : {220.0, 780.0}) {
@@ -205,11 +206,11 @@ ClipPtr makeExitDialog() {
   art::stroke(*panel, Path().circle(W / 2, 110, 58), kWhite, 7);
   art::drawIcon(*panel, art::IconKind::Heart, {W / 2 - 32, 80, 64, 60}, kWhite, withAlpha(0xFFB0306A, 0.8));
   box->addChild(panel);
-  auto question = wrappedText("downloadtxt", "There are many dressup and makeup games you can still play. Do you really want to exit?", 40, kPlum,
+  auto question = wrappedText(names::kDownloadTxt, "There are many dressup and makeup games you can still play. Do you really want to exit?", 40, kPlum,
                           W - 150, 4, true);
   question->setPosition(75, 180);
   box->addChild(question);
-  ButtonPair pair{"No", "Yes", {}, {}, 340, 124, 110, 180};
+  ButtonPair pair{names::kExitNoLabel, names::kExitYesLabel, {}, {}, 340, 124, 110, 180};
   pair.no.fill = pal::kMint;
   pair.yes.fill = pal::kCoral;
   addNoYesButtons(*box, W, H, pair);
@@ -222,8 +223,8 @@ ClipPtr makeExitDialog() {
 
 ClipPtr makePromoPopup() {
   constexpr double W = 880, H = 1200, pic = 800;
-  auto pop = clip("adcover");
-  auto kid = clip("kidPopup");
+  auto pop = clip(names::kPromoPopup);
+  auto kid = clip(names::kKidPopup);
   kid->setTouchChildren(false);
   auto face = shape("card");
   card(*face, -W / 2, -H / 2, W, H, 70, pal::kGold, pal::kCream);
@@ -273,7 +274,7 @@ ClipPtr makePromoPopup() {
 
   art::ButtonColours shut;
   shut.fill = pal::kCoral;
-  auto cancel = art::makeIconButton("cancelbtn", art::IconKind::Close, 140, shut);
+  auto cancel = art::makeIconButton(names::kCancelButton, art::IconKind::Close, 140, shut);
   cancel->setPosition(W / 2 - 80, -H / 2 - 60);
   pop->addChild(cancel);
   originAtCentre(*pop);
@@ -283,7 +284,7 @@ ClipPtr makePromoPopup() {
 
 ClipPtr makeSavingPopup() {
   constexpr double W = 900, H = 500;
-  auto pop = clip("saving");
+  auto pop = clip(names::kSavingPopup);
   // The dimming sheet lets touches through: the save button stays tappable while a result shows.
   auto dim = Container::create();
   dim->setName("dim");
@@ -299,10 +300,10 @@ ClipPtr makeSavingPopup() {
             pal::kSunshine, darker(pal::kSunshine, 0.3), 2);
   pop->addChild(panel);
 
-  auto saving = clip("Saving");
-  saving->setClassName("SavingSpinner");
+  auto saving = clip(names::kSavingSpinner);
+  saving->setClassName(names::kSavingSpinnerClass);
   // The spinner is drawn round its own origin, so turning it spins it in place.
-  auto spinner = clip("sq4q");
+  auto spinner = clip(names::kSpinnerDots);
   auto dots = shape("dots");
   for (int i = 0; i < 10; ++i) {
     const double a = i * 2 * M_PI / 10;
@@ -312,10 +313,10 @@ ClipPtr makeSavingPopup() {
   spinner->addChild(dots);
   spinner->setPosition(0, -70);
   saving->addChild(spinner);
-  auto caption = art::makeText("txt", "Saving...", 48, kPlum, 800, TextAlign::Center, true, true);
+  auto caption = art::makeText(names::kCaption, "Saving...", 48, kPlum, 800, TextAlign::Center, true, true);
   caption->setPosition(-400, 50);
   saving->addChild(caption);
-  auto result = art::makeText("txt1", "Image Saved", 48, kPlum, 800, TextAlign::Center, true, true);
+  auto result = art::makeText(names::kSavedCaption, "Image Saved", 48, kPlum, 800, TextAlign::Center, true, true);
   result->setPosition(-400, 50);
   result->setVisible(false);
   saving->addChild(result);

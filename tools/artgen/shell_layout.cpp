@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "shell/shell_art_names.h"
 #include "tools/artkit/text.h"
 
 namespace frk::artgen {
+
+namespace names = shell::names;
 
 TextFieldPtr wrappedText(std::string name, std::string text, double size, art::Argb colour, double width, int lines,
                          bool embedded, bool bold) {
@@ -16,10 +19,10 @@ TextFieldPtr wrappedText(std::string name, std::string text, double size, art::A
 }
 
 void addNoYesButtons(Container& box, double w, double h, const ButtonPair& p) {
-  auto no = art::makeTextButton("btndialogno", p.noLabel, p.bw, p.bh, p.no, p.noLabel);
+  auto no = art::makeTextButton(names::kNoButton, p.noLabel, p.bw, p.bh, p.no, p.noLabel);
   no->setPosition(p.inset, h - p.fromBottom);
   box.addChild(no);
-  auto yes = art::makeTextButton("btndialogyes", p.yesLabel, p.bw, p.bh, p.yes, p.yesLabel);
+  auto yes = art::makeTextButton(names::kYesButton, p.yesLabel, p.bw, p.bh, p.yes, p.yesLabel);
   yes->setPosition(w - p.inset - p.bw, h - p.fromBottom);
   box.addChild(yes);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/shape.h"
+#include "shell/shell_art_names.h"
 #include "tools/artgen/shell_layout.h"
 #include "tools/artgen/shell_promo_icons.h"
 #include "tools/artgen/shell_sketch.h"
@@ -18,6 +19,8 @@
 #include "tools/artkit/text.h"
 
 namespace frk::artgen {
+
+namespace names = shell::names;
 
 namespace {
 
@@ -58,7 +61,7 @@ void addTitle(Container& into, const std::string& name, const std::string& text,
 ClipPtr makeBackgroundCover() {
   constexpr double W = 1080, H = 1920;
   auto cover = Clip::create(1);
-  cover->setName("dialogBoxViewBlue");
+  cover->setName(names::kBackgroundCover);
   auto sky = shape("sky");
   art::painted(*sky, Path().rect(0, 0, W, H), vgrad3(0, H, 0xFF9C8CF0, 0xFFC8A8F8, 0xFFFFC7E0));
   cover->addChild(sky);
@@ -90,7 +93,7 @@ ClipPtr makePromoBanner(Banner which) {
   constexpr double W = 918, H = 230;
   const bool makeup = which == Banner::Makeup;
   auto banner = Clip::create(1);
-  banner->setName(makeup ? "makeup_thumb" : "contest_thumb");
+  banner->setName(makeup ? names::kMakeupBanner : names::kContestBanner);
   const Argb top = makeup ? 0xFFFF8FC0 : 0xFF9C7AF0, bottom = makeup ? 0xFFE0407E : 0xFF5A3AC0;
 
   auto face = shape("face");
@@ -142,6 +145,13 @@ ClipPtr makePromoBanner(Banner which) {
   figure->setPosition(800, H - 12);
   banner->addChild(figure);
 
+  // Room above and below the drawn banner, counted in its height but never drawn: the two-line theme
+  // names of the row above keep clear of it, and the row below starts a gap lower.
+  shiftChildren(*banner, 0, kPromoBannerRoom);
+  auto room = shape("room");
+  room->fill(0xFFFFFFFF).rect(0, 0, W, H + 2 * kPromoBannerRoom);
+  room->setVisible(false);
+  banner->addChildAt(room, 0);
   // The shell places the banner by the middle of its top edge.
   shiftChildren(*banner, -W / 2, 0);
   return banner;
@@ -149,7 +159,7 @@ ClipPtr makePromoBanner(Banner which) {
 
 ClipPtr makeSpacer() {
   auto spacer = Clip::create(1);
-  spacer->setName("emptySpace");
+  spacer->setName(names::kEmptySpace);
   // Narrow, so that it never widens the grid's content on a screen narrower than the art.
   auto s = shape("space");
   s->fill(0xFFFFFFFF).rect(0, 0, 10, 10);
@@ -160,15 +170,15 @@ ClipPtr makeSpacer() {
 ClipPtr makeProgressBar() {
   constexpr double W = 1080, H = 120, barX = 30, barY = 70, barW = 1020, barH = 32;
   auto bar = Clip::create(1);
-  bar->setName("pbcontainer");
+  bar->setName(names::kProgressBar);
   auto back = shape("back");
   art::painted(*back, Path().rect(0, 0, W, H), vgrad(0, H, withAlpha(0xFF3A1A5A, 0.92), withAlpha(0xFF5A2A7A, 0.92)));
   art::flat(*back, Path().roundRect(barX, barY, barW, barH, barH / 2), withAlpha(0xFF000000, 0.35));
   bar->addChild(back);
 
   auto caption = Clip::create(1);
-  caption->setName("downloadtxt");
-  caption->addChild(art::makeText("textIn", "Downloading...", 34, kWhite, 700, TextAlign::Left, false, true));
+  caption->setName(names::kDownloadTxt);
+  caption->addChild(art::makeText(names::kTextIn, "Downloading...", 34, kWhite, 700, TextAlign::Left, false, true));
   caption->setPosition(barX, 14);
   bar->addChild(caption);
 
@@ -200,13 +210,13 @@ ClipPtr makeProgressBar() {
 
 ClipPtr makeDownloadAlert() {
   constexpr double W = 760, H = 460;
-  auto box = art::makePanel("downAlertBox", W, H, pal::kCream, pal::kPink, 44);
+  auto box = art::makePanel(names::kDownloadAlert, W, H, pal::kCream, pal::kPink, 44);
   auto badge = shape("badge");
   art::painted(*badge, Path().circle(W / 2, 4, 62), art::glow(pal::kSky, W / 2 - 16, -10, 62));
   art::stroke(*badge, Path().circle(W / 2, 4, 62), kWhite, 8);
   art::drawIcon(*badge, art::IconKind::Download, {W / 2 - 36, -32, 72, 72}, kWhite, withAlpha(0xFF2A5A9A, 0.8));
   box->addChild(badge);
-  auto question = wrappedText("downloadtxt", "Do you want to continue downloading?", 42, pal::kInk, W - 100, 3, true);
+  auto question = wrappedText(names::kDownloadTxt, "Do you want to continue downloading?", 42, pal::kInk, W - 100, 3, true);
   question->setPosition(50, 90);
   box->addChild(question);
   ButtonPair pair{"NO", "YES", {}, {}, 260, 112, 90, 160};
@@ -222,8 +232,8 @@ ClipPtr makeLoadingIndicator() {
   constexpr int kDots = 12, kFrames = 70;
   constexpr double kRing = 76;
   auto busy = Clip::create(1);
-  busy->setName("loadingImg");
-  busy->setClassName("BusyIndicator");
+  busy->setName(names::kLoadingImg);
+  busy->setClassName(names::kBusyIndicatorClass);
   auto disc = shape("disc");
   art::flat(*disc, Path().circle(0, 0, 110), withAlpha(kWhite, 0.88), withAlpha(0xFFB59CFF, 0.9), 6);
   busy->addChild(disc);
@@ -231,7 +241,7 @@ ClipPtr makeLoadingIndicator() {
     // a1 at the top, then clockwise.
     const double a = -M_PI / 2 + (n - 1) * 2 * M_PI / kDots;
     auto part = Clip::create(kFrames);
-    part->setName("a" + std::to_string(n));
+    part->setName(names::busyPart(n));
     auto dot = shape("dot");
     const Argb c = art::hsl(320 - n * 18, 0.75, 0.62);
     art::flat(*dot, Path().circle(0, 0, 15), c, darker(c, 0.25), 2);

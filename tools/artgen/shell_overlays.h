@@ -11,7 +11,9 @@ enum class Banner { Makeup, Contest };
 
 // dialogBoxViewBlue: 1080 x 1920 from the top-left corner, hidden.
 ClipPtr makeBackgroundCover();
-// makeup_thumb / contest_thumb: 918 x 230 with the origin at the middle of the top edge.
+// makeup_thumb / contest_thumb: 918 x 230 drawn, with kPromoBannerRoom of undrawn room above and below,
+// the origin at the middle of the top edge of it all.
+constexpr double kPromoBannerRoom = 40;
 ClipPtr makePromoBanner(Banner which);
 // emptySpace: one plain 1080 x 10 rectangle.
 ClipPtr makeSpacer();

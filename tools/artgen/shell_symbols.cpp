@@ -5,6 +5,7 @@
 
 #include "platform/display/shape.h"
 #include "shell/controls/drop_down_art.h"
+#include "shell/shell_art_names.h"
 #include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_motif.h"
 #include "tools/artkit/button.h"
@@ -15,6 +16,8 @@
 #include "tools/artkit/text.h"
 
 namespace frk::artgen {
+
+namespace names = shell::names;
 
 namespace {
 
@@ -31,20 +34,20 @@ ClipPtr makeHomeButton() {
   art::ButtonColours c;
   c.fill = pal::kPink;
   c.border = darker(pal::kPink, 0.35);
-  return art::makeIconButton("btnHome", art::IconKind::Home, 150, c);
+  return art::makeIconButton(names::kHomeButton, art::IconKind::Home, 150, c);
 }
 
 ClipPtr makeSaveButton() {
   art::ButtonColours c;
   c.fill = pal::kMint;
   c.border = darker(pal::kMint, 0.38);
-  return art::makeIconButton("SaveBtn", art::IconKind::Camera, 150, c);
+  return art::makeIconButton(names::kSaveButton, art::IconKind::Camera, 150, c);
 }
 
 ClipPtr makeLogo() {
   constexpr double W = 970, H = 300;
   auto logo = Clip::create(1);
-  logo->setName("DressupLogoNew");
+  logo->setName(names::kLogo);
   // A soft cloud-shaped plate keeps the letters readable on any background.
   auto plate = shape("plate");
   Path cloud;
@@ -105,7 +108,7 @@ ClipPtr makePackBorder(int pack) {
 
 ClipPtr makeDropDownArt() {
   ClipPtr art = shell::createDropDownArt();
-  art->setName("DropDown");
+  art->setName(names::kDropDown);
   return art;
 }
 

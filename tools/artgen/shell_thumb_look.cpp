@@ -337,49 +337,21 @@ MiniFigure boyOf(const Style& s, int seed) {
   return f;
 }
 
-Family familyOf(const std::string& id) {
-  if (has(id, "bff")) return Family::BestFriends;
-  if (has(id, "velvoria") || has(id, "kiss") || has(id, "inhisarms") || id == "halloween") return Family::KissingCouple;
-  if (has(id, "dressupcouple") || has(id, "beachwedding") || has(id, "stonewedding") || has(id, "indianwadding") ||
-      has(id, "chinesewedding"))
-    return Family::Couple;
-  if (has(id, "anime") || has(id, "nimbrava")) return Family::Anime;
-  if (has(id, "dressupprincess")) return Family::Princess;
-  if (has(id, "dressupkids")) return Family::Kid;
-  if (has(id, "dressupanimal")) return Family::Animal;
-  if (has(id, "dressuppets")) return Family::Pet;
-  return Family::Girl;
-}
-
 }  // namespace
-
-const char* familyName(Family f) {
-  switch (f) {
-    case Family::BestFriends: return "best friends";
-    case Family::Couple: return "couple";
-    case Family::KissingCouple: return "kissing couple";
-    case Family::Anime: return "anime";
-    case Family::Girl: return "girl";
-    case Family::Princess: return "princess";
-    case Family::Kid: return "kid";
-    case Family::Animal: return "animal";
-    case Family::Pet: return "pet";
-  }
-  return "girl";
-}
 
 ThumbLook thumbLook(std::string_view themeId, int index) {
   std::string id;
   for (char c : themeId) id.push_back(char(std::tolower(static_cast<unsigned char>(c))));
   ThumbLook look;
-  look.family = familyOf(id);
+  look.cast = castOf(themeId).value_or(Cast::Girl);
   look.variant = index;
   const Style& s = styleFor(id);
   look.backdrop = s.place;
   look.motif = s.motif;
-  const bool anime = has(id, "anime") || has(id, "nimbrava");
-  switch (look.family) {
-    case Family::BestFriends: {
+  // A couple drawn in the anime style says so in its id.
+  const bool anime = has(id, "anime");
+  switch (look.cast) {
+    case Cast::BestFriends: {
       MiniFigure a = girlOf(s, index), b = girlOf(s, index + 3);
       b.outfit.main = friendColour(s.main);
       if (s.hairCut) b.hairCut = s.hairCut == cut::kBun ? cut::kPigtails : cut::kBun;
@@ -392,12 +364,12 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
       look.figures = {a, b};
       break;
     }
-    case Family::Couple:
-    case Family::KissingCouple: {
+    case Cast::Couple:
+    case Cast::KissingCouple: {
       MiniFigure g = girlOf(s, index), b = boyOf(s, index);
       g.heldHand = 0;
       if (anime) g.face = b.face = FaceStyle::Anime;
-      if (look.family == Family::KissingCouple) {
+      if (look.cast == Cast::KissingCouple) {
         g.face = b.face = FaceStyle::Closed;
         look.leanIn = true;
         // Hands stay free for the embrace; the umbrella of a rainy kiss stays.
@@ -408,7 +380,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
       look.figures = {g, b};
       break;
     }
-    case Family::Anime: {
+    case Cast::Anime: {
       MiniFigure g = girlOf(s, index);
       g.face = FaceStyle::Anime;
       static constexpr int kFun[] = {hair::kPink, hair::kLavender, hair::kBlue, hair::kMint, hair::kPeach};
@@ -417,7 +389,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
       look.figures = {g};
       break;
     }
-    case Family::Princess: {
+    case Cast::Princess: {
       MiniFigure g = girlOf(s, index);
       // Every princess wears a gown and a crown; the theme brings the colours, the place and the props.
       g.outfit.garment = Garment::Gown;
@@ -426,7 +398,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
       look.figures = {g};
       break;
     }
-    case Family::Kid: {
+    case Cast::Kid: {
       MiniFigure k = girlOf(s, index);
       const bool boy = has(id, "boy") || has(id, "prince") || has(id, "detective") || has(id, "farmer");
       k.kind = boy ? FigureKind::KidBoy : FigureKind::KidGirl;
@@ -438,14 +410,14 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
       look.figures = {k};
       break;
     }
-    case Family::Animal:
-    case Family::Pet: {
+    case Cast::Animal:
+    case Cast::Pet: {
       MiniFigure a;
       a.kind = animalKind(id);
       a.face = FaceStyle::Classic;
       look.backdrop = animalPlace(a.kind);
       look.motif = animalTreat(a.kind);
-      if (look.family == Family::Animal) {
+      if (look.cast == Cast::Animal) {
         // Animal friends dress up like the children: a little outfit and a hat.
         static constexpr Garment kClothes[] = {Garment::Dress, Garment::Overalls, Garment::TopSkirt, Garment::TopTrousers, Garment::Dress};
         static constexpr Hat kHats[] = {Hat::Bow, Hat::Straw, Hat::FlowerCrown, Hat::Cap, Hat::PartyHat};
@@ -462,7 +434,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
       look.figures = {a};
       break;
     }
-    case Family::Girl: {
+    case Cast::Girl: {
       look.figures = {girlOf(s, index)};
       break;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/artgen/case_table.h"
 #include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_motif.h"
 #include "tools/artkit/ink.h"
@@ -39,6 +40,12 @@ Path dome(const Head& h, double baseV, double rxU, double ryV) {
   return p.close();
 }
 
+// The colour asked for a hat, or the hat's own where none was.
+struct Tint {
+  Argb asked;
+  Argb operator()(Argb own) const { return asked ? asked : own; }
+};
+
 void peaked(Head& h, Argb gold, double baseV, double half, std::vector<Point> peaks, Argb gem) {
   std::vector<Point> pts = {h.P(-half, baseV + 0.08)};
   for (const Point& q : peaks) pts.push_back(h.P(q.x, q.y));
@@ -54,6 +61,310 @@ void peaked(Head& h, Argb gold, double baseV, double half, std::vector<Point> pe
   }
   h.flat(joined(gems), gem);
 }
+
+void tiara(Head& h, Tint c) {
+  peaked(h, pal::kGold, -0.92, 0.46, {{-0.32, -1.12}, {-0.16, -1.02}, {0, -1.3}, {0.16, -1.02}, {0.32, -1.12}}, c(pal::kPink));
+}
+
+void crown(Head& h, Tint c) {
+  peaked(h, pal::kGold, -0.88, 0.62, {{-0.62, -1.5}, {-0.32, -1.12}, {0, -1.62}, {0.32, -1.12}, {0.62, -1.5}}, c(0xFFFF4A7A));
+}
+
+void veil(Head& h, Tint) {
+  std::vector<Path> fl;
+  for (double u : {-0.4, 0.0, 0.4}) fl.push_back(flowerPath(h.X(u), h.Y(-0.95 - (u == 0 ? 0.06 : 0)), 22, 5));
+  h.body(joined(fl), kWhite);
+}
+
+void partyHat(Head& h, Tint c) {
+  Path cone;
+  cone.polygon({h.P(-0.18, -0.9), h.P(0.62, -0.74), h.P(0.5, -1.85)});
+  h.body(cone, c(pal::kSky));
+  Path dots;
+  dots.circle(h.X(0.22), h.Y(-1.08), 10).circle(h.X(0.42), h.Y(-1.36), 9).circle(h.X(0.5), h.Y(-0.98), 8);
+  h.flat(dots, pal::kSunshine);
+  Path pom;
+  pom.circle(h.X(0.5), h.Y(-1.88), 20);
+  h.body(pom, pal::kPink);
+}
+
+void santa(Head& h, Tint c) {
+  Path cap;
+  cap.moveTo(h.X(-0.96), h.Y(-0.8));
+  cap.cubicTo(h.X(-0.8), h.Y(-1.6), h.X(0.5), h.Y(-1.75), h.X(1.3), h.Y(-0.75));
+  cap.quadTo(h.X(0.95), h.Y(-1.05), h.X(0.96), h.Y(-0.8)).close();
+  h.body(cap, c(0xFFE03040));
+  Path band;
+  band.roundRect(h.X(-1.06), h.Y(-0.95), 2.12 * h.b.hrx, 0.3 * h.b.hry, 0.15 * h.b.hry);
+  band.circle(h.X(1.32), h.Y(-0.7), 28);
+  h.body(band, kWhite);
+}
+
+void witch(Head& h, Tint c) {
+  Path brim;
+  brim.ellipse(h.X(0), h.Y(-0.78), 1.5 * h.b.hrx, 0.22 * h.b.hry);
+  h.body(brim, c(0xFF4A2A6A));
+  Path cone;
+  cone.moveTo(h.X(-0.62), h.Y(-0.82)).lineTo(h.X(-0.2), h.Y(-1.6)).quadTo(h.X(0.05), h.Y(-2.25), h.X(0.7), h.Y(-2.05));
+  cone.lineTo(h.X(0.2), h.Y(-1.7)).lineTo(h.X(0.62), h.Y(-0.82)).close();
+  h.body(cone, c(0xFF4A2A6A));
+  Path band;
+  band.polygon({h.P(-0.56, -0.95), h.P(0.56, -0.95), h.P(0.5, -1.12), h.P(-0.48, -1.12)});
+  h.flat(band, 0xFF9B5AE0);
+}
+
+void pirate(Head& h, Tint c) {
+  Path tri;
+  tri.moveTo(h.X(-1.28), h.Y(-0.6));
+  tri.quadTo(h.X(-1.05), h.Y(-1.55), h.X(-0.3), h.Y(-1.28));
+  tri.quadTo(h.X(0), h.Y(-1.55), h.X(0.3), h.Y(-1.28));
+  tri.quadTo(h.X(1.05), h.Y(-1.55), h.X(1.28), h.Y(-0.6));
+  tri.quadTo(h.X(0), h.Y(-0.98), h.X(-1.28), h.Y(-0.6)).close();
+  h.body(tri, c(0xFF2A2430));
+  Path trim;
+  trim.moveTo(h.X(-1.2), h.Y(-0.66)).quadTo(h.X(0), h.Y(-1.04), h.X(1.2), h.Y(-0.66));
+  h.line(trim, pal::kGold, 9);
+  Path skull;
+  skull.circle(h.X(0), h.Y(-1.22), 22);
+  h.flat(skull, kWhite);
+}
+
+void cowboy(Head& h, Tint c) {
+  Path crown;
+  crown.moveTo(h.X(-0.7), h.Y(-0.74)).lineTo(h.X(-0.62), h.Y(-1.38)).quadTo(h.X(-0.3), h.Y(-1.5), h.X(0), h.Y(-1.34));
+  crown.quadTo(h.X(0.3), h.Y(-1.5), h.X(0.62), h.Y(-1.38)).lineTo(h.X(0.7), h.Y(-0.74)).close();
+  h.body(crown, c(0xFFB07A4A));
+  Path brim;
+  brim.moveTo(h.X(-1.55), h.Y(-0.92)).quadTo(h.X(-1.2), h.Y(-0.58), h.X(0), h.Y(-0.62));
+  brim.quadTo(h.X(1.2), h.Y(-0.58), h.X(1.55), h.Y(-0.92)).quadTo(h.X(1.1), h.Y(-0.72), h.X(0), h.Y(-0.76));
+  brim.quadTo(h.X(-1.1), h.Y(-0.72), h.X(-1.55), h.Y(-0.92)).close();
+  h.body(brim, c(0xFFB07A4A));
+  Path band;
+  band.polygon({h.P(-0.68, -0.8), h.P(0.68, -0.8), h.P(0.66, -0.94), h.P(-0.66, -0.94)});
+  h.flat(band, 0xFFE0484A);
+}
+
+void nurse(Head& h, Tint) {
+  Path cap;
+  cap.moveTo(h.X(-0.56), h.Y(-0.84)).lineTo(h.X(-0.46), h.Y(-1.22)).lineTo(h.X(0.46), h.Y(-1.22)).lineTo(h.X(0.56), h.Y(-0.84));
+  cap.quadTo(h.X(0), h.Y(-0.96), h.X(-0.56), h.Y(-0.84)).close();
+  h.body(cap, kWhite);
+  h.flat(joined({Path().rect(h.X(-0.05), h.Y(-1.17), 0.1 * h.b.hrx, 0.24 * h.b.hry),
+                 Path().rect(h.X(-0.16), h.Y(-1.09), 0.11 * h.b.hrx, 0.08 * h.b.hry),
+                 Path().rect(h.X(0.05), h.Y(-1.09), 0.11 * h.b.hrx, 0.08 * h.b.hry)}),
+         0xFFF0505A);
+}
+
+void policeOrPilot(Head& h, Tint c, Hat hat) {
+  const Argb crownColour = hat == Hat::Pilot ? kWhite : c(0xFF2A3A7A);
+  Path top;
+  top.moveTo(h.X(-0.98), h.Y(-0.78)).quadTo(h.X(-1.2), h.Y(-1.34), h.X(0), h.Y(-1.36));
+  top.quadTo(h.X(1.2), h.Y(-1.34), h.X(0.98), h.Y(-0.78)).close();
+  h.body(top, crownColour);
+  Path band;
+  band.polygon({h.P(-0.98, -0.7), h.P(0.98, -0.7), h.P(0.98, -0.88), h.P(-0.98, -0.88)});
+  band.moveTo(h.X(-0.8), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.42), h.X(0.8), h.Y(-0.7)).close();
+  h.body(band, 0xFF1E1E2E);
+  h.body(hat == Hat::Pilot ? Path().moveTo(h.X(-0.3), h.Y(-1.0)).lineTo(h.X(0.3), h.Y(-1.0)).lineTo(h.X(0), h.Y(-1.14)).close()
+                           : art::star(h.X(0), h.Y(-1.06), 22, 10, 5, -M_PI / 2),
+         pal::kGold);
+}
+
+void beretOrMilitary(Head& h, Tint c, Hat hat) {
+  const Argb fill = hat == Hat::Military ? c(0xFF5A7A3A) : c(0xFFE0484A);
+  h.body(art::rotatedEllipse(h.X(0.2), h.Y(-0.96), 1.08 * h.b.hrx, 0.34 * h.b.hry, 0.14), fill);
+  if (hat == Hat::Military) h.body(art::star(h.X(-0.35), h.Y(-0.92), 22, 10, 5, -M_PI / 2), pal::kGold);
+  else h.body(Path().roundRect(h.X(0.15), h.Y(-1.38), 16, 26, 6), darker(fill, 0.2));
+}
+
+void beanieOrHeadscarf(Head& h, Tint c, Hat hat) {
+  const Argb fill = c(hat == Hat::Beanie ? 0xFF4FB3FF : 0xFF8E52D6);
+  h.body(dome(h, -0.6, 1.03, 0.86), fill);
+  Path band;
+  band.roundRect(h.X(-1.08), h.Y(-0.72), 2.16 * h.b.hrx, 0.24 * h.b.hry, 0.1 * h.b.hry);
+  h.body(band, hat == Hat::Beanie ? kWhite : pal::kGold);
+  if (hat == Hat::Beanie) {
+    h.body(Path().circle(h.X(0), h.Y(-1.5), 30), kWhite);
+  } else {
+    Path knot;
+    knot.moveTo(h.X(0.9), h.Y(-0.6)).quadTo(h.X(1.5), h.Y(-0.3), h.X(1.3), h.Y(0.2)).quadTo(h.X(1.1), h.Y(-0.2), h.X(0.8), h.Y(-0.4)).close();
+    h.body(knot, fill);
+    Path coins;
+    for (double u = -0.9; u <= 0.91; u += 0.3) coins.circle(h.X(u), h.Y(-0.5), 8);
+    h.flat(coins, pal::kGold);
+  }
+}
+
+void sunHatOrStraw(Head& h, Tint c, Hat hat) {
+  const Argb fill = c(hat == Hat::Straw ? 0xFFF2D27A : 0xFFFFB3C6);
+  h.body(Path().ellipse(h.X(0), h.Y(-0.76), 1.62 * h.b.hrx, 0.3 * h.b.hry), fill);
+  h.body(dome(h, -0.8, 0.72, 0.62), fill);
+  Path band;
+  band.polygon({h.P(-0.72, -0.82), h.P(0.72, -0.82), h.P(0.68, -1.0), h.P(-0.68, -1.0)});
+  h.flat(band, hat == Hat::Straw ? 0xFFE0484A : pal::kSky);
+  if (hat == Hat::SunHat) h.body(flowerPath(h.X(0.55), h.Y(-0.95), 24, 5), kWhite);
+}
+
+void hardHatOrHelmet(Head& h, Tint c, Hat hat) {
+  const Argb fill = c(hat == Hat::HardHat ? 0xFFFFC83C : 0xFFE0484A);
+  if (hat == Hat::HardHat) {
+    h.body(dome(h, -0.64, 1.02, 0.86), fill);
+    h.body(Path().roundRect(h.X(-1.2), h.Y(-0.74), 2.4 * h.b.hrx, 0.15 * h.b.hry, 8), fill);
+    h.line(Path().moveTo(h.X(0), h.Y(-1.46)).lineTo(h.X(0), h.Y(-0.76)), darker(fill, 0.25), 12);
+  } else {
+    Path shell;
+    art::arcTo(shell, h.X(0), h.Y(-0.05), 1.18 * h.b.hrx, 1.22 * h.b.hry, M_PI * 0.92, M_PI * 2.08, false);
+    shell.lineTo(h.X(0.9), h.Y(-0.2)).quadTo(h.X(0), h.Y(-0.62), h.X(-0.9), h.Y(-0.2)).close();
+    h.body(shell, fill);
+    h.line(Path().moveTo(h.X(-0.2), h.Y(-1.2)).quadTo(h.X(0.3), h.Y(-1.3), h.X(0.7), h.Y(-1.0)), kWhite, 14);
+  }
+}
+
+void topHat(Head& h, Tint c) {
+  h.body(Path().ellipse(h.X(0), h.Y(-0.82), 1.12 * h.b.hrx, 0.16 * h.b.hry), c(0xFF2A2A36));
+  h.body(Path().roundRect(h.X(-0.6), h.Y(-1.8), 1.2 * h.b.hrx, 1.0 * h.b.hry, 8), c(0xFF2A2A36));
+  h.flat(Path().rect(h.X(-0.6), h.Y(-1.04), 1.2 * h.b.hrx, 0.16 * h.b.hry), 0xFFE0305A);
+}
+
+void detective(Head& h, Tint c) {
+  const Argb fill = c(0xFFA07A50);
+  h.body(dome(h, -0.66, 1.0, 0.84), fill);
+  h.body(Path().moveTo(h.X(-0.9), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.5), h.X(0.9), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.8), h.X(-0.9), h.Y(-0.7)).close(),
+         darker(fill, 0.15));
+  Path checks;
+  checks.moveTo(h.X(-0.6), h.Y(-1.2)).lineTo(h.X(0.6), h.Y(-1.2)).moveTo(h.X(-0.85), h.Y(-0.95)).lineTo(h.X(0.85), h.Y(-0.95));
+  checks.moveTo(h.X(-0.3), h.Y(-1.44)).lineTo(h.X(-0.4), h.Y(-0.72)).moveTo(h.X(0.3), h.Y(-1.44)).lineTo(h.X(0.4), h.Y(-0.72));
+  h.line(checks, withAlpha(darker(fill, 0.35), 0.7), 5);
+}
+
+void feather(Head& h, Tint c) {
+  std::vector<Path> feathers;
+  for (double u : {-0.3, 0.0, 0.3}) feathers.push_back(art::teardrop(h.X(u), h.Y(-0.9), 16, 90, -M_PI / 2 + u * 0.8));
+  h.body(joined({feathers[0], feathers[2]}), 0xFFFF8A3A);
+  h.body(feathers[1], 0xFF3A6AD8);
+  Path band;
+  band.roundRect(h.X(-1.06), h.Y(-0.84), 2.12 * h.b.hrx, 0.2 * h.b.hry, 6);
+  h.body(band, c(0xFFE0484A));
+  Path zig;
+  zig.moveTo(h.X(-1.0), h.Y(-0.74));
+  for (int i = 1; i <= 10; ++i) zig.lineTo(h.X(-1.0 + i * 0.2), h.Y(i % 2 ? -0.8 : -0.68));
+  h.line(zig, pal::kSunshine, 5);
+}
+
+void nemes(Head& h, Tint) {
+  Path top;
+  top.moveTo(h.X(-1.12), h.Y(-0.1)).quadTo(h.X(-1.15), h.Y(-1.3), h.X(0), h.Y(-1.24));
+  top.quadTo(h.X(1.15), h.Y(-1.3), h.X(1.12), h.Y(-0.1));
+  top.lineTo(h.X(1.28), h.b.sY + 46).lineTo(h.X(0.86), h.b.sY + 46).lineTo(h.X(0.84), h.Y(-0.3));
+  top.quadTo(h.X(0), h.Y(-0.78), h.X(-0.84), h.Y(-0.3)).lineTo(h.X(-0.86), h.b.sY + 46).lineTo(h.X(-1.28), h.b.sY + 46).close();
+  h.body(top, pal::kGold);
+  Path stripes;
+  for (double v : {0.1, 0.4, 0.7, 1.0})
+    for (double side : {-1.0, 1.0}) stripes.moveTo(h.X(side * 0.88), h.Y(v)).lineTo(h.X(side * 1.2), h.Y(v));
+  stripes.moveTo(h.X(-0.7), h.Y(-1.0)).quadTo(h.X(0), h.Y(-1.15), h.X(0.7), h.Y(-1.0));
+  h.line(stripes, 0xFF2A5AB8, 12);
+  h.body(Path().circle(h.X(0), h.Y(-0.72), 14), 0xFF3AC0A0);
+}
+
+void flowerCrown(Head& h, Tint c) {
+  std::vector<Path> fl;
+  for (int i = 0; i < 5; ++i) {
+    const Point p = art::onEllipse(h.X(0), h.Y(-0.2), 0.9 * h.b.hrx, 0.8 * h.b.hry, M_PI * (1.2 + 0.15 * i));
+    fl.push_back(flowerPath(p.x, p.y, 20, 5, i * 0.4));
+  }
+  h.body(joined(fl), c(0xFFFF8FB8));
+  Path mids;
+  for (int i = 0; i < 5; ++i) {
+    const Point p = art::onEllipse(h.X(0), h.Y(-0.2), 0.9 * h.b.hrx, 0.8 * h.b.hry, M_PI * (1.2 + 0.15 * i));
+    mids.circle(p.x, p.y, 7);
+  }
+  h.flat(mids, pal::kSunshine);
+}
+
+void bow(Head& h, Tint) {
+  drawMotif(h.s, Motif::Bow, h.X(0.62), h.Y(-0.92), 120);
+}
+
+void montera(Head& h, Tint c) {
+  Path hat2;
+  hat2.moveTo(h.X(-1.0), h.Y(-0.76)).quadTo(h.X(-1.2), h.Y(-1.5), h.X(-0.4), h.Y(-1.3)).quadTo(h.X(0), h.Y(-1.1), h.X(0.4), h.Y(-1.3));
+  hat2.quadTo(h.X(1.2), h.Y(-1.5), h.X(1.0), h.Y(-0.76)).quadTo(h.X(0), h.Y(-0.96), h.X(-1.0), h.Y(-0.76)).close();
+  h.body(hat2, c(0xFF2A2430));
+  h.flat(joined({Path().circle(h.X(-0.95), h.Y(-1.1), 14), Path().circle(h.X(0.95), h.Y(-1.1), 14)}), pal::kRed);
+}
+
+void hairSticks(Head& h, Tint c) {
+  // A bun high on the head with two sticks through it and a flower at its side.
+  h.line(Path().moveTo(h.X(-0.2), h.Y(-1.05)).lineTo(h.X(0.75), h.Y(-1.55)).moveTo(h.X(-0.1), h.Y(-0.92)).lineTo(h.X(0.85), h.Y(-1.3)),
+         c(0xFFE0484A), 10);
+  h.body(Path().circle(h.X(0.15), h.Y(-1.12), 0.34 * h.b.hrx), h.b.r.hairColour);
+  h.body(flowerPath(h.X(-0.32), h.Y(-1.02), 26, 5), 0xFFFFB3D0);
+}
+
+void cap(Head& h, Tint c) {
+  const Argb fill = c(0xFF4FB3FF);
+  h.body(Path().moveTo(h.X(0.1), h.Y(-0.72)).quadTo(h.X(1.4), h.Y(-0.9), h.X(1.55), h.Y(-0.64)).quadTo(h.X(1.0), h.Y(-0.55), h.X(0.1), h.Y(-0.62)).close(),
+         darker(fill, 0.15));
+  h.body(dome(h, -0.62, 1.02, 0.86), fill);
+  h.flat(Path().circle(h.X(0), h.Y(-1.46), 10), darker(fill, 0.3));
+}
+
+void headphonesOrEarmuffs(Head& h, Tint c, Hat hat) {
+  const Argb fill = c(hat == Hat::Earmuffs ? 0xFFFFB3D0 : 0xFF3A3A4A);
+  Path band;
+  art::arcTo(band, h.X(0), h.Y(0.1), 1.08 * h.b.hrx, 1.18 * h.b.hry, M_PI * 1.05, M_PI * 1.95, false);
+  h.line(band, hat == Hat::Earmuffs ? 0xFF9A8AAA : 0xFF2A2A36, 14);
+  if (hat == Hat::Earmuffs) {
+    h.body(joined({Path().circle(h.X(-1.02), h.Y(0.12), 34), Path().circle(h.X(1.02), h.Y(0.12), 34)}), fill);
+  } else {
+    h.body(joined({Path().roundRect(h.X(-1.2), h.Y(-0.12), 44, 74, 16), Path().roundRect(h.X(1.2) - 44, h.Y(-0.12), 44, 74, 16)}),
+           c(pal::kPink));
+  }
+}
+
+void pillbox(Head& h, Tint c) {
+  h.body(Path().roundRect(h.X(-0.1), h.Y(-1.24), 0.9 * h.b.hrx, 0.32 * h.b.hry, 12), c(0xFF2A4A9A));
+  h.flat(Path().rect(h.X(-0.1), h.Y(-1.02), 0.9 * h.b.hrx, 0.08 * h.b.hry), pal::kGold);
+}
+
+using HatDrawer = void (*)(Head&, Tint);
+
+// One drawer per hat, in the enum's order.
+constexpr Case<Hat, HatDrawer> kHats[] = {
+    {Hat::None, [](Head&, Tint) {}},
+    {Hat::Tiara, tiara},
+    {Hat::Crown, crown},
+    {Hat::Veil, veil},
+    {Hat::PartyHat, partyHat},
+    {Hat::Santa, santa},
+    {Hat::Witch, witch},
+    {Hat::Pirate, pirate},
+    {Hat::Cowboy, cowboy},
+    {Hat::Nurse, nurse},
+    {Hat::Police, [](Head& h, Tint c) { policeOrPilot(h, c, Hat::Police); }},
+    {Hat::Beret, [](Head& h, Tint c) { beretOrMilitary(h, c, Hat::Beret); }},
+    {Hat::Beanie, [](Head& h, Tint c) { beanieOrHeadscarf(h, c, Hat::Beanie); }},
+    {Hat::SunHat, [](Head& h, Tint c) { sunHatOrStraw(h, c, Hat::SunHat); }},
+    {Hat::Straw, [](Head& h, Tint c) { sunHatOrStraw(h, c, Hat::Straw); }},
+    {Hat::HardHat, [](Head& h, Tint c) { hardHatOrHelmet(h, c, Hat::HardHat); }},
+    {Hat::TopHat, topHat},
+    {Hat::Detective, detective},
+    {Hat::Pilot, [](Head& h, Tint c) { policeOrPilot(h, c, Hat::Pilot); }},
+    {Hat::Military, [](Head& h, Tint c) { beretOrMilitary(h, c, Hat::Military); }},
+    {Hat::Feather, feather},
+    {Hat::Nemes, nemes},
+    {Hat::FlowerCrown, flowerCrown},
+    {Hat::Headscarf, [](Head& h, Tint c) { beanieOrHeadscarf(h, c, Hat::Headscarf); }},
+    {Hat::Bow, bow},
+    {Hat::Helmet, [](Head& h, Tint c) { hardHatOrHelmet(h, c, Hat::Helmet); }},
+    {Hat::Montera, montera},
+    {Hat::HairSticks, hairSticks},
+    {Hat::Cap, cap},
+    {Hat::Headphones, [](Head& h, Tint c) { headphonesOrEarmuffs(h, c, Hat::Headphones); }},
+    {Hat::Earmuffs, [](Head& h, Tint c) { headphonesOrEarmuffs(h, c, Hat::Earmuffs); }},
+    {Hat::Pillbox, pillbox},
+};
+static_assert(inKeyOrder(kHats, Hat::Pillbox));
 
 }  // namespace
 
@@ -81,276 +392,7 @@ void drawHatBehind(Shape& s, Hat hat, const MiniBody& b, Argb colour) {
 
 void drawHat(Shape& s, Hat hat, const MiniBody& b, Argb colour) {
   Head h{s, b};
-  auto c = [colour](Argb fallback) { return colour ? colour : fallback; };
-  switch (hat) {
-    case Hat::None: break;
-    case Hat::Tiara:
-      peaked(h, pal::kGold, -0.92, 0.46, {{-0.32, -1.12}, {-0.16, -1.02}, {0, -1.3}, {0.16, -1.02}, {0.32, -1.12}}, c(pal::kPink));
-      break;
-    case Hat::Crown:
-      peaked(h, pal::kGold, -0.88, 0.62, {{-0.62, -1.5}, {-0.32, -1.12}, {0, -1.62}, {0.32, -1.12}, {0.62, -1.5}}, c(0xFFFF4A7A));
-      break;
-    case Hat::Veil: {
-      std::vector<Path> fl;
-      for (double u : {-0.4, 0.0, 0.4}) fl.push_back(flowerPath(h.X(u), h.Y(-0.95 - (u == 0 ? 0.06 : 0)), 22, 5));
-      h.body(joined(fl), kWhite);
-      break;
-    }
-    case Hat::PartyHat: {
-      Path cone;
-      cone.polygon({h.P(-0.18, -0.9), h.P(0.62, -0.74), h.P(0.5, -1.85)});
-      h.body(cone, c(pal::kSky));
-      Path dots;
-      dots.circle(h.X(0.22), h.Y(-1.08), 10).circle(h.X(0.42), h.Y(-1.36), 9).circle(h.X(0.5), h.Y(-0.98), 8);
-      h.flat(dots, pal::kSunshine);
-      Path pom;
-      pom.circle(h.X(0.5), h.Y(-1.88), 20);
-      h.body(pom, pal::kPink);
-      break;
-    }
-    case Hat::Santa: {
-      Path cap;
-      cap.moveTo(h.X(-0.96), h.Y(-0.8));
-      cap.cubicTo(h.X(-0.8), h.Y(-1.6), h.X(0.5), h.Y(-1.75), h.X(1.3), h.Y(-0.75));
-      cap.quadTo(h.X(0.95), h.Y(-1.05), h.X(0.96), h.Y(-0.8)).close();
-      h.body(cap, c(0xFFE03040));
-      Path band;
-      band.roundRect(h.X(-1.06), h.Y(-0.95), 2.12 * b.hrx, 0.3 * b.hry, 0.15 * b.hry);
-      band.circle(h.X(1.32), h.Y(-0.7), 28);
-      h.body(band, kWhite);
-      break;
-    }
-    case Hat::Witch: {
-      Path brim;
-      brim.ellipse(h.X(0), h.Y(-0.78), 1.5 * b.hrx, 0.22 * b.hry);
-      h.body(brim, c(0xFF4A2A6A));
-      Path cone;
-      cone.moveTo(h.X(-0.62), h.Y(-0.82)).lineTo(h.X(-0.2), h.Y(-1.6)).quadTo(h.X(0.05), h.Y(-2.25), h.X(0.7), h.Y(-2.05));
-      cone.lineTo(h.X(0.2), h.Y(-1.7)).lineTo(h.X(0.62), h.Y(-0.82)).close();
-      h.body(cone, c(0xFF4A2A6A));
-      Path band;
-      band.polygon({h.P(-0.56, -0.95), h.P(0.56, -0.95), h.P(0.5, -1.12), h.P(-0.48, -1.12)});
-      h.flat(band, 0xFF9B5AE0);
-      break;
-    }
-    case Hat::Pirate: {
-      Path tri;
-      tri.moveTo(h.X(-1.28), h.Y(-0.6));
-      tri.quadTo(h.X(-1.05), h.Y(-1.55), h.X(-0.3), h.Y(-1.28));
-      tri.quadTo(h.X(0), h.Y(-1.55), h.X(0.3), h.Y(-1.28));
-      tri.quadTo(h.X(1.05), h.Y(-1.55), h.X(1.28), h.Y(-0.6));
-      tri.quadTo(h.X(0), h.Y(-0.98), h.X(-1.28), h.Y(-0.6)).close();
-      h.body(tri, c(0xFF2A2430));
-      Path trim;
-      trim.moveTo(h.X(-1.2), h.Y(-0.66)).quadTo(h.X(0), h.Y(-1.04), h.X(1.2), h.Y(-0.66));
-      h.line(trim, pal::kGold, 9);
-      Path skull;
-      skull.circle(h.X(0), h.Y(-1.22), 22);
-      h.flat(skull, kWhite);
-      break;
-    }
-    case Hat::Cowboy: {
-      Path crown;
-      crown.moveTo(h.X(-0.7), h.Y(-0.74)).lineTo(h.X(-0.62), h.Y(-1.38)).quadTo(h.X(-0.3), h.Y(-1.5), h.X(0), h.Y(-1.34));
-      crown.quadTo(h.X(0.3), h.Y(-1.5), h.X(0.62), h.Y(-1.38)).lineTo(h.X(0.7), h.Y(-0.74)).close();
-      h.body(crown, c(0xFFB07A4A));
-      Path brim;
-      brim.moveTo(h.X(-1.55), h.Y(-0.92)).quadTo(h.X(-1.2), h.Y(-0.58), h.X(0), h.Y(-0.62));
-      brim.quadTo(h.X(1.2), h.Y(-0.58), h.X(1.55), h.Y(-0.92)).quadTo(h.X(1.1), h.Y(-0.72), h.X(0), h.Y(-0.76));
-      brim.quadTo(h.X(-1.1), h.Y(-0.72), h.X(-1.55), h.Y(-0.92)).close();
-      h.body(brim, c(0xFFB07A4A));
-      Path band;
-      band.polygon({h.P(-0.68, -0.8), h.P(0.68, -0.8), h.P(0.66, -0.94), h.P(-0.66, -0.94)});
-      h.flat(band, 0xFFE0484A);
-      break;
-    }
-    case Hat::Nurse: {
-      Path cap;
-      cap.moveTo(h.X(-0.56), h.Y(-0.84)).lineTo(h.X(-0.46), h.Y(-1.22)).lineTo(h.X(0.46), h.Y(-1.22)).lineTo(h.X(0.56), h.Y(-0.84));
-      cap.quadTo(h.X(0), h.Y(-0.96), h.X(-0.56), h.Y(-0.84)).close();
-      h.body(cap, kWhite);
-      h.flat(joined({Path().rect(h.X(-0.05), h.Y(-1.17), 0.1 * b.hrx, 0.24 * b.hry),
-                     Path().rect(h.X(-0.16), h.Y(-1.09), 0.11 * b.hrx, 0.08 * b.hry),
-                     Path().rect(h.X(0.05), h.Y(-1.09), 0.11 * b.hrx, 0.08 * b.hry)}),
-             0xFFF0505A);
-      break;
-    }
-    case Hat::Police:
-    case Hat::Pilot: {
-      const Argb crownColour = hat == Hat::Pilot ? kWhite : c(0xFF2A3A7A);
-      Path top;
-      top.moveTo(h.X(-0.98), h.Y(-0.78)).quadTo(h.X(-1.2), h.Y(-1.34), h.X(0), h.Y(-1.36));
-      top.quadTo(h.X(1.2), h.Y(-1.34), h.X(0.98), h.Y(-0.78)).close();
-      h.body(top, crownColour);
-      Path band;
-      band.polygon({h.P(-0.98, -0.7), h.P(0.98, -0.7), h.P(0.98, -0.88), h.P(-0.98, -0.88)});
-      band.moveTo(h.X(-0.8), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.42), h.X(0.8), h.Y(-0.7)).close();
-      h.body(band, 0xFF1E1E2E);
-      h.body(hat == Hat::Pilot ? Path().moveTo(h.X(-0.3), h.Y(-1.0)).lineTo(h.X(0.3), h.Y(-1.0)).lineTo(h.X(0), h.Y(-1.14)).close()
-                               : art::star(h.X(0), h.Y(-1.06), 22, 10, 5, -M_PI / 2),
-             pal::kGold);
-      break;
-    }
-    case Hat::Beret:
-    case Hat::Military: {
-      const Argb fill = hat == Hat::Military ? c(0xFF5A7A3A) : c(0xFFE0484A);
-      h.body(art::rotatedEllipse(h.X(0.2), h.Y(-0.96), 1.08 * b.hrx, 0.34 * b.hry, 0.14), fill);
-      if (hat == Hat::Military) h.body(art::star(h.X(-0.35), h.Y(-0.92), 22, 10, 5, -M_PI / 2), pal::kGold);
-      else h.body(Path().roundRect(h.X(0.15), h.Y(-1.38), 16, 26, 6), darker(fill, 0.2));
-      break;
-    }
-    case Hat::Beanie:
-    case Hat::Headscarf: {
-      const Argb fill = c(hat == Hat::Beanie ? 0xFF4FB3FF : 0xFF8E52D6);
-      h.body(dome(h, -0.6, 1.03, 0.86), fill);
-      Path band;
-      band.roundRect(h.X(-1.08), h.Y(-0.72), 2.16 * b.hrx, 0.24 * b.hry, 0.1 * b.hry);
-      h.body(band, hat == Hat::Beanie ? kWhite : pal::kGold);
-      if (hat == Hat::Beanie) {
-        h.body(Path().circle(h.X(0), h.Y(-1.5), 30), kWhite);
-      } else {
-        Path knot;
-        knot.moveTo(h.X(0.9), h.Y(-0.6)).quadTo(h.X(1.5), h.Y(-0.3), h.X(1.3), h.Y(0.2)).quadTo(h.X(1.1), h.Y(-0.2), h.X(0.8), h.Y(-0.4)).close();
-        h.body(knot, fill);
-        Path coins;
-        for (double u = -0.9; u <= 0.91; u += 0.3) coins.circle(h.X(u), h.Y(-0.5), 8);
-        h.flat(coins, pal::kGold);
-      }
-      break;
-    }
-    case Hat::SunHat:
-    case Hat::Straw: {
-      const Argb fill = c(hat == Hat::Straw ? 0xFFF2D27A : 0xFFFFB3C6);
-      h.body(Path().ellipse(h.X(0), h.Y(-0.76), 1.62 * b.hrx, 0.3 * b.hry), fill);
-      h.body(dome(h, -0.8, 0.72, 0.62), fill);
-      Path band;
-      band.polygon({h.P(-0.72, -0.82), h.P(0.72, -0.82), h.P(0.68, -1.0), h.P(-0.68, -1.0)});
-      h.flat(band, hat == Hat::Straw ? 0xFFE0484A : pal::kSky);
-      if (hat == Hat::SunHat) h.body(flowerPath(h.X(0.55), h.Y(-0.95), 24, 5), kWhite);
-      break;
-    }
-    case Hat::HardHat:
-    case Hat::Helmet: {
-      const Argb fill = c(hat == Hat::HardHat ? 0xFFFFC83C : 0xFFE0484A);
-      if (hat == Hat::HardHat) {
-        h.body(dome(h, -0.64, 1.02, 0.86), fill);
-        h.body(Path().roundRect(h.X(-1.2), h.Y(-0.74), 2.4 * b.hrx, 0.15 * b.hry, 8), fill);
-        h.line(Path().moveTo(h.X(0), h.Y(-1.46)).lineTo(h.X(0), h.Y(-0.76)), darker(fill, 0.25), 12);
-      } else {
-        Path shell;
-        art::arcTo(shell, h.X(0), h.Y(-0.05), 1.18 * b.hrx, 1.22 * b.hry, M_PI * 0.92, M_PI * 2.08, false);
-        shell.lineTo(h.X(0.9), h.Y(-0.2)).quadTo(h.X(0), h.Y(-0.62), h.X(-0.9), h.Y(-0.2)).close();
-        h.body(shell, fill);
-        h.line(Path().moveTo(h.X(-0.2), h.Y(-1.2)).quadTo(h.X(0.3), h.Y(-1.3), h.X(0.7), h.Y(-1.0)), kWhite, 14);
-      }
-      break;
-    }
-    case Hat::TopHat: {
-      h.body(Path().ellipse(h.X(0), h.Y(-0.82), 1.12 * b.hrx, 0.16 * b.hry), c(0xFF2A2A36));
-      h.body(Path().roundRect(h.X(-0.6), h.Y(-1.8), 1.2 * b.hrx, 1.0 * b.hry, 8), c(0xFF2A2A36));
-      h.flat(Path().rect(h.X(-0.6), h.Y(-1.04), 1.2 * b.hrx, 0.16 * b.hry), 0xFFE0305A);
-      break;
-    }
-    case Hat::Detective: {
-      const Argb fill = c(0xFFA07A50);
-      h.body(dome(h, -0.66, 1.0, 0.84), fill);
-      h.body(Path().moveTo(h.X(-0.9), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.5), h.X(0.9), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.8), h.X(-0.9), h.Y(-0.7)).close(),
-             darker(fill, 0.15));
-      Path checks;
-      checks.moveTo(h.X(-0.6), h.Y(-1.2)).lineTo(h.X(0.6), h.Y(-1.2)).moveTo(h.X(-0.85), h.Y(-0.95)).lineTo(h.X(0.85), h.Y(-0.95));
-      checks.moveTo(h.X(-0.3), h.Y(-1.44)).lineTo(h.X(-0.4), h.Y(-0.72)).moveTo(h.X(0.3), h.Y(-1.44)).lineTo(h.X(0.4), h.Y(-0.72));
-      h.line(checks, withAlpha(darker(fill, 0.35), 0.7), 5);
-      break;
-    }
-    case Hat::Feather: {
-      std::vector<Path> feathers;
-      for (double u : {-0.3, 0.0, 0.3}) feathers.push_back(art::teardrop(h.X(u), h.Y(-0.9), 16, 90, -M_PI / 2 + u * 0.8));
-      h.body(joined({feathers[0], feathers[2]}), 0xFFFF8A3A);
-      h.body(feathers[1], 0xFF3A6AD8);
-      Path band;
-      band.roundRect(h.X(-1.06), h.Y(-0.84), 2.12 * b.hrx, 0.2 * b.hry, 6);
-      h.body(band, c(0xFFE0484A));
-      Path zig;
-      zig.moveTo(h.X(-1.0), h.Y(-0.74));
-      for (int i = 1; i <= 10; ++i) zig.lineTo(h.X(-1.0 + i * 0.2), h.Y(i % 2 ? -0.8 : -0.68));
-      h.line(zig, pal::kSunshine, 5);
-      break;
-    }
-    case Hat::Nemes: {
-      Path top;
-      top.moveTo(h.X(-1.12), h.Y(-0.1)).quadTo(h.X(-1.15), h.Y(-1.3), h.X(0), h.Y(-1.24));
-      top.quadTo(h.X(1.15), h.Y(-1.3), h.X(1.12), h.Y(-0.1));
-      top.lineTo(h.X(1.28), b.sY + 46).lineTo(h.X(0.86), b.sY + 46).lineTo(h.X(0.84), h.Y(-0.3));
-      top.quadTo(h.X(0), h.Y(-0.78), h.X(-0.84), h.Y(-0.3)).lineTo(h.X(-0.86), b.sY + 46).lineTo(h.X(-1.28), b.sY + 46).close();
-      h.body(top, pal::kGold);
-      Path stripes;
-      for (double v : {0.1, 0.4, 0.7, 1.0})
-        for (double side : {-1.0, 1.0}) stripes.moveTo(h.X(side * 0.88), h.Y(v)).lineTo(h.X(side * 1.2), h.Y(v));
-      stripes.moveTo(h.X(-0.7), h.Y(-1.0)).quadTo(h.X(0), h.Y(-1.15), h.X(0.7), h.Y(-1.0));
-      h.line(stripes, 0xFF2A5AB8, 12);
-      h.body(Path().circle(h.X(0), h.Y(-0.72), 14), 0xFF3AC0A0);
-      break;
-    }
-    case Hat::FlowerCrown: {
-      std::vector<Path> fl;
-      for (int i = 0; i < 5; ++i) {
-        const Point p = art::onEllipse(h.X(0), h.Y(-0.2), 0.9 * b.hrx, 0.8 * b.hry, M_PI * (1.2 + 0.15 * i));
-        fl.push_back(flowerPath(p.x, p.y, 20, 5, i * 0.4));
-      }
-      h.body(joined(fl), c(0xFFFF8FB8));
-      Path mids;
-      for (int i = 0; i < 5; ++i) {
-        const Point p = art::onEllipse(h.X(0), h.Y(-0.2), 0.9 * b.hrx, 0.8 * b.hry, M_PI * (1.2 + 0.15 * i));
-        mids.circle(p.x, p.y, 7);
-      }
-      h.flat(mids, pal::kSunshine);
-      break;
-    }
-    case Hat::Bow: drawMotif(s, Motif::Bow, h.X(0.62), h.Y(-0.92), 120); break;
-    case Hat::Montera: {
-      Path hat2;
-      hat2.moveTo(h.X(-1.0), h.Y(-0.76)).quadTo(h.X(-1.2), h.Y(-1.5), h.X(-0.4), h.Y(-1.3)).quadTo(h.X(0), h.Y(-1.1), h.X(0.4), h.Y(-1.3));
-      hat2.quadTo(h.X(1.2), h.Y(-1.5), h.X(1.0), h.Y(-0.76)).quadTo(h.X(0), h.Y(-0.96), h.X(-1.0), h.Y(-0.76)).close();
-      h.body(hat2, c(0xFF2A2430));
-      h.flat(joined({Path().circle(h.X(-0.95), h.Y(-1.1), 14), Path().circle(h.X(0.95), h.Y(-1.1), 14)}), pal::kRed);
-      break;
-    }
-    case Hat::HairSticks: {
-      // A bun high on the head with two sticks through it and a flower at its side.
-      h.line(Path().moveTo(h.X(-0.2), h.Y(-1.05)).lineTo(h.X(0.75), h.Y(-1.55)).moveTo(h.X(-0.1), h.Y(-0.92)).lineTo(h.X(0.85), h.Y(-1.3)),
-             c(0xFFE0484A), 10);
-      h.body(Path().circle(h.X(0.15), h.Y(-1.12), 0.34 * b.hrx), b.r.hairColour);
-      h.body(flowerPath(h.X(-0.32), h.Y(-1.02), 26, 5), 0xFFFFB3D0);
-      break;
-    }
-    case Hat::Cap: {
-      const Argb fill = c(0xFF4FB3FF);
-      h.body(Path().moveTo(h.X(0.1), h.Y(-0.72)).quadTo(h.X(1.4), h.Y(-0.9), h.X(1.55), h.Y(-0.64)).quadTo(h.X(1.0), h.Y(-0.55), h.X(0.1), h.Y(-0.62)).close(),
-             darker(fill, 0.15));
-      h.body(dome(h, -0.62, 1.02, 0.86), fill);
-      h.flat(Path().circle(h.X(0), h.Y(-1.46), 10), darker(fill, 0.3));
-      break;
-    }
-    case Hat::Headphones:
-    case Hat::Earmuffs: {
-      const Argb fill = c(hat == Hat::Earmuffs ? 0xFFFFB3D0 : 0xFF3A3A4A);
-      Path band;
-      art::arcTo(band, h.X(0), h.Y(0.1), 1.08 * b.hrx, 1.18 * b.hry, M_PI * 1.05, M_PI * 1.95, false);
-      h.line(band, hat == Hat::Earmuffs ? 0xFF9A8AAA : 0xFF2A2A36, 14);
-      if (hat == Hat::Earmuffs) {
-        h.body(joined({Path().circle(h.X(-1.02), h.Y(0.12), 34), Path().circle(h.X(1.02), h.Y(0.12), 34)}), fill);
-      } else {
-        h.body(joined({Path().roundRect(h.X(-1.2), h.Y(-0.12), 44, 74, 16), Path().roundRect(h.X(1.2) - 44, h.Y(-0.12), 44, 74, 16)}),
-               c(pal::kPink));
-      }
-      break;
-    }
-    case Hat::Pillbox: {
-      h.body(Path().roundRect(h.X(-0.1), h.Y(-1.24), 0.9 * b.hrx, 0.32 * b.hry, 12), c(0xFF2A4A9A));
-      h.flat(Path().rect(h.X(-0.1), h.Y(-1.02), 0.9 * b.hrx, 0.08 * b.hry), pal::kGold);
-      break;
-    }
-  }
+  if (const HatDrawer* draw = caseFor(kHats, hat)) (*draw)(h, Tint{colour});
 }
 
 void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "platform/display/shape.h"
+#include "shell/shell_art_names.h"
 #include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_look.h"
 #include "tools/artkit/ink.h"
 #include "tools/artkit/palette.h"
 
 namespace frk::artgen {
+
+namespace names = shell::names;
 
 namespace {
 
@@ -21,18 +24,18 @@ namespace pal = art::pal;
 
 constexpr double S = kThumbSize, R = kThumbRadius;
 
-// Each family wears its own rim, so the grid reads in families at a glance.
-Argb rimColour(Family f) {
+// Each cast wears its own rim, so the grid reads in families at a glance.
+Argb rimColour(Cast f) {
   switch (f) {
-    case Family::BestFriends: return pal::kPink;
-    case Family::Couple: return pal::kCoral;
-    case Family::KissingCouple: return pal::kMagenta;
-    case Family::Anime: return pal::kLavender;
-    case Family::Girl: return pal::kTeal;
-    case Family::Princess: return pal::kGold;
-    case Family::Kid: return pal::kSky;
-    case Family::Animal: return pal::kLime;
-    case Family::Pet: return pal::kPeach;
+    case Cast::BestFriends: return pal::kPink;
+    case Cast::Couple: return pal::kCoral;
+    case Cast::KissingCouple: return pal::kMagenta;
+    case Cast::Anime: return pal::kLavender;
+    case Cast::Girl: return pal::kTeal;
+    case Cast::Princess: return pal::kGold;
+    case Cast::Kid: return pal::kSky;
+    case Cast::Animal: return pal::kLime;
+    case Cast::Pet: return pal::kPeach;
   }
   return pal::kPink;
 }
@@ -55,10 +58,10 @@ void stand(Container& card, const ContainerPtr& figure, double x, double ground,
   card.addChild(figure);
 }
 
-ShapePtr rim(Family family) {
+ShapePtr rim(Cast cast) {
   auto s = Shape::create();
   s->setName("rim");
-  const Argb c = rimColour(family);
+  const Argb c = rimColour(cast);
   // A soft gloss over the top of the picture, then the frame.
   art::painted(*s, cardBand(S, R, 0, S * 0.32), vgrad(0, S * 0.32, withAlpha(0xFFFFFFFF, 0.28), withAlpha(0xFFFFFFFF, 0)));
   Path frame;
@@ -78,7 +81,7 @@ ShapePtr rim(Family family) {
 ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
   const ThumbLook look = thumbLook(themeId, index);
   auto card = Clip::create(1);
-  card->setName("btn" + std::string(themeId));
+  card->setName(names::thumbnail(themeId));
 
   auto scene = Shape::create();
   scene->setName("scene");
@@ -106,7 +109,7 @@ ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
     if (m == Motif::None) return;
     Path disc;
     disc.circle(x, y, r);
-    art::flat(*motif, disc, withAlpha(0xFFFFFFFF, 0.88), rimColour(look.family), 3);
+    art::flat(*motif, disc, withAlpha(0xFFFFFFFF, 0.88), rimColour(look.cast), 3);
     drawMotif(*motif, m, x, y, r * 1.45);
   };
   if (look.figures.size() >= 2 && look.leanIn) {
@@ -118,7 +121,7 @@ ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
     badge(look.motif, S - 52, S * 0.17, 30);
   }
   if (!motif->parts().empty()) card->addChild(motif);
-  card->addChild(rim(look.family));
+  card->addChild(rim(look.cast));
   return card;
 }
 

@@ -15,14 +15,16 @@ struct ThemeLook {
   art::Scenery scenery = art::Scenery::Room;
   int sceneryVariant = 0;
   std::vector<art::FigureParams> figures;  // one, or two for rows with row.figures == 2
+  bool sweethearts = false;                // the pair is a kissing couple
   int colourShift = 0;                     // so that two themes' first items need not match
   int indexShift = 0;                      // and their cuts: item n is drawn as item n + indexShift
 };
 
 ThemeLook themeLookFor(const theme::ThemeRow& row);
 
-// Which figure wears category `category` (0-based) of the row: the left one for categories 1-6 of a
-// two-figure row and the right one after them; always 0 with one figure.
+// Which figure wears category `category` (0-based) of the row: in a kissing-couple row the man's for the
+// words that name him ("boyhair"), else the woman's; in any other two-figure row the left one when its
+// button stands in the left column, the right one when in the right; always 0 with one figure.
 int figureOfCategory(const theme::ThemeRow& row, std::size_t category);
 
 // The word whose art a category's items (and its button) show. Usually the category word itself; but a

@@ -4,16 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "packs/pack_table.h"
+#include "shell/shell_art_names.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
+#include "themes/movie_contract.h"
 #include "themes/theme_registry.h"
 #include "tools/artgen/generators.h"
+#include "tools/artgen/movie_controls.h"
 #include "tools/artgen/theme_look.h"
 #include "tools/artkit/button.h"
 #include "tools/artkit/dressup_stage.h"
 #include "tools/artkit/item_kind.h"
 #include "tools/artkit/movie_builder.h"
-#include "tools/artkit/panel.h"
 
 namespace frk::artgen {
 
@@ -26,6 +29,7 @@ constexpr double kButtonW = 150, kButtonH = 120;
 constexpr double kLegacyButton = 150;
 
 using theme::ThemeRow;
+namespace movie = theme::movie;
 
 // Every held thing goes to the figure's right hand; a figure with two held categories (an object and a
 // fish, say) would hold them in a heap. The second category's things go to the other hand, mirrored so
@@ -42,7 +46,7 @@ void moveSecondHeldToOtherHand(const ThemeRow& row, const art::StageParams& para
     if (heldSoFar[fig]++ == 0) continue;
     const Point from = anchors[fig].handRight(), to = anchors[fig].handLeft();
     for (const auto& name : cat.items) {
-      if (art::isBlankWord(name)) continue;
+      if (art::isBlankWord(name) || std::find(row.blanks.begin(), row.blanks.end(), name) != row.blanks.end()) continue;
       auto item = stage.childByName(name);
       if (!item) continue;
       item->setPosition(item->x() + to.x - from.x, item->y() + to.y - from.y);
@@ -59,7 +63,9 @@ ClipPtr makeStage(const ThemeRow& row) {
   params.theme = art::sceneryName(look.scenery);
   params.themeVariant = look.sceneryVariant;
   params.figures = look.figures;
+  params.sweethearts = look.sweethearts;
   params.categories = stageCategories(row);
+  params.blanks = row.blanks;
   params.style.colourShift = look.colourShift;
   std::vector<art::Anchors> anchors;
   auto stage = art::makeDressupStage(params, &anchors);
@@ -121,21 +127,6 @@ void addLegacyButtons(art::MovieBuilder& b, const ThemeRow& row) {
   }
 }
 
-void addControls(art::MovieBuilder& b, const ThemeRow& row) {
-  b.add(art::makeIconButton("btnhide", art::IconKind::Hide, 110, art::buttonColours(1)), 50, kH - 150);
-  // Shown only while the other buttons are hidden; the runtime swaps the two.
-  b.add(art::makeIconButton("btnshow", art::IconKind::Show, 110, art::buttonColours(2)), 50, kH - 150)
-      .setVisible(false);
-  if (!row.saveButton.empty())
-    b.add(art::makeIconButton(row.saveButton, art::IconKind::Save, 140, art::buttonColours(4)), kW - 190, 40);
-  auto view = art::makeBackdrop("savingView", kW, kH, 0x80301838);
-  view->setVisible(false);
-  b.add(view, 0, 0);
-  auto label = art::makeLabel("savingLabel", "Saving...", 420, 140, art::pal::kPink, art::pal::kWhite, true);
-  label->setVisible(false);
-  b.add(label, kW / 2, kH / 2);
-}
-
 // A timeline the runtime must stop on its first frame: later frames hide the buttons, so one that runs
 // on shows at once.
 void keyStoppedTimeline(art::MovieBuilder& b, const ThemeRow& row) {
@@ -146,9 +137,11 @@ void keyStoppedTimeline(art::MovieBuilder& b, const ThemeRow& row) {
     b.root().setKeyframes(name, {Keyframe{1, shown, false}, Keyframe{2, hidden, false}});
   };
   for (const auto& c : row.categories) hideFromFrame2(c.button);
-  hideFromFrame2("btnhide");
+  hideFromFrame2(movie::kHideButton);
   if (!row.saveButton.empty()) hideFromFrame2(row.saveButton);
 }
+
+}  // namespace
 
 MovieFile makeThemeMovie(const ThemeRow& row) {
   const std::string className = row.legacy ? theme::LegacyTimeline::kClassName
@@ -160,20 +153,19 @@ MovieFile makeThemeMovie(const ThemeRow& row) {
     return b.take();
   }
   addCategoryButtons(b, row);
-  addControls(b, row);
+  addMovieControls(b, kW, kH, {50, kH - 150}, row.saveButton);
   if (row.timelineStop) keyStoppedTimeline(b, row);
   return b.take();
 }
 
-}  // namespace
-
 bool writeThemeMovies(const std::filesystem::path& out, std::string& why) {
   for (const auto& row : theme::allRows()) {
+    if (packs::packOf(row.catalogueIndex)) continue;  // it travels in its pack
     if (row.movieFile.empty()) {
       why = "the theme row \"" + row.prefix + "\" names no movie file";
       return false;
     }
-    const std::filesystem::path path = out / "movies" / (row.movieFile + kMovieExtension);
+    const std::filesystem::path path = out / shell::names::kMovieFolder / (row.movieFile + kMovieExtension);
     std::string error;
     if (!art::writeMovie(path.string(), makeThemeMovie(row), &error)) {
       why = "cannot write " + path.string() + ": " + error;

@@ -6,6 +6,9 @@
 #include <set>
 
 #include "platform/loop/trace.h"
+#include "tools/artkit/ink.h"
+#include "tools/artkit/palette.h"
+#include "tools/artkit/path_kit.h"
 
 namespace frk::art {
 
@@ -38,6 +41,21 @@ std::size_t figureFor(const ItemKind& k, const std::vector<FigureParams>& figs) 
     case Wearer::Any: break;
   }
   return hit.value_or(0);
+}
+
+// Three hearts rising between two heads, behind the figures.
+ShapePtr heartsBetween(const Anchors& a, const Anchors& b) {
+  auto s = Shape::create();
+  s->setName("hearts");
+  const double x = (a.head.x + a.head.w + b.head.x) / 2, y = std::min(a.head.y, b.head.y) + a.head.h * 0.35;
+  const double size = std::min(a.head.w, b.head.w) * 0.3;
+  const Argb colours[] = {pal::kRed, pal::kPink, pal::kMagenta};
+  for (int i = 0; i < 3; ++i) {
+    const double k = 1.0 - 0.25 * i;
+    const double hx = x + (i == 1 ? -1 : i == 2 ? 1 : 0) * size * 0.7, hy = y - size * (0.2 + 1.1 * i);
+    flat(*s, heart(hx, hy, size * k), colours[i], darker(colours[i], 0.25), 4);
+  }
+  return s;
 }
 
 double heightShare(FigureKind k) {
@@ -78,18 +96,31 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     if (f.name == "figure" && pair) f.name = i == 0 ? "figureleft" : "figureright";
     Anchors a;
     auto node = makeFigure(f, &a);
-    const double x = pair ? params.width * (i == 0 ? 0.3 : 0.7) : params.width / 2;
+    const double apart = params.sweethearts ? 0.16 : 0.2;
+    const double x = pair ? params.width * (i == 0 ? 0.5 - apart : 0.5 + apart) : params.width / 2;
     const double y = ground - f.height;
     node->setPosition(x, y);
     anchors.push_back(a.mapped({x, y}, 1));
     figureNodes.push_back(node);
   }
 
+  // A child that several lists share is drawn once, by the category its name belongs to ("necklace5" by
+  // the necklaces even where the glasses list it first), else by the first list that names it.
+  std::map<std::string, std::size_t> drawnBy;
+  for (std::size_t c = 0; c < params.categories.size(); ++c)
+    for (const auto& name : params.categories[c].items) {
+      auto [it, fresh] = drawnBy.emplace(name, c);
+      const std::string stem = name.substr(0, name.find_last_not_of("0123456789") + 1);
+      if (!fresh && stem == params.categories[c].word && params.categories[it->second].word != stem) it->second = c;
+    }
+
   std::vector<Placed> placed;
+  std::set<std::string> drawn;
   std::size_t order = 0;
+  if (pair && params.sweethearts) placed.push_back({Layer::Back, 0, order++, heartsBetween(anchors[0], anchors[1])});
   for (std::size_t i = 0; i < figureNodes.size(); ++i) placed.push_back({Layer::Figure, i, order++, figureNodes[i]});
-  std::set<std::string> seen;
-  for (const auto& cat : params.categories) {
+  for (std::size_t ci = 0; ci < params.categories.size(); ++ci) {
+    const auto& cat = params.categories[ci];
     const ItemKind kind = itemKindFor(cat.word);
     if (!kind.known) trace("artkit: unknown category word \"" + cat.word + "\"; its items get a generic accessory");
     const std::size_t fig =
@@ -99,9 +130,10 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     bool first = true;
     for (std::size_t k = 0; k < cat.items.size(); ++k) {
       const std::string& name = cat.items[k];
-      if (!seen.insert(name).second) continue;  // one child per name, even when lists share it
+      if (drawnBy[name] != ci || !drawn.insert(name).second) continue;  // one child per name
       ClipPtr item;
-      if (isBlankWord(name) || kind.type == ItemType::Blank) {
+      const bool listedBlank = std::find(params.blanks.begin(), params.blanks.end(), name) != params.blanks.end();
+      if (listedBlank || isBlankWord(name) || kind.type == ItemType::Blank) {
         item = makeBlank(name);
       } else {
         item = makeItemOfKind(kind, std::max(1, itemNumberOf(name, int(k) + 1) + cat.indexShift), anchors[fig], style);

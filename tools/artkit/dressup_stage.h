@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/display/clip.h"
+#include "themes/movie_contract.h"
 #include "tools/artkit/figure.h"
 #include "tools/artkit/item.h"
 #include "tools/artkit/scenery.h"
@@ -23,13 +24,15 @@ struct CategoryItems {
 };
 
 struct StageParams {
-  std::string name = "zoomall";
+  std::string name = theme::movie::kDressupStage;
   double width = 1080;
   double height = 1920;
   std::string theme = "room";  // a scenery name or any theme word (see sceneryFor)
   int themeVariant = 0;
   std::vector<FigureParams> figures;  // one or two; their heights are set to fit the stage
+  bool sweethearts = false;           // a pair stands closer, with hearts floating between their heads
   std::vector<CategoryItems> categories;
+  std::vector<std::string> blanks;  // names made without art whatever their word (a pet's "object")
   ItemStyle style;
 };
 

@@ -83,6 +83,7 @@ Point registration(ItemType t, const Anchors& r) {
     case ItemType::Flowers:
     case ItemType::Guitar:
     case ItemType::Gun:
+    case ItemType::Fan:
     case ItemType::Fish: return r.armRight.hand;
     case ItemType::Wings:
     case ItemType::Cloak: return r.back;
@@ -136,6 +137,7 @@ void dispatch(Pen& p) {
     case ItemType::Helmet: drawHelmet(p); break;
     case ItemType::Veil: drawVeil(p); break;
     case ItemType::Jacket: drawJacket(p); break;
+    case ItemType::Sleeves: drawSleeves(p); break;
     case ItemType::Cloak: drawCloak(p); break;
     case ItemType::Fur: drawFur(p); break;
     case ItemType::Scarf: drawScarf(p); break;
@@ -145,6 +147,7 @@ void dispatch(Pen& p) {
     case ItemType::Flowers:
     case ItemType::Guitar:
     case ItemType::Gun:
+    case ItemType::Fan:
     case ItemType::Fish: drawHeld(p); break;
     case ItemType::Wings: drawWings(p); break;
     case ItemType::Tail: drawTail(p, false); break;
@@ -254,7 +257,9 @@ int cutsOf(ItemType t) {
     case ItemType::Gun:
     case ItemType::Fin:
     case ItemType::Gloves:
-    case ItemType::Hand: return 4;
+    case ItemType::Fan:
+    case ItemType::Hand:
+    case ItemType::Sleeves: return 4;
     case ItemType::Skin: return 8;
     case ItemType::Bikini: return 3;
     case ItemType::Sarong:

@@ -1,4 +1,5 @@
-// Things held in the right hand: bags, wands, balloons, gifts, flowers, guitars, toy blasters, fish.
+// Things held in the right hand: bags, wands, balloons, gifts, flowers, guitars, toy blasters, fans,
+// fish.
 #include <cmath>
 
 #include "tools/artkit/item_cloth.h"
@@ -434,6 +435,68 @@ void blaster(Pen& p) {
   fingers(p);
 }
 
+// Hand fans, held up beside the face.
+void fan(Pen& p) {
+  const Point h = p.r.armRight.hand;
+  const Scheme& c = p.c;
+  const Point pivot{h.x, h.y - 10};
+  auto at = [&](double a, double r) { return Point{pivot.x + std::cos(a) * r, pivot.y + std::sin(a) * r}; };
+  switch (p.cut) {
+    case 0:    // folding fan, its ribs in two colours
+    case 1: {  // lace fan with a scalloped rim and dots
+      const double r = 130, half = 0.95;
+      const int ribs = 9;
+      for (int k = 0; k < ribs; ++k) {
+        const double a0 = -M_PI / 2 - half + 2 * half * k / ribs, a1 = a0 + 2 * half / ribs;
+        Path blade;
+        blade.moveTo(pivot.x, pivot.y);
+        const Point q0 = at(a0, r), q1 = at(a1, r);
+        blade.lineTo(q0.x, q0.y);
+        if (p.cut == 1) scallopTo(blade, q0, q1, 1, 10);
+        else blade.lineTo(q1.x, q1.y);
+        flat(*p.s, blade.close(), k % 2 ? c.main : (p.cut == 1 ? pal::kWhite : c.accent), c.ink, 2.5);
+      }
+      if (p.cut == 1)
+        for (int k = 0; k < ribs; ++k) {
+          const Point dot = at(-M_PI / 2 - half + 2 * half * (k + 0.5) / ribs, r * 0.72);
+          p.pearl(dot.x, dot.y, 6);
+        }
+      Path band;
+      arcTo(band, pivot.x, pivot.y, r * 0.45, r * 0.45, -M_PI / 2 - half, -M_PI / 2 + half, false);
+      p.line_(band, c.accent, 5);
+      p.pearl(pivot.x, pivot.y, 9, pal::kGold);
+      break;
+    }
+    case 2: {  // round paddle fan on a stick
+      stick(p, {h.x, h.y + 24}, {h.x, h.y - 70}, darker(c.accent, 0.2), 10);
+      Path disc;
+      disc.circle(h.x, h.y - 130, 70);
+      p.body(disc);
+      p.plain(heart(h.x, h.y - 134, 50), c.accent);
+      Path rim;
+      rim.circle(h.x, h.y - 130, 62);
+      p.seam(rim, 3);
+      break;
+    }
+    default: {  // feather fan
+      for (int k = -3; k <= 3; ++k) {
+        const double a = -M_PI / 2 + k * 0.26;
+        const Point tip = at(a, 140);
+        Path quill;
+        quill.moveTo(pivot.x, pivot.y).lineTo(tip.x, tip.y);
+        p.line_(quill, c.ink, 2);
+        flat(*p.s, rotatedEllipse((pivot.x + tip.x * 2) / 3, (pivot.y + tip.y * 2) / 3, 22, 56, a + M_PI / 2),
+             k % 2 ? c.main : lighter(c.main, 0.35), c.ink, 2);
+      }
+      Path grip;
+      grip.roundRect(pivot.x - 12, pivot.y - 14, 24, 40, 8);
+      p.body(grip, c.accent);
+      break;
+    }
+  }
+  fingers(p);
+}
+
 void fish(Pen& p) {
   const Point h = p.r.armRight.hand;
   const Point c{h.x + 6, h.y - 50};
@@ -486,6 +549,7 @@ void drawHeld(Pen& p) {
     case ItemType::Guitar: guitar(p); break;
     case ItemType::Gun: blaster(p); break;
     case ItemType::Fish: fish(p); break;
+    case ItemType::Fan: fan(p); break;
     default: object(p); break;
   }
 }

@@ -59,7 +59,9 @@ constexpr std::array kAliases = {
     Alias{"hand", ItemType::Hand},          Alias{"skin", ItemType::Skin},
     Alias{"tattoo", ItemType::Tattoo},      Alias{"bikini", ItemType::Bikini},
     Alias{"sarong", ItemType::Sarong},      Alias{"sari", ItemType::Sari},
-    Alias{"saree", ItemType::Sari},
+    Alias{"saree", ItemType::Sari},         Alias{"fan", ItemType::Fan},
+    Alias{"saree", ItemType::Sari},         Alias{"sleeves", ItemType::Sleeves},
+    Alias{"sleeve", ItemType::Sleeves},     Alias{"slives", ItemType::Sleeves},
 };
 
 constexpr std::array<std::pair<std::string_view, Wearer>, 5> kWearers = {{
@@ -67,7 +69,7 @@ constexpr std::array<std::pair<std::string_view, Wearer>, 5> kWearers = {{
     {"girl", Wearer::Girl},         {"boy", Wearer::Boy},
 }};
 
-constexpr std::array<std::pair<ItemType, std::string_view>, 47> kTypeNames = {{
+constexpr std::array<std::pair<ItemType, std::string_view>, 49> kTypeNames = {{
     {ItemType::Hair, "hair"},         {ItemType::Top, "top"},           {ItemType::Bottom, "bottom"},
     {ItemType::Dress, "dress"},       {ItemType::DressTop, "dresst"},   {ItemType::DressSkirt, "dressb"},
     {ItemType::Shoes, "shoes"},       {ItemType::Sandals, "sandals"},   {ItemType::Socks, "socks"},
@@ -83,6 +85,7 @@ constexpr std::array<std::pair<ItemType, std::string_view>, 47> kTypeNames = {{
     {ItemType::Beard, "beard"},       {ItemType::Belt, "belt"},         {ItemType::Gloves, "gloves"},
     {ItemType::Hand, "hand"},         {ItemType::Skin, "skin"},         {ItemType::Tattoo, "tattoo"},
     {ItemType::Bikini, "bikini"},     {ItemType::Sarong, "sarong"},     {ItemType::Sari, "sari"},
+    {ItemType::Fan, "fan"},           {ItemType::Sleeves, "sleeves"},
     {ItemType::Generic, "accessory"}, {ItemType::Blank, "blank"},
 }};
 
@@ -179,7 +182,8 @@ Layer layerOf(ItemType t, FigureKind wearer) {
     case ItemType::Dress:
     case ItemType::Sari: return Layer::Dress;
     case ItemType::Belt: return Layer::Belt;
-    case ItemType::Jacket: return Layer::Jacket;
+    case ItemType::Jacket:
+    case ItemType::Sleeves: return Layer::Jacket;
     case ItemType::Fur:
     case ItemType::Scarf:
     case ItemType::Necklace: return Layer::Neckwear;
@@ -205,6 +209,7 @@ Layer layerOf(ItemType t, FigureKind wearer) {
     case ItemType::Guitar:
     case ItemType::Gun:
     case ItemType::Fish:
+    case ItemType::Fan:
     case ItemType::Generic: return Layer::Held;
     case ItemType::Blank: return Layer::Held;
   }

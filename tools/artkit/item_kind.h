@@ -14,7 +14,8 @@ enum class ItemType {
   Hair, Top, Bottom, Dress, DressTop, DressSkirt, Shoes, Sandals, Socks, Stockings,
   Necklace, Earrings, Bracelet, Glasses, Hat, Tiara, Crown, Headband, HeadFlowers, Helmet, Veil,
   Jacket, Cloak, Fur, Scarf, Purse, HandObject, Gift, Flowers, Guitar, Gun, Fish,
-  Wings, Tail, Fin, Mask, Beard, Belt, Gloves, Hand, Skin, Tattoo, Bikini, Sarong, Sari,
+  Wings, Tail, Fin, Mask, Beard, Belt, Gloves, Hand, Skin, Tattoo, Bikini, Sarong, Sari, Fan,
+  Sleeves,  // sleeve pieces worn with a garment of their own
   Generic,  // a word no theme table uses: a clearly drawn accessory all the same
   Blank,    // a child without art
 };

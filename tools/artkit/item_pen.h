@@ -51,6 +51,7 @@ void drawTop(Pen& p);
 void drawBottom(Pen& p);
 void drawDress(Pen& p, bool bodice, bool skirtPart);
 void drawJacket(Pen& p);
+void drawSleeves(Pen& p);
 void drawBikini(Pen& p);
 void drawSarong(Pen& p);
 void drawSari(Pen& p);
@@ -77,7 +78,7 @@ void drawScarf(Pen& p);
 void drawWings(Pen& p);
 void drawTail(Pen& p, bool finOnly);
 void drawPurse(Pen& p);
-void drawHeld(Pen& p);  // object, gift, flowers, guitar, gun, fish
+void drawHeld(Pen& p);  // object, gift, flowers, guitar, gun, fan, fish
 void drawGeneric(Pen& p);
 void drawSkin(Pen& p);
 void drawTattoo(Pen& p);

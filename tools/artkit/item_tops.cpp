@@ -216,6 +216,17 @@ void drawTop(Pen& p) {
   else girlTop(p);
 }
 
+void drawSleeves(Pen& p) {
+  // Puffs, elbow length, long with cuffs, long and flared.
+  struct SleeveCut {
+    double length, ease, flare;
+  };
+  static constexpr SleeveCut kCuts[] = {{0.3, 10, 5}, {0.55, 6, 0}, {0.97, 5, 0}, {0.97, 5, 12}};
+  const SleeveCut& c = kCuts[p.cut % 4];
+  p.merged(withSleeves({}, p.r, c.length, c.ease, c.flare));
+  if (p.cut % 4 == 2) cuffs(p, c.length, c.ease + 2, p.c.accent);
+}
+
 void drawJacket(Pen& p) {
   const Anchors& r = p.r;
   auto open = [&](double hem, double gap, double ease, double lapel, double sleeveLen) {

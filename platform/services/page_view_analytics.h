@@ -1,6 +1,6 @@
 #pragma once
-// The stand-in for the web-analytics tracker: events and page views, recorded as {"service": "ga", ...}
-// lines. Nothing here throws.
+// The stand-in for the page-view service, a web tracker of events and page views: each call recorded as
+// a line {"service": kServiceName, ...}. Nothing here throws.
 
 #include <string>
 
@@ -8,9 +8,12 @@
 
 namespace frk {
 
-class WebAnalytics {
+class PageViewAnalytics {
  public:
-  explicit WebAnalytics(JsonlRecorder& recorder) : rec_(recorder) {}
+  // The service's name in the recorded lines, as the log's readers know it.
+  static constexpr const char* kServiceName = "ga";
+
+  explicit PageViewAnalytics(JsonlRecorder& recorder) : rec_(recorder) {}
 
   void createTracker(const std::string& trackingId, bool directMode, bool visualDebug);
   // Recorded even without a tracker (with "tracker": false), as the real one would queue them.

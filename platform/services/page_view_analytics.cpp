@@ -1,20 +1,20 @@
-#include "platform/services/web_analytics.h"
+#include "platform/services/page_view_analytics.h"
 
 #include "platform/loop/trace.h"
 
 namespace frk {
 
-void WebAnalytics::send(nlohmann::json call) noexcept {
+void PageViewAnalytics::send(nlohmann::json call) noexcept {
   try {
-    nlohmann::json line = {{"service", "ga"}};
+    nlohmann::json line = {{"service", kServiceName}};
     line.update(call);
     rec_.record(line);
   } catch (...) {
-    trace("ga: could not record a call");
+    trace(std::string(kServiceName) + ": could not record a call");
   }
 }
 
-void WebAnalytics::createTracker(const std::string& trackingId, bool directMode, bool visualDebug) {
+void PageViewAnalytics::createTracker(const std::string& trackingId, bool directMode, bool visualDebug) {
   try {
     tracker_ = true;
     send({{"call", "createTracker"}, {"trackingId", trackingId}, {"directMode", directMode},
@@ -23,14 +23,14 @@ void WebAnalytics::createTracker(const std::string& trackingId, bool directMode,
   }
 }
 
-void WebAnalytics::trackEvent(const std::string& category, const std::string& action) {
+void PageViewAnalytics::trackEvent(const std::string& category, const std::string& action) {
   try {
     send({{"call", "trackEvent"}, {"category", category}, {"action", action}, {"tracker", tracker_}});
   } catch (...) {
   }
 }
 
-void WebAnalytics::trackPageView(const std::string& page) {
+void PageViewAnalytics::trackPageView(const std::string& page) {
   try {
     send({{"call", "trackPageView"}, {"page", page}, {"tracker", tracker_}});
   } catch (...) {

@@ -1,0 +1,183 @@
+// The archive services against the command-line tools, in the same run on the same files:
+// - SHA-256 of a 10 MB buffer against `openssl dgst -sha256` of the same bytes as a file (target ratio
+//   <= 1.1); the time to read the file first is reported beside it;
+// - every entry of a pack-like archive (35 generated movies, deflated) read with the zip reader, in
+//   memory and also written out as files, against `unzip -o -q` of it into a fresh folder (target
+//   ratio <= 1.2).
+// Both sides are wall time, measured alternately, medians over the iterations.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/services/file_bytes.h"
+#include "platform/services/sha256.h"
+#include "platform/services/zip_reader.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Runs a program (no shell) with its output thrown away; false when it cannot run or fails.
+bool run(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (r != 0) return false;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Scratch {
+  fs::path dir = fs::temp_directory_path() / ("frk-bench-archive-" + std::to_string(::getpid()));
+  Scratch() { fs::create_directories(dir); }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+// A pack-like archive: a folder entry and 35 movie entries, cycled from the generated movies.
+bool makePackArchive(const fs::path& file) {
+  std::vector<fs::path> movies;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(fs::path(FRK_ASSETS_DIR) / "movies", ec))
+    if (e.path().extension() == ".fmv") movies.push_back(e.path());
+  std::sort(movies.begin(), movies.end());
+  if (movies.empty()) return false;
+  int code = 0;
+  zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  if (!za) return false;
+  zip_dir_add(za, "velvoria_v2", 0);
+  for (int i = 0; i < 35; ++i) {
+    const std::string name = "velvoria_v2/theme" + std::to_string(i) + ".fmv";
+    zip_source_t* src = zip_source_file(za, movies[i % movies.size()].c_str(), 0, -1);
+    if (!src || zip_file_add(za, name.c_str(), src, 0) < 0) return zip_discard(za), false;
+  }
+  return zip_close(za) == 0;
+}
+
+void BM_Sha256VsOpensslDgst(benchmark::State& state) {
+  Scratch scratch;
+  const fs::path file = scratch.dir / "ten.bin";
+  {
+    std::mt19937 rng(1);
+    std::vector<std::uint8_t> bytes(10u << 20);
+    for (auto& b : bytes) b = std::uint8_t(rng());
+    frk::writeFileAtomic(file, bytes);
+  }
+  std::vector<double> ours, withRead, theirs;
+  bool oursFirst = true;
+  for (auto _ : state) {
+    auto mine = [&] {
+      const auto t0 = Clock::now();
+      const auto bytes = frk::readFileBytes(file);
+      const auto t1 = Clock::now();
+      benchmark::DoNotOptimize(frk::sha256Hex(*bytes));
+      ours.push_back(msSince(t1));
+      withRead.push_back(msSince(t0));
+    };
+    auto reference = [&] {
+      const auto t0 = Clock::now();
+      if (!run({"openssl", "dgst", "-sha256", file.string()})) state.SkipWithError("openssl dgst did not run");
+      theirs.push_back(msSince(t0));
+    };
+    if (oursFirst) mine(), reference();
+    else reference(), mine();
+    oursFirst = !oursFirst;
+  }
+  state.counters["sha256_ms"] = median(ours);
+  state.counters["read_sha256_ms"] = median(withRead);
+  state.counters["openssl_ms"] = median(theirs);
+  state.counters["ratio"] = median(ours) / median(theirs);
+  state.counters["target_ratio"] = 1.1;
+}
+BENCHMARK(BM_Sha256VsOpensslDgst)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_ZipReadAllVsUnzip(benchmark::State& state) {
+  Scratch scratch;
+  const fs::path archive = scratch.dir / "velvoria_z2_v1.zip";
+  if (!makePackArchive(archive)) {
+    state.SkipWithError("no generated movies to pack (run make assets)");
+    for (auto _ : state) {
+    }
+    return;
+  }
+  std::vector<double> read, readWrite, unzip;
+  std::uint64_t bytes = 0;
+  int round = 0;
+  for (auto _ : state) {
+    auto mine = [&](bool write) {
+      const fs::path out = scratch.dir / ("ours" + std::to_string(round));
+      const auto t0 = Clock::now();
+      auto zip = frk::ZipReader::openFile(archive);
+      bytes = 0;
+      for (std::size_t i = 0; i < zip->entries().size(); ++i) {
+        const auto& e = zip->entries()[i];
+        if (e.directory) {
+          if (write) fs::create_directories(out / e.name);
+          continue;
+        }
+        const auto data = zip->read(i, std::uint64_t(64) << 20);
+        bytes += data->size();
+        if (write) {
+          fs::create_directories((out / e.name).parent_path());
+          std::ofstream(out / e.name, std::ios::binary)
+              .write(reinterpret_cast<const char*>(data->data()), std::streamsize(data->size()));
+        }
+      }
+      (write ? readWrite : read).push_back(msSince(t0));
+    };
+    auto reference = [&] {
+      const fs::path out = scratch.dir / ("unzip" + std::to_string(round));
+      const auto t0 = Clock::now();
+      if (!run({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
+      unzip.push_back(msSince(t0));
+    };
+    if (round % 2 == 0) mine(false), mine(true), reference();
+    else reference(), mine(true), mine(false);
+    ++round;
+  }
+  std::error_code ec;
+  state.counters["archive_kb"] = double(fs::file_size(archive, ec)) / 1024;
+  state.counters["entries_kb"] = double(bytes) / 1024;
+  state.counters["read_ms"] = median(read);
+  state.counters["read_write_ms"] = median(readWrite);
+  state.counters["unzip_ms"] = median(unzip);
+  state.counters["ratio"] = median(readWrite) / median(unzip);
+  state.counters["read_ratio"] = median(read) / median(unzip);
+  state.counters["target_ratio"] = 1.2;
+}
+BENCHMARK(BM_ZipReadAllVsUnzip)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

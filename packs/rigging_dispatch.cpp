@@ -1,0 +1,17 @@
+#include "packs/rigging_dispatch.h"
+
+#include "platform/loop/trace.h"
+
+namespace frk::packs {
+
+std::unique_ptr<RiggingSession> setupTheme(std::string_view themeId, ClipPtr movie, RiggingHost host) {
+  const RigTable* table = riggingTableFor(themeId);
+  if (!table) {
+    trace("packs: no rigging for \"" + std::string(themeId) + "\"; the movie stays as loaded");
+    return nullptr;
+  }
+  trace("packs: " + table->entry + " rigs \"" + table->themeId + "\"");
+  return std::make_unique<RiggingSession>(std::move(host), std::move(movie), *table);
+}
+
+}  // namespace frk::packs

@@ -1,0 +1,27 @@
+#pragma once
+// The clips that the shell's art places on the main timeline, found once at start-up and handed to the
+// parts that use them. A field keeps the art's name where that name says what the clip is; the others
+// name its role, with the art's name beside it.
+
+#include "platform/display/container.h"
+#include "shell/shell_art_names.h"
+
+namespace frk::shell {
+
+struct PlacedArt {
+  DisplayPtr promoPopup;             // names::kPromoPopup
+  DisplayPtr containerMoreApp;       // the more-apps dialog
+  DisplayPtr containerMoreAppCover;  // its backdrop
+  DisplayPtr exitDialog;             // names::kExitDialog
+  DisplayPtr makeup_thumb, contest_thumb;  // the promo banners
+  DisplayPtr pbcontainer;            // the download progress bar
+  DisplayPtr downAlertBox;           // the download alert
+  DisplayPtr emptySpace;             // the grid's bottom spacer
+  DisplayPtr loadingImg;             // the loading indicator
+  DisplayPtr backgroundCover;        // names::kBackgroundCover: shown while the app is in the background
+};
+
+// Each clip by its name among the root's children; a missing one is left empty, with a trace line.
+PlacedArt findPlacedArt(const Container& root);
+
+}  // namespace frk::shell

@@ -1,0 +1,142 @@
+#include "platform/services/zip_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/services/temp_dir.h"
+#include "tests/services/zip_fixture.h"
+
+namespace frk::test {
+namespace {
+
+constexpr std::uint64_t kCap = 1 << 20;
+
+std::string text(const std::vector<std::uint8_t>& b) { return {b.begin(), b.end()}; }
+
+std::string bigText() {
+  std::string s;
+  for (int i = 0; i < 4000; ++i) s += "line " + std::to_string(i) + " of a movie-ish file\n";
+  return s;
+}
+
+class ZipReaderTest : public ::testing::Test {
+ protected:
+  std::filesystem::path file() const { return dir_ / "a.zip"; }
+  TempDir dir_;
+};
+
+TEST_F(ZipReaderTest, ListsAndReadsEntriesFromAFileOrFromBytes) {
+  const std::string big = bigText();
+  const auto bytes = makeZip(file(), {{"pack/", "", ZipItem::Folder},
+                                      {"pack/one.frm", big},
+                                      {"pack/empty.txt", ""},
+                                      {"pack/link", "../../etc/passwd", ZipItem::Link}});
+  ASSERT_FALSE(bytes.empty());
+  for (const bool fromFile : {true, false}) {
+    SCOPED_TRACE(fromFile ? "file" : "bytes");
+    std::string error;
+    auto zip = fromFile ? ZipReader::openFile(file(), &error) : ZipReader::openBytes(bytes, &error);
+    ASSERT_TRUE(zip) << error;
+    const auto& e = zip->entries();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0].name, "pack/");
+    EXPECT_TRUE(e[0].directory);
+    EXPECT_EQ(e[1].name, "pack/one.frm");
+    EXPECT_EQ(e[1].size, big.size());
+    EXPECT_FALSE(e[1].directory || e[1].symlink);
+    EXPECT_EQ(e[2].size, 0u);
+    EXPECT_TRUE(e[3].symlink);
+    EXPECT_FALSE(e[3].directory);
+
+    auto one = zip->read(1, kCap, &error);
+    ASSERT_TRUE(one) << error;
+    EXPECT_EQ(text(*one), big);
+    auto empty = zip->read(2, kCap);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->empty());
+  }
+}
+
+TEST_F(ZipReaderTest, RefusesFoldersLinksMissingEntriesAndSizesBeyondTheCap) {
+  const std::string big = bigText();
+  makeZip(file(), {{"d/", "", ZipItem::Folder}, {"d/big", big}, {"d/l", "x", ZipItem::Link}});
+  auto zip = ZipReader::openFile(file());
+  ASSERT_TRUE(zip);
+  struct Case {
+    std::size_t index;
+    std::uint64_t cap;
+    const char* why;
+  };
+  for (const Case& c : {Case{0, kCap, "is a folder"}, Case{2, kCap, "is a symbolic link"}, Case{3, kCap, "no entry 3"},
+                        Case{1, big.size() - 1, "beyond the limit"}}) {
+    SCOPED_TRACE(c.why);
+    std::string error;
+    EXPECT_FALSE(zip->read(c.index, c.cap, &error));
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
+  EXPECT_TRUE(zip->read(1, big.size()));  // exactly at the cap is fine
+}
+
+TEST_F(ZipReaderTest, AForgedOrCorruptEntryNeverReads) {
+  const std::string big = bigText();
+  const auto good = makeZip(file(), {{"p/a", big}, {"p/b", "second"}});
+  struct Case {
+    const char* what;
+    std::function<bool(std::vector<std::uint8_t>&)> spoil;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"declared smaller than it inflates to", [&](auto& z) { return forgeDeclaredSize(z, "p/a", 100); },
+       "holds more than the declared 100 bytes"},
+      {"declared larger than it inflates to", [&](auto& z) { return forgeDeclaredSize(z, "p/a", big.size() + 100); },
+       "fewer than the declared"},
+      {"compressed bytes changed",
+       [&](auto& z) {
+         z[30 + 3 + z.size() / 8] ^= 0x55;  // inside the first entry's data
+         return true;
+       },
+       "entry \"p/a\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bytes = good;
+    ASSERT_TRUE(c.spoil(bytes));
+    std::string error;
+    auto zip = ZipReader::openBytes(bytes, &error);
+    ASSERT_TRUE(zip) << error;  // the listing is still there; the entry is what fails
+    EXPECT_FALSE(zip->read(0, kCap, &error));
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    auto second = zip->read(1, kCap);  // the others stay readable
+    ASSERT_TRUE(second);
+    EXPECT_EQ(text(*second), "second");
+  }
+}
+
+TEST_F(ZipReaderTest, WhatIsNotAZipDoesNotOpen) {
+  writeText(dir_ / "empty.zip", "");
+  writeText(dir_ / "text.zip", "just some text, not an archive");
+  for (const char* name : {"empty.zip", "text.zip", "missing.zip"}) {
+    SCOPED_TRACE(name);
+    std::string error;
+    EXPECT_FALSE(ZipReader::openFile(dir_ / name, &error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(ZipReader::openBytes({}, &error));
+  EXPECT_FALSE(ZipReader::openBytes({'P', 'K', 3, 4, 0, 0}, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(ZipReaderTest, EntriesStayReadableAfterTheFileIsDeleted) {
+  makeZip(file(), {{"p/a", "kept"}});
+  auto zip = ZipReader::openFile(file());
+  ASSERT_TRUE(zip);
+  std::filesystem::remove(file());
+  auto a = zip->read(0, kCap);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(text(*a), "kept");
+}
+
+}  // namespace
+}  // namespace frk::test
