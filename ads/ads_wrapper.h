@@ -1,12 +1,18 @@
 #pragma once
-// The one object between the app and advertising. It answers only through named events on the stage it
-// was given ("BannerAdReceived", "AddWebView", "interAdClosed"...). This build's wrapper is a small
-// stand-in over AdService: it keeps the interface and the events the shell relies on, and records calls.
+// The one object between the app and the advertising service: one banner, three interstitials (main, exit
+// and image) and one rewarded video. It creates and loads all five once, loads a unit again after it
+// failed or was shown (its request flag turned false), and tells the app what happened only by named
+// events on the stage it was given; it never calls the app.
 
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
-#include "ads/ad_service.h"
+#include "ads/ad_network.h"
+#include "ads/ad_platform.h"
+#include "ads/stage_events.h"
+#include "platform/loop/subscriptions.h"
 
 namespace frk {
 class Stage;
@@ -14,47 +20,131 @@ class Stage;
 
 namespace frk::ads {
 
-namespace events {
-inline constexpr const char* kBannerAdReceived = "BannerAdReceived";
-inline constexpr const char* kAddWebView = "AddWebView";
-inline constexpr const char* kInterAdClosed = "interAdClosed";
-inline constexpr const char* kShowBannerAd = "showBannerAd";
-inline constexpr const char* kHideBannerAd = "hideBannerAd";
-inline constexpr const char* kShowInterstitialAd = "showInterstitialAd";
-}  // namespace events
-
-struct BannerSize {
-  double heightInPixels = 0;
-};
-
 class AdsWrapper {
  public:
-  AdsWrapper(Stage& stage, AdService& service, std::optional<std::string> appCode, std::optional<std::string> banner,
+  // The request flags and the reward flag, as they stand.
+  struct Flags {
+    bool isBannerAdReceived, isBannerRequestSend, isInterRequestSend, isExitRequestSend, isImageRequestSend,
+        isRewardRequestSend, isRewardAdComplete;
+  };
+
+  // Stores the stage and the ids; creates nothing and calls no service. Any id may be absent.
+  AdsWrapper(AdPlatform platform, Stage* stage, std::optional<std::string> appCode, std::optional<std::string> banner,
              std::optional<std::string> inter, std::optional<std::string> reward, std::optional<std::string> exitInter,
              std::optional<std::string> imageInter);
+  AdsWrapper(const AdsWrapper&) = delete;
+  AdsWrapper& operator=(const AdsWrapper&) = delete;
 
-  // Makes, loads and shows the banner and loads the interstitials, once the ad network is there.
+  // Creates and loads the five units when the service is there and reaches the ad network, the banner
+  // shown at the bottom centre. Any failure is logged; the units made before it stay. Once only.
   void initAdNetwork();
+
+  // The re-request rule of each unit: at most one load, only while its request flag is false (the
+  // banner also only until a banner has loaded).
+  void requestBannerAds();
+  void requestInterAds();
+  void requestExitInterAds();
+  void requestImageInterAds();
+  void requestRewardAds();
+
+  // Every later load passes a non-personalised (showNPA) or personalised (showPA) request; the units
+  // whose flag is false are loaded with it now.
+  void showNPA();
+  void showPA();
+
   void showBannerAd();
   void hideBannerAd();
+  // Shows the unit if an advert is loaded in it; otherwise asks for one and reports the close at once.
   void showInter();
+  void showExitInter();
+  void showImageInter();
+  void showRewardAd();
 
-  // The banner's size as reported when it was first shown; absent until advertising is initialised.
-  const std::optional<BannerSize>& size() const { return size_; }
-  bool initialised() const { return bannerView_; }
-  bool bannerShown() const { return bannerShown_; }
+  // `size`: the banner's size as the service reported it right after the banner was first shown.
+  const std::optional<BannerSize>& bannerSize() const { return size; }
+  Flags flags() const;
 
  private:
-  void dispatch(const char* event);
+  using Handler = void (AdsWrapper::*)();
+  using ErrorHandler = void (AdsWrapper::*)(int);
+  struct InterstitialHandlers {
+    Handler loaded;
+    ErrorHandler error;
+    Handler opened, left, closed;
+  };
 
-  Stage& stage_;
-  AdService& service_;
-  std::optional<std::string> appCode_, bannerId_, interId_, rewardId_, exitInterId_, imageInterId_;
-  bool bannerView_ = false;
-  bool interstitial_ = false;
-  bool bannerShown_ = false;
-  bool interRequestSend_ = true;
-  std::optional<BannerSize> size_;
+  void setUpBanner();
+  void setUpInterstitial(std::unique_ptr<Interstitial>& unit, const char* name, const std::optional<std::string>& id,
+                         const InterstitialHandlers& h);
+  void setUpRewardedVideo();
+  void on(EventDispatcher& unit, const char* event, Handler h);
+  void onError(EventDispatcher& unit, ErrorHandler h);
+  // Loads `unit` when its request flag is false.
+  void requestIfWanted(Interstitial* unit, bool flag);
+  void loadRewardedVideo();
+  void changeRequest(bool nonPersonalised);
+  // The show of a full-screen interstitial, and what a caller hears when nothing is loaded.
+  void showFullScreen(Interstitial* unit, const char* name, const char* call, void (AdsWrapper::*request)(),
+                      const char* closedEvent);
+  void dispatch(const char* unit, const char* event);
+  void logCall(const char* unit, const char* call, nlohmann::json fields = nlohmann::json::object()) const;
+  void note(const char* unit, const std::string& what) const;
+  const AdRequest& request() const;
+
+  // The service's events, attached by initAdNetwork.
+  void adverts_receivedAdHandler();
+  void adverts_errorHandler(int code);
+  void openedBannerHandler();
+  void leftBannerApplicationHandler();
+  void closedBannerHandler();
+  void loadedInterstitialHandler();
+  void loadedExitInterstitialHandler();
+  void loadedImageInterstitialHandler();
+  void openedInterstitialHandler();
+  void openedExitInterstitialHandler();
+  void openedImageInterstitialHandler();
+  void leftInterstitialApplicationHandler();
+  void leftExitInterstitialApplicationHandler();
+  void leftImageInterstitialApplicationHandler();
+  void closedInterstitialHandler();
+  void closedExitInterstitialHandler();
+  void closedImageInterstitialHandler();
+  void errorInterstitialHandler(int code);
+  void errorExitInterstitialHandler(int code);
+  void errorImageInterstitialHandler(int code);
+  void loadedRewardHandler();
+  void errorRewardHandler(int code);
+  void openedRewardHandler();
+  void videoStartedHandler();
+  void leftRewardApplicationHandler();
+  void closedRewardHandler();
+  void rewardHandler();
+
+  Stage* STAGE;
+  std::optional<std::string> APPLICATION_CODE;
+  std::optional<std::string> BANNER_ID;
+  std::optional<std::string> INTERSTATIAL_ID;
+  std::optional<std::string> EXIT_INTERSTATIAL_ID;
+  std::optional<std::string> IMAGE_INTERSTATIAL_ID;
+  std::optional<std::string> REWARD_ID;
+  std::unique_ptr<BannerView> _adView;
+  std::unique_ptr<Interstitial> interstitial;
+  std::unique_ptr<Interstitial> imageInterstitial;
+  std::unique_ptr<Interstitial> exitInterstitial;
+  std::unique_ptr<RewardedVideo> rewardedVideoAd;
+  std::optional<BannerSize> size;
+  bool isBannerAdReceived = false;
+  bool isBannerRequestSend = true;
+  bool isInterRequestSend = true;
+  bool isExitRequestSend = true;
+  bool isImageRequestSend = true;
+  bool isRewardRequestSend = true;
+  std::optional<AdRequest> reqAds;
+  bool isRewardAdComplete = false;
+
+  AdPlatform platform_;
+  bool initCalled_ = false;  // a second initialisation would create every unit again
+  Subscriptions subs_;       // the handlers on the units; undone before the units go
 };
 
 }  // namespace frk::ads

@@ -9,6 +9,8 @@
 #include "app/script.h"
 #include "app/tree_dump.h"
 #include "platform/loop/trace.h"
+#include "platform/services/confined_path.h"
+#include "platform/services/file_bytes.h"
 #include "platform/services/png_codec.h"
 
 namespace frk::app {
@@ -30,23 +32,37 @@ void HeadlessDriver::tap(double x, double y) {
   rt_.input().pointerUp(0, {x, y});
 }
 
-bool HeadlessDriver::writeScreenshot(const std::string& file) {
+std::optional<std::filesystem::path> HeadlessDriver::outputPath(const std::string& file, std::string& why) const {
+  std::error_code ec;
+  const auto root = std::filesystem::canonical(rt_.dataDir(), ec);
+  if (ec) {
+    why = "the data folder cannot be resolved: " + ec.message();
+    return std::nullopt;
+  }
+  auto path = confinedPath(root, file, &why);
+  if (path) std::filesystem::create_directories(path->parent_path(), ec);
+  return path;
+}
+
+bool HeadlessDriver::writeScreenshot(const std::string& file, std::string& why) {
+  const auto path = outputPath(file, why);
+  if (!path) return false;
   const Stage& stage = rt_.stage();
   BitmapData frame(static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()), false, 0xFF000000);
   rt_.renderer().renderStage(stage, frame, 1.0);
-  const auto path = rt_.dataDir() / file;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  return writePngFile(path, frame);
+  if (writePngFile(*path, frame)) return true;
+  why = "the PNG could not be written";
+  return false;
 }
 
-bool HeadlessDriver::writeDump(const std::string& file) {
-  const auto path = rt_.dataDir() / file;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  std::ofstream out(path);
+bool HeadlessDriver::writeDump(const std::string& file, std::string& why) {
+  const auto path = outputPath(file, why);
+  if (!path) return false;
+  std::ofstream out(*path);
   out << dumpTree(rt_.stage()).dump(1) << "\n";
-  return bool(out);
+  if (out) return true;
+  why = "the file could not be written";
+  return false;
 }
 
 bool HeadlessDriver::execute(const ScriptLine& line) {
@@ -65,7 +81,8 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
           [&](const TapName& c) {
             DisplayPtr target = findTouchable(rt_.stage().self(), c.name);
             if (!target) {
-              std::cerr << "line " << line.number << ": nothing visible and touchable is named \"" << c.name << "\"\n";
+              std::cerr << "line " << line.number << ": nothing visible and touchable is named " << shownText(c.name)
+                        << "\n";
               return false;
             }
             const Rect b = target->getBounds(nullptr);
@@ -118,14 +135,22 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
             rt_.application().activate();
             return true;
           },
+          [&](const DismissAd&) {
+            if (rt_.adNetwork().dismiss()) return true;
+            std::cerr << "line " << line.number << ": no full-screen advert is on screen\n";
+            return false;
+          },
           [&](const Screenshot& c) {
-            if (writeScreenshot(c.file)) return true;
-            std::cerr << "line " << line.number << ": cannot write the screenshot " << c.file << "\n";
+            std::string why;
+            if (writeScreenshot(c.file, why)) return true;
+            std::cerr << "line " << line.number << ": cannot write the screenshot " << shownText(c.file) << ": " << why
+                      << "\n";
             return false;
           },
           [&](const Dump& c) {
-            if (writeDump(c.file)) return true;
-            std::cerr << "line " << line.number << ": cannot write the dump " << c.file << "\n";
+            std::string why;
+            if (writeDump(c.file, why)) return true;
+            std::cerr << "line " << line.number << ": cannot write the dump " << shownText(c.file) << ": " << why << "\n";
             return false;
           },
           [&](const Quit&) {
@@ -137,14 +162,13 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
 }
 
 int HeadlessDriver::run(const std::string& scriptPath) {
-  std::ifstream in(scriptPath);
-  if (!in) {
-    std::cerr << "cannot read the script " << scriptPath << "\n";
+  std::string why;
+  const auto bytes = readFileBytes(scriptPath, kMaxScriptBytes, &why);
+  if (!bytes) {
+    std::cerr << "cannot read the script " << scriptPath << ": " << why << "\n";
     return 2;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return runText(text.str(), scriptPath);
+  return runText(std::string(bytes->begin(), bytes->end()), scriptPath);
 }
 
 int HeadlessDriver::runText(const std::string& text, const std::string& source) {

@@ -2,6 +2,9 @@
 // Runs the app without a window, from a script, on the virtual clock: every run of the same script on
 // the same data folder gives the same result.
 
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace frk::app {
@@ -15,6 +18,8 @@ class HeadlessDriver {
   static constexpr double kDoubleTapGapMs = 150;
   static constexpr int kPinchSteps = 10;
   static constexpr double kPinchSpan = 200;  // distance between the two fingers when a pinch starts
+  // A script file past this is refused rather than read.
+  static constexpr std::size_t kMaxScriptBytes = std::size_t(16) << 20;
 
   explicit HeadlessDriver(Runtime& runtime) : rt_(runtime) {}
   // Runs the script file; returns the process exit code.
@@ -26,8 +31,10 @@ class HeadlessDriver {
  private:
   bool execute(const ScriptLine& line);
   void tap(double x, double y);
-  bool writeScreenshot(const std::string& file);
-  bool writeDump(const std::string& file);
+  // `file` under the data folder, its folder made; nullopt with the reason when it would lead outside.
+  std::optional<std::filesystem::path> outputPath(const std::string& file, std::string& why) const;
+  bool writeScreenshot(const std::string& file, std::string& why);
+  bool writeDump(const std::string& file, std::string& why);
   void frame();
 
   Runtime& rt_;

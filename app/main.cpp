@@ -2,6 +2,7 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "app/data_folder.h"
 #include "app/headless_driver.h"
 #include "app/options.h"
 #include "app/runtime.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   options->assetsDir = assetsNextToBinary(argv[0]);
+  // Before anything is written there.
+  if (!frk::app::data_folder::check(options->dataDir, error)) {
+    std::cerr << "frockora: " << error << "\n";
+    return 2;
+  }
   frk::app::Runtime runtime(*options);
   if (!runtime.start(error)) {
     std::cerr << "frockora: " << error << "\n";

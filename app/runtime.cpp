@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "app/data_folder.h"
 #include "app/settings_schema.h"
 #include "app/test_movie.h"
 #include "platform/loop/trace.h"
 #include "platform/render/fonts.h"
+#include "platform/services/file_bytes.h"
 #include "shell/clip_classes.h"
 #include "shell/frockora.h"
 #include "theme_runtime/theme_logic.h"
@@ -18,6 +20,11 @@ std::filesystem::path ensureDir(const std::filesystem::path& p) {
   std::filesystem::create_directories(p, ec);
   return p;
 }
+// A file's path, its folder made first.
+std::filesystem::path inFolder(const std::filesystem::path& file) {
+  ensureDir(file.parent_path());
+  return file;
+}
 }  // namespace
 
 Runtime::Runtime(const Options& options)
@@ -25,21 +32,26 @@ Runtime::Runtime(const Options& options)
       loop_(options.headless ? TimeMode::Virtual : TimeMode::Real, 60),
       http_(loop_),
       stage_(Stage::create(options.screenWidth, options.screenHeight)),
-      traceFile_(ensureDir(options.dataDir / "log") / "trace.log", [this] { return loop_.now(); }),
+      traceFile_(inFolder(options.dataDir / data_folder::kTraceLog), [this] { return loop_.now(); }),
       input_(*stage_),
       fontsReady_((fonts::init({(options.assetsDir / "fonts" / "MyFont-Regular.ttf").string(),
                                 (options.assetsDir / "fonts" / "MyFont-Bold.ttf").string()}),
                    true)),
-      storage_(ensureDir(options.dataDir / "storage")),
-      stores_(ensureDir(options.dataDir / "stores")),
-      gallery_(ensureDir(options.dataDir / "gallery")),
-      urls_(options.dataDir / "log" / "urls.log", !options.headless, &loop_),
-      analyticsLog_(options.dataDir / "log" / "analytics.jsonl"),
-      adsLog_(options.dataDir / "log" / "ads.jsonl"),
+      storage_(ensureDir(options.dataDir / data_folder::kStorage)),
+      stores_(ensureDir(options.dataDir / data_folder::kStores)),
+      gallery_(ensureDir(options.dataDir / data_folder::kGallery)),
+      urls_(options.dataDir / data_folder::kUrlsLog, !options.headless, &loop_),
+      analyticsLog_(options.dataDir / data_folder::kAnalyticsLog),
+      adsLog_(options.dataDir / data_folder::kAdsLog),
       eventAnalytics_(analyticsLog_),
-      pageViews_(analyticsLog_) {
+      pageViews_(analyticsLog_),
+      adsLogLines_([this](const nlohmann::json& j) { adsLog_.record(j); }, [this] { return loop_.now(); }) {
   loop_.setExternalWaitLimit(options.netWaitMs);
   stage_->setColor(0xFF000000);
+  // Writes a kill or a crash interrupted left their temporary files behind; nothing else writes yet.
+  if (const RemovedFiles removed = removeUnfinishedWrites(options.dataDir); removed.files > 0)
+    trace("app: removed " + std::to_string(removed.files) + " temporary files of unfinished writes (" +
+          std::to_string(removed.bytes) + " bytes)");
   // Each frame: the stage's timelines and enter-frame first, then everything else hooked on the loop.
   frameHook_ = loop_.addFrameHook([this] { stage_->tickFrame(); }, -100);
 
@@ -65,8 +77,8 @@ void Runtime::applySettings() {
   gallery_.setRequestOutcome(settings_.getString("gallery.requestOutcome"));
   gallery_.setSupportsAdd(settings_.getBool("gallery.supportsAdd"));
   eventAnalytics_.setSupported(settings_.getBool("analytics.eventSupported"));
-  adService_ = std::make_unique<ads::AdService>(settings_.getBool("ads.supported"),
-                                                [this](const nlohmann::json& j) { adsLog_.record(j); });
+  adNetwork_ = std::make_unique<ads::StandInAdNetwork>(ads::readStandInConfig(settings_, options_.headless),
+                                                       ads::StandInAdNetwork::Needs{loop_, *stage_, app_, adsLogLines_});
   double seed = settings_.getNumber("random.seed");
   if (!(seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed))) {
     trace("settings: \"random.seed\" must be a whole number from 0 to 4294967295; it is taken as 0");
@@ -86,7 +98,7 @@ bool Runtime::start(std::string& error) {
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
       loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_,
-      pageViews_, *adService_, http_, registry_, options_.assetsDir, [this] {
+      pageViews_, ads::AdPlatform{*adNetwork_, audio_, adsLogLines_}, http_, registry_, options_.assetsDir, [this] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});
   shell::ShellServices* services = shellServices_.get();

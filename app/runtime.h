@@ -8,7 +8,8 @@
 #include <random>
 #include <string>
 
-#include "ads/ad_service.h"
+#include "ads/ads_log.h"
+#include "ads/standin_network.h"
 #include "app/options.h"
 #include "platform/display/stage.h"
 #include "platform/input/input_manager.h"
@@ -19,6 +20,7 @@
 #include "platform/render/renderer.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/application.h"
+#include "platform/services/audio.h"
 #include "platform/services/device_info.h"
 #include "platform/services/event_analytics.h"
 #include "platform/services/gallery.h"
@@ -52,6 +54,9 @@ class Runtime {
   Renderer& renderer() { return renderer_; }
   Gallery& gallery() { return gallery_; }
   ImmersiveMode& immersive() { return immersive_; }
+  Audio& audio() { return audio_; }
+  // The stand-in ad network (made with the settings, by start()).
+  ads::StandInAdNetwork& adNetwork() { return *adNetwork_; }
   const LogicRegistry& registry() const { return registry_; }
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
   std::shared_ptr<Movie> movie() const { return movie_; }
@@ -79,7 +84,9 @@ class Runtime {
   JsonlRecorder adsLog_;
   EventAnalytics eventAnalytics_;
   PageViewAnalytics pageViews_;
-  std::unique_ptr<ads::AdService> adService_;
+  Audio audio_;
+  ads::AdsLog adsLogLines_;  // writes adsLog_, each line stamped with the loop's time
+  std::unique_ptr<ads::StandInAdNetwork> adNetwork_;
   LogicRegistry registry_;
   std::mt19937 random_;
   std::unique_ptr<shell::ShellServices> shellServices_;

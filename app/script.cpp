@@ -5,6 +5,24 @@
 
 namespace frk::app {
 
+std::string shownText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kShownBytes; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == '"') {
+      out += '\\';
+      if (c == '\\' || c == '"') out += char(c);
+      else out += std::string("x") + kHex[c >> 4] + kHex[c & 15];
+    } else {
+      out += char(c);
+    }
+  }
+  out += '"';
+  if (text.size() > kShownBytes) out += " (cut, " + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
 namespace {
 bool number(std::istringstream& in, double& out) {
   std::string tok;
@@ -40,7 +58,7 @@ std::optional<Command> parseLine(const std::string& line, std::string& why) {
   double a = 0, b = 0, c = 0, d = 0, e = 0;
   auto done = [&](Command cmd) -> std::optional<Command> {
     if (!nothingLeft(in)) {
-      why = "unexpected words after \"" + verb + "\"";
+      why = "unexpected words after " + shownText(verb);
       return std::nullopt;
     }
     return cmd;
@@ -49,13 +67,22 @@ std::optional<Command> parseLine(const std::string& line, std::string& why) {
     why = "usage: " + usage;
     return std::nullopt;
   };
-  if (verb == "wait") return number(in, a) && a >= 0 ? done(Wait{a}) : bad("wait MS");
+  auto tooLong = [&]() -> std::optional<Command> {
+    why = verb + ": MS is past the longest a command may take (" +
+          std::to_string(static_cast<long long>(kMaxDurationMs)) + " ms, one hour)";
+    return std::nullopt;
+  };
+  if (verb == "wait") {
+    if (!number(in, a) || a < 0) return bad("wait MS");
+    return a > kMaxDurationMs ? tooLong() : done(Wait{a});
+  }
   if (verb == "tap") return number(in, a) && number(in, b) ? done(Tap{a, b}) : bad("tap X Y");
   if (verb == "doubletap") return number(in, a) && number(in, b) ? done(DoubleTap{a, b}) : bad("doubletap X Y");
-  if (verb == "drag")
-    return number(in, a) && number(in, b) && number(in, c) && number(in, d) && number(in, e) && e >= 0
-               ? done(Drag{a, b, c, d, e})
-               : bad("drag X1 Y1 X2 Y2 MS");
+  if (verb == "drag") {
+    if (!(number(in, a) && number(in, b) && number(in, c) && number(in, d) && number(in, e) && e >= 0))
+      return bad("drag X1 Y1 X2 Y2 MS");
+    return e > kMaxDurationMs ? tooLong() : done(Drag{a, b, c, d, e});
+  }
   if (verb == "pinch")
     return number(in, a) && number(in, b) && number(in, c) && c > 0 ? done(Pinch{a, b, c}) : bad("pinch X Y FACTOR");
   if (verb == "tapname") {
@@ -70,8 +97,9 @@ std::optional<Command> parseLine(const std::string& line, std::string& why) {
   if (verb == "back") return done(Back{});
   if (verb == "deactivate") return done(Deactivate{});
   if (verb == "activate") return done(Activate{});
+  if (verb == "dismissad") return done(DismissAd{});
   if (verb == "quit") return done(Quit{});
-  why = "unknown command \"" + verb + "\"";
+  why = "unknown command " + shownText(verb);
   return std::nullopt;
 }
 }  // namespace

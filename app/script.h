@@ -3,11 +3,16 @@
 // that names its line number.
 
 #include <optional>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 namespace frk::app {
+
+// The longest a `wait` or a `drag` may take: one hour of virtual time. Longer is a malformed line.
+inline constexpr double kMaxDurationMs = 3'600'000;
 
 struct Wait { double ms; };
 struct Tap { double x, y; };
@@ -18,11 +23,12 @@ struct Pinch { double x, y, factor; };
 struct Back {};
 struct Deactivate {};
 struct Activate {};
+struct DismissAd {};
 struct Screenshot { std::string file; };
 struct Dump { std::string file; };
 struct Quit {};
 
-using Command = std::variant<Wait, Tap, TapName, DoubleTap, Drag, Pinch, Back, Deactivate, Activate, Screenshot, Dump, Quit>;
+using Command = std::variant<Wait, Tap, TapName, DoubleTap, Drag, Pinch, Back, Deactivate, Activate, DismissAd, Screenshot, Dump, Quit>;
 
 struct ScriptLine {
   int number;
@@ -36,5 +42,10 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(const std::string& text);
+
+// Script text quoted for a message: control bytes escaped (\x1b), and cut after kShownBytes bytes, so a
+// hostile line can neither flood the output nor drive the terminal.
+inline constexpr std::size_t kShownBytes = 64;
+std::string shownText(std::string_view text);
 
 }  // namespace frk::app

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "packs/pack_table.h"
+#include "ads/standin_config.h"
 #include "platform/services/settings.h"
+#include "shell/promoted_apps.h"
 #include "shell/settings_keys.h"
 
 namespace frk::app {
@@ -24,9 +26,9 @@ nlohmann::json promotedApps() {
   };
   nlohmann::json out = nlohmann::json::array();
   for (const auto& r : rows)
-    out.push_back({{"icon", std::string(r[1]) + ".png"},
-                   {"title", r[0]},
-                   {"link", std::string("https://apps.frockora.example/store/") + r[1]}});
+    out.push_back({{shell::kPromotedIcon, std::string(r[1]) + ".png"},
+                   {shell::kPromotedTitle, r[0]},
+                   {shell::kPromotedLink, std::string("https://apps.frockora.example/store/") + r[1]}});
   return out;
 }
 
@@ -41,12 +43,23 @@ static_assert(std::size(kPackDigests) == packs::kPacks.size());
 
 void declareSettings(Settings& s) {
   namespace k = shell::keys;
+  namespace a = ads::setting_keys;
   // Advertising account (stand-in values of the test account format).
-  s.declare("ads.supported", true);
   s.declare(k::kAdsApplicationId, "ca-app-pub-3940256099942544~3347511713");
   s.declare(k::kAdsBannerUnitId, "ca-app-pub-3940256099942544/6300978111");
   s.declare(k::kAdsInterstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
   s.declare(k::kAdsExitInterstitialUnitId, "ca-app-pub-3940256099942544/1033173712");
+  // The stand-in ad network: every load fills a second after it is sent unless a unit's script of
+  // outcomes ("fill" or "error N", by unit name) or the fill rate says otherwise; headless, a full-screen
+  // advert closes after headlessCloseMs. throwAt names a step of initialisation that throws, for tests.
+  s.declare(a::kSupported, true);
+  s.declare(a::kNetworkSupported, true);
+  s.declare(a::kLoadMs, 1000);
+  s.declare(a::kFillRate, 1);
+  s.declare(a::kSeed, 1);
+  s.declare(a::kOutcomes, nlohmann::json::object());
+  s.declare(a::kHeadlessCloseMs, 3000);
+  s.declare(a::kThrowAt, "");
   // Analytics: the event service's key keeps its long-standing value as the default and is a secret.
   s.declare("analytics.eventSupported", true);
   s.declare(k::kEventApiKey, "KQZT7MB3NRW5HJD8XCFA", true);
@@ -67,6 +80,7 @@ void declareSettings(Settings& s) {
               "https://packs.example.com/fallback/" + std::string(packs::kPacks[i].serverFile));
     s.declare(k::kPacksDigestPrefix + tag, kPackDigests[i]);
   }
+  s.setCheck(k::kPromotedApps, shell::promotedAppsProblem);
   // The device this desktop build stands in for.
   s.declare("device.platform", "Android");
   s.declare("immersive.supported", true);

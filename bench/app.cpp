@@ -286,6 +286,9 @@ static void BM_IdleFrames(benchmark::State& state) {
     shell.launcher().gotoGame(int(std::find(ids.begin(), ids.end(), kTheme) - ids.begin()));
     driver.runText("wait 2000\n");
     if (!shell.launcher().themeShown()) return state.SkipWithError("the theme did not open");
+    // The interstitial that the opening let through is closed, as the player would, before the quiet.
+    rt.adNetwork().dismiss();
+    driver.runText("wait 100\n");
   }
   Frame f;
   RedrawGate gate;

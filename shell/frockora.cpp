@@ -87,7 +87,7 @@ void Frockora::openPopupStore() { popupcount_ = &sv_.stores.open(MoreAppsDialog:
 
 void Frockora::makeAdsWrapper() {
   const Settings& s = sv_.settings;
-  ads_ = std::make_unique<ads::AdsWrapper>(sv_.stage, sv_.adService, setting(s, keys::kAdsApplicationId),
+  ads_ = std::make_unique<ads::AdsWrapper>(sv_.ads, &sv_.stage, setting(s, keys::kAdsApplicationId),
                                            setting(s, keys::kAdsBannerUnitId), setting(s, keys::kAdsInterstitialUnitId),
                                            std::nullopt, setting(s, keys::kAdsExitInterstitialUnitId), std::nullopt);
 }

@@ -59,9 +59,11 @@ void InterstitialPacing::fn_showBannerAd() { ads_.showBannerAd(); }
 void InterstitialPacing::fn_hideBannerAd() { ads_.hideBannerAd(); }
 void InterstitialPacing::fn_interAdClosed() { ads_.showBannerAd(); }
 
+// No size was reported when the banner's set-up stopped before it: the height counts as 0.
 void InterstitialPacing::fn_bannerAdReceived() {
-  if (const auto& size = ads_.size())
-    trace("ads: banner received, " + std::to_string(static_cast<int>(size->heightInPixels)) + " px high");
+  const auto& size = ads_.bannerSize();
+  const double height = size ? size->heightInPixels : 0;
+  trace("ads: banner received, " + std::to_string(static_cast<int>(height)) + " px high");
 }
 
 }  // namespace frk::shell

@@ -1,8 +1,6 @@
 #include "shell/more_apps_dialog.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +9,7 @@
 #include "platform/display/text_field.h"
 #include "platform/loop/event_loop.h"
 #include "platform/loop/trace.h"
+#include "platform/services/confined_path.h"
 #include "platform/services/key_value_store.h"
 #include "platform/services/png_codec.h"
 #include "platform/services/settings.h"
@@ -20,6 +19,7 @@
 #include "shell/dialog_helpers.h"
 #include "shell/exit_dialog.h"
 #include "shell/interstitial_pacing.h"
+#include "shell/promoted_apps.h"
 #include "shell/settings_keys.h"
 #include "shell/shell_analytics.h"
 #include "shell/shell_art_names.h"
@@ -31,14 +31,7 @@ MoreAppsDialog::MoreAppsDialog(Needs needs) : n_(std::move(needs)) {}
 MoreAppsDialog::~MoreAppsDialog() { *alive_ = false; }
 
 std::vector<PromotedApp> MoreAppsDialog::promotedTable() const {
-  std::vector<PromotedApp> out;
-  const auto& rows = n_.settings.get(keys::kPromotedApps);
-  if (!rows.is_array()) return out;
-  for (const auto& r : rows) {
-    if (!r.is_object()) continue;
-    out.push_back({r.value("icon", ""), r.value("title", ""), r.value("link", "")});
-  }
-  return out;
+  return promotedAppsFrom(n_.settings.get(keys::kPromotedApps));
 }
 
 std::vector<PromotedApp>& MoreAppsDialog::ShuffleArray(std::vector<PromotedApp>& input,
@@ -142,18 +135,14 @@ void MoreAppsDialog::createMoreApps() {
 
 void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
   const std::uint64_t generation = ++generation_[static_cast<std::size_t>(slot)];
-  const auto path = n_.assetsDir / names::kPromoIconFolder / file;
+  const auto folder = n_.assetsDir / names::kPromoIconFolder;
   std::weak_ptr<bool> alive = alive_;
-  n_.loop.runInBackground([this, alive, slot, generation, path]() -> std::function<void()> {
-    BitmapDataPtr bitmap;
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      bitmap = decodePng(bytes);
-    }
-    return [this, alive, slot, generation, bitmap, path] {
+  n_.loop.runInBackground([this, alive, slot, generation, folder, file]() -> std::function<void()> {
+    std::string why;
+    BitmapDataPtr bitmap = readPromotedIcon(folder, file, why);
+    return [this, alive, slot, generation, bitmap, file, why] {
       if (alive.expired()) return;
-      if (!bitmap) trace("more apps: icon " + path.string() + " could not be loaded");
+      if (!bitmap) trace("more apps: icon " + quotedForTrace(file) + " could not be loaded: " + why);
       iconArrived(slot, generation, bitmap);
     };
   });

@@ -13,6 +13,7 @@
 #include "platform/display/bitmap_data.h"
 #include "platform/display/display_object.h"
 #include "platform/display/screen_metrics.h"
+#include "shell/promoted_apps.h"
 
 namespace frk {
 class Clip;
@@ -27,13 +28,6 @@ namespace frk::shell {
 class ExitDialog;
 class InterstitialPacing;
 class ShellAnalytics;
-
-// One promoted app: its icon file in moreApp/, its title (the same in every language) and store link.
-struct PromotedApp {
-  std::string icon;
-  std::string title;
-  std::string link;
-};
 
 class MoreAppsDialog {
  public:

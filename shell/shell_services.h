@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "ads/ad_platform.h"
+
 namespace frk {
 class EventLoop;
 class Stage;
@@ -19,9 +21,6 @@ class Settings;
 class EventAnalytics;
 class PageViewAnalytics;
 class LogicRegistry;
-namespace ads {
-class AdService;
-}
 namespace net {
 class HttpClient;
 }
@@ -43,7 +42,7 @@ struct ShellServices {
   const Settings& settings;
   EventAnalytics& eventAnalytics;
   PageViewAnalytics& pageViews;
-  ads::AdService& adService;
+  ads::AdPlatform ads;  // what the one ads wrapper is given
   net::HttpClient& http;  // the pack downloads
   const LogicRegistry& logic;  // binds the theme movies the shell loads
   std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/

@@ -81,8 +81,12 @@ void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
     saveListener_ = btn->addEventListener(ev::kClick, [this](Event&) { save_image(); });
 
   Gallery& gallery = n_.gallery;
-  if (!stage || !bitmap->valid()) {
+  if (!stage) {
     trace("save: there is no dress-up stage to save");
+    showResult(save, false);
+  } else if (!bitmap->valid()) {
+    trace("save: the dress-up stage is " + std::to_string(w) + " x " + std::to_string(h) +
+          " pixels; a picture is at most " + std::to_string(BitmapData::kMaxSide) + " pixels a side");
     showResult(save, false);
   } else if (!gallery.supportsAdd() || !permitted()) {
     trace("save: the gallery cannot take pictures here");

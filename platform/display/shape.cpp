@@ -172,7 +172,21 @@ bool Path::contains(Point p) const {
   return inside;
 }
 
+void Shape::own() {
+  if (!shared_) return;
+  parts_ = *shared_;
+  shared_.reset();
+}
+
+void Shape::shareParts(std::shared_ptr<const std::vector<ShapePart>> parts) {
+  parts_.clear();
+  shared_ = std::move(parts);
+  dirty_ = true;
+  changed();
+}
+
 ShapePart& Shape::addPart(std::optional<Paint> fill, std::optional<Stroke> stroke) {
+  own();
   dirty_ = true;
   changed();
   parts_.push_back(ShapePart{Path{}, std::move(fill), std::move(stroke)});
@@ -180,6 +194,7 @@ ShapePart& Shape::addPart(std::optional<Paint> fill, std::optional<Stroke> strok
 }
 
 void Shape::clear() {
+  shared_.reset();
   parts_.clear();
   dirty_ = true;
   changed();
@@ -188,7 +203,7 @@ void Shape::clear() {
 std::optional<Rect> Shape::ownBounds() const {
   if (!dirty_) return bounds_;
   bounds_.reset();
-  for (const auto& p : parts_) {
+  for (const auto& p : parts()) {
     auto b = p.path.bounds();
     if (!b) continue;
     if (p.stroke) {
@@ -204,7 +219,7 @@ std::optional<Rect> Shape::ownBounds() const {
 bool Shape::hitsOwnContent(Point local) const {
   auto b = ownBounds();
   if (!b || !b->contains(local)) return false;
-  for (const auto& p : parts_) {
+  for (const auto& p : parts()) {
     if (p.fill && p.path.contains(local)) return true;
     if (p.stroke) {
       auto pb = p.path.bounds();

@@ -82,13 +82,17 @@ class Shape : public DisplayObject {
   // Convenience: a filled path part.
   Path& fill(std::uint32_t argb) { return addPart(Paint::solid(argb)).path; }
   void clear();
-  const std::vector<ShapePart>& parts() const { return parts_; }
+  const std::vector<ShapePart>& parts() const { return shared_ ? *shared_ : parts_; }
   // Call after editing parts in place (through mutableParts) so bounds and the drawing refresh.
   std::vector<ShapePart>& mutableParts() {
+    own();
     dirty_ = true;
     changed();
     return parts_;
   }
+  // Draws `parts` without a copy of its own until it is edited: the instances of one movie symbol
+  // share their art.
+  void shareParts(std::shared_ptr<const std::vector<ShapePart>> parts);
 
   std::optional<Rect> ownBounds() const override;
   bool hitsOwnContent(Point local) const override;
@@ -97,7 +101,10 @@ class Shape : public DisplayObject {
   Shape() = default;
 
  private:
+  void own();
+
   std::vector<ShapePart> parts_;
+  std::shared_ptr<const std::vector<ShapePart>> shared_;  // when set, the parts (parts_ is empty)
   mutable std::optional<Rect> bounds_;
   mutable bool dirty_ = true;
 };

@@ -37,8 +37,17 @@ void TextField::invalidate() {
 }
 
 void TextField::setText(std::string t) {
-  if (t == text_) return;
+  if (t == text()) return;
   text_ = std::move(t);
+  shared_.reset();
+  invalidate();
+}
+
+void TextField::shareText(std::shared_ptr<const std::string> t) {
+  if (!t) return setText({});
+  if (*t == text()) return;
+  text_.clear();
+  shared_ = std::move(t);
   invalidate();
 }
 

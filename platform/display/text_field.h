@@ -41,8 +41,10 @@ class TextField : public DisplayObject {
   static std::shared_ptr<TextField> create() { return std::shared_ptr<TextField>(new TextField()); }
   NodeType type() const override { return NodeType::Text; }
 
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return shared_ ? *shared_ : text_; }
   void setText(std::string t);
+  // Shows `text` without a copy of its own: the instances of one movie symbol share their text.
+  void shareText(std::shared_ptr<const std::string> text);
   const TextFormat& format() const { return format_; }
   void setFormat(const TextFormat& f);
   // true: the art's embedded font; false: the device's fonts (which cover every script we show).
@@ -88,6 +90,7 @@ class TextField : public DisplayObject {
   void refit() const;
 
   std::string text_;
+  std::shared_ptr<const std::string> shared_;  // when set, the text (text_ is empty)
   TextFormat format_;
   bool embed_ = false;
   double w_ = 100, h_ = 100;

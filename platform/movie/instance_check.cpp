@@ -29,10 +29,40 @@ void forEachInstance(MovieDescription& movie, const std::function<void(NodeDescr
 struct TreeSummary {
   std::size_t ownNodes = 0;
   int ownHeight = 0;
-  std::vector<std::pair<int, int>> uses;  // level of the instance node, symbol index
+  std::uint64_t ownBytes = 0, ownText = 0;  // see movie_format.h for what counts
+  std::vector<std::pair<int, int>> uses;    // level of the instance node, symbol index
 };
 
+std::uint64_t partBytes(const ShapePart& p) {
+  std::uint64_t b = sizeof(ShapePart) + p.path.coords().size() * mf::kCoordCostBytes + p.path.ops().size();
+  if (p.fill) b += p.fill->stops.size() * sizeof(GradientStop);
+  if (p.stroke) b += p.stroke->paint.stops.size() * sizeof(GradientStop);
+  return b;
+}
+
+std::uint64_t timelineBytes(const TimelineDescription& t) {
+  std::uint64_t b = 0;
+  for (const auto& [name, frame] : t.labels) b += sizeof(frame) + name.size();
+  for (const auto& [name, frames] : t.scenes) b += sizeof(frames) + name.size();
+  for (const auto& [child, keys] : t.tracks) b += child.size() + keys.size() * mf::kKeyframeCostBytes;
+  return b;
+}
+
+// What the node itself costs, and its text: an instance node only its names, which its copy takes.
+void ownCost(const NodeDescription& n, std::uint64_t& bytes, std::uint64_t& text) {
+  bytes += n.name.size() + n.className.size();
+  if (n.instance) return;
+  bytes += mf::kNodeCostBytes;
+  for (const ShapePart& p : n.parts) bytes += partBytes(p);
+  if (n.text) {
+    bytes += n.text->text.size() + n.text->format.font.size();
+    text += n.text->text.size();
+  }
+  if (n.clip) bytes += timelineBytes(*n.clip);
+}
+
 void summarize(const NodeDescription& n, int level, TreeSummary& s) {
+  ownCost(n, s.ownBytes, s.ownText);
   if (n.instance) {
     s.uses.emplace_back(level, n.symbol);
     return;
@@ -45,7 +75,14 @@ void summarize(const NodeDescription& n, int level, TreeSummary& s) {
 struct Expansion {
   std::size_t nodes = 0;
   int height = 0;
+  std::uint64_t bytes = 0, text = 0;
 };
+
+// Saturating: only "over the limit" matters, and a bomb must not overflow the count.
+template <class T>
+T addUpTo(T a, T b, T limit) {
+  return std::min<T>(a + std::min(b, limit + 1), limit + 1);
+}
 
 class InstanceCheck {
  public:
@@ -86,20 +123,31 @@ class InstanceCheck {
   }
 
   Expansion combine(const TreeSummary& s) const {
-    Expansion e{s.ownNodes, s.ownHeight};
+    Expansion e{std::min(s.ownNodes, mf::kMaxNodes + 1), s.ownHeight, std::min(s.ownBytes, mf::kMaxExpandedBytes + 1),
+                std::min(s.ownText, mf::kMaxExpandedTextBytes + 1)};
     for (const auto& [level, sym] : s.uses) {
-      // Saturating: only "over the limit" matters, and a bomb must not overflow the count.
-      e.nodes = std::min(e.nodes + expanded_[sym].nodes, mf::kMaxNodes + 1);
-      e.height = std::max(e.height, level + expanded_[sym].height - 1);
+      const Expansion& x = expanded_[sym];
+      e.nodes = addUpTo(e.nodes, x.nodes, mf::kMaxNodes);
+      e.height = std::max(e.height, level + x.height - 1);
+      e.bytes = addUpTo(e.bytes, x.bytes, mf::kMaxExpandedBytes);
+      e.text = addUpTo(e.text, x.text, mf::kMaxExpandedTextBytes);
     }
     return e;
   }
+
+  static std::string mebibytes(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
   static void check(const Expansion& e, const std::string& what) {
     if (e.nodes > mf::kMaxNodes)
       reject(what + ": expands to more than " + std::to_string(mf::kMaxNodes) + " display nodes through instances");
     if (e.height > mf::kMaxDepth)
       reject(what + ": deeper than " + std::to_string(mf::kMaxDepth) + " levels once its instances are expanded");
+    if (e.text > mf::kMaxExpandedTextBytes)
+      reject(what + ": more than " + mebibytes(mf::kMaxExpandedTextBytes) +
+             " of text once its instances are expanded");
+    if (e.bytes > mf::kMaxExpandedBytes)
+      reject(what + ": more than " + mebibytes(mf::kMaxExpandedBytes) +
+             " of display data once its instances are expanded");
   }
 
   static constexpr char kActive = 1, kDone = 2;
@@ -112,7 +160,10 @@ class InstanceCheck {
 }  // namespace
 
 void resolveInstances(MovieDescription& movie, const std::vector<SymbolReference>& refs) {
-  if (refs.empty()) return;
+  if (refs.empty()) {
+    InstanceCheck(movie).run();  // what the trees cost counts all the same
+    return;
+  }
   std::vector<int> resolved;
   resolved.reserve(refs.size());
   for (const auto& ref : refs) {

@@ -1,7 +1,8 @@
 #pragma once
 // The last step of reading a movie: symbol instances. Every reference is resolved to its symbol, a symbol
-// that contains itself is refused, and the expansion of every tree is bounded by counting, not building.
-// Each instance node then takes the type of what it expands to.
+// that contains itself is refused, and the expansion of every tree (its nodes, depth, display data and
+// text; see movie_format.h) is bounded by counting, not building. Each instance node then takes the
+// type of what it expands to.
 
 #include <string>
 #include <vector>

@@ -27,8 +27,9 @@ void applyCommon(DisplayObject& d, const NodeDescription& n) {
   d.setDoubleTapEnabled(n.doubleTap);
 }
 
-void setUpText(TextField& t, const TextDescription& s) {
-  t.setText(s.text);
+// `owner` keeps the description, so the field can show its text without a copy.
+void setUpText(TextField& t, const TextDescription& s, const std::shared_ptr<const MovieDescription>& owner) {
+  t.shareText(std::shared_ptr<const std::string>(owner, &s.text));
   t.setFormat(s.format);
   t.setEmbedFonts(s.embedFonts);
   t.setBoxSize(s.boxWidth, s.boxHeight);
@@ -116,13 +117,14 @@ DisplayPtr MovieLibrary::build(const NodeDescription& n) const {
   switch (n.type) {
     case NodeType::Shape: {
       auto s = Shape::create();
-      s->mutableParts() = n.parts;
+      // Every instance of a symbol draws from the description's one copy of its paths.
+      s->shareParts(std::shared_ptr<const std::vector<ShapePart>>(parsed_, &n.parts));
       d = s;
       break;
     }
     case NodeType::Text: {
       auto t = TextField::create();
-      if (n.text) setUpText(*t, *n.text);
+      if (n.text) setUpText(*t, *n.text, parsed_);
       d = t;
       break;
     }

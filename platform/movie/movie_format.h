@@ -20,6 +20,17 @@ inline constexpr int kMaxFrames = 10'000;
 // Levels of a display tree (its top node is level 1), also once instances are expanded; and how deep
 // symbol instances may nest inside one another.
 inline constexpr int kMaxDepth = 64;
+// What any tree (the root, or a symbol) may cost once its instances are expanded, counted as if every
+// instance held its own copy: each display node at kNodeCostBytes, its names, its paths at
+// kCoordCostBytes a coordinate and a byte an op, its text, its timeline at kKeyframeCostBytes a
+// keyframe. Instances share their symbol's paths and text, but each is hit-tested, hashed and drawn on
+// its own, so the count bounds time as well as memory. Text has a bound of its own: every text field
+// is laid out apart, at about two milliseconds a kilobyte.
+inline constexpr std::uint64_t kMaxExpandedBytes = 256ull * 1024 * 1024;
+inline constexpr std::uint64_t kMaxExpandedTextBytes = 1024 * 1024;
+inline constexpr std::uint64_t kNodeCostBytes = 512;
+inline constexpr std::uint64_t kCoordCostBytes = 8;
+inline constexpr std::uint64_t kKeyframeCostBytes = 128;
 // JSON nesting and JSON values in total: they bound the parser's work and memory before any field is
 // looked at.
 inline constexpr int kMaxJsonDepth = 160;

@@ -1,8 +1,12 @@
 #include "platform/movie/movie_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <new>
 
 #include "platform/movie/bounded_json.h"
@@ -81,22 +85,29 @@ ParseResult parseMovie(std::string_view bytes) {
 }
 
 bool readMovieBytes(const std::string& path, std::string& out, std::string* error, const ReadProgress& progress) {
-  namespace fs = std::filesystem;
   auto fail = [&](std::string message) {
     out.clear();
     if (error) *error = path + ": " + message;
     return false;
   };
-  std::error_code ec;
-  const auto status = fs::status(path, ec);
-  if (ec || !fs::exists(status)) return fail("no such movie file");
-  if (!fs::is_regular_file(status)) return fail("not a regular file");
-  const std::uint64_t size = fs::file_size(path, ec);
-  if (ec) return fail("cannot read its size: " + ec.message());
+  // Opened without blocking and looked at through the descriptor, so that what is read is what was
+  // checked: a FIFO or a device is refused, never waited on.
+  struct Fd {
+    int fd;
+    ~Fd() {
+      if (fd >= 0) ::close(fd);
+    }
+  } f{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (f.fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return fail("no such movie file");
+    return fail(std::string("cannot open it: ") + std::strerror(errno));
+  }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) return fail(std::string("cannot read its size: ") + std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+  const std::uint64_t size = std::uint64_t(st.st_size);
   if (size > mf::kMaxFileBytes)
     return fail("too large: " + std::to_string(size) + " bytes (the limit is 64 MiB)");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot open it");
   try {
     out.assign(size, '\0');
   } catch (const std::bad_alloc&) {
@@ -106,14 +117,16 @@ bool readMovieBytes(const std::string& path, std::string& out, std::string* erro
   std::uint64_t done = 0;
   while (done < size) {
     const std::uint64_t n = std::min(kChunk, size - done);
-    in.read(out.data() + done, static_cast<std::streamsize>(n));
-    if (static_cast<std::uint64_t>(in.gcount()) != n) return fail("read error after " + std::to_string(done) + " bytes");
-    done += n;
+    const ssize_t r = ::read(f.fd, out.data() + done, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return fail("read error after " + std::to_string(done) + " bytes");
+    done += std::uint64_t(r);
     if (progress) progress(done, size);
   }
   if (size == 0 && progress) progress(0, 0);
   // A file that grew while being read would be cut short silently; refuse it instead.
-  if (in.peek() != std::char_traits<char>::eof()) return fail("the file changed while it was read");
+  char extra = 0;
+  if (::read(f.fd, &extra, 1) > 0) return fail("the file changed while it was read");
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/render/cairo_handles.h"
+#include "platform/render/long_path.h"
 #include "platform/render/shape_paint.h"
 
 namespace frk {
@@ -34,7 +35,7 @@ void setMatrix(cairo_t* cr, const Matrix& m) {
 }  // namespace
 
 void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Paint& paint, double alpha,
-                      double strokeWidth) {
+                      double strokeWidth, bool inPieces) {
   setMatrix(cr, m);
   auto local = path.bounds();
   if (!local) return;
@@ -85,13 +86,18 @@ void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Pain
     cairo_set_fill_rule(mc.get(), cairo_get_fill_rule(cr));
     cairo_set_line_cap(mc.get(), cairo_get_line_cap(cr));
     cairo_set_line_join(mc.get(), cairo_get_line_join(cr));
-    setMatrix(mc.get(), m.then(Matrix::translation(-x0, -y0)));
-    setCairoPath(mc.get(), path);
-    if (strokeWidth > 0) {
-      cairo_set_line_width(mc.get(), strokeWidth);
-      cairo_stroke(mc.get());
+    const Matrix toMask = m.then(Matrix::translation(-x0, -y0));
+    setMatrix(mc.get(), toMask);
+    if (inPieces) {
+      addLongPathCoverage(mc.get(), path, toMask, h, strokeWidth);
     } else {
-      cairo_fill(mc.get());
+      setCairoPath(mc.get(), path);
+      if (strokeWidth > 0) {
+        cairo_set_line_width(mc.get(), strokeWidth);
+        cairo_stroke(mc.get());
+      } else {
+        cairo_fill(mc.get());
+      }
     }
   }
   setCairoSource(cr, paint, alpha);  // locked to the shape's space

@@ -1,7 +1,8 @@
 #pragma once
 // Gradient paints through a coverage mask. Cairo composites a gradient span by span along a curved
 // edge, and each span pays a full gradient set-up; rasterising the path into an A8 mask first and
-// compositing the gradient through it once is several times faster.
+// compositing the gradient through it once is several times faster. Long paths of any paint are drawn
+// this way too, in pieces (see long_path.h).
 
 #include <cairo.h>
 
@@ -10,8 +11,9 @@
 namespace frk {
 
 // Fills (or, with `strokeWidth` > 0, strokes) `path` seen through device matrix `m` with `paint` at
-// `alpha`. Uses cr's fill rule, caps and joins; leaves cr's matrix at `m`.
+// `alpha`. Uses cr's fill rule, caps and joins; leaves cr's matrix at `m`. With `inPieces` the mask is
+// drawn piece by piece (see long_path.h).
 void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Paint& paint, double alpha,
-                      double strokeWidth = 0);
+                      double strokeWidth = 0, bool inPieces = false);
 
 }  // namespace frk

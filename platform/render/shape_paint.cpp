@@ -19,44 +19,23 @@ Rgba rgba(std::uint32_t argb, double alpha) {
 
 }  // namespace
 
+bool finitePath(const Path& path) {
+  for (double v : path.coords())
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 bool setCairoPath(cairo_t* cr, const Path& path) {
   cairo_new_path(cr);
-  const auto& c = path.coords();
-  for (double v : c)
-    if (!std::isfinite(v)) return false;
-  std::size_t i = 0;
-  double lx = 0, ly = 0, sx = 0, sy = 0;  // last point and subpath start, for quadratic curves
-  for (PathOp op : path.ops()) {
-    switch (op) {
-      case PathOp::Move:
-        cairo_move_to(cr, c[i], c[i + 1]);
-        lx = sx = c[i], ly = sy = c[i + 1];
-        i += 2;
-        break;
-      case PathOp::Line:
-        cairo_line_to(cr, c[i], c[i + 1]);
-        lx = c[i], ly = c[i + 1];
-        i += 2;
-        break;
-      case PathOp::Quad: {
-        const double qx = c[i], qy = c[i + 1], x = c[i + 2], y = c[i + 3];
-        cairo_curve_to(cr, lx + 2.0 / 3 * (qx - lx), ly + 2.0 / 3 * (qy - ly), x + 2.0 / 3 * (qx - x),
-                       y + 2.0 / 3 * (qy - y), x, y);
-        lx = x, ly = y;
-        i += 4;
-        break;
-      }
-      case PathOp::Cubic:
-        cairo_curve_to(cr, c[i], c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
-        lx = c[i + 4], ly = c[i + 5];
-        i += 6;
-        break;
-      case PathOp::Close:
-        cairo_close_path(cr);
-        lx = sx, ly = sy;
-        break;
-    }
-  }
+  if (!finitePath(path)) return false;
+  struct ToCairo {
+    cairo_t* cr;
+    void moveTo(Point p) { cairo_move_to(cr, p.x, p.y); }
+    void lineTo(Point p) { cairo_line_to(cr, p.x, p.y); }
+    void curveTo(Point c1, Point c2, Point p) { cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, p.x, p.y); }
+    void close() { cairo_close_path(cr); }
+  } to{cr};
+  walkPath(path, to);
   return true;
 }
 

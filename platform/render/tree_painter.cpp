@@ -9,6 +9,8 @@
 #include "platform/render/cairo_handles.h"
 #include "platform/render/content_hash.h"
 #include "platform/render/coverage_mask.h"
+#include "platform/render/draw_budget.h"
+#include "platform/render/long_path.h"
 #include "platform/render/shape_paint.h"
 #include "platform/render/text_layout.h"
 #include "platform/render/rect_ops.h"
@@ -45,6 +47,7 @@ bool paintsOverlap(const Shape& s) {
   for (const ShapePart& p : s.parts()) {
     if (!p.fill && !p.stroke) continue;
     if (p.fill && p.stroke) return true;
+    if (seen.size() >= kMaxCompared) return true;  // too many to compare pairwise: grouped all the same
     auto b = partBounds(p);
     if (!b) continue;
     for (const Rect& r : seen)
@@ -70,16 +73,30 @@ void prepare(cairo_t* cr) {
 
 bool isGradient(const Paint& p) { return p.kind != Paint::Kind::Solid && !p.stops.empty(); }
 
-void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) {
+// The device area `cr` can draw on.
+Rect clipArea(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
+}
+
+void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget) {
   setMatrix(cr, m);
+  const Rect area = clipArea(cr);
   for (const ShapePart& p : s.parts()) {
     if (!p.fill && !p.stroke) continue;
     if (!setCairoPath(cr, p.path)) continue;  // non-finite coordinates: the part is left out
-    // A gradient box is filled span by span as cheaply as through a mask.
-    if (p.fill && isGradient(*p.fill) && !(m.b == 0 && m.c == 0 && isRectangle(p.path))) {
-      paintThroughMask(cr, p.path, m, *p.fill, alpha);
+    // Long paths are stroked in pieces, and filled so when they could cross themselves too often,
+    // through a mask; so is a gradient, except on a box, which fills span by span as cheaply.
+    const bool fill = p.fill && budget.take(p.path, m, area, 0, s.name());
+    const bool fillPieces = fill && fillInPieces(p.path, m, area.y, area.bottom());
+    if (fill && (fillPieces || (isGradient(*p.fill) && !(m.b == 0 && m.c == 0 && isRectangle(p.path))))) {
+      paintThroughMask(cr, p.path, m, *p.fill, alpha, 0, fillPieces);
       if (p.stroke) setCairoPath(cr, p.path);
-    } else if (p.fill) {
+    } else if (fill) {
       setCairoSource(cr, *p.fill, alpha);
       if (p.stroke)
         cairo_fill_preserve(cr);
@@ -94,9 +111,11 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha) 
         cairo_device_to_user_distance(cr, &ux, &uy);
         width = std::hypot(ux, uy);
       }
-      if (isGradient(p.stroke->paint)) {
+      if (!budget.take(p.path, m, area, width, s.name())) continue;
+      const bool strokePieces = isLongPath(p.path);
+      if (strokePieces || isGradient(p.stroke->paint)) {
         cairo_new_path(cr);
-        paintThroughMask(cr, p.path, m, p.stroke->paint, alpha, width);
+        paintThroughMask(cr, p.path, m, p.stroke->paint, alpha, width, strokePieces);
         continue;
       }
       cairo_set_line_width(cr, width);
@@ -217,6 +236,7 @@ void TreePainter::drawWalked(const DisplayObject& o, const Matrix& m, double alp
 bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alpha) {
   const auto outcome = layers_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* layer, const Matrix& at) {
     TreePainter sub(layer, nullptr, cache_);
+    sub.budget_ = budget_;
     sub.moving_ = true;
     sub.drawContent(c, at, 1.0);
     const RenderStats& s = sub.stats();
@@ -233,6 +253,7 @@ bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alph
 FlatCache::Outcome TreePainter::drawFlat(const DisplayObject& c, const Matrix& m, double alpha) {
   const auto outcome = flats_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* flat, const Matrix& at) {
     TreePainter sub(flat, nullptr, cache_);
+    sub.budget_ = budget_;
     sub.drawContent(c, at, 1.0);
     const RenderStats& s = sub.stats();
     stats_.drawn += s.drawn, stats_.culled += s.culled, stats_.groups += s.groups;
@@ -320,18 +341,18 @@ void TreePainter::drawShape(const Shape& s, const Matrix& m, double alpha) {
     return;
   }
   ++stats_.drawn;
-  if (!cheapToDraw(s) && drawCached(s, contentHash(s), m, *own, alpha, [&s](cairo_t* c, const Matrix& at) {
+  if (!cheapToDraw(s) && drawCached(s, contentHash(s), m, *own, alpha, [&](cairo_t* c, const Matrix& at) {
         prepare(c);
-        drawShapeParts(c, s, at, 1.0);
+        drawShapeParts(c, s, at, 1.0, *budget_);
       }))
     return;
   if (alpha < 1 && paintsOverlap(s)) {
     beginGroup(device);
-    drawShapeParts(cr_, s, m, 1.0);
+    drawShapeParts(cr_, s, m, 1.0, *budget_);
     endGroup(alpha);
     return;
   }
-  drawShapeParts(cr_, s, m, alpha);
+  drawShapeParts(cr_, s, m, alpha, *budget_);
 }
 
 void TreePainter::drawText(const TextField& t, const Matrix& m, double alpha) {

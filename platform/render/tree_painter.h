@@ -1,7 +1,8 @@
 #pragma once
 // Walks a display tree into a cairo_t: the shared core of the renderer and of drawInto.
 // Leaves whose device bounds miss the target are skipped; alpha < 1 is multiplied into paints and only
-// becomes an offscreen group where drawn content overlaps.
+// becomes an offscreen group where drawn content overlaps. One DrawBudget bounds the path drawing of a
+// painter and of the painters it starts for layers and flattened subtrees.
 
 #include <cairo.h>
 
@@ -10,6 +11,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/render/draw_budget.h"
 #include "platform/render/flat_cache.h"
 #include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
@@ -78,6 +80,8 @@ class TreePainter {
   Rect clip_;  // the target area (or the open group's), in device pixels
   std::vector<Rect> outerClips_;
   RenderStats stats_;
+  DrawBudget ownBudget_;
+  DrawBudget* budget_ = &ownBudget_;  // a painter drawing a layer or flattened subtree spends its owner's
 };
 
 }  // namespace frk

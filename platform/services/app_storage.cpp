@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/loop/trace.h"
+#include "platform/services/confined_path.h"
 #include "platform/services/file_bytes.h"
 
 namespace fs = std::filesystem;
@@ -12,18 +13,8 @@ namespace frk {
 
 namespace {
 
-// Printable in a trace line whatever the caller passed.
-std::string shown(std::string_view rel) { return quotedForTrace(rel); }
-
-bool isInside(const fs::path& p, const fs::path& root) {
-  auto r = root.begin(), q = p.begin();
-  for (; r != root.end(); ++r, ++q)
-    if (q == p.end() || *q != *r) return false;
-  return true;
-}
-
-bool reject(std::string_view rel, const char* why) {
-  trace("storage: refused path " + shown(rel) + ": " + why);
+bool reject(std::string_view rel, const std::string& why) {
+  trace("storage: refused path " + quotedForTrace(rel) + ": " + why);
   return false;
 }
 
@@ -39,39 +30,10 @@ AppStorage::AppStorage(fs::path root) {
 }
 
 std::optional<fs::path> AppStorage::resolve(std::string_view rel) const {
-  if (rel.empty()) return reject(rel, "empty"), std::nullopt;
-  if (rel.find('\0') != std::string_view::npos) return reject(rel, "contains a NUL byte"), std::nullopt;
-  if (rel.front() == '/') return reject(rel, "absolute"), std::nullopt;
-
-  fs::path lexical;
-  for (const auto& part : fs::path(std::string(rel))) {
-    if (part == "..") return reject(rel, "contains \"..\""), std::nullopt;
-    if (part.empty() || part == ".") continue;  // "a//b", "a/./b", a trailing "/"
-    lexical /= part;
-  }
-
-  // Walk down from the root: each existing component is checked where it really leads, so a symlink
-  // (dangling ones included) cannot carry a later write outside; what does not exist yet has no links.
-  fs::path real = root_;
-  std::error_code ec;
-  for (const auto& part : lexical) {
-    const fs::path next = real / part;
-    const fs::file_status st = fs::symlink_status(next, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-      trace("storage: cannot inspect " + shown(rel) + ": " + ec.message());
-      return std::nullopt;
-    }
-    if (!fs::exists(st)) break;
-    if (fs::is_symlink(st)) {
-      real = fs::canonical(next, ec);
-      if (ec) return reject(rel, "a symlink along it cannot be resolved"), std::nullopt;
-      if (!isInside(real, root_)) return reject(rel, "a symlink along it leads outside"), std::nullopt;
-    } else {
-      real = next;
-    }
-  }
-  // Joining an empty path would append a separator, and "root/" must still compare equal to the root.
-  return lexical.empty() ? root_ : root_ / lexical;
+  std::string why;
+  auto p = confinedPath(root_, rel, &why);
+  if (!p) reject(rel, why);
+  return p;
 }
 
 bool AppStorage::exists(std::string_view rel) const {
@@ -91,7 +53,7 @@ std::optional<std::vector<std::uint8_t>> AppStorage::readBytes(std::string_view 
   if (!p) return std::nullopt;
   std::string error;
   auto bytes = readFileBytes(*p, kMaxReadBytes, &error);
-  if (!bytes) trace("storage: cannot read " + shown(rel) + ": " + error);
+  if (!bytes) trace("storage: cannot read " + quotedForTrace(rel) + ": " + error);
   return bytes;
 }
 
@@ -111,12 +73,12 @@ bool AppStorage::writeWith(std::string_view rel,
   std::error_code ec;
   fs::create_directories(p->parent_path(), ec);
   if (ec) {
-    trace("storage: cannot make the folder for " + shown(rel) + ": " + ec.message());
+    trace("storage: cannot make the folder for " + quotedForTrace(rel) + ": " + ec.message());
     return false;
   }
   std::string error;
   if (!write(*p, &error)) {
-    trace("storage: cannot write " + shown(rel) + ": " + error);
+    trace("storage: cannot write " + quotedForTrace(rel) + ": " + error);
     return false;
   }
   return true;
@@ -127,7 +89,7 @@ bool AppStorage::sync(std::string_view rel) {
   if (!p) return false;
   std::string error;
   if (!syncFile(*p, &error)) {
-    trace("storage: cannot flush " + shown(rel) + ": " + error);
+    trace("storage: cannot flush " + quotedForTrace(rel) + ": " + error);
     return false;
   }
   return true;
@@ -140,7 +102,7 @@ bool AppStorage::rename(std::string_view from, std::string_view to) {
   std::error_code ec;
   fs::rename(*a, *b, ec);
   if (ec) {
-    trace("storage: cannot rename " + shown(from) + " to " + shown(to) + ": " + ec.message());
+    trace("storage: cannot rename " + quotedForTrace(from) + " to " + quotedForTrace(to) + ": " + ec.message());
     return false;
   }
   return true;
@@ -153,7 +115,7 @@ bool AppStorage::remove(std::string_view rel) {
   std::error_code ec;
   fs::remove_all(*p, ec);
   if (ec) {
-    trace("storage: cannot remove " + shown(rel) + ": " + ec.message());
+    trace("storage: cannot remove " + quotedForTrace(rel) + ": " + ec.message());
     return false;
   }
   return true;
@@ -165,7 +127,7 @@ bool AppStorage::makeDirs(std::string_view rel) {
   std::error_code ec;
   fs::create_directories(*p, ec);
   if (ec || !fs::is_directory(*p, ec)) {
-    trace("storage: cannot make folder " + shown(rel) + (ec ? ": " + ec.message() : ": a file is in the way"));
+    trace("storage: cannot make folder " + quotedForTrace(rel) + (ec ? ": " + ec.message() : ": a file is in the way"));
     return false;
   }
   return true;
@@ -178,11 +140,11 @@ std::optional<std::vector<std::string>> AppStorage::list(std::string_view rel) c
   std::vector<std::string> names;
   for (fs::directory_iterator it(*p, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = it->path().filename().string();
-    if (name.starts_with('.') && name.find(".tmp-") != std::string::npos) continue;
+    if (isUnfinishedWrite(name)) continue;
     names.push_back(std::move(name));
   }
   if (ec) {
-    trace("storage: cannot list " + shown(rel) + ": " + ec.message());
+    trace("storage: cannot list " + quotedForTrace(rel) + ": " + ec.message());
     return std::nullopt;
   }
   std::sort(names.begin(), names.end());

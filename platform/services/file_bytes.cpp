@@ -72,10 +72,26 @@ void syncFolder(const std::filesystem::path& dir) {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file, std::size_t maxBytes,
-                                                       std::string* error) {
-  Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+                                                       std::string* error, ReadFailure* failure) {
+  if (failure) *failure = ReadFailure::Unreadable;
+  // Without blocking, so that a FIFO with no writer cannot hold the caller: it is refused just below.
+  Fd f{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (f.fd < 0) {
     fail(error, errnoText("cannot open"));
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) {
+    fail(error, errnoText("cannot inspect"));
+    return std::nullopt;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    fail(error, S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file");
+    return std::nullopt;
+  }
+  if (std::uint64_t(st.st_size) > maxBytes) {
+    if (failure) *failure = ReadFailure::TooLarge;
+    fail(error, "larger than " + std::to_string(maxBytes) + " bytes");
     return std::nullopt;
   }
   std::vector<std::uint8_t> out;
@@ -84,11 +100,12 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::pa
     const ssize_t r = ::read(f.fd, buf, sizeof buf);
     if (r < 0) {
       if (errno == EINTR) continue;
-      fail(error, errnoText("cannot read"));  // EISDIR lands here too
+      fail(error, errnoText("cannot read"));
       return std::nullopt;
     }
     if (r == 0) break;
     if (out.size() + std::size_t(r) > maxBytes) {
+      if (failure) *failure = ReadFailure::TooLarge;
       fail(error, "larger than " + std::to_string(maxBytes) + " bytes");
       return std::nullopt;
     }
@@ -161,6 +178,33 @@ bool syncFile(const std::filesystem::path& path, std::string* error) {
   if (f.fd < 0) return fail(error, errnoText("cannot open"));
   if (::fsync(f.fd) != 0) return fail(error, errnoText("cannot flush"));
   return true;
+}
+
+bool isUnfinishedWrite(std::string_view name) {
+  constexpr std::string_view kMark = ".tmp-";
+  constexpr std::size_t kUnique = 6;  // mkostemp's XXXXXX
+  if (name.size() < 1 + 1 + kMark.size() + kUnique || name.front() != '.') return false;
+  return name.substr(name.size() - kUnique - kMark.size(), kMark.size()) == kMark;
+}
+
+RemovedFiles removeUnfinishedWrites(const std::filesystem::path& dir) {
+  namespace fs = std::filesystem;
+  RemovedFiles removed;
+  std::error_code ec;
+  std::vector<fs::path> found;
+  for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (isUnfinishedWrite(it->path().filename().string()) && it->symlink_status(ec).type() == fs::file_type::regular)
+      found.push_back(it->path());
+  }
+  for (const fs::path& p : found) {
+    const std::uintmax_t size = fs::file_size(p, ec);
+    if (fs::remove(p, ec)) {
+      ++removed.files;
+      removed.bytes += size == static_cast<std::uintmax_t>(-1) ? 0 : size;
+    }
+  }
+  return removed;
 }
 
 void setWriteFaultForTesting(std::function<bool(const std::filesystem::path&)> shouldFail) {

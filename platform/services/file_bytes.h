@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace frk {
@@ -17,10 +18,15 @@ namespace frk {
 // Bigger files are refused rather than read: nothing the app stores comes near this.
 inline constexpr std::size_t kMaxReadBytes = std::size_t(256) << 20;
 
-// The whole file, or nullopt (with the reason in `error`) when it is missing, unreadable or too big.
+// Why a read failed: the file is too big for the reader, or it cannot be read at all (missing, not
+// allowed, not a regular file, an I/O error).
+enum class ReadFailure { TooLarge, Unreadable };
+
+// The whole file, or nullopt (with the reason in `error`, and its kind in `failure`) when it is missing,
+// unreadable, too big, or not a regular file (a folder, a FIFO, a device: refused without waiting on them).
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file,
                                                        std::size_t maxBytes = kMaxReadBytes,
-                                                       std::string* error = nullptr);
+                                                       std::string* error = nullptr, ReadFailure* failure = nullptr);
 
 enum class Replace { Allow, Never };
 
@@ -37,6 +43,18 @@ bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_
 
 // Waits until a file's (or a folder's) content is on disk.
 bool syncFile(const std::filesystem::path& path, std::string* error = nullptr);
+
+// Whether a file name is one of the temporary files writeFileAtomic makes (".<name>.tmp-XXXXXX").
+bool isUnfinishedWrite(std::string_view fileName);
+
+struct RemovedFiles {
+  std::size_t files = 0;
+  std::uintmax_t bytes = 0;
+};
+// Removes the temporary files of writes that a crash or a kill interrupted, in `dir` and every folder
+// below it (symlinks are not followed). A write under way at the time would lose its file, so this is
+// for start-up.
+RemovedFiles removeUnfinishedWrites(const std::filesystem::path& dir);
 
 // Tests make writes fail on purpose (after the temporary file has been partly written, like a full disk):
 // the predicate sees each target path; an empty function turns the fault off. Process-wide.

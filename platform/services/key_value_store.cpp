@@ -26,7 +26,16 @@ void KeyValueStore::load() {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(file_, ec))) return;  // a new store
   std::string problem;
-  auto bytes = readFileBytes(file_, KeyValueStores::kMaxFileBytes, &problem);
+  ReadFailure failure = ReadFailure::Unreadable;
+  auto bytes = readFileBytes(file_, KeyValueStores::kMaxFileBytes, &problem, &failure);
+  if (!bytes && failure == ReadFailure::Unreadable) {
+    // Its content may be fine (a permission, a passing I/O error): it stays as it is, and this run
+    // neither reads nor replaces it.
+    unreadable_ = true;
+    trace("store " + name_ + ": cannot read " + file_.string() + " (" + problem +
+          "); starting empty, and the file is left as it is");
+    return;
+  }
   if (bytes) {
     nlohmann::json parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (parsed.is_object()) {
@@ -48,6 +57,10 @@ bool KeyValueStore::flush() {
   }
   if (!data_.is_object()) {
     trace("store " + name_ + ": content is not a JSON object; nothing is written");
+    return false;
+  }
+  if (unreadable_) {
+    trace("store " + name_ + ": its file could not be read at start; it is not replaced");
     return false;
   }
   // Replacing bad UTF-8 keeps dump() from throwing on text the app took from elsewhere.

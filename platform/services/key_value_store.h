@@ -1,7 +1,9 @@
 #pragma once
 // Small named JSON stores (the app's shared preferences): one file <dir>/<name>.json each, read when the
-// store is first opened and replaced atomically on flush(). A corrupt file never blocks the app: the store
-// starts empty and the bad file is kept aside as <name>.json.corrupt so nothing is lost.
+// store is first opened and replaced atomically on flush(). A corrupt file (not JSON, not an object, too
+// large) never blocks the app: the store starts empty and the bad file is kept aside as
+// <name>.json.corrupt so nothing is lost. A file that cannot be read at all (a permission, an I/O error)
+// is left in place: the store starts empty and does not replace it.
 
 #include <filesystem>
 #include <map>
@@ -20,8 +22,9 @@ class KeyValueStore {
   // The store's content, always a JSON object when opened; change it freely, then flush().
   nlohmann::json& data() { return data_; }
   const nlohmann::json& data() const { return data_; }
-  // Writes the content; false (and a trace line) when the store has an invalid name, the content is no
-  // longer an object, or the write fails; the previous file then stays as it was.
+  // Writes the content; false (and a trace line) when the store has an invalid name, its file could not
+  // be read when it was opened, the content is no longer an object, or the write fails; the previous
+  // file then stays as it was.
   bool flush();
   bool canFlush() const { return !file_.empty(); }
 
@@ -33,6 +36,7 @@ class KeyValueStore {
   std::string name_;
   std::filesystem::path file_;  // empty: a store that cannot flush
   nlohmann::json data_ = nlohmann::json::object();
+  bool unreadable_ = false;  // the file is there but could not be read: it must not be replaced
 };
 
 class KeyValueStores {

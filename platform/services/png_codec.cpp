@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <string>
 
@@ -47,6 +48,7 @@ struct Reader {
   std::vector<std::uint8_t> rgba;
   std::vector<png_bytep> rows;
   png_uint_32 w = 0, h = 0;
+  png_uint_32 maxSide = BitmapData::kMaxSide;
   bool alpha = false;
 
   ~Reader() {
@@ -89,7 +91,7 @@ bool readInto(Reader& r) {
   png_infop info = r.info;
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &r, onRead);
-  png_set_user_limits(png, BitmapData::kMaxSide, BitmapData::kMaxSide);
+  png_set_user_limits(png, r.maxSide, r.maxSide);
   png_read_info(png, info);
   int depth = 0, colour = 0, interlace = 0;
   png_get_IHDR(png, info, &r.w, &r.h, &depth, &colour, &interlace, nullptr, nullptr);
@@ -109,13 +111,14 @@ bool readInto(Reader& r) {
 
 }  // namespace
 
-BitmapDataPtr decodePng(std::span<const std::uint8_t> data) {
+BitmapDataPtr decodePng(std::span<const std::uint8_t> data, int maxSide) {
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
     trace("png: not a PNG file");
     return nullptr;
   }
   Reader r;
   r.data = data;
+  r.maxSide = png_uint_32(std::clamp(maxSide, 1, BitmapData::kMaxSide));
   r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, onError, onWarning);
   if (!r.png || !(r.info = png_create_info_struct(r.png))) {
     trace("png: libpng could not start");

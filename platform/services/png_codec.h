@@ -21,7 +21,7 @@ bool encodePng(const BitmapData& bmp, std::vector<std::uint8_t>& out, int zlibLe
 // Encodes and replaces `file` atomically; the folder must exist.
 bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp);
 // Any colour type and bit depth, premultiplied on the way in. Null (and a trace line) for data that is not
-// a PNG, is truncated or corrupt, or is larger than BitmapData::kMaxSide on a side.
-BitmapDataPtr decodePng(std::span<const std::uint8_t> data);
+// a PNG, is truncated or corrupt, or is larger than `maxSide` (at most BitmapData::kMaxSide) on a side.
+BitmapDataPtr decodePng(std::span<const std::uint8_t> data, int maxSide = BitmapData::kMaxSide);
 
 }  // namespace frk

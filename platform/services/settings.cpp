@@ -25,8 +25,17 @@ const nlohmann::json& nullJson() {
 }  // namespace
 
 void Settings::declare(const std::string& key, nlohmann::json defaultValue, bool secret) {
-  Entry e{defaultValue, std::move(defaultValue), secret};
+  Entry e{defaultValue, std::move(defaultValue), secret, {}};
   entries_[key] = std::move(e);
+}
+
+void Settings::setCheck(const std::string& key, Check check) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    trace("settings: a check for the undeclared key \"" + key + "\" is ignored");
+    return;
+  }
+  it->second.check = std::move(check);
 }
 
 bool Settings::groupDeclared(const std::string& group) const {
@@ -62,9 +71,17 @@ bool Settings::apply(const nlohmann::json& doc, std::string* error) {
   std::map<std::string, nlohmann::json> values;
   std::string unknown, mistyped;
   collect(doc, "", values, unknown, mistyped);
+  std::string invalid;
+  for (const auto& [key, value] : values) {
+    const Entry& e = entries_.at(key);
+    if (!e.check) continue;
+    if (const std::string problem = e.check(value); !problem.empty())
+      invalid += (invalid.empty() ? "" : ", ") + ('"' + key + "\" (" + problem + ")");
+  }
   std::string why;
   if (!unknown.empty()) why = "unknown keys: " + unknown;
   if (!mistyped.empty()) why += (why.empty() ? "" : "; ") + std::string("values of the wrong type: ") + mistyped;
+  if (!invalid.empty()) why += (why.empty() ? "" : "; ") + std::string("invalid values: ") + invalid;
   if (!why.empty()) return fail(why);
   for (auto& [key, value] : values) entries_[key].value = std::move(value);
   return true;

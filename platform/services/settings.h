@@ -5,6 +5,7 @@
 // value never appears in a trace line or in describe().
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,12 +17,17 @@ class Settings {
  public:
   static constexpr const char* kRedacted = "<redacted>";
   static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
+  // What is wrong with a value of the right JSON type ("[2].icon: expected a string"), or "" when it is
+  // good. It never repeats the value, which may be a secret's.
+  using Check = std::function<std::string(const nlohmann::json&)>;
 
   // Declaring a key again replaces its default and resets its value.
   void declare(const std::string& key, nlohmann::json defaultValue, bool secret = false);
+  // Values a file gives `key` must also pass `check` (for structured values: arrays, objects).
+  void setCheck(const std::string& key, Check check);
   // Applies a file. All or nothing: on any problem (missing or unreadable file, not a JSON object, unknown
-  // keys, a value of the wrong type) nothing changes, false is returned and `error` says what was wrong,
-  // naming every offending key.
+  // keys, a value of the wrong type or one its check refuses) nothing changes, false is returned and
+  // `error` says what was wrong, naming every offending key.
   bool load(const std::filesystem::path& file, std::string* error = nullptr);
   // The same for a document already in memory.
   bool apply(const nlohmann::json& doc, std::string* error = nullptr);
@@ -42,6 +48,7 @@ class Settings {
     nlohmann::json value;
     nlohmann::json defaultValue;
     bool secret = false;
+    Check check;
   };
   void collect(const nlohmann::json& obj, const std::string& prefix, std::map<std::string, nlohmann::json>& out,
                std::string& unknown, std::string& mistyped) const;

@@ -14,14 +14,20 @@ TEST(Script, MalformedLinesAreReportedWithTheirNumber) {
   };
   for (const Case& c : {Case{"wait 10\ntap 1\n", 2}, Case{"# fine\n\nfly 3 4\n", 3}, Case{"wait -5", 1},
                         Case{"pinch 1 2 0", 1}, Case{"screenshot ../escape.png", 1}, Case{"screenshot /abs.png", 1},
-                        Case{"tap 1 2 3", 1}, Case{"wait 10ms", 1}, Case{"drag 1 2 3 4", 1}}) {
+                        Case{"tap 1 2 3", 1}, Case{"wait 10ms", 1}, Case{"drag 1 2 3 4", 1},
+                        // Durations past an hour would hold the run for ever, or past int range.
+                        Case{"wait 3600000\nwait 3600001", 2}, Case{"wait 1e12", 1}, Case{"wait 1e308", 1},
+                        Case{"drag 1 2 3 4 1e9", 1}, Case{"drag 1 2 3 4 1e308", 1},
+                        Case{"wait 1\ndismissad now", 2}}) {
     auto s = app::parseScript(c.text);
     ASSERT_TRUE(s.errorLine) << c.text;
     EXPECT_EQ(*s.errorLine, c.line) << c.text;
   }
-  auto ok = app::parseScript("wait 10 # comment\ntapname btnhair\ndoubletap 5 6\nback\nquit\n");
+  EXPECT_NE(app::parseScript("drag 1 2 3 4 1e9").error.find("3600000 ms, one hour"), std::string::npos);
+  auto ok = app::parseScript(
+      "wait 10 # comment\ntapname btnhair\ndoubletap 5 6\nback\ndismissad\nquit\ndrag 1 2 3 4 3600000\n");
   EXPECT_FALSE(ok.errorLine);
-  EXPECT_EQ(ok.lines.size(), 5u);
+  EXPECT_EQ(ok.lines.size(), 7u);
 }
 
 TEST(Driver, TapPinchDumpAndScreenshotOnTheTestMovie) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "movie_samples.h"
 #include "platform/loop/event_loop.h"
 #include "platform/loop/subscriptions.h"
@@ -110,6 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadFailure{"MissingFile", [](const auto& d) { return (d / "missing.fmv").string(); }, "no such movie file"},
         LoadFailure{"Folder", [](const auto& d) { return d.string(); }, "not a regular file"},
+        // A FIFO nobody writes to would block the reading thread for good.
+        LoadFailure{"Fifo",
+                    [](const auto& d) {
+                      ::mkfifo((d / "pipe.fmv").c_str(), 0600);
+                      return (d / "pipe.fmv").string();
+                    },
+                    "not a regular file"},
+        LoadFailure{"TooLarge",
+                    [](const auto& d) {
+                      test::writeText(d / "big.fmv", "{");
+                      std::filesystem::resize_file(d / "big.fmv", (64u << 20) + 1);  // sparse: nothing written
+                      return (d / "big.fmv").string();
+                    },
+                    "too large: 67108865 bytes"},
         LoadFailure{"Truncated",
                     [](const auto& d) {
                       const std::string text = serializeMovie(test::richMovie(true));

@@ -60,6 +60,26 @@ std::string aliasChain(int length) {
   return withRoot("", symbols);
 }
 
+// A text of `bytes` bytes.
+std::string textNode(std::size_t bytes) { return R"({"type":"text","text":")" + std::string(bytes, 'a') + R"("})"; }
+
+// A 60 KiB text, ten instances of it in a symbol, ten of those in another: 6 MB of text from 60 KB.
+std::string reusedLongText() {
+  auto tenOf = [](const std::string& s) {
+    return R"({"type":"container","children":[)" + repeated(instanceOf(s), 10) + "]}";
+  };
+  const std::string symbols =
+      symbol("t", textNode(60 * 1024)) + "," + symbol("ten", tenOf("t")) + "," + symbol("hundred", tenOf("ten"));
+  return withRoot(R"(,"children":[)" + instanceOf("hundred") + "]", symbols);
+}
+
+// A path of 400,000 coordinates (3.2 MB as numbers) in a symbol, a hundred instances of it.
+std::string reusedLongPath() {
+  const std::string path = R"({"type":"shape","parts":[{"path":{"ops":"M)" + std::string(199'999, 'L') +
+                           R"(","coords":[)" + repeated("0", 400'000) + "]}}]}";
+  return withRoot(R"(,"children":[)" + repeated(instanceOf("p"), 100) + "]", symbol("p", path));
+}
+
 struct Rejection {
   Rejection(std::string n, std::string t, std::string m, std::function<std::string()> f = {})
       : name(std::move(n)), text(std::move(t)), message(std::move(m)), make(std::move(f)) {}
@@ -163,6 +183,12 @@ std::vector<Rejection> rejections() {
        [] { return withRoot(R"(,"children":[)" + repeated(R"({"type":"shape"})", 200'000) + "]"); }},
       {"TooManyCoordinates", "", "path.coords: more than 1000000 coordinates",
        [] { return withChild(R"({"type":"shape","parts":[{"path":{"ops":"M","coords":[)" + repeated("0", 1'000'002) + "]}}]}"); }},
+      {"ReusedLongText", "", "symbols[2] \"hundred\": more than 1 MiB of text once its instances are expanded",
+       reusedLongText},
+      {"TooMuchTextInOneTree", "", "root: more than 1 MiB of text",
+       [] { return withRoot(R"(,"children":[)" + repeated(textNode(64 * 1024), 17) + "]"); }},
+      {"ReusedLongPath", "", "root: more than 256 MiB of display data once its instances are expanded",
+       reusedLongPath},
       {"FileTooLarge", "", "too large: 67108865 bytes (the limit is 64 MiB)",
        [] { return std::string(64 * 1024 * 1024 + 1, ' '); }},
   };
@@ -211,6 +237,10 @@ TEST(MovieReader, AcceptsTheLargestAllowedShapes) {
   EXPECT_TRUE(parseMovie(aliasChain(63)).description) << parseMovie(aliasChain(63)).error;
   EXPECT_TRUE(parseMovie(withRoot(R"(,"totalFrames":10000,"labels":[{"name":"end","frame":10000}])")).description);
   EXPECT_TRUE(parseMovie(withChild(R"({"type":"text","text":")" + std::string(64 * 1024, 'a') + R"("})")).description);
+  // 1 MiB of text in one tree, through instances.
+  const std::string sixteen = withRoot(R"(,"children":[)" + repeated(instanceOf("t"), 16) + "]",
+                                       symbol("t", textNode(64 * 1024)));
+  EXPECT_TRUE(parseMovie(sixteen).description) << parseMovie(sixteen).error;
   EXPECT_TRUE(parseMovie(withChild(R"({"type":"shape","parts":[{"path":{"ops":"M","coords":[0,0]},"fill":)"
                                    R"({"kind":"solid","color":"#abcdef"}}]})")).description);
 }

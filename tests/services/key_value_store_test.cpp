@@ -1,6 +1,10 @@
 #include "platform/services/key_value_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/services/file_bytes.h"
 #include "temp_dir.h"
@@ -52,8 +56,10 @@ TEST_F(KeyValueStoreTest, FailedWriteLeavesTheOldFileIntact) {
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileGivesAnEmptyStoreAndIsKeptAside) {
-  for (const char* bad : {"{\"v\": 1", "[1, 2]"}) {  // truncated JSON; JSON that is not an object
-    SCOPED_TRACE(bad);
+  // Truncated JSON; JSON that is not an object; a file past the size a store may have.
+  const std::string tooLarge = "{\"v\": \"" + std::string(KeyValueStores::kMaxFileBytes, 'x') + "\"}";
+  for (const std::string& bad : {std::string("{\"v\": 1"), std::string("[1, 2]"), tooLarge}) {
+    SCOPED_TRACE(bad.substr(0, 20));
     test::TempDir dir;
     test::writeText(dir / "prefs.json", bad);
     KeyValueStores stores(dir.path());
@@ -64,6 +70,40 @@ TEST_F(KeyValueStoreTest, CorruptFileGivesAnEmptyStoreAndIsKeptAside) {
     EXPECT_FALSE(fs::exists(dir / "prefs.json"));
     s.data()["fresh"] = true;
     EXPECT_TRUE(s.flush());
+  }
+}
+
+// A file that cannot be read at all may hold good data: it stays where it is, and is not replaced.
+TEST_F(KeyValueStoreTest, AnUnreadableFileIsLeftInPlaceAndNotReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"NoPermission",
+       [](const fs::path& f) {
+         test::writeText(f, R"({"kept": 1})");
+         fs::permissions(f, fs::perms::none);
+       }},
+      {"Fifo", [](const fs::path& f) { ::mkfifo(f.c_str(), 0600); }},
+      {"Folder", [](const fs::path& f) { fs::create_directories(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (std::string(c.name) == "NoPermission" && ::geteuid() == 0) continue;  // root reads it anyway
+    test::TempDir dir;
+    c.make(dir / "prefs.json");
+    KeyValueStores stores(dir.path());
+    KeyValueStore& s = stores.open("prefs");
+    EXPECT_TRUE(s.data().empty());
+    s.data()["fresh"] = true;
+    EXPECT_FALSE(s.flush());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "prefs.json.corrupt")));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "prefs.json")));
+    if (std::string(c.name) == "NoPermission") {
+      fs::permissions(dir / "prefs.json", fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(test::readText(dir / "prefs.json"), R"({"kept": 1})");
+    }
   }
 }
 

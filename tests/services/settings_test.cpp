@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{R"(["ads.bannerUnitId"])", {"not a JSON object"}},
                       BadFile{R"({"ads.bannerUnitId": )", {"not valid JSON"}}));
 
+TEST_F(SettingsTest, AValueItsCheckRefusesIsAnErrorNamingTheKeyAndChangesNothing) {
+  s_.setCheck("promo.apps", [](const nlohmann::json& v) { return v.size() > 1 ? "at most one row" : ""; });
+  std::string error;
+  EXPECT_FALSE(load(R"({"ads.bannerUnitId": "u", "promo.apps": [1, 2]})", &error));
+  EXPECT_NE(error.find("invalid values: \"promo.apps\" (at most one row)"), std::string::npos) << error;
+  EXPECT_EQ(s_.getString("ads.bannerUnitId"), "banner-default");
+  EXPECT_TRUE(load(R"({"promo.apps": [1]})", &error)) << error;
+  EXPECT_EQ(s_.get("promo.apps").size(), 1u);
+}
+
 TEST_F(SettingsTest, MissingFileIsAnError) {
   std::string error;
   EXPECT_FALSE(s_.load(tmp_ / "none.json", &error));

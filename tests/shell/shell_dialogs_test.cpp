@@ -137,7 +137,7 @@ TEST(PromoPopup, OfferedUntilFollowedAndTheAnswerSurvivesARestart) {
     ShellRig rig({.dataDir = dir});
     rig.run("wait 300\ntapname start\nwait 50\n");
     EXPECT_NE(x(rig, "containerMoreApp"), 540);
-    EXPECT_GE(rig.count(rig.ads(), "call", "showBanner"), 1);
+    EXPECT_GE(rig.count(rig.ads(), "call", "showBannerAd"), 1);
     ASSERT_EQ(x(rig, "adcover"), 540);
     EXPECT_TRUE(rig.find("adcover")->visible());
     rig.run("tapname cancelbtn\n");  // nothing stored: offered again after back, No and start
@@ -192,6 +192,8 @@ TEST(BackKey, AtHomeOpensTheExitDialogOnceAndYesEndsTheApp) {
   rig.run("wait 16000\nback\n");                // again: one more attempt, no reshuffle
   EXPECT_EQ(attempts(), 2);
   EXPECT_EQ(x(rig, "containerMoreApp1"), 540);
+  EXPECT_TRUE(rig.runtime().adNetwork().fullScreenUp());  // the interstitial has loaded by now: it covers the dialog
+  rig.run("dismissad\n");
   EXPECT_EQ(rig.run("tapname btndialogyes\nwait 100\nscreenshot never.png\n"), 0);
   EXPECT_TRUE(rig.runtime().loop().quitRequested());
   EXPECT_FALSE(std::filesystem::exists(rig.dir() / "never.png"));

@@ -39,7 +39,7 @@ TEST(StartUp, AnalyticsStartAndTheFirstHome) {
   // The picker exists but is hidden; the more-apps dialog is over the first home, the banner hidden.
   EXPECT_FALSE(rig.shell().language().dropDwn()->clip()->visible());
   EXPECT_TRUE(shell::onScreen(*rig.find("containerMoreApp"), rig.shell().screen()));
-  EXPECT_EQ(rig.count(rig.ads(), "call", "hideBanner"), 1);
+  EXPECT_EQ(rig.count(rig.ads(), "call", "hideBannerAd"), 1);
   EXPECT_TRUE(rig.runtime().loop().quitRequested() == false);
 }
 

@@ -29,7 +29,9 @@ void open(ShellRig& rig, const std::string& id) {
   ASSERT_TRUE(t) << id;
   const Rect b = t->getBounds(nullptr);
   if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
+  rig.dismissAdvert();  // an advert the last leaving attempt opened
   rig.run("tapname " + id + "\nwait 300\n");
+  rig.dismissAdvert();
 }
 
 // The first button of the theme and the first two entries of the list it cycles.

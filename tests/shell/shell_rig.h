@@ -82,6 +82,10 @@ class ShellRig {
       if (l.value("service", "") == "flurry" && l.value("call", "") == "logEvent") out.push_back(l.value("name", ""));
     return out;
   }
+  // Closes the full-screen advert that an interstitial attempt may have put over the app.
+  void dismissAdvert() {
+    if (rt_->adNetwork().fullScreenUp()) run("dismissad\n");
+  }
   // Closes the first home's more-apps dialog and the promo pop-up it offers.
   void dismissFirstDialogs() {
     run("wait 300\ntapname start\nwait 100\n");

@@ -30,7 +30,9 @@ Point open(ShellRig& rig, const std::string& id) {
   const Rect b = t->getBounds(nullptr);
   if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
   const Point at = rig.shell().grid().scrollPosition();
+  rig.dismissAdvert();  // an advert the last leaving attempt opened
   rig.run("tapname " + id + "\nwait 300\n");
+  rig.dismissAdvert();
   return at;
 }
 }  // namespace
@@ -108,6 +110,18 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     }
     return serializeMovie(m);
   };
+  // Sixty kilobytes that reuse one long text ten times ten: far past what a movie may expand to.
+  auto reusedText = [] {
+    auto tens = [](const std::string& symbol) {
+      std::string children;
+      for (int i = 0; i < 10; ++i)
+        children += std::string(i ? "," : "") + R"({"type":"instance","symbol":")" + symbol + R"("})";
+      return R"({"type":"container","children":[)" + children + "]}";
+    };
+    return R"({"format":"frockora-movie","version":1,"symbols":[{"name":"t","node":{"type":"text","text":")" +
+           std::string(60 * 1024, 'a') + R"("}},{"name":"ten","node":)" + tens("t") + R"(},{"name":"hundred","node":)" +
+           tens("ten") + R"(}],"root":{"type":"clip","children":[{"type":"instance","symbol":"hundred"}]}})";
+  };
   const std::string bear = app_test::readText(std::filesystem::path(FRK_ASSETS_DIR) / "movies/dressupanimalsbear.fmv");
   ASSERT_GT(bear.size(), 1000u);
   struct Case {
@@ -131,6 +145,7 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
   for (const Case& c : {Case{artist, std::nullopt, "dressupkidsArtist.fmv"},
                         Case{56, bear.substr(0, bear.size() / 2), "truncated"},
                         Case{57, std::nullopt, "cannot read Android/data/com.zimbrelle.plimsett/rivizurezav_v1/"},
+                        Case{58, reusedText(), "more than 1 MiB of text once its instances are expanded"},
                         Case{96, movieWithout("btnhide"), "lacks zoomall, btnhide or btnshow"},
                         Case{61, movieWithout("zoomall"), "lacks zoomall, btnhide or btnshow"}}) {
     auto dir = app_test::freshDir("broken");
@@ -233,12 +248,17 @@ TEST(Save, ThePopUpReportsTheGallerysAnswerAndGoesAway) {
     int pictures;
     const char* line;
     const char* log;
+    int screen = 1080;  // the screen's width; its height is 16:9 of it, or the same with `square`
+    bool square = false;
   };
   for (const Case& c : {Case{"", false, 1, "Image Saved", "save: picture added as "},
                         Case{R"({"gallery": {"supportsAdd": false}})", false, 0, "Image Not Saved",
                              "save: the gallery cannot take pictures here"},
-                        Case{"", true, 0, "Image Not Saved", "save: the gallery could not add the picture"}}) {
-    ShellRig rig({.config = c.config});
+                        Case{"", true, 0, "Image Not Saved", "save: the gallery could not add the picture"},
+                        // The dress-up stage, fitted to a screen that large, is beyond any picture.
+                        Case{"", false, 0, "Image Not Saved", "pixels; a picture is at most 8192 pixels a side", 5000,
+                             true}}) {
+    ShellRig rig({.width = c.screen, .height = c.square ? c.screen : c.screen * 16 / 9, .config = c.config});
     if (c.galleryBlocked) {
       std::filesystem::remove_all(rig.dir() / "gallery");
       app_test::writeText(rig.dir() / "gallery", "");
@@ -339,6 +359,7 @@ TEST(Launch, EveryBuiltInThemeWithARowOpensAndPlays) {
     EXPECT_EQ(id, row.themeId) << row.prefix;
     launcher.gotoGame(index);
     rig.run("wait 300\n");
+    rig.dismissAdvert();  // the opening attempt's, when the pacing let it through
     ASSERT_TRUE(launcher.themeShown()) << id << "\n" << rig.traceLog();
     auto movie = rig.shell().theme().mcExt;
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << id;

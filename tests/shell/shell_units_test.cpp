@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ads_wrapper.h"
+#include "platform/loop/trace.h"
 #include "packs/rigging_table.h"
 #include "platform/display/stage.h"
 #include "platform/loop/event_loop.h"
@@ -18,6 +19,7 @@
 #include "shell/language_picker.h"
 #include "shell/more_apps_dialog.h"
 #include "shell/screen_metrics.h"
+#include "tests/ads/ads_rig.h"
 
 using namespace frk;
 using namespace frk::shell;
@@ -48,23 +50,22 @@ TEST(ScreenMetrics, ComeFromThePlatformAndAreAlwaysPortrait) {
 }
 
 namespace {
-struct PacingRig {
-  EventLoop loop{TimeMode::Virtual, 60};
-  StagePtr stage = Stage::create(1080, 1920);
-  std::vector<nlohmann::json> calls;
-  ads::AdService service{true, [this](const nlohmann::json& j) { calls.push_back(j); }};
-  ads::AdsWrapper wrapper{*stage, service, "app", "banner", "inter", std::nullopt, "exit", std::nullopt};
-  InterstitialPacing pacing{*stage, wrapper};
-  PacingRig() {
+struct PacingRig : ads_test::AdsRig {
+  explicit PacingRig(const std::string& settings = "") : AdsRig(settings) {
     pacing.listenOnStage();
     pacing.callInit();
   }
   int count(const char* call) const {
     int n = 0;
-    for (const auto& c : calls)
+    for (const auto& c : lines)
       if (c.value("call", "") == call) ++n;
     return n;
   }
+  bool bannerOnScreen() const {
+    auto strip = find(ads::view_names::kBanner);
+    return strip && strip->visible() && strip->stage();
+  }
+  InterstitialPacing pacing{*stage, wrapper};
 };
 }  // namespace
 
@@ -97,19 +98,42 @@ TEST(InterstitialPacing, TheGateOpensFifteenSecondsAfterAnAllowedAttemptOnly) {
 
 TEST(InterstitialPacing, AnAttemptHidesTheBannerAndTheClosingEventShowsItAgain) {
   PacingRig rig;
-  EXPECT_TRUE(rig.wrapper.bannerShown());
-  rig.calls.clear();
+  const std::size_t from = rig.lines.size();
   rig.pacing.fn_showInterstitialAd();
-  // No advert loads here: the interstitial closes at once and the banner comes back within the call.
-  std::vector<std::string> seq;
-  for (const auto& c : rig.calls) seq.push_back(c.value("call", c.value("event", "")));
-  EXPECT_EQ(seq, (std::vector<std::string>{"hideBanner", "showInter", "AddWebView", "interAdClosed", "showBanner"}));
-  EXPECT_TRUE(rig.wrapper.bannerShown());
-  rig.calls.clear();
+  // Nothing has loaded yet: the interstitial closes at once and the banner comes back within the call.
+  EXPECT_EQ(rig.tokens(from),
+            (std::vector<std::string>{"banner hideBannerAd()", "banner hide", "interstitial showInter()",
+                                      "interstitial \"AddWebView\"", "interstitial \"interAdClosed\"",
+                                      "banner showBannerAd()", "banner show"}));
+  rig.lines.clear();
   Event e(ads::events::kShowInterstitialAd);  // any code on the stage may ask: same pacing
   rig.stage->dispatchEvent(e);
   EXPECT_EQ(rig.count("showInter"), 0);
-  EXPECT_EQ(rig.count("showBanner"), 1);
+  EXPECT_EQ(rig.count("showBannerAd"), 1);
+
+  // Once filled, the banner is on screen; an allowed attempt shows the interstitial over it, hidden,
+  // and its close brings the banner back.
+  rig.loop.advance(1000);
+  EXPECT_TRUE(rig.bannerOnScreen());
+  rig.loop.advance(15000);
+  rig.pacing.fn_showInterstitialAd();
+  EXPECT_TRUE(rig.network.fullScreenUp());
+  EXPECT_FALSE(rig.bannerOnScreen());
+  rig.loop.advance(3000);
+  EXPECT_FALSE(rig.network.fullScreenUp());
+  EXPECT_TRUE(rig.bannerOnScreen());
+}
+
+TEST(InterstitialPacing, TheBannerHeightIsReadOnItsArrivalAndIsZeroWithoutASize) {
+  for (const auto& [settings, line] : {std::pair{"", "ads: banner received, 150 px high"},
+                                       std::pair{R"({"ads": {"throwAt": "banner.size"}})", "ads: banner received, 0 px high"}}) {
+    PacingRig rig(settings);
+    std::string traced;
+    auto previous = setTraceSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
+    rig.loop.advance(1000);
+    setTraceSink(previous);
+    EXPECT_NE(traced.find(line), std::string::npos) << settings << traced;
+  }
 }
 
 TEST(Shuffle, FisherYatesFromTheLastIndexDown) {

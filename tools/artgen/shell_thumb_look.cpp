@@ -27,8 +27,8 @@ constexpr int kBoyShort = 1, kBoySpiky = 2, kBoySwept = 3, kBoyQuiff = 6;
 }  // namespace cut
 // Hair colours by index of the toolkit's list.
 namespace hair {
-constexpr int kBlonde = 0, kBrown = 1, kBlack = 2, kAuburn = 3, kPeach = 4, kWhite = 5, kPink = 6, kLavender = 7, kBlue = 8,
-              kMint = 9, kCaramel = 10, kDark = 11, kRed = 12, kLight = 13;
+constexpr int kBlonde = 0, kBrown = 1, kBlack = 2, kAuburn = 3, kPeach = 4, kPink = 6, kLavender = 7, kBlue = 8,
+              kMint = 9, kCaramel = 10, kDark = 11, kRed = 12;
 }  // namespace hair
 
 // A theme's costume and place: the girl's and the boy's outfits, what they wear on their heads and hold.

@@ -1,0 +1,12 @@
+#include "platform/services/audio.h"
+
+#include "platform/loop/trace.h"
+
+namespace frk {
+
+void Audio::stopAll() {
+  ++stops_;
+  trace("audio: every sound stopped");
+}
+
+}  // namespace frk
