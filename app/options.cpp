@@ -40,10 +40,11 @@ std::string environmentLanguage() {
     if (s == "C" || s == "POSIX") continue;
     s = s.substr(0, s.find_first_of(".@"));
     const auto sep = s.find('_');
-    if (sep == std::string::npos) return s;
-    const std::string lang = s.substr(0, sep), region = s.substr(sep + 1);
+    const std::string lang = s.substr(0, sep), region = sep == std::string::npos ? "" : s.substr(sep + 1);
     // Chinese needs its script: Taiwan and Hong Kong write Traditional.
-    if (lang == "zh") return region == "TW" || region == "HK" ? "zh-TW" : "zh-CN";
+    if (lang == "zh" && !region.empty()) return region == "TW" || region == "HK" ? "zh-TW" : "zh-CN";
+    // Norwegian locales name the written form (Bokmal, Nynorsk); the texts are Norwegian's.
+    if (lang == "nb" || lang == "nn") return "no";
     return lang;
   }
   return "en";

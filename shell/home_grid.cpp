@@ -197,6 +197,10 @@ void HomeGrid::attachScroller() {
 void HomeGrid::unlock(const DisplayPtr& thumbnail, int index) {
   if (auto it = tapListeners_.find(index); it != tapListeners_.end()) thumbnail->removeEventListener(ev::kClick, it->second);
   thumbnail->setAlpha(1);
+  // The pack's border stays until the next build; its lock and download badges no longer hold.
+  if (auto* holder = dynamic_cast<Container*>(thumbnail.get()))
+    if (auto border = holder->child<Container>(packBorderFor(index)))
+      if (auto badges = border->childByName(names::kBorderBadges)) badges->setVisible(false);
   tapListeners_[index] = thumbnail->addEventListener(ev::kClick, [this, index](Event&) {
     if (n_.openTheme) n_.openTheme(index);
   });

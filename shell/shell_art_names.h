@@ -46,6 +46,7 @@ inline constexpr const char* kKidPopup = "kidPopup";
 inline constexpr const char* kCancelButton = "cancelbtn";
 inline constexpr const char* kSavingSpinner = "Saving";     // in the saving popup
 inline constexpr const char* kSpinnerDots = "sq4q";
+inline constexpr const char* kBorderBadges = "badges";     // a pack border's lock and download badges
 
 // The more-apps dialog's icon slot `slot`: "img0", "img1"...
 inline std::string appSlot(int slot) { return "img" + std::to_string(slot); }

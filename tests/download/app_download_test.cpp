@@ -129,7 +129,13 @@ TEST_P(EveryPack, DownloadsVerifiesInstallsAndUnlocksFromALockedThumbnail) {
   EXPECT_FALSE(fs::exists(app.storage() / packs::storedZipPath(pack)));
   EXPECT_FALSE(fs::exists(app.storage() / packs::stagingFolderPath(pack)));
   // Unlocked in place, borders and all; a tap opens the theme, not the alert.
-  for (int i = pack.firstIndex; i <= pack.lastIndex; ++i) EXPECT_EQ(app.thumbnail(i)->alpha(), 1.0) << i;
+  for (int i = pack.firstIndex; i <= pack.lastIndex; ++i) {
+    EXPECT_EQ(app.thumbnail(i)->alpha(), 1.0) << i;
+    auto border = std::dynamic_pointer_cast<Container>(
+        std::dynamic_pointer_cast<Container>(app.thumbnail(i))->childByName(std::string(pack.border)));
+    ASSERT_TRUE(border) << i;  // the border stays until the next build
+    EXPECT_FALSE(border->childByName("badges")->visible()) << i;  // but says no more that it is locked
+  }
   EXPECT_TRUE(app.locked(other));
   app.tapThumbnail(pack.firstIndex + 1);
   rig.run("wait 300\n");
