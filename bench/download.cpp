@@ -18,6 +18,7 @@
 #include "platform/display/bitmap_data.h"
 #include "shell/frockora.h"
 #include "tests/net/pack_server_process.h"
+#include "tests/scratch_dir.h"
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;
@@ -34,10 +35,7 @@ double median(std::vector<double> v) {
 }
 
 fs::path scratch(const std::string& tag) {
-  auto d = fs::temp_directory_path() / ("frk-bench-download-" + std::to_string(::getpid()) + "-" + tag);
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
+  return frk::testing::scratchDir("bench-download-" + tag);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "packs/pack_table.h"
 #include "tools/packinstall/pack_install.h"
+#include "tests/scratch_dir.h"
 
 namespace frk::packs_test {
 
@@ -29,8 +30,7 @@ inline void installAllPacks(const std::filesystem::path& storage) {
 // One storage folder per test run holding all three packs.
 inline const std::filesystem::path& installedStorage() {
   static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("frk-packs-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(d);
+    auto d = testing::scratchDir("packs");
     installAllPacks(d);
     return d;
   }();
