@@ -2,7 +2,8 @@
 
 namespace frk::packs {
 
-ArchiveFetch::ArchiveFetch(net::HttpClient& client, const std::string& url, Progress progress, Done done)
+ArchiveFetch::ArchiveFetch(net::HttpClient& client, const std::string& url, const net::HttpLimits& limits,
+                           Progress progress, Done done)
     : progress_(std::move(progress)), done_(std::move(done)) {
   net::HttpClient::StreamCallbacks callbacks;
   callbacks.piece = [this](std::span<const std::uint8_t> piece) {
@@ -12,7 +13,7 @@ ArchiveFetch::ArchiveFetch(net::HttpClient& client, const std::string& url, Prog
   callbacks.progress = [this](std::uint64_t loaded, std::uint64_t total) {
     if (auto fn = progress_) fn(loaded, total);
   };
-  stream_ = client.stream(url, std::move(callbacks), [this](net::HttpResult r) { finished(r); });
+  stream_ = client.stream(url, std::move(callbacks), [this](net::HttpResult r) { finished(r); }, limits);
 }
 
 void ArchiveFetch::finished(const net::HttpResult& r) {

@@ -14,6 +14,16 @@
 
 namespace frk::packs {
 
+// A pack weighs a few MB: a stream that moves less than 1 KiB a second for half a minute, or is not over
+// after half an hour, is given up, as one that broke off.
+constexpr net::HttpLimits packStreamLimits() {
+  net::HttpLimits l;
+  l.totalTimeoutMs = 30L * 60 * 1000;
+  l.lowSpeedBytes = 1024;
+  l.lowSpeedSeconds = 30;
+  return l;
+}
+
 class ArchiveFetch {
  public:
   struct Result {
@@ -26,7 +36,8 @@ class ArchiveFetch {
   using Progress = std::function<void(std::uint64_t loaded, std::uint64_t total)>;
   using Done = std::function<void(Result)>;
 
-  ArchiveFetch(net::HttpClient& client, const std::string& url, Progress progress, Done done);
+  ArchiveFetch(net::HttpClient& client, const std::string& url, const net::HttpLimits& limits, Progress progress,
+               Done done);
 
  private:
   void finished(const net::HttpResult& r);

@@ -107,7 +107,7 @@ void PackDownload::handleDownloadingPath(const std::string& url) {
   serverURL_ = url;
   trace("packs: streaming " + net::shownUrl(url));
   urlStream_ = std::make_unique<ArchiveFetch>(
-      n_.http, url, [this](std::uint64_t loaded, std::uint64_t total) { onProgress(loaded, total); },
+      n_.http, url, n_.streamLimits, [this](std::uint64_t loaded, std::uint64_t total) { onProgress(loaded, total); },
       [this](ArchiveFetch::Result r) {
         if (!r.ok) return streamFailed(r.outcome, r.reason);
         loaded(std::move(r.bytes), r.digest);

@@ -7,7 +7,8 @@
 // One download at a time, with one monitor and at most one request or stream in flight: a report of an
 // available network starts the counter only when nothing is under way. A lost network ends the request
 // under way and shows the no-network line; the download starts afresh when the network is back. A stream
-// that breaks off has the network asked at once: gone, it is a lost network; there, the attempt fails.
+// that breaks off, or crawls (streamLimits), has the network asked at once: gone, it is a lost network;
+// there, the attempt fails.
 // A failure is final for that attempt: nothing of it stays on disk, the failure line shows, and the
 // player may ask again.
 
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "packs/archive_fetch.h"
 #include "packs/download_settings.h"
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
@@ -25,15 +27,12 @@
 namespace frk {
 class AppStorage;
 namespace net {
-class HttpClient;
 class NetworkMonitor;
-enum class HttpOutcome;
 }  // namespace net
 }  // namespace frk
 
 namespace frk::packs {
 
-class ArchiveFetch;
 class CounterRequest;
 class DownloadScreen;
 
@@ -48,6 +47,7 @@ class PackDownload {
     const std::vector<std::string>& themeIds;      // the catalogue's, by index
     std::function<void(const PackRow&)> unlocked;  // the pack is installed: its thumbnails open themes
     PackInstaller::Limits limits = {};
+    net::HttpLimits streamLimits = packStreamLimits();
   };
   explicit PackDownload(Needs needs);
   ~PackDownload();

@@ -21,8 +21,10 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 std::string stagingFolderPath(const PackRow& pack) { return packFolderPath(pack) + ".staging"; }
 
 void removeUnfinishedInstalls(AppStorage& storage) {
+  // A stored archive is never read back (the installer works on the verified bytes in memory), so one
+  // found at start-up is always stale.
   for (const PackRow& pack : kPacks)
-    for (const std::string& leftover : {stagingFolderPath(pack), storedZipPartPath(pack)}) {
+    for (const std::string& leftover : {stagingFolderPath(pack), storedZipPartPath(pack), storedZipPath(pack)}) {
       if (!storage.exists(leftover)) continue;
       trace("packs: removing " + leftover + ", left by a download that did not finish");
       storage.remove(leftover);
@@ -44,6 +46,9 @@ bool PackInstaller::open(std::vector<std::uint8_t> archive) {
   std::string error;
   zip_ = ZipReader::openBytes(std::move(archive), &error);
   if (!zip_) return fail("the archive does not open: " + error), false;
+  if (zip_->entries().size() > limits_.maxEntries)
+    return fail("the archive holds " + std::to_string(zip_->entries().size()) + " entries, more than the " +
+                std::to_string(limits_.maxEntries) + " a pack may have"), false;
   std::uint64_t declared = 0;
   for (const ZipEntry& e : zip_->entries()) {
     if (!entryInPack(e, pack_)) continue;

@@ -5,9 +5,9 @@
 // staging folder is renamed into place in one step. A failure, or an installer dropped before the end,
 // leaves no staging folder behind.
 //
-// Capped against archives that unpack to far more than they weigh: one movie, and all the movies of a
-// pack together, by their declared sizes before anything is written (the reader checks each real size
-// against the declared one).
+// Capped against archives that unpack to far more than they weigh: the number of entries, one movie,
+// and all the movies of a pack together, by their declared sizes before anything is written (the reader
+// checks each real size against the declared one).
 
 #include <cstdint>
 #include <memory>
@@ -27,6 +27,9 @@ namespace frk::packs {
 class PackInstaller {
  public:
   struct Limits {
+    // A pack has a few dozen entries; an archive of thousands of tiny ones would fill the disk with
+    // files and folders over many frames.
+    std::size_t maxEntries = 1024;
     std::uint64_t entryBytes = std::uint64_t(32) << 20;
     std::uint64_t packBytes = std::uint64_t(256) << 20;
     int entriesPerFrame = 32;
@@ -43,7 +46,8 @@ class PackInstaller {
   PackInstaller& operator=(const PackInstaller&) = delete;
 
   // Reads the archive from exactly these bytes and makes a fresh staging folder. False (state Failed)
-  // when the archive does not open, declares more than the caps allow, or the folder cannot be made.
+  // when the archive does not open, holds or declares more than the caps allow, or the folder cannot be
+  // made.
   bool open(std::vector<std::uint8_t> archive);
   // One frame's share: at most entriesPerFrame entries, then the flush to disk and the rename.
   State step();
@@ -76,7 +80,8 @@ class PackInstaller {
 
 // The staging folder of a pack, beside its pack folder, relative to the app's storage.
 std::string stagingFolderPath(const PackRow& pack);
-// Start-up: what an ended run left half-made is removed: staging folders and partly stored archives.
+// Start-up: what an ended run left behind is removed: staging folders and stored archives, whole or partly
+// written.
 void removeUnfinishedInstalls(AppStorage& storage);
 
 }  // namespace frk::packs

@@ -114,7 +114,7 @@ void Frockora::makeParts() {
   makeLauncher();
 }
 
-// What a download that an ended run left unfinished made goes: its staging folder, its partial archive.
+// What a download that an ended run left unfinished made goes: its staging folder, its stored archive.
 void Frockora::clearUnfinishedInstalls() { packs::removeUnfinishedInstalls(sv_.storage); }
 
 void Frockora::startEventAnalytics() {

@@ -278,12 +278,15 @@ TEST(AppDownload, AWriteThatFailsMidUnpackLeavesNothingAndTheNextTrySucceeds) {
   EXPECT_TRUE(fs::exists(app.storage() / packs::packFolderPath(second()) / victim));
 }
 
-TEST(AppDownload, StartUpRemovesAStagingFolderThatAnEndedRunLeft) {
+TEST(AppDownload, StartUpRemovesAStagingFolderAndAStoredArchiveThatAnEndedRunLeft) {
   const fs::path dir = app_test::freshDir("leftover");
   const fs::path staging = dir / "storage" / packs::stagingFolderPath(second());
+  const fs::path stored = dir / "storage" / packs::storedZipPath(second());
   app_test::writeText(staging / "halfway.fmv", "x");
+  app_test::writeText(stored, "PK");
   ShellRig rig({.dataDir = dir});
   EXPECT_FALSE(fs::exists(staging));
+  EXPECT_FALSE(fs::exists(stored));
   EXPECT_EQ(rig.shell().grid().content()->childByName(rig.shell().catalogue().themeIds[61])->alpha(), 0.5);
 }
 

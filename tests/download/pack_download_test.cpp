@@ -48,7 +48,7 @@ class PackDownloadTest : public ::testing::Test {
  protected:
   PackDownloadTest() { loop_.setExternalWaitLimit(15); }
 
-  std::unique_ptr<packs::PackDownload> make(int port) {
+  std::unique_ptr<packs::PackDownload> make(int port, net::HttpLimits streamLimits = packs::packStreamLimits()) {
     const auto config = nlohmann::json::parse(localConfig(port, served_))["packs"];
     packs::DownloadSettings s;
     s.probeUrl = config["probeUrl"];
@@ -60,7 +60,8 @@ class PackDownloadTest : public ::testing::Test {
     s.pollIntervalMs = 100;
     return std::make_unique<packs::PackDownload>(packs::PackDownload::Needs{
         .screen = screen_, .http = http_, .storage = storage_, .loop = loop_, .settings = s, .themeIds = ids_,
-        .unlocked = [this](const packs::PackRow& p) { unlocked_.push_back(std::string(p.tag)); }});
+        .unlocked = [this](const packs::PackRow& p) { unlocked_.push_back(std::string(p.tag)); },
+        .streamLimits = streamLimits});
   }
   // Frames until `done` holds, at most `ms` of virtual time.
   bool until(const std::function<bool()>& done, double ms = 20000) {
@@ -135,4 +136,25 @@ TEST_F(PackDownloadTest, AStreamThatBreaksOffWhileTheNetworkIsThereFails) {
   const auto polls = countLines(served_.log(), "HEAD /probe");
   loop_.advance(1000);
   EXPECT_EQ(countLines(served_.log(), "HEAD /probe"), polls);
+}
+
+TEST_F(PackDownloadTest, AStreamThatOnlyTricklesIsGivenUpAndThePlayerMayAskAgain) {
+  // A few bytes a quarter second keep the transfer alive for ever under a rule of one byte a second; the
+  // pack stream's rule ends it. Its half a minute is shortened here to one second.
+  auto limits = packs::packStreamLimits();
+  limits.lowSpeedSeconds = 1;
+  auto srv = served_.start("trickle");
+  auto download = make(srv->port(), limits);
+  download->showAlertBox(second().firstIndex);
+  download->yesBtnClicked();
+  ASSERT_TRUE(until([&] { return !download->isDownloading(); }));
+  EXPECT_EQ(screen_.count("failed"), 1);
+  EXPECT_EQ(screen_.count("no network"), 0);
+  EXPECT_TRUE(unlocked_.empty());
+  EXPECT_EQ(countLines(served_.log(), "GET /packs/"), 1);
+  EXPECT_FALSE(fs::exists(dir_ / packs::packFolderPath(second())));
+  EXPECT_FALSE(fs::exists(dir_ / packs::storedZipPath(second())));
+  download->showAlertBox(second().firstIndex);
+  download->yesBtnClicked();
+  EXPECT_TRUE(download->isDownloading());
 }

@@ -93,7 +93,7 @@ TEST_F(PackServerTest, FaultModesSpoilWhatTheyName) {
     EXPECT_FALSE(r);
     EXPECT_EQ(r.error(), httplib::Error::Connection);
   }
-  // truncated and slow are seen through the client (HttpClient tests).
+  // truncated and slow are seen through the client (HttpClient tests), trickle through the pack download.
 }
 
 TEST_F(PackServerTest, RefusesBadOptions) {

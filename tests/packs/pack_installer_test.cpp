@@ -152,6 +152,11 @@ TEST_F(Installer, LeavesNothingBehindWhenItFails) {
        }(), unbounded(), nullptr, true, "\"beta\""},
       {"a theme's movie is beyond the entry cap", movies(kIds), smallEntries, nullptr, true, "\"alpha\""},
       {"the movies declare more than the pack cap", movies(kIds), smallPack, nullptr, false, "more than 30 bytes"},
+      {"more entries than a pack may have", [] {
+         auto m = movies(kIds);
+         for (int i = 0; i < 1022; ++i) m.push_back({"velvoria_v2/empty" + std::to_string(i) + ".fmv", ""});
+         return m;
+       }(), unbounded(), nullptr, false, "1025 entries, more than the 1024"},
       {"a write fails", movies(kIds), unbounded(), "beta.fmv", true, "cannot write \"beta.fmv\""},
   };
   for (const Case& c : cases) {
@@ -199,14 +204,18 @@ TEST_F(Installer, NeverReplacesAPackFolderThatHoldsFilesAndLeavesNoStagingWhenDr
   EXPECT_FALSE(fs::exists(packFolder()));
 }
 
-TEST_F(Installer, StartUpRemovesStagingFoldersAndPartlyStoredArchivesThatAnEndedRunLeft) {
+TEST_F(Installer, StartUpRemovesStagingFoldersAndStoredArchivesThatAnEndedRunLeft) {
   test::writeText(root() / stagingFolderPath(kPacks[0]) / "half.fmv", "x");
   test::writeText(root() / storedZipPartPath(kPacks[1]), "PK");
   test::writeText(staging() / "deep" / "half.fmv", "x");
   test::writeText(root() / packFolderPath(kPacks[2]) / "kept.fmv", "x");
+  // Whole stored archives too: a kill between storing and deleting one leaves it.
+  test::writeText(root() / storedZipPath(kPacks[1]), "PK whole");
+  test::writeText(root() / storedZipPath(kPacks[2]), "PK whole");
   removeUnfinishedInstalls(storage_);
   EXPECT_FALSE(fs::exists(root() / stagingFolderPath(kPacks[0])));
   EXPECT_FALSE(fs::exists(staging()));
   EXPECT_FALSE(fs::exists(root() / storedZipPartPath(kPacks[1])));
+  for (const PackRow& pack : kPacks) EXPECT_FALSE(fs::exists(root() / storedZipPath(pack))) << pack.tag;
   EXPECT_TRUE(fs::exists(root() / packFolderPath(kPacks[2]) / "kept.fmv"));
 }

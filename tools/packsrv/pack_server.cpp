@@ -106,6 +106,13 @@ class Routes {
                                });
         break;
       }
+      case Fault::Trickle:
+        r.set_content_provider(size, "application/zip",
+                               [bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(kTrickleEveryMs));
+                                 return sink.write(bytes->data() + offset, std::min<std::size_t>(kTrickleBytes, length));
+                               });
+        break;
       default:
         r.set_content(*bytes, "application/zip");
         break;
@@ -152,8 +159,8 @@ std::string appSettingsFor(int port) {
 std::optional<Fault> parseFault(std::string_view name) {
   static const std::pair<std::string_view, Fault> kNames[] = {
       {"good", Fault::Good},           {"digest", Fault::Digest}, {"truncated", Fault::Truncated},
-      {"404", Fault::NotFound},        {"slow", Fault::Slow},     {"counter-not-json", Fault::CounterNotJson},
-      {"down", Fault::Down},
+      {"404", Fault::NotFound},        {"slow", Fault::Slow},     {"trickle", Fault::Trickle},
+      {"counter-not-json", Fault::CounterNotJson}, {"down", Fault::Down},
   };
   for (const auto& [n, f] : kNames)
     if (n == name) return f;

@@ -13,9 +13,9 @@
 
 namespace frk::packsrv {
 
-enum class Fault { Good, Digest, Truncated, NotFound, Slow, CounterNotJson, Down };
+enum class Fault { Good, Digest, Truncated, NotFound, Slow, Trickle, CounterNotJson, Down };
 
-// "good", "digest", "truncated", "404", "slow", "counter-not-json", "down".
+// "good", "digest", "truncated", "404", "slow", "trickle", "counter-not-json", "down".
 std::optional<Fault> parseFault(std::string_view name);
 
 inline constexpr const char* kProbePath = "/probe";
@@ -28,6 +28,10 @@ inline constexpr const char* kFallbackPath = "/fallback/";
 // How long the slow mode takes to send one archive, and in how many pieces.
 inline constexpr int kSlowTotalMs = 2000;
 inline constexpr int kSlowPieces = 40;
+// The trickle mode announces the whole archive and sends it a few bytes at a time, far below any real
+// download's pace, for as long as the client stays.
+inline constexpr int kTrickleBytes = 30;
+inline constexpr int kTrickleEveryMs = 250;
 
 struct ServerOptions {
   std::filesystem::path root;  // the archives

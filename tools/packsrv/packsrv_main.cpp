@@ -19,7 +19,7 @@ namespace {
 
 const char* kUsage =
     "usage: frockora-packsrv --root DIR [--port PORT] [--fault MODE] [--log FILE] [--app-settings FILE]\n"
-    "  MODE: good (default), digest, truncated, 404, slow, counter-not-json, down\n";
+    "  MODE: good (default), digest, truncated, 404, slow, trickle, counter-not-json, down\n";
 
 int usage(const std::string& why) {
   std::cerr << "frockora-packsrv: " << why << "\n" << kUsage;
