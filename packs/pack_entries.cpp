@@ -12,6 +12,7 @@ std::optional<std::string> entryInPack(const ZipEntry& entry, const PackRow& pac
   };
   if (entry.symlink) return no("a symbolic link");
   if (entry.directory) return no("a folder");
+  if (entry.name.find('\0') != std::string::npos) return no("a NUL byte in its name");
   if (entry.name.find(kMovieExtension) == std::string::npos) return no("not a theme movie");
   const std::string folder(pack.folder);
   const auto inside = entryPathInside(entry.name, folder);

@@ -1,7 +1,8 @@
 #pragma once
 // Which entries of a pack's archive are unpacked, and where: a theme-movie file (its name holds the
 // movie extension with its dot) whose name, with its "." and ".." steps resolved, lies inside the pack's
-// own folder. Folders, links, other files and names that lead anywhere else are passed over.
+// own folder. Folders, links, other files, names holding a NUL byte and names that lead anywhere else are
+// passed over.
 
 #include <optional>
 #include <string>

@@ -3,6 +3,10 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+
 #include "platform/loop/trace.h"
 
 namespace frk {
@@ -19,6 +23,7 @@ namespace {
 
 // Consistency checks on open: the local headers must agree with the central directory.
 constexpr int kOpenFlags = ZIP_RDONLY | ZIP_CHECKCONS;
+constexpr const char* kUnlistedNames = "its entry names cannot be read from the archive as libzip listed them";
 
 std::string errorText(zip_error_t& err) {
   std::string s = zip_error_strerror(&err);
@@ -67,6 +72,33 @@ ZipReader::ZipReader(std::unique_ptr<Archive> archive, std::string what)
 
 ZipReader::~ZipReader() = default;
 
+bool ZipReader::keepStoredNames(std::uint64_t archiveSize, const ArchiveReadAt& readAt) {
+  // libzip's own bytes of each name, a NUL byte turned into a space: the stored name must give the same,
+  // unless a Unicode Path field gave the name.
+  std::vector<std::string> listed;
+  listed.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const char* raw = zip_get_name(archive_->za, i, ZIP_FL_ENC_RAW);
+    listed.emplace_back(raw ? raw : "");
+  }
+  auto spaced = [](std::string name) {
+    std::replace(name.begin(), name.end(), '\0', ' ');
+    return name;
+  };
+  const auto stored = storedEntryNames(archiveSize, readAt, [&](const std::vector<StoredEntryName>& names) {
+    if (names.size() != listed.size()) return false;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (!names[i].unicodePathField && spaced(names[i].name) != listed[i]) return false;
+    return true;
+  });
+  if (!stored) return false;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    const std::string& name = (*stored)[i].name;
+    if (name.find('\0') != std::string::npos && spaced(name) == listed[i]) entries_[i].name = name;
+  }
+  return true;
+}
+
 std::unique_ptr<ZipReader> ZipReader::openFile(const std::filesystem::path& file, std::string* error) {
   const std::string what = file.string();
   std::error_code ec;
@@ -80,7 +112,18 @@ std::unique_ptr<ZipReader> ZipReader::openFile(const std::filesystem::path& file
     zip_error_init_with_code(&err, code);
     return failWith<std::unique_ptr<ZipReader>>(error, what + ": " + errorText(err), nullptr);
   }
-  return std::unique_ptr<ZipReader>(new ZipReader(std::move(archive), what));
+  std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what));
+  std::ifstream in(file, std::ios::binary);
+  const auto readAt = [&in](std::uint64_t offset, std::span<std::uint8_t> out) {
+    in.clear();
+    in.seekg(std::streamoff(offset));
+    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
+    return in.gcount() == std::streamsize(out.size());
+  };
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || !in || !reader->keepStoredNames(size, readAt))
+    return failWith<std::unique_ptr<ZipReader>>(error, what + ": " + kUnlistedNames, nullptr);
+  return reader;
 }
 
 std::unique_ptr<ZipReader> ZipReader::openBytes(std::vector<std::uint8_t> bytes, std::string* error) {
@@ -97,7 +140,16 @@ std::unique_ptr<ZipReader> ZipReader::openBytes(std::vector<std::uint8_t> bytes,
     return failWith<std::unique_ptr<ZipReader>>(error, what + ": " + errorText(err), nullptr);
   }
   zip_error_fini(&err);
-  return std::unique_ptr<ZipReader>(new ZipReader(std::move(archive), what));
+  const std::span<const std::uint8_t> bytesRead = archive->bytes;
+  std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what));
+  const auto readAt = [bytesRead](std::uint64_t offset, std::span<std::uint8_t> out) {
+    if (offset > bytesRead.size() || out.size() > bytesRead.size() - offset) return false;
+    std::memcpy(out.data(), bytesRead.data() + offset, out.size());
+    return true;
+  };
+  if (!reader->keepStoredNames(bytesRead.size(), readAt))
+    return failWith<std::unique_ptr<ZipReader>>(error, what + ": " + kUnlistedNames, nullptr);
+  return reader;
 }
 
 std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std::uint64_t maxBytes,
@@ -109,6 +161,8 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std:
   const std::string who = what_ + ": entry " + quotedForTrace(e.name);
   if (e.directory) return failWith<Bytes>(error, who + " is a folder", std::nullopt);
   if (e.symlink) return failWith<Bytes>(error, who + " is a symbolic link", std::nullopt);
+  if (e.name.find('\0') != std::string::npos)
+    return failWith<Bytes>(error, who + " has a NUL byte in its name", std::nullopt);
   if (e.size > maxBytes)
     return failWith<Bytes>(error, who + " declares " + std::to_string(e.size) + " bytes, beyond the limit of " +
                                       std::to_string(maxBytes), std::nullopt);

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/zip_stored_names.h"
+
 namespace frk {
 
 struct ZipEntry {
-  std::string name;        // as stored, "/" between folders (UTF-8)
+  // As stored, "/" between folders (UTF-8). A NUL byte in it is kept (libzip alone would show a space
+  // there), and such an entry never reads.
+  std::string name;
   std::uint64_t size = 0;  // the declared uncompressed size
   bool directory = false;  // a folder entry (trailing "/" or folder attributes)
   bool symlink = false;    // a symbolic link by its Unix attributes
@@ -32,14 +36,18 @@ class ZipReader {
   const std::vector<ZipEntry>& entries() const { return entries_; }
 
   // The uncompressed bytes of entry `index`. Nullopt when the index is out of range, the entry is a
-  // folder or a link, its declared size is beyond `maxBytes`, it does not decompress, or its real size
-  // differs from the declared one (so a forged size cannot make it grow without bound).
+  // folder or a link, its name holds a NUL byte, its declared size is beyond `maxBytes`, it does not
+  // decompress, or its real size differs from the declared one (so a forged size cannot make it grow
+  // without bound).
   std::optional<std::vector<std::uint8_t>> read(std::size_t index, std::uint64_t maxBytes,
                                                 std::string* error = nullptr);
 
  private:
   struct Archive;
   ZipReader(std::unique_ptr<Archive> archive, std::string what);
+  // Puts back the NUL bytes of the names as the archive stores them; false when its central directory
+  // cannot be read as libzip listed it.
+  bool keepStoredNames(std::uint64_t archiveSize, const ArchiveReadAt& readAt);
   std::unique_ptr<Archive> archive_;
   std::string what_;  // the archive in log lines
   std::vector<ZipEntry> entries_;

@@ -114,18 +114,21 @@ TEST_F(Installer, PassesOverHostileEntriesAndWritesNothingOutsideThePackFolder) 
       {"velvoria_v2/link.fmv", "/etc/passwd", ZipItem::Link},
       {"velvoria_v2/huge.fmv", std::string(1000, 'h')},
       {"velvoria_v2/sneaky.fmv", std::string(5000, 's')},
+      {"velvoria_v2/nulX.fmv", "x"},
   };
   items.insert(items.end(), hostile.begin(), hostile.end());
   auto bytes = zip(items);
   ASSERT_TRUE(test::forgeDeclaredSize(bytes, "velvoria_v2/huge.fmv", 1u << 30));  // beyond the cap
   ASSERT_TRUE(test::forgeDeclaredSize(bytes, "velvoria_v2/sneaky.fmv", 10));      // hides its real size
+  ASSERT_TRUE(test::forgeNameByte(bytes, "velvoria_v2/nulX.fmv", 15, '\0'));      // would land as "nul .fmv"
   PackInstaller installer(storage_, kSecond, kIds, unbounded());
   ASSERT_TRUE(installer.open(std::move(bytes)));
   EXPECT_EQ(runToEnd(installer), PackInstaller::State::Done) << installer.failure();
   EXPECT_EQ(packFiles(), (std::set<std::string>{"alpha.fmv", "beta.fmv", "gamma.fmv"}));
   std::set<std::string> everything;
   for (const auto& e : fs::recursive_directory_iterator(dir_.path())) everything.insert(e.path().filename().string());
-  for (const char* name : {"escaped.fmv", "intruder.fmv", "rivizurezav_v1", "link.fmv", "huge.fmv", "sneaky.fmv"})
+  for (const char* name :
+       {"escaped.fmv", "intruder.fmv", "rivizurezav_v1", "link.fmv", "huge.fmv", "sneaky.fmv", "nul .fmv", "nul"})
     EXPECT_EQ(everything.count(name), 0u) << name;
   EXPECT_FALSE(fs::exists("/tmp/frk-escaped-absolute.fmv"));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Small zip archives made with libzip for tests, and a forger of the sizes they declare.
+// Small zip archives made with libzip for tests, and forgers of what their headers declare.
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -19,13 +19,35 @@ struct ZipItem {
   std::string name;
   std::string bytes;  // a link's target for Link
   Kind kind = File;
+  // When set, both headers carry a Unicode Path extra field with this name, as Info-ZIP's zip writes for
+  // names beyond ASCII.
+  std::string unicodePath = {};
 };
 
-// Writes the archive to `file` (deflated entries) and returns its bytes; empty on failure.
-inline std::vector<std::uint8_t> makeZip(const std::filesystem::path& file, const std::vector<ZipItem>& items) {
+inline std::uint32_t crc32Of(const std::string& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : bytes) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// libzip adds no Unicode Path field itself: a field of this stand-in id is added and renamed afterwards.
+inline constexpr std::uint16_t kStandInField = 0x7A7A, kUnicodePathField = 0x7075;
+
+// Writes the archive to `file` (deflated entries, and the archive comment when one is given: libzip takes
+// only UTF-8 text) and returns its bytes; empty on failure.
+inline std::vector<std::uint8_t> makeZip(const std::filesystem::path& file, const std::vector<ZipItem>& items,
+                                         const std::string& comment = "") {
   int code = 0;
   zip_t* za = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
   if (!za) return {};
+  if (!comment.empty() && zip_set_archive_comment(za, comment.data(), zip_uint16_t(comment.size())) != 0) {
+    zip_discard(za);
+    return {};
+  }
+  std::vector<std::string> standIns;  // each stand-in field as written, its header included
   for (const ZipItem& it : items) {
     zip_int64_t i = -1;
     if (it.kind == ZipItem::Folder) {
@@ -37,20 +59,45 @@ inline std::vector<std::uint8_t> makeZip(const std::filesystem::path& file, cons
     }
     if (i >= 0 && it.kind == ZipItem::Link)
       zip_file_set_external_attributes(za, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
+    if (i >= 0 && !it.unicodePath.empty()) {
+      // Version 1, the CRC-32 of the name it stands for, the name.
+      std::string field(5, '\1');
+      const std::uint32_t crc = crc32Of(it.name);
+      for (int b = 0; b < 4; ++b) field[1 + b] = char(crc >> (8 * b));
+      field += it.unicodePath;
+      zip_file_extra_field_set(za, zip_uint64_t(i), kStandInField, ZIP_EXTRA_FIELD_NEW,
+                               reinterpret_cast<const zip_uint8_t*>(field.data()), zip_uint16_t(field.size()),
+                               ZIP_FL_LOCAL | ZIP_FL_CENTRAL);
+      std::string header(4, '\0');
+      header[0] = char(kStandInField & 0xFF), header[1] = char(kStandInField >> 8);
+      header[2] = char(field.size() & 0xFF), header[3] = char(field.size() >> 8);
+      standIns.push_back(header + field);
+    }
   }
   if (zip_close(za) != 0) {
     zip_discard(za);
     return {};
   }
-  return readFileBytes(file).value_or(std::vector<std::uint8_t>{});
+  auto bytes = readFileBytes(file).value_or(std::vector<std::uint8_t>{});
+  if (standIns.empty()) return bytes;
+  for (const std::string& field : standIns)
+    for (std::size_t at = 0; at + field.size() <= bytes.size(); ++at)
+      if (std::memcmp(&bytes[at], field.data(), field.size()) == 0) {
+        bytes[at] = kUnicodePathField & 0xFF;
+        bytes[at + 1] = kUnicodePathField >> 8;
+      }
+  return writeFileAtomic(file, bytes) ? bytes : std::vector<std::uint8_t>{};
 }
 
-// Rewrites the uncompressed size that the local header and the central directory declare for `name`.
-inline bool forgeDeclaredSize(std::vector<std::uint8_t>& zip, const std::string& name, std::uint32_t size) {
+inline void put32(std::vector<std::uint8_t>& zip, std::size_t at, std::uint32_t v) {
+  for (int b = 0; b < 4; ++b) zip[at + b] = std::uint8_t(v >> (8 * b));
+}
+
+// Calls `patch(at, local)` on the local header and the central directory record of `name` (`at` is the
+// record's first byte); true when both were found.
+template <class Patch>
+bool patchHeadersOf(std::vector<std::uint8_t>& zip, const std::string& name, Patch patch) {
   auto u16 = [&](std::size_t at) { return std::uint32_t(zip[at]) | std::uint32_t(zip[at + 1]) << 8; };
-  auto put32 = [&](std::size_t at, std::uint32_t v) {
-    for (int b = 0; b < 4; ++b) zip[at + b] = std::uint8_t(v >> (8 * b));
-  };
   int patched = 0;
   for (std::size_t at = 0; at + 46 <= zip.size(); ++at) {
     const bool local = zip[at] == 0x50 && zip[at + 1] == 0x4b && zip[at + 2] == 3 && zip[at + 3] == 4;
@@ -59,10 +106,21 @@ inline bool forgeDeclaredSize(std::vector<std::uint8_t>& zip, const std::string&
     if (!(local || central) || nameAt + name.size() > zip.size() || u16(lenAt) != name.size() ||
         std::memcmp(&zip[nameAt], name.data(), name.size()) != 0)
       continue;
-    put32(at + (local ? 22 : 24), size);
+    patch(at, local);
     ++patched;
   }
   return patched == 2;
 }
+
+// Rewrites the uncompressed size that the local header and the central directory declare for `name`.
+inline bool forgeDeclaredSize(std::vector<std::uint8_t>& zip, const std::string& name, std::uint32_t size) {
+  return patchHeadersOf(zip, name, [&](std::size_t at, bool local) { put32(zip, at + (local ? 22 : 24), size); });
+}
+
+// Rewrites byte `index` of the stored name `name` in both headers (a NUL byte, say, which libzip cannot add).
+inline bool forgeNameByte(std::vector<std::uint8_t>& zip, const std::string& name, std::size_t index, char byte) {
+  return patchHeadersOf(zip, name, [&](std::size_t at, bool local) { zip[at + (local ? 30 : 46) + index] = std::uint8_t(byte); });
+}
+
 
 }  // namespace frk::test

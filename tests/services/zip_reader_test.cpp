@@ -113,6 +113,41 @@ TEST_F(ZipReaderTest, AForgedOrCorruptEntryNeverReads) {
   }
 }
 
+TEST_F(ZipReaderTest, ANulByteInANameIsKeptAndItsEntryNeverReads) {
+  // libzip alone turns the NUL into a space. The comment is made to hold what looks like an end record
+  // nearer the end than the real one.
+  const std::string comment = "PK56" + std::string(40, 'x');
+  auto bytes = makeZip(file(), {{"p/extraX.fmv", "hidden"}, {"p/with space.fmv", "spaced"}, {"p/b", "second"}}, comment);
+  ASSERT_GT(bytes.size(), comment.size());
+  bytes[bytes.size() - comment.size() + 2] = 5;
+  bytes[bytes.size() - comment.size() + 3] = 6;
+  ASSERT_TRUE(forgeNameByte(bytes, "p/extraX.fmv", 7, '\0'));
+  ASSERT_TRUE(writeFileAtomic(file(), bytes));
+  for (const bool fromFile : {true, false}) {
+    SCOPED_TRACE(fromFile ? "file" : "bytes");
+    std::string error;
+    auto zip = fromFile ? ZipReader::openFile(file(), &error) : ZipReader::openBytes(bytes, &error);
+    ASSERT_TRUE(zip) << error;
+    const auto& e = zip->entries();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].name, std::string("p/extra\0.fmv", 12));
+    EXPECT_FALSE(zip->read(0, kCap, &error));
+    EXPECT_NE(error.find("NUL byte"), std::string::npos) << error;
+    EXPECT_EQ(e[1].name, "p/with space.fmv");  // a stored space stays one
+    EXPECT_EQ(text(zip->read(1, kCap).value_or(std::vector<std::uint8_t>{})), "spaced");
+    EXPECT_EQ(text(zip->read(2, kCap).value_or(std::vector<std::uint8_t>{})), "second");
+  }
+}
+
+TEST_F(ZipReaderTest, ANameFromAUnicodePathFieldIsListedAndReads) {
+  const auto bytes = makeZip(file(), {{"p/caf?.fmv", "coffee", ZipItem::File, "p/caf\xC3\xA9.fmv"}});
+  std::string error;
+  auto zip = ZipReader::openBytes(bytes, &error);
+  ASSERT_TRUE(zip) << error;
+  EXPECT_EQ(zip->entries().at(0).name, "p/caf\xC3\xA9.fmv");
+  EXPECT_EQ(text(zip->read(0, kCap).value_or(std::vector<std::uint8_t>{})), "coffee");
+}
+
 TEST_F(ZipReaderTest, WhatIsNotAZipDoesNotOpen) {
   writeText(dir_ / "empty.zip", "");
   writeText(dir_ / "text.zip", "just some text, not an archive");
