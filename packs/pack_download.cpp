@@ -159,7 +159,7 @@ void PackDownload::setupZip(std::vector<std::uint8_t> fileData) {
   std::vector<std::string> ids;
   for (int i = p.firstIndex; i <= p.lastIndex && std::size_t(i) < n_.themeIds.size(); ++i)
     ids.push_back(n_.themeIds[std::size_t(i)]);
-  installer_ = std::make_unique<PackInstaller>(n_.storage, p, std::move(ids), n_.limits);
+  installer_ = std::make_unique<PackInstaller>(n_.storage, p, std::move(ids), n_.limits, &n_.loop);
   if (!installer_->open(std::move(fileData))) return fail(installer_->failure());
   unzipStarted_ = false;
   unzipFrame_ = n_.loop.addFrameHook([this] { onEnterUnzipFrame(); });

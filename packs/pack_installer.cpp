@@ -1,11 +1,15 @@
 #include "packs/pack_installer.h"
 
 #include <chrono>
+#include <filesystem>
+#include <utility>
 
 #include "packs/pack_entries.h"
+#include "platform/loop/event_loop.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/movie_file.h"
 #include "platform/services/app_storage.h"
+#include "platform/services/file_bytes.h"
 #include "platform/services/zip_reader.h"
 
 namespace frk::packs {
@@ -14,6 +18,18 @@ namespace {
 
 double msSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// What the flush waits for, by the name the log shows and its absolute path.
+using FlushList = std::vector<std::pair<std::string, std::filesystem::path>>;
+
+// Worker thread: plain paths only. Empty when all is on disk, else what failed.
+std::string flushAll(const FlushList& files) {
+  for (const auto& [shown, path] : files) {
+    std::string error;
+    if (!syncFile(path, &error)) return "cannot flush " + quotedForTrace(shown) + ": " + error;
+  }
+  return {};
 }
 
 }  // namespace
@@ -32,11 +48,12 @@ void removeUnfinishedInstalls(AppStorage& storage) {
 }
 
 PackInstaller::PackInstaller(AppStorage& storage, const PackRow& pack, std::vector<std::string> themeIds,
-                             Limits limits)
-    : storage_(storage), pack_(pack), themeIds_(std::move(themeIds)), limits_(limits),
-      staging_(stagingFolderPath(pack)) {}
+                             Limits limits, EventLoop* loop)
+    : storage_(storage), pack_(pack), themeIds_(std::move(themeIds)), limits_(limits), loop_(loop),
+      token_(std::make_shared<Token>(Token{this})), staging_(stagingFolderPath(pack)) {}
 
 PackInstaller::~PackInstaller() {
+  token_->owner = nullptr;
   if (state_ == State::Writing || state_ == State::Flushing) storage_.remove(staging_);
 }
 
@@ -74,10 +91,6 @@ PackInstaller::State PackInstaller::step() {
     worked = true;
   }
   if (state_ == State::Writing && numFiles_ == zip_->entries().size()) checkComplete();
-  while (state_ == State::Flushing && more()) {
-    flushOne();
-    worked = true;
-  }
   return state_;
 }
 
@@ -101,24 +114,48 @@ void PackInstaller::checkComplete() {
   for (const std::string& id : themeIds_)
     if (!writtenSet_.count(id + kMovieExtension))
       return fail("the archive holds no movie of the theme \"" + id + "\" that could be unpacked");
-  state_ = State::Flushing;
+  startFlush();
 }
 
-void PackInstaller::flushOne() {
-  if (flushed_ < written_.size()) {
-    const std::string& file = written_[flushed_];
-    if (!storage_.sync(staging_ + "/" + file)) return fail("cannot flush " + quotedForTrace(file));
-    ++flushed_;
-    return;
+void PackInstaller::startFlush() {
+  state_ = State::Flushing;
+  // Each movie, then the staging folder that lists them.
+  FlushList files;
+  for (const std::string& file : written_) {
+    auto path = storage_.resolve(staging_ + "/" + file);
+    if (!path) return fail("cannot flush " + quotedForTrace(file));
+    files.emplace_back(file, std::move(*path));
   }
+  auto folder = storage_.resolve(staging_);
+  if (!folder) return fail("cannot flush " + staging_);
+  files.emplace_back(staging_, std::move(*folder));
+  std::weak_ptr<Token> weak = token_;
+  offFrame([weak, files = std::move(files)]() -> std::function<void()> {
+    return [weak, error = flushAll(files)] {
+      if (auto t = weak.lock(); t && t->owner) t->owner->flushed(error);
+    };
+  });
+}
+
+void PackInstaller::flushed(const std::string& error) {
+  if (state_ != State::Flushing) return;
+  if (!error.empty()) return fail(error);
   const std::string folder = packFolderPath(pack_);
-  if (!storage_.sync(staging_) || !storage_.rename(staging_, folder))
-    return fail("cannot put " + folder + " in place");
-  // The rename itself on disk; the pack is complete either way.
-  storage_.sync(std::string(kStorageBase));
+  if (!storage_.rename(staging_, folder)) return fail("cannot put " + folder + " in place");
+  // The rename itself on disk; the pack is complete either way, so nothing waits for it.
+  if (auto base = storage_.resolve(std::string(kStorageBase)))
+    offFrame([base = std::move(*base)]() -> std::function<void()> {
+      syncFile(base);
+      return nullptr;
+    });
   zip_.reset();
   state_ = State::Done;
   trace("packs: " + folder + " is in place with " + std::to_string(written_.size()) + " movies");
+}
+
+void PackInstaller::offFrame(std::function<std::function<void()>()> job) {
+  if (loop_) return loop_->runInBackground(std::move(job));
+  if (auto done = job()) done();
 }
 
 void PackInstaller::fail(std::string why) {

@@ -5,11 +5,16 @@
 // staging folder is renamed into place in one step. A failure, or an installer dropped before the end,
 // leaves no staging folder behind.
 //
+// Waiting for the disk takes far longer than a frame may, so with an event loop the flush runs on its
+// workers and the rename follows on the UI thread when the flush reports back (a report for a dropped
+// installer is ignored). Without one (tools), the step that ends the writes flushes too.
+//
 // Capped against archives that unpack to far more than they weigh: the number of entries, one movie,
 // and all the movies of a pack together, by their declared sizes before anything is written (the reader
 // checks each real size against the declared one).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +24,7 @@
 
 namespace frk {
 class AppStorage;
+class EventLoop;
 class ZipReader;
 }  // namespace frk
 
@@ -40,7 +46,8 @@ class PackInstaller {
   enum class State { Idle, Writing, Flushing, Done, Failed };
 
   // `themeIds` are the ids of the pack's range: each must arrive as "<id>" + the movie extension.
-  PackInstaller(AppStorage& storage, const PackRow& pack, std::vector<std::string> themeIds, Limits limits);
+  PackInstaller(AppStorage& storage, const PackRow& pack, std::vector<std::string> themeIds, Limits limits,
+                EventLoop* loop = nullptr);
   ~PackInstaller();
   PackInstaller(const PackInstaller&) = delete;
   PackInstaller& operator=(const PackInstaller&) = delete;
@@ -49,7 +56,8 @@ class PackInstaller {
   // when the archive does not open, holds or declares more than the caps allow, or the folder cannot be
   // made.
   bool open(std::vector<std::uint8_t> archive);
-  // One frame's share: at most entriesPerFrame entries, then the flush to disk and the rename.
+  // One frame's share: at most entriesPerFrame entries; after the last, the flush to disk starts, and
+  // the state stays Flushing until it has reported back and the folder is in place.
   State step();
 
   State state() const { return state_; }
@@ -59,15 +67,24 @@ class PackInstaller {
   std::size_t entryCount() const;
 
  private:
+  struct Token {
+    PackInstaller* owner;
+  };
+
   void writeEntry(std::size_t index);
   void checkComplete();
-  void flushOne();
+  void startFlush();
+  void flushed(const std::string& error);
+  // On the loop's workers, its continuation back on the UI thread; here and now without a loop.
+  void offFrame(std::function<std::function<void()>()> job);
   void fail(std::string why);
 
   AppStorage& storage_;
   const PackRow& pack_;
   std::vector<std::string> themeIds_;
   Limits limits_;
+  EventLoop* loop_;
+  std::shared_ptr<Token> token_;
   std::string staging_;
   std::unique_ptr<ZipReader> zip_;
   State state_ = State::Idle;
@@ -75,7 +92,6 @@ class PackInstaller {
   std::size_t numFiles_ = 0;
   std::vector<std::string> written_;  // paths below the pack folder, in the order written
   std::set<std::string> writtenSet_;
-  std::size_t flushed_ = 0;
 };
 
 // The staging folder of a pack, beside its pack folder, relative to the app's storage.

@@ -1,8 +1,10 @@
 // The installer of a verified pack archive: the pack folder appears only complete, at most 32 entries a
-// frame are looked at, hostile entries are passed over, and no failure leaves anything behind.
+// frame are looked at, hostile entries are passed over, the flush waits on the loop's workers, and no
+// failure leaves anything behind.
 #include <gtest/gtest.h>
 
 #include "packs/pack_installer.h"
+#include "platform/loop/event_loop.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
 #include "tests/services/temp_dir.h"
@@ -205,6 +207,44 @@ TEST_F(Installer, NeverReplacesAPackFolderThatHoldsFilesAndLeavesNoStagingWhenDr
   }
   EXPECT_FALSE(fs::exists(staging()));
   EXPECT_FALSE(fs::exists(packFolder()));
+}
+
+TEST_F(Installer, OnALoopTheFlushRunsOnItsWorkersAndTheFolderIsPutInPlaceWhenItReportsBack) {
+  EventLoop loop(TimeMode::Virtual);
+  const auto next = [&] { loop.advance(loop.frameInterval()); };
+  {
+    PackInstaller installer(storage_, kSecond, kIds, unbounded(), &loop);
+    ASSERT_TRUE(installer.open(zip(movies(kIds))));
+    EXPECT_EQ(installer.step(), PackInstaller::State::Flushing);
+    EXPECT_EQ(installer.step(), PackInstaller::State::Flushing);  // until the report runs on the loop
+    EXPECT_FALSE(fs::exists(packFolder()));
+    next();
+    EXPECT_EQ(installer.state(), PackInstaller::State::Done) << installer.failure();
+    EXPECT_EQ(packFiles(), (std::set<std::string>{"alpha.fmv", "beta.fmv", "gamma.fmv"}));
+    EXPECT_FALSE(fs::exists(staging()));
+  }
+  storage_.remove(packFolderPath(kSecond));
+  {
+    // Dropped while its flush is under way: the late report is ignored, and nothing is left.
+    PackInstaller installer(storage_, kSecond, kIds, unbounded(), &loop);
+    ASSERT_TRUE(installer.open(zip(movies(kIds))));
+    EXPECT_EQ(installer.step(), PackInstaller::State::Flushing);
+  }
+  next();
+  EXPECT_FALSE(fs::exists(packFolder()));
+  EXPECT_FALSE(fs::exists(staging()));
+  {
+    // A pack folder that appeared meanwhile is kept, and the attempt fails whole.
+    PackInstaller installer(storage_, kSecond, kIds, unbounded(), &loop);
+    ASSERT_TRUE(installer.open(zip(movies(kIds))));
+    EXPECT_EQ(installer.step(), PackInstaller::State::Flushing);
+    test::writeText(packFolder() / "kept.fmv", "mine");
+    next();
+    EXPECT_EQ(installer.state(), PackInstaller::State::Failed);
+    EXPECT_NE(installer.failure().find("in place"), std::string::npos) << installer.failure();
+    EXPECT_EQ(packFiles(), std::set<std::string>{"kept.fmv"});
+    EXPECT_FALSE(fs::exists(staging()));
+  }
 }
 
 TEST_F(Installer, StartUpRemovesStagingFoldersAndStoredArchivesThatAnEndedRunLeft) {
