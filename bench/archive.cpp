@@ -7,8 +7,8 @@
 //   ratio <= 1.2);
 // - the app's installer on the second pack's generated archive (read, checked, unpacked into its
 //   staging folder, renamed into place) against `unzip -o -q` of it (target ratio <= 1.2). unzip does
-//   not wait for the disk; the installer flushes every movie before the rename, and that flush is
-//   reported apart (flush_ms) and left out of the ratio.
+//   not wait for the disk; the installer flushes every movie before the rename (on the loop's workers,
+//   as in the app), and that flush is reported apart (flush_ms) and left out of the ratio.
 // Both sides are wall time, measured alternately, medians over the iterations.
 
 #include <benchmark/benchmark.h>
@@ -25,6 +25,7 @@
 #include "bench/run_program.h"
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
+#include "platform/loop/event_loop.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/sha256.h"
@@ -189,22 +190,28 @@ void BM_PackInstallVsUnzip(benchmark::State& state) {
   Scratch scratch;
   std::vector<double> unpack, flush, unzip;
   int round = 0;
+  // As in the app: the flush runs on the loop's workers, and its report renames the folder into place.
+  frk::EventLoop loop(frk::TimeMode::Virtual);
   for (auto _ : state) {
     auto mine = [&] {
       frk::AppStorage storage(scratch.dir / ("ours" + std::to_string(round)));
-      // One step of work a frame, so that each step can be put down to unpacking or to the flush.
       packs::PackInstaller::Limits limits;
-      limits.frameBudgetMs = 0;
-      packs::PackInstaller installer(storage, pack, ids, limits);
+      limits.frameBudgetMs = 1e9;
+      packs::PackInstaller installer(storage, pack, ids, limits, &loop);
       double unpacking = 0, flushing = 0;
       auto t0 = Clock::now();
       bool ok = installer.open(*frk::readFileBytes(archive));
       unpacking += msSince(t0);
       while (ok && installer.state() != packs::PackInstaller::State::Done) {
-        const bool writing = installer.state() == packs::PackInstaller::State::Writing;
         t0 = Clock::now();
-        ok = installer.step() != packs::PackInstaller::State::Failed;
-        (writing ? unpacking : flushing) += msSince(t0);
+        if (installer.state() == packs::PackInstaller::State::Writing) {
+          ok = installer.step() != packs::PackInstaller::State::Failed;
+          unpacking += msSince(t0);
+        } else {
+          loop.advance(loop.frameInterval());  // waits for the flush and runs its report
+          ok = installer.state() != packs::PackInstaller::State::Failed;
+          flushing += msSince(t0);
+        }
       }
       if (!ok) state.SkipWithError(installer.failure().c_str());
       unpack.push_back(unpacking);
