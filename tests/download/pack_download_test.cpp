@@ -121,29 +121,15 @@ TEST_F(PackDownloadTest, ANetworkLostMidStreamShowsTheNoNetworkLineAndStartsAfre
   EXPECT_FALSE(fs::exists(dir_ / packs::storedZipPath(second())));
 }
 
-TEST_F(PackDownloadTest, AStreamThatBreaksOffWhileTheNetworkIsThereFails) {
-  auto srv = served_.start("truncated");
-  auto download = make(srv->port());
-  download->showAlertBox(second().firstIndex);
-  download->yesBtnClicked();
-  ASSERT_TRUE(until([&] { return !download->isDownloading(); }));
-  EXPECT_EQ(screen_.count("failed"), 1);
-  EXPECT_EQ(screen_.count("no network"), 0);
-  EXPECT_TRUE(unlocked_.empty());
-  EXPECT_EQ(countLines(served_.log(), "GET /packs/"), 1);
-  EXPECT_FALSE(fs::exists(dir_ / packs::packFolderPath(second())));
-  // The player may ask again; the monitor of the failed attempt is gone.
-  const auto polls = countLines(served_.log(), "HEAD /probe");
-  loop_.advance(1000);
-  EXPECT_EQ(countLines(served_.log(), "HEAD /probe"), polls);
-}
+// "truncated" breaks off; "trickle" sends a few bytes a quarter second, which would keep it alive for
+// ever under a rule of one byte a second, and the pack stream's rule ends it (its half a minute shortened
+// here to one second).
+class StreamThatFails : public PackDownloadTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_F(PackDownloadTest, AStreamThatOnlyTricklesIsGivenUpAndThePlayerMayAskAgain) {
-  // A few bytes a quarter second keep the transfer alive for ever under a rule of one byte a second; the
-  // pack stream's rule ends it. Its half a minute is shortened here to one second.
+TEST_P(StreamThatFails, WhileTheNetworkIsThereEndsTheAttemptAndThePlayerMayAskAgain) {
   auto limits = packs::packStreamLimits();
   limits.lowSpeedSeconds = 1;
-  auto srv = served_.start("trickle");
+  auto srv = served_.start(GetParam());
   auto download = make(srv->port(), limits);
   download->showAlertBox(second().firstIndex);
   download->yesBtnClicked();
@@ -154,7 +140,13 @@ TEST_F(PackDownloadTest, AStreamThatOnlyTricklesIsGivenUpAndThePlayerMayAskAgain
   EXPECT_EQ(countLines(served_.log(), "GET /packs/"), 1);
   EXPECT_FALSE(fs::exists(dir_ / packs::packFolderPath(second())));
   EXPECT_FALSE(fs::exists(dir_ / packs::storedZipPath(second())));
+  // The player may ask again; the monitor of the failed attempt is gone.
+  const auto polls = countLines(served_.log(), "HEAD /probe");
+  loop_.advance(1000);
+  EXPECT_EQ(countLines(served_.log(), "HEAD /probe"), polls);
   download->showAlertBox(second().firstIndex);
   download->yesBtnClicked();
   EXPECT_TRUE(download->isDownloading());
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, StreamThatFails, ::testing::Values("truncated", "trickle"));

@@ -24,6 +24,30 @@ struct ZipItem {
   std::string unicodePath = {};
 };
 
+// Rewrites an archive without a comment to end as a ZIP64 one does: a ZIP64 end record and its locator
+// before the end record, whose own fields then only say "see the ZIP64 record". Empty when it has a comment.
+inline std::vector<std::uint8_t> withZip64End(const std::vector<std::uint8_t>& zip) {
+  if (zip.size() < 22) return {};
+  const std::size_t end = zip.size() - 22;
+  auto get = [&](std::size_t at, int n) {
+    std::uint64_t v = 0;
+    for (int b = n - 1; b >= 0; --b) v = v << 8 | zip[at + b];
+    return v;
+  };
+  if (get(end, 4) != 0x06054b50) return {};
+  std::vector<std::uint8_t> out(zip.begin(), zip.begin() + std::ptrdiff_t(end));
+  auto put = [&](std::uint64_t v, int n) {
+    for (int b = 0; b < n; ++b) out.push_back(std::uint8_t(v >> (8 * b)));
+  };
+  const std::uint64_t entries = get(end + 10, 2), cdSize = get(end + 12, 4), cdOffset = get(end + 16, 4);
+  put(0x06064b50, 4), put(44, 8), put(45, 2), put(45, 2), put(0, 4), put(0, 4);
+  put(entries, 8), put(entries, 8), put(cdSize, 8), put(cdOffset, 8);
+  put(0x07064b50, 4), put(0, 4), put(end, 8), put(1, 4);
+  put(0x06054b50, 4), put(0, 2), put(0, 2), put(0xFFFF, 2), put(0xFFFF, 2), put(0xFFFFFFFF, 4),
+      put(0xFFFFFFFF, 4), put(0, 2);
+  return out;
+}
+
 inline std::uint32_t crc32Of(const std::string& bytes) {
   std::uint32_t crc = 0xFFFFFFFFu;
   for (unsigned char c : bytes) {

@@ -23,6 +23,16 @@ std::string bigText() {
 class ZipReaderTest : public ::testing::Test {
  protected:
   std::filesystem::path file() const { return dir_ / "a.zip"; }
+  // Opens the archive from file() and from `bytes` (the same archive), and hands each reader to `check`.
+  void fromFileAndBytes(const std::vector<std::uint8_t>& bytes, const std::function<void(ZipReader&)>& check) {
+    for (const bool fromFile : {true, false}) {
+      SCOPED_TRACE(fromFile ? "file" : "bytes");
+      std::string error;
+      auto zip = fromFile ? ZipReader::openFile(file(), &error) : ZipReader::openBytes(bytes, &error);
+      ASSERT_TRUE(zip) << error;
+      check(*zip);
+    }
+  }
   TempDir dir_;
 };
 
@@ -33,12 +43,9 @@ TEST_F(ZipReaderTest, ListsAndReadsEntriesFromAFileOrFromBytes) {
                                       {"pack/empty.txt", ""},
                                       {"pack/link", "../../etc/passwd", ZipItem::Link}});
   ASSERT_FALSE(bytes.empty());
-  for (const bool fromFile : {true, false}) {
-    SCOPED_TRACE(fromFile ? "file" : "bytes");
+  fromFileAndBytes(bytes, [&](ZipReader& zip) {
     std::string error;
-    auto zip = fromFile ? ZipReader::openFile(file(), &error) : ZipReader::openBytes(bytes, &error);
-    ASSERT_TRUE(zip) << error;
-    const auto& e = zip->entries();
+    const auto& e = zip.entries();
     ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0].name, "pack/");
     EXPECT_TRUE(e[0].directory);
@@ -49,13 +56,13 @@ TEST_F(ZipReaderTest, ListsAndReadsEntriesFromAFileOrFromBytes) {
     EXPECT_TRUE(e[3].symlink);
     EXPECT_FALSE(e[3].directory);
 
-    auto one = zip->read(1, kCap, &error);
+    auto one = zip.read(1, kCap, &error);
     ASSERT_TRUE(one) << error;
     EXPECT_EQ(text(*one), big);
-    auto empty = zip->read(2, kCap);
+    auto empty = zip.read(2, kCap);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
-  }
+  });
 }
 
 TEST_F(ZipReaderTest, RefusesFoldersLinksMissingEntriesAndSizesBeyondTheCap) {
@@ -123,20 +130,31 @@ TEST_F(ZipReaderTest, ANulByteInANameIsKeptAndItsEntryNeverReads) {
   bytes[bytes.size() - comment.size() + 3] = 6;
   ASSERT_TRUE(forgeNameByte(bytes, "p/extraX.fmv", 7, '\0'));
   ASSERT_TRUE(writeFileAtomic(file(), bytes));
-  for (const bool fromFile : {true, false}) {
-    SCOPED_TRACE(fromFile ? "file" : "bytes");
+  fromFileAndBytes(bytes, [&](ZipReader& zip) {
     std::string error;
-    auto zip = fromFile ? ZipReader::openFile(file(), &error) : ZipReader::openBytes(bytes, &error);
-    ASSERT_TRUE(zip) << error;
-    const auto& e = zip->entries();
+    const auto& e = zip.entries();
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].name, std::string("p/extra\0.fmv", 12));
-    EXPECT_FALSE(zip->read(0, kCap, &error));
+    EXPECT_FALSE(zip.read(0, kCap, &error));
     EXPECT_NE(error.find("NUL byte"), std::string::npos) << error;
     EXPECT_EQ(e[1].name, "p/with space.fmv");  // a stored space stays one
-    EXPECT_EQ(text(zip->read(1, kCap).value_or(std::vector<std::uint8_t>{})), "spaced");
-    EXPECT_EQ(text(zip->read(2, kCap).value_or(std::vector<std::uint8_t>{})), "second");
-  }
+    EXPECT_EQ(text(zip.read(1, kCap).value_or(std::vector<std::uint8_t>{})), "spaced");
+    EXPECT_EQ(text(zip.read(2, kCap).value_or(std::vector<std::uint8_t>{})), "second");
+  });
+}
+
+TEST_F(ZipReaderTest, ANulByteIsFoundThroughAZip64EndRecordToo) {
+  auto plain = makeZip(file(), {{"p/a", "first"}, {"p/nulX", "hidden"}});
+  ASSERT_TRUE(forgeNameByte(plain, "p/nulX", 5, '\0'));
+  const auto bytes = withZip64End(plain);
+  ASSERT_FALSE(bytes.empty());
+  std::string error;
+  auto zip = ZipReader::openBytes(bytes, &error);
+  ASSERT_TRUE(zip) << error;
+  ASSERT_EQ(zip->entries().size(), 2u);
+  EXPECT_EQ(zip->entries()[1].name, std::string("p/nul\0", 6));
+  EXPECT_EQ(text(zip->read(0, kCap).value_or(std::vector<std::uint8_t>{})), "first");
+  EXPECT_FALSE(zip->read(1, kCap));
 }
 
 TEST_F(ZipReaderTest, ANameFromAUnicodePathFieldIsListedAndReads) {
