@@ -1,14 +1,9 @@
 #include "platform/movie/movie_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +17,7 @@
 #include "platform/movie/movie_numbers.h"
 #include "platform/movie/movie_reader.h"
 #include "platform/movie/symbol_instance.h"
+#include "platform/services/file_bytes.h"
 
 namespace frk {
 
@@ -354,46 +350,17 @@ std::string serializeMovie(const MovieFile& movie, std::string* error) {
 }
 
 bool writeMovieFile(const std::string& path, const MovieFile& movie, std::string* error) {
-  namespace fs = std::filesystem;
   std::string why;
   const std::string text = serializeMovie(movie, &why);
   if (text.empty()) return failWith(error, path + ": " + why);
-
-  const fs::path target(path);
+  const std::filesystem::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) {
-    fs::create_directories(target.parent_path(), ec);
+    std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) return failWith(error, path + ": cannot make its folder: " + ec.message());
   }
-  // Unique per process and call, so concurrent writers never share a temporary file.
-  static std::atomic<unsigned> counter{0};
-  const std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return failWith(error, path + ": cannot create a temporary file: " + std::strerror(errno));
-  auto abandon = [&](const std::string& what) {
-    const std::string reason = std::strerror(errno);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return failWith(error, path + ": " + what + ": " + reason);
-  };
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return abandon("write failed");
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return abandon("flush failed");
-  if (::close(fd) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return failWith(error, path + ": close failed: " + reason);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return failWith(error, path + ": cannot rename the temporary file into place: " + reason);
-  }
+  if (!writeFileAtomic(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &why))
+    return failWith(error, path + ": " + why);
   if (error) error->clear();
   return true;
 }
