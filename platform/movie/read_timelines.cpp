@@ -102,9 +102,7 @@ void TimelineReader::labelMember(Frame& f, const Value& v) {
 void TimelineReader::endLabel(const Frame& f) {
   pass_.need(f, LabelF::name);
   pass_.need(f, LabelF::frame);
-  const auto& label = *static_cast<const Label*>(f.target);
-  if (!owner(f).labelNames.insert(label.first).second)
-    reject(pass_.memberPlace(pass_.depth(), movie_fields::kName) + ": duplicate label " + quote(label.first));
+  uniqueName(owner(f).labelNames, static_cast<const Label*>(f.target)->first, "label");
 }
 
 void TimelineReader::sceneMember(Frame& f, const Value& v) {
@@ -118,9 +116,12 @@ void TimelineReader::sceneMember(Frame& f, const Value& v) {
 void TimelineReader::endScene(const Frame& f) {
   pass_.need(f, SceneF::name);
   pass_.need(f, SceneF::frames);
-  const auto& scene = *static_cast<const Scene*>(f.target);
-  if (!owner(f).sceneNames.insert(scene.first).second)
-    reject(pass_.memberPlace(pass_.depth(), movie_fields::kName) + ": duplicate scene " + quote(scene.first));
+  uniqueName(owner(f).sceneNames, static_cast<const Scene*>(f.target)->first, "scene");
+}
+
+void TimelineReader::uniqueName(std::set<std::string>& names, const std::string& name, const char* what) const {
+  if (!names.insert(name).second)
+    reject(pass_.memberPlace(pass_.depth(), movie_fields::kName) + ": duplicate " + what + " " + quote(name));
 }
 
 void TimelineReader::trackMember(Frame& f, const Value& v) {

@@ -52,6 +52,8 @@ class TimelineReader {
   };
 
   Scratch& owner(const Frame& f) { return scratch_[static_cast<std::size_t>(f.level)]; }
+  // A label's or scene's name, refused when its clip has one of that name already.
+  void uniqueName(std::set<std::string>& names, const std::string& name, const char* what) const;
 
   ReadPass& pass_;
   std::vector<Scratch> scratch_;  // by node level
