@@ -26,15 +26,22 @@ inline void installAllPacks(const std::filesystem::path& storage) {
   }
 }
 
-// One storage folder per test run holding all three packs.
+// One storage folder per test process holding all three packs, removed when the process ends: every
+// test runs in a process of its own, and each folder holds all three packs.
 inline const std::filesystem::path& installedStorage() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() / ("frk-packs-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(d);
-    installAllPacks(d);
-    return d;
-  }();
-  return dir;
+  struct Installed {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("frk-packs-" + std::to_string(::getpid()));
+    Installed() {
+      std::filesystem::remove_all(dir);
+      installAllPacks(dir);
+    }
+    ~Installed() {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  };
+  static const Installed installed;
+  return installed.dir;
 }
 
 // Where a pack theme's movie lies once its pack is installed.
