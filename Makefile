@@ -21,12 +21,14 @@ build: configure
 assets: build
 	cmake --build $(BUILD) --target assets -j $(JOBS)
 
-# What the window needs: the binary and the art it loads, none of the tests or benchmarks.
+# What the window needs: the binary, the art it loads and the local pack server, none of the tests or
+# benchmarks.
 app: configure
-	cmake --build $(BUILD) --target frockora assets -j $(JOBS)
+	cmake --build $(BUILD) --target frockora assets frockora-packsrv -j $(JOBS)
 
+# The app with the local pack server beside it (stopped with the app).
 run: app
-	./$(BUILD)/frockora $(ARGS)
+	@bash tools/run-with-pack-server $(BUILD) $(ARGS)
 
 test: assets
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

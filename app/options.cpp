@@ -7,7 +7,7 @@ namespace frk::app {
 
 std::string usage() {
   return "usage: frockora [--headless --script FILE] [--data-dir DIR] [--screen WxH] [--lang CODE]\n"
-         "                [--cpu ARM|x86] [--config FILE] [--movie FILE] [--window WxH]\n";
+         "                [--cpu ARM|x86] [--config FILE] [--movie FILE] [--window WxH] [--net-wait MS]\n";
 }
 
 namespace {
@@ -40,10 +40,11 @@ std::string environmentLanguage() {
     if (s == "C" || s == "POSIX") continue;
     s = s.substr(0, s.find_first_of(".@"));
     const auto sep = s.find('_');
-    if (sep == std::string::npos) return s;
-    const std::string lang = s.substr(0, sep), region = s.substr(sep + 1);
+    const std::string lang = s.substr(0, sep), region = sep == std::string::npos ? "" : s.substr(sep + 1);
     // Chinese needs its script: Taiwan and Hong Kong write Traditional.
-    if (lang == "zh") return region == "TW" || region == "HK" ? "zh-TW" : "zh-CN";
+    if (lang == "zh" && !region.empty()) return region == "TW" || region == "HK" ? "zh-TW" : "zh-CN";
+    // Norwegian locales name the written form (Bokmal, Nynorsk); the texts are Norwegian's.
+    if (lang == "nb" || lang == "nn") return "no";
     return lang;
   }
   return "en";
@@ -81,6 +82,15 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         error = "--window takes WxH, e.g. 540x960";
         return std::nullopt;
       }
+    } else if (a == "--net-wait") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      const double ms = std::strtod(v.c_str(), &end);
+      if (v.empty() || *end || !(ms >= 0 && ms <= 60000)) {
+        error = "--net-wait takes milliseconds from 0 to 60000";
+        return std::nullopt;
+      }
+      o.netWaitMs = ms;
     } else if (a == "--lang") {
       if (!value(o.lang)) return std::nullopt;
     } else if (a == "--cpu") {

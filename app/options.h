@@ -19,6 +19,8 @@ struct Options {
   std::optional<std::filesystem::path> movie;
   std::optional<std::filesystem::path> script;
   std::filesystem::path assetsDir;
+  // Headless: how long (real time) each frame waits at most for network transfers under way.
+  double netWaitMs = 5000;
   int windowWidth = 540;
   int windowHeight = 960;
 };

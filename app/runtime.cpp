@@ -30,6 +30,7 @@ std::filesystem::path inFolder(const std::filesystem::path& file) {
 Runtime::Runtime(const Options& options)
     : options_(options),
       loop_(options.headless ? TimeMode::Virtual : TimeMode::Real, 60),
+      http_(loop_),
       stage_(Stage::create(options.screenWidth, options.screenHeight)),
       traceFile_(inFolder(options.dataDir / data_folder::kTraceLog), [this] { return loop_.now(); }),
       input_(*stage_),
@@ -45,6 +46,7 @@ Runtime::Runtime(const Options& options)
       eventAnalytics_(analyticsLog_),
       pageViews_(analyticsLog_),
       adsLogLines_([this](const nlohmann::json& j) { adsLog_.record(j); }, [this] { return loop_.now(); }) {
+  loop_.setExternalWaitLimit(options.netWaitMs);
   stage_->setColor(0xFF000000);
   // Writes a kill or a crash interrupted left their temporary files behind; nothing else writes yet.
   if (const RemovedFiles removed = removeUnfinishedWrites(options.dataDir); removed.files > 0)
@@ -96,7 +98,7 @@ bool Runtime::start(std::string& error) {
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
       loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_,
-      pageViews_, ads::AdPlatform{*adNetwork_, audio_, adsLogLines_}, registry_, options_.assetsDir, [this] {
+      pageViews_, ads::AdPlatform{*adNetwork_, audio_, adsLogLines_}, http_, registry_, options_.assetsDir, [this] {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});
   shell::ShellServices* services = shellServices_.get();

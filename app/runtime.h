@@ -16,6 +16,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
+#include "platform/net/http_client.h"
 #include "platform/render/renderer.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/application.h"
@@ -65,6 +66,7 @@ class Runtime {
 
   Options options_;
   EventLoop loop_;
+  net::HttpClient http_;
   StagePtr stage_;
   TraceFile traceFile_;
   Application app_;

@@ -1,7 +1,10 @@
 #include "app/settings_schema.h"
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
+#include "packs/pack_table.h"
 #include "ads/standin_config.h"
 #include "platform/services/settings.h"
 #include "shell/promoted_apps.h"
@@ -28,6 +31,14 @@ nlohmann::json promotedApps() {
                    {shell::kPromotedLink, std::string("https://apps.frockora.example/store/") + r[1]}});
   return out;
 }
+
+// The SHA-256 of each generated pack archive (the build prints them), in pack table order: teen, kiss, bff.
+constexpr const char* kPackDigests[] = {
+    "97bfcc543b2a80c95bbb554b226d56f92a15e5e42253f6fc9149d6a4e210ed12",
+    "3d7b6d4b5307911b8135206f1334c5da1b7e278406bc7ff7dda6778747f0f88f",
+    "4333512a00f2c3caee401784b3649e81b3e5d27c4b7fd1911a403485db13c64e",
+};
+static_assert(std::size(kPackDigests) == packs::kPacks.size());
 }  // namespace
 
 void declareSettings(Settings& s) {
@@ -59,6 +70,16 @@ void declareSettings(Settings& s) {
   s.declare(k::kContestLink, "https://apps.frockora.example/store/fashion-runway");
   s.declare(k::kPopupLink, "https://apps.frockora.example/store/princess-castle");
   s.declare(k::kPromotedApps, promotedApps());
+  // Pack downloads: stand-ins under a reserved example domain; a deployment sets its own servers, and
+  // `make run` points them at the local pack server.
+  s.declare(k::kPacksProbeUrl, "https://packs.example.com/probe");
+  s.declare(k::kPacksCounterEndpoint, "https://packs.example.com");
+  for (std::size_t i = 0; i < packs::kPacks.size(); ++i) {
+    const std::string tag(packs::kPacks[i].tag);
+    s.declare(k::kPacksFallbackUrlPrefix + tag,
+              "https://packs.example.com/fallback/" + std::string(packs::kPacks[i].serverFile));
+    s.declare(k::kPacksDigestPrefix + tag, kPackDigests[i]);
+  }
   s.setCheck(k::kPromotedApps, shell::promotedAppsProblem);
   // The device this desktop build stands in for.
   s.declare("device.platform", "Android");

@@ -27,6 +27,7 @@
 #include "shell/theme_launcher.h"
 #include "theme_runtime/dressup_document.h"
 #include "tools/packinstall/pack_install.h"
+#include "tests/scratch_dir.h"
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;
@@ -58,10 +59,7 @@ double residentMb() {
 }
 
 std::filesystem::path dataDir() {
-  auto d = std::filesystem::temp_directory_path() / ("frk-bench-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(d);
-  std::filesystem::create_directories(d);
-  return d;
+  return testing::scratchDir("bench");
 }
 
 app::Options options(bool virtualTime, std::optional<std::filesystem::path> movie = std::nullopt) {

@@ -1,15 +1,17 @@
 // The archive services against the command-line tools, in the same run on the same files:
-// - SHA-256 of a 10 MB buffer against `openssl dgst -sha256` of the same bytes as a file (target ratio
-//   <= 1.1); the time to read the file first is reported beside it;
+// - SHA-256 of a 10 MB buffer, and of the second pack's generated archive, against `openssl dgst
+//   -sha256` of the same bytes as a file (target ratio <= 1.1); the time to read the file first is
+//   reported beside it;
 // - every entry of a pack-like archive (35 generated movies, deflated) read with the zip reader, in
 //   memory and also written out as files, against `unzip -o -q` of it into a fresh folder (target
-//   ratio <= 1.2).
+//   ratio <= 1.2);
+// - the app's installer on the second pack's generated archive (read, checked, unpacked into its
+//   staging folder, renamed into place) against `unzip -o -q` of it (target ratio <= 1.2). unzip does
+//   not wait for the disk; the installer flushes every movie before the rename, and that flush is
+//   reported apart (flush_ms) and left out of the ratio.
 // Both sides are wall time, measured alternately, medians over the iterations.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -20,11 +22,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_program.h"
+#include "packs/pack_installer.h"
+#include "packs/pack_table.h"
+#include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/sha256.h"
 #include "platform/services/zip_reader.h"
-
-extern char** environ;
+#include "shell/data/theme_catalogue.h"
 
 namespace {
 
@@ -36,24 +41,6 @@ double msSince(Clock::time_point t0) { return std::chrono::duration<double, std:
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// Runs a program (no shell) with its output thrown away; false when it cannot run or fails.
-bool run(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int r = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (r != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct Scratch {
@@ -85,15 +72,11 @@ bool makePackArchive(const fs::path& file) {
   return zip_close(za) == 0;
 }
 
-void BM_Sha256VsOpensslDgst(benchmark::State& state) {
-  Scratch scratch;
-  const fs::path file = scratch.dir / "ten.bin";
-  {
-    std::mt19937 rng(1);
-    std::vector<std::uint8_t> bytes(10u << 20);
-    for (auto& b : bytes) b = std::uint8_t(rng());
-    frk::writeFileAtomic(file, bytes);
-  }
+fs::path secondPackArchive() {
+  return fs::path(FRK_ASSETS_DIR) / "packs" / std::string(frk::packs::kPacks[1].serverFile);
+}
+
+void sha256VsOpensslDgst(benchmark::State& state, const fs::path& file) {
   std::vector<double> ours, withRead, theirs;
   bool oursFirst = true;
   for (auto _ : state) {
@@ -107,20 +90,39 @@ void BM_Sha256VsOpensslDgst(benchmark::State& state) {
     };
     auto reference = [&] {
       const auto t0 = Clock::now();
-      if (!run({"openssl", "dgst", "-sha256", file.string()})) state.SkipWithError("openssl dgst did not run");
+      if (!runProgram({"openssl", "dgst", "-sha256", file.string()})) state.SkipWithError("openssl dgst did not run");
       theirs.push_back(msSince(t0));
     };
     if (oursFirst) mine(), reference();
     else reference(), mine();
     oursFirst = !oursFirst;
   }
+  std::error_code ec;
+  state.counters["file_kb"] = double(fs::file_size(file, ec)) / 1024;
   state.counters["sha256_ms"] = median(ours);
   state.counters["read_sha256_ms"] = median(withRead);
   state.counters["openssl_ms"] = median(theirs);
   state.counters["ratio"] = median(ours) / median(theirs);
+  state.counters["read_ratio"] = median(withRead) / median(theirs);
   state.counters["target_ratio"] = 1.1;
 }
+
+void BM_Sha256VsOpensslDgst(benchmark::State& state) {
+  Scratch scratch;
+  const fs::path file = scratch.dir / "ten.bin";
+  {
+    std::mt19937 rng(1);
+    std::vector<std::uint8_t> bytes(10u << 20);
+    for (auto& b : bytes) b = std::uint8_t(rng());
+    frk::writeFileAtomic(file, bytes);
+  }
+  sha256VsOpensslDgst(state, file);
+}
 BENCHMARK(BM_Sha256VsOpensslDgst)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The archive a download of the second pack verifies (openssl's start-up weighs much beside 1 MB).
+void BM_Sha256OfThePackArchiveVsOpensslDgst(benchmark::State& state) { sha256VsOpensslDgst(state, secondPackArchive()); }
+BENCHMARK(BM_Sha256OfThePackArchiveVsOpensslDgst)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void BM_ZipReadAllVsUnzip(benchmark::State& state) {
   Scratch scratch;
@@ -159,7 +161,7 @@ void BM_ZipReadAllVsUnzip(benchmark::State& state) {
     auto reference = [&] {
       const fs::path out = scratch.dir / ("unzip" + std::to_string(round));
       const auto t0 = Clock::now();
-      if (!run({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
+      if (!runProgram({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
       unzip.push_back(msSince(t0));
     };
     if (round % 2 == 0) mine(false), mine(true), reference();
@@ -177,6 +179,57 @@ void BM_ZipReadAllVsUnzip(benchmark::State& state) {
   state.counters["target_ratio"] = 1.2;
 }
 BENCHMARK(BM_ZipReadAllVsUnzip)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_PackInstallVsUnzip(benchmark::State& state) {
+  namespace packs = frk::packs;
+  const packs::PackRow& pack = packs::kPacks[1];
+  const fs::path archive = secondPackArchive();
+  std::vector<std::string> ids;
+  for (int i = pack.firstIndex; i <= pack.lastIndex; ++i) ids.emplace_back(frk::catalogue::themeIds()[std::size_t(i)]);
+  Scratch scratch;
+  std::vector<double> unpack, flush, unzip;
+  int round = 0;
+  for (auto _ : state) {
+    auto mine = [&] {
+      frk::AppStorage storage(scratch.dir / ("ours" + std::to_string(round)));
+      // One step of work a frame, so that each step can be put down to unpacking or to the flush.
+      packs::PackInstaller::Limits limits;
+      limits.frameBudgetMs = 0;
+      packs::PackInstaller installer(storage, pack, ids, limits);
+      double unpacking = 0, flushing = 0;
+      auto t0 = Clock::now();
+      bool ok = installer.open(*frk::readFileBytes(archive));
+      unpacking += msSince(t0);
+      while (ok && installer.state() != packs::PackInstaller::State::Done) {
+        const bool writing = installer.state() == packs::PackInstaller::State::Writing;
+        t0 = Clock::now();
+        ok = installer.step() != packs::PackInstaller::State::Failed;
+        (writing ? unpacking : flushing) += msSince(t0);
+      }
+      if (!ok) state.SkipWithError(installer.failure().c_str());
+      unpack.push_back(unpacking);
+      flush.push_back(flushing);
+    };
+    auto reference = [&] {
+      const fs::path out = scratch.dir / ("unzip" + std::to_string(round));
+      const auto t0 = Clock::now();
+      if (!runProgram({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
+      unzip.push_back(msSince(t0));
+    };
+    if (round % 2 == 0) mine(), reference();
+    else reference(), mine();
+    ++round;
+  }
+  std::error_code ec;
+  state.counters["archive_kb"] = double(fs::file_size(archive, ec)) / 1024;
+  state.counters["unpack_ms"] = median(unpack);
+  state.counters["flush_ms"] = median(flush);
+  state.counters["install_ms"] = median(unpack) + median(flush);
+  state.counters["unzip_ms"] = median(unzip);
+  state.counters["ratio"] = median(unpack) / median(unzip);
+  state.counters["target_ratio"] = 1.2;
+}
+BENCHMARK(BM_PackInstallVsUnzip)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -20,6 +20,8 @@ const PackRow* packOf(int index) {
 
 std::string storedZipPath(const PackRow& pack) { return std::string(kStorageBase) + std::string(pack.storedZip); }
 
+std::string storedZipPartPath(const PackRow& pack) { return storedZipPath(pack) + ".part"; }
+
 std::string packFolderPath(const PackRow& pack) { return std::string(kStorageBase) + std::string(pack.folder); }
 
 std::string packMoviePath(const PackRow& pack, std::string_view themeId) {

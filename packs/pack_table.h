@@ -37,8 +37,10 @@ inline constexpr std::string_view kStorageBase = "Android/data/com.zimbrelle.pli
 // The pack that holds a catalogue index; nullptr for a built-in theme (or an index past the last pack).
 const PackRow* packOf(int index);
 
-// Relative to the app's storage: the stored archive, the pack folder, and a theme's movie in it.
+// Relative to the app's storage: the stored archive (and the name it is written under first), the pack
+// folder, and a theme's movie in it.
 std::string storedZipPath(const PackRow& pack);
+std::string storedZipPartPath(const PackRow& pack);
 std::string packFolderPath(const PackRow& pack);
 std::string packMoviePath(const PackRow& pack, std::string_view themeId);
 

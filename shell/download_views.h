@@ -1,22 +1,29 @@
 #pragma once
-// The views of a pack download: the progress bar with its caption, the download alert and the status
-// line. No download runs in this build yet; the views keep their places as the home grid and the themes
-// come and go: the bar at the top of the home while a download runs, above the grid, and out of the way
-// of a theme.
+// The views of a pack download, over the shell's placed art: the download alert with its dimming layer,
+// the progress bar with its caption, percentage and fill, and the status line. The download tells them
+// what to show; their texts follow the shell's language. They keep their places as the home grid and
+// the themes come and go: the bar at the top of the home while a download runs, above the grid, and out
+// of the way of a theme.
 
+#include <functional>
 #include <string>
 
-#include "platform/display/display_object.h"
+#include "packs/download_screen.h"
+#include "platform/display/container.h"
 #include "platform/display/screen_metrics.h"
+#include "platform/events/event_dispatcher.h"
 
 namespace frk {
 class Clip;
 class Stage;
 }  // namespace frk
+namespace frk::l10n {
+struct DownloadTexts;
+}
 
 namespace frk::shell {
 
-class DownloadViews {
+class DownloadViews : public packs::DownloadScreen {
  public:
   struct Needs {
     ScreenMetrics screen;
@@ -24,6 +31,7 @@ class DownloadViews {
     Clip& root;
     DisplayPtr pbcontainer;   // the progress bar, placed art
     DisplayPtr downAlertBox;  // the download alert, placed art
+    std::string& lang;        // the shell's language; a code without texts turns into "en" here
   };
   explicit DownloadViews(Needs needs);
 
@@ -37,15 +45,30 @@ class DownloadViews {
   void raise();
   // A theme opens: the bar hidden, the bar and the alert moved off the right edge.
   void putAside();
-  void hideProgressBar();
-  // The bar's caption.
-  void writeCaption(const std::string& text);
+  // The bar's caption in the current language.
+  void updateDownloadingTxt();
+
+  // packs::DownloadScreen
+  void openAlert(std::function<void()> yes, std::function<void()> no) override;
+  void closeAlert() override;
+  void showStatus(Status line) override;
+  void hideStatus() override;
+  void showBar() override;
+  void hideBar() override;
+  void showPercent(int percent) override;
 
   const DisplayPtr& statusLine() const { return internetStatusTF_; }
+  const DisplayPtr& shadow() const { return shadow_; }
 
  private:
+  // The texts for the current language; a code without them reads English and becomes "en".
+  const l10n::DownloadTexts& texts();
+  void updatedownAlertBoxTxt();
+
   Needs n_;
   DisplayPtr internetStatusTF_;
+  DisplayPtr shadow_;
+  ListenerId yesListener_ = 0, noListener_ = 0;
 };
 
 }  // namespace frk::shell

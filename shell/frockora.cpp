@@ -1,6 +1,8 @@
 #include "shell/frockora.h"
 
 #include "ads/ads_wrapper.h"
+#include "packs/pack_download.h"
+#include "packs/pack_installer.h"
 #include "platform/display/stage.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/movie.h"
@@ -30,6 +32,18 @@ std::optional<std::string> setting(const Settings& s, const char* key) {
   if (v.empty()) return std::nullopt;
   return v;
 }
+
+packs::DownloadSettings downloadSettings(const Settings& s) {
+  packs::DownloadSettings d;
+  d.probeUrl = s.getString(keys::kPacksProbeUrl);
+  d.counterEndpoint = s.getString(keys::kPacksCounterEndpoint);
+  for (std::size_t i = 0; i < packs::kPacks.size(); ++i) {
+    const std::string tag(packs::kPacks[i].tag);
+    d.fallbackUrl[i] = s.getString(keys::kPacksFallbackUrlPrefix + tag);
+    d.digest[i] = s.getString(keys::kPacksDigestPrefix + tag);
+  }
+  return d;
+}
 }  // namespace
 
 Frockora::Frockora(ShellServices& services, Clip& root, const MovieLibrary& library)
@@ -39,6 +53,7 @@ Frockora::Frockora(ShellServices& services, Clip& root, const MovieLibrary& libr
   makeAdsWrapper();
   measureScreen();
   makeParts();  // the pack services take the rigging's column metrics from the screen metrics
+  clearUnfinishedInstalls();
   startEventAnalytics();
   readDeviceLanguage();
   makeLanguagePickerAndCatalogue();
@@ -89,6 +104,7 @@ void Frockora::makeParts() {
   makeAnalytics();
   makePacing();
   makeDownloadViews();
+  makePackDownload();
   makeSaver();
   makePackServices();
   makeExitDialog();
@@ -97,6 +113,9 @@ void Frockora::makeParts() {
   makeGrid();
   makeLauncher();
 }
+
+// What a download that an ended run left unfinished made goes: its staging folder, its partial archive.
+void Frockora::clearUnfinishedInstalls() { packs::removeUnfinishedInstalls(sv_.storage); }
 
 void Frockora::startEventAnalytics() {
   analytics_->initEventAnalytics();
@@ -163,7 +182,18 @@ void Frockora::makePacing() { pacing_ = std::make_unique<InterstitialPacing>(sv_
 void Frockora::makeDownloadViews() {
   downloads_ = std::make_unique<DownloadViews>(DownloadViews::Needs{
       .screen = screen_, .stage = sv_.stage, .root = root_, .pbcontainer = art_.pbcontainer,
-      .downAlertBox = art_.downAlertBox});
+      .downAlertBox = art_.downAlertBox, .lang = state_._lang});
+}
+
+void Frockora::makePackDownload() {
+  download_ = std::make_unique<packs::PackDownload>(packs::PackDownload::Needs{
+      .screen = *downloads_,
+      .http = sv_.http,
+      .storage = sv_.storage,
+      .loop = sv_.loop,
+      .settings = downloadSettings(sv_.settings),
+      .themeIds = catalogue_.themeIds,
+      .unlocked = [this](const packs::PackRow& pack) { grid_->unlockPack(pack); }});
 }
 
 void Frockora::makeSaver() {
@@ -176,9 +206,9 @@ void Frockora::makePackServices() {
                                                               .storage = sv_.storage,
                                                               .stage = sv_.stage,
                                                               .input = sv_.input,
-                                                              .lang = state_._lang,
                                                               .theme = theme_,
                                                               .downloads = *downloads_,
+                                                              .download = *download_,
                                                               .pacing = *pacing_,
                                                               .saver = *saver_});
 }

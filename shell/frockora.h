@@ -5,8 +5,8 @@
 // frames, the home entry, the back key and the trips to the background.
 //
 // The parts, each over the ones listed before it: ShellAnalytics, InterstitialPacing (over the one ads
-// wrapper), DownloadViews, SnapshotSaver, PackServices, ExitDialog, MoreAppsDialog, LanguagePicker,
-// HomeGrid, ThemeLauncher.
+// wrapper), DownloadViews, the pack download (over the views), SnapshotSaver, PackServices, ExitDialog,
+// MoreAppsDialog, LanguagePicker, HomeGrid, ThemeLauncher.
 
 #include <memory>
 
@@ -27,6 +27,9 @@ class KeyEvent;
 class KeyValueStore;
 namespace ads {
 class AdsWrapper;
+}
+namespace packs {
+class PackDownload;
 }
 }  // namespace frk
 
@@ -69,6 +72,7 @@ class Frockora : public ClipLogic {
   InterstitialPacing& pacing() { return *pacing_; }
   ShellAnalytics& analytics() { return *analytics_; }
   DownloadViews& downloads() { return *downloads_; }
+  packs::PackDownload& download() { return *download_; }
   SnapshotSaver& saver() { return *saver_; }
   PackServices& packs() { return *packs_; }
   ExitDialog& exitDialog() { return *exitDialog_; }
@@ -84,6 +88,7 @@ class Frockora : public ClipLogic {
   void makeAdsWrapper();
   void measureScreen();
   void makeParts();
+  void clearUnfinishedInstalls();
   void startEventAnalytics();
   void readDeviceLanguage();
   void makeLanguagePickerAndCatalogue();
@@ -101,6 +106,7 @@ class Frockora : public ClipLogic {
   void makeAnalytics();
   void makePacing();
   void makeDownloadViews();
+  void makePackDownload();
   void makeSaver();
   void makePackServices();
   void makeExitDialog();
@@ -122,6 +128,7 @@ class Frockora : public ClipLogic {
   std::unique_ptr<ShellAnalytics> analytics_;
   std::unique_ptr<InterstitialPacing> pacing_;
   std::unique_ptr<DownloadViews> downloads_;
+  std::unique_ptr<packs::PackDownload> download_;
   std::unique_ptr<SnapshotSaver> saver_;
   std::unique_ptr<PackServices> packs_;
   std::unique_ptr<ExitDialog> exitDialog_;

@@ -49,7 +49,7 @@ void HomeGrid::leave() {
 }
 
 void HomeGrid::onAddedToStage() {
-  n_.downloads.placeProgressBar(n_.packs.isDownloading);
+  n_.downloads.placeProgressBar(n_.packs.isDownloading());
   addLayers();
   double firstThumbHeight = 0;
   const double lastRowY = addThumbnails(addLogo(), firstThumbHeight);
@@ -197,9 +197,19 @@ void HomeGrid::attachScroller() {
 void HomeGrid::unlock(const DisplayPtr& thumbnail, int index) {
   if (auto it = tapListeners_.find(index); it != tapListeners_.end()) thumbnail->removeEventListener(ev::kClick, it->second);
   thumbnail->setAlpha(1);
+  // The pack's border stays until the next build; its lock and download badges no longer hold.
+  if (auto* holder = dynamic_cast<Container*>(thumbnail.get()))
+    if (auto border = holder->child<Container>(packBorderFor(index)))
+      if (auto badges = border->childByName(names::kBorderBadges)) badges->setVisible(false);
   tapListeners_[index] = thumbnail->addEventListener(ev::kClick, [this, index](Event&) {
     if (n_.openTheme) n_.openTheme(index);
   });
+}
+
+void HomeGrid::unlockPack(const packs::PackRow& pack) {
+  if (!content_) return;
+  for (int i = pack.firstIndex; i <= pack.lastIndex && std::size_t(i) < n_.catalogue.size(); ++i)
+    if (DisplayPtr thumb = content_->childByName(n_.catalogue.themeIds[std::size_t(i)])) unlock(thumb, i);
 }
 
 void HomeGrid::addBorder(const DisplayPtr& thumbnail, int index) {

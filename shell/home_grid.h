@@ -67,8 +67,11 @@ class HomeGrid {
   // A theme opens: the scroll position is kept for the next build, then the grid goes away.
   void leave();
   Point scrollPosition() const;
-  // The unlocked handler of a thumbnail, by index (for a pack installed while the grid is shown).
+  // The unlocked handler of a thumbnail, by index.
   void unlock(const DisplayPtr& thumbnail, int index);
+  // A pack was installed: its thumbnails in the last grid built open their themes, at full opacity; their
+  // borders stay until the next build.
+  void unlockPack(const packs::PackRow& pack);
 
   const ContainerPtr& container() const { return container_; }
   const ContainerPtr& content() const { return content_; }

@@ -142,7 +142,7 @@ void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
     BitmapDataPtr bitmap = readPromotedIcon(folder, file, why);
     return [this, alive, slot, generation, bitmap, file, why] {
       if (alive.expired()) return;
-      if (!bitmap) trace("more apps: icon " + printablePath(file) + " could not be loaded: " + why);
+      if (!bitmap) trace("more apps: icon " + quotedForTrace(file) + " could not be loaded: " + why);
       iconArrived(slot, generation, bitmap);
     };
   });

@@ -2,12 +2,11 @@
 
 #include <utility>
 
+#include "packs/pack_download.h"
 #include "packs/rigging_dispatch.h"
-#include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "shell/catalogue.h"
 #include "shell/current_theme.h"
-#include "shell/data/download_texts.h"
 #include "shell/download_views.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/snapshot_saver.h"
@@ -24,12 +23,11 @@ bool PackServices::packInstalled(int index) const {
   return n_.storage.isDirectory(std::string(kPackRoot) + folder);
 }
 
-void PackServices::showAlertBox(int index) {
-  if (isDownloading) return;
-  trace("packs: theme " + std::to_string(index) + " is in a pack that is not installed; downloads are not available");
-}
+bool PackServices::isDownloading() const { return n_.download.isDownloading(); }
 
-void PackServices::updateDownloadingTxt() { n_.downloads.writeCaption(std::string(l10n::downloadingText(n_.lang))); }
+void PackServices::showAlertBox(int index) { n_.download.showAlertBox(index); }
+
+void PackServices::updateDownloadingTxt() { n_.downloads.updateDownloadingTxt(); }
 
 void PackServices::setupTheme() {
   endRigging();

@@ -1,8 +1,7 @@
 #pragma once
 // What the home grid and the launch need of the theme packs: whether a pack is installed (its folder
-// exists in the app's storage), the download flag, the locked thumbnail's tap, the progress caption and
-// the rigging of art-only pack themes. The download itself is not part of this build yet: a tap on a
-// locked thumbnail is logged.
+// exists in the app's storage), the download flag, the locked thumbnail's tap (the download's alert),
+// the progress caption and the rigging of art-only pack themes.
 
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@ class AppStorage;
 class InputManager;
 class Stage;
 namespace packs {
+class PackDownload;
 class RiggingSession;
 }
 }  // namespace frk
@@ -33,17 +33,17 @@ class PackServices {
     AppStorage& storage;
     Stage& stage;
     InputManager& input;
-    const std::string& lang;     // the shell's language, for the caption
     const CurrentTheme& theme;   // the pack movie to rig
     DownloadViews& downloads;    // the caption's bar
+    packs::PackDownload& download;
     InterstitialPacing& pacing;  // the rigging's interstitial attempt
     SnapshotSaver& saver;        // the PNG save behind a rigged movie's own save button
   };
   explicit PackServices(Needs needs);
   ~PackServices();
 
-  bool isDownloading = false;
-  int downloadIndex = -1;
+  // A confirmed download has not finished.
+  bool isDownloading() const;
 
   // The pack folder of a catalogue index exists (built-in indices are always "installed").
   bool packInstalled(int index) const;

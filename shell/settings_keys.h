@@ -13,4 +13,9 @@ inline constexpr const char* kMakeupLink = "promo.makeupLink";
 inline constexpr const char* kContestLink = "promo.contestLink";
 inline constexpr const char* kPopupLink = "promo.popupLink";
 inline constexpr const char* kPromotedApps = "promo.apps";
+inline constexpr const char* kPacksProbeUrl = "packs.probeUrl";
+inline constexpr const char* kPacksCounterEndpoint = "packs.counterEndpoint";
+// One key per pack: the prefix followed by the pack's tag ("packs.digest.kiss").
+inline constexpr const char* kPacksFallbackUrlPrefix = "packs.fallbackUrl.";
+inline constexpr const char* kPacksDigestPrefix = "packs.digest.";
 }  // namespace frk::shell::keys

@@ -29,6 +29,11 @@ inline constexpr const char* kNoButton = "btndialogno";
 inline constexpr const char* kYesButton = "btndialogyes";
 inline constexpr const char* kExitNoLabel = "No";           // the label fields of the exit buttons
 inline constexpr const char* kExitYesLabel = "Yes";
+inline constexpr const char* kAlertNoLabel = "NO";          // the label fields of the download alert's
+inline constexpr const char* kAlertYesLabel = "YES";
+inline constexpr const char* kPercentText = "pb_text";      // the progress bar's percentage, fill and frame
+inline constexpr const char* kBarFill = "pb_bar";
+inline constexpr const char* kBarFrame = "pb_holder";
 inline constexpr const char* kAppName1 = "appName1";        // the more-apps dialog's two title blocks
 inline constexpr const char* kAppName2 = "appName2";
 inline constexpr const char* kStartButton = "start";        // in each title block
@@ -41,6 +46,7 @@ inline constexpr const char* kKidPopup = "kidPopup";
 inline constexpr const char* kCancelButton = "cancelbtn";
 inline constexpr const char* kSavingSpinner = "Saving";     // in the saving popup
 inline constexpr const char* kSpinnerDots = "sq4q";
+inline constexpr const char* kBorderBadges = "badges";     // a pack border's lock and download badges
 
 // The more-apps dialog's icon slot `slot`: "img0", "img1"...
 inline std::string appSlot(int slot) { return "img" + std::to_string(slot); }

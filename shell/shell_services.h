@@ -21,6 +21,9 @@ class Settings;
 class EventAnalytics;
 class PageViewAnalytics;
 class LogicRegistry;
+namespace net {
+class HttpClient;
+}
 }  // namespace frk
 
 namespace frk::shell {
@@ -40,6 +43,7 @@ struct ShellServices {
   EventAnalytics& eventAnalytics;
   PageViewAnalytics& pageViews;
   ads::AdPlatform ads;  // what the one ads wrapper is given
+  net::HttpClient& http;  // the pack downloads
   const LogicRegistry& logic;  // binds the theme movies the shell loads
   std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/
   // Uniform in [0, 1): the platform's random generator (seeded in headless runs).

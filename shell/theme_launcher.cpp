@@ -55,7 +55,7 @@ void ThemeLauncher::removeAllFromMain() {
 
 void ThemeLauncher::AddGame() {
   const auto& theme = n_.theme;
-  n_.downloads.hideProgressBar();
+  n_.downloads.hideBar();
   if (n_.loadingImg) n_.loadingImg->setVisible(true);
   if (myLoader_) myLoader_->unload();
   myLoader_ = std::make_unique<MovieLoader>(n_.logic);
@@ -92,7 +92,7 @@ void ThemeLauncher::onProgress() {
   const auto& loading = n_.loadingImg;
   if (!loading) return;
   loading->setVisible(true);
-  n_.downloads.hideProgressBar();
+  n_.downloads.hideBar();
   n_.screen.scalingwidth(*loading, 0.2);
   loading->setPosition(n_.screen.width / 2, n_.screen.height / 2);
 }

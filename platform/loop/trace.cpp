@@ -29,6 +29,12 @@ void trace(std::string_view line) {
   sink()(line);
 }
 
+std::string quotedForTrace(std::string_view text) {
+  std::string s = "\"";
+  for (char c : text) s += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
+  return s + '"';
+}
+
 TraceSink setTraceSink(TraceSink s) {
   std::lock_guard lock(g_mutex);
   TraceSink old = std::move(sink());

@@ -14,7 +14,7 @@ namespace frk {
 namespace {
 
 bool reject(std::string_view rel, const std::string& why) {
-  trace("storage: refused path " + printablePath(rel) + ": " + why);
+  trace("storage: refused path " + quotedForTrace(rel) + ": " + why);
   return false;
 }
 
@@ -53,23 +53,56 @@ std::optional<std::vector<std::uint8_t>> AppStorage::readBytes(std::string_view 
   if (!p) return std::nullopt;
   std::string error;
   auto bytes = readFileBytes(*p, kMaxReadBytes, &error);
-  if (!bytes) trace("storage: cannot read " + printablePath(rel) + ": " + error);
+  if (!bytes) trace("storage: cannot read " + quotedForTrace(rel) + ": " + error);
   return bytes;
 }
 
 bool AppStorage::writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes) {
+  return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileAtomic(p, bytes, error); });
+}
+
+bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> bytes) {
+  return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileNew(p, bytes, error); });
+}
+
+bool AppStorage::writeWith(std::string_view rel,
+                           const std::function<bool(const fs::path&, std::string* error)>& write) {
   auto p = resolve(rel);
   if (!p) return false;
   if (*p == root_) return reject(rel, "names the storage folder itself");
   std::error_code ec;
   fs::create_directories(p->parent_path(), ec);
   if (ec) {
-    trace("storage: cannot make the folder for " + printablePath(rel) + ": " + ec.message());
+    trace("storage: cannot make the folder for " + quotedForTrace(rel) + ": " + ec.message());
     return false;
   }
   std::string error;
-  if (!writeFileAtomic(*p, bytes, &error)) {
-    trace("storage: cannot write " + printablePath(rel) + ": " + error);
+  if (!write(*p, &error)) {
+    trace("storage: cannot write " + quotedForTrace(rel) + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+bool AppStorage::sync(std::string_view rel) {
+  auto p = resolve(rel);
+  if (!p) return false;
+  std::string error;
+  if (!syncFile(*p, &error)) {
+    trace("storage: cannot flush " + quotedForTrace(rel) + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+bool AppStorage::rename(std::string_view from, std::string_view to) {
+  auto a = resolve(from), b = resolve(to);
+  if (!a || !b) return false;
+  if (*a == root_ || *b == root_) return reject(*a == root_ ? from : to, "names the storage folder itself");
+  std::error_code ec;
+  fs::rename(*a, *b, ec);
+  if (ec) {
+    trace("storage: cannot rename " + quotedForTrace(from) + " to " + quotedForTrace(to) + ": " + ec.message());
     return false;
   }
   return true;
@@ -82,7 +115,7 @@ bool AppStorage::remove(std::string_view rel) {
   std::error_code ec;
   fs::remove_all(*p, ec);
   if (ec) {
-    trace("storage: cannot remove " + printablePath(rel) + ": " + ec.message());
+    trace("storage: cannot remove " + quotedForTrace(rel) + ": " + ec.message());
     return false;
   }
   return true;
@@ -94,7 +127,7 @@ bool AppStorage::makeDirs(std::string_view rel) {
   std::error_code ec;
   fs::create_directories(*p, ec);
   if (ec || !fs::is_directory(*p, ec)) {
-    trace("storage: cannot make folder " + printablePath(rel) + (ec ? ": " + ec.message() : ": a file is in the way"));
+    trace("storage: cannot make folder " + quotedForTrace(rel) + (ec ? ": " + ec.message() : ": a file is in the way"));
     return false;
   }
   return true;
@@ -111,7 +144,7 @@ std::optional<std::vector<std::string>> AppStorage::list(std::string_view rel) c
     names.push_back(std::move(name));
   }
   if (ec) {
-    trace("storage: cannot list " + printablePath(rel) + ": " + ec.message());
+    trace("storage: cannot list " + quotedForTrace(rel) + ": " + ec.message());
     return std::nullopt;
   }
   std::sort(names.begin(), names.end());

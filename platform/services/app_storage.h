@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -30,6 +31,13 @@ class AppStorage {
   std::optional<std::vector<std::uint8_t>> readBytes(std::string_view rel) const;
   // Atomic replace; makes the parent folders.
   bool writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes);
+  // Creates a file that must not exist yet (making its folders), not waiting for the disk; see sync().
+  bool writeNew(std::string_view rel, std::span<const std::uint8_t> bytes);
+  // Waits until a file's or a folder's content is on disk.
+  bool sync(std::string_view rel);
+  // Moves a file or a folder to a new name inside the storage, in one step; a folder may take the place
+  // of an empty one.
+  bool rename(std::string_view from, std::string_view to);
   // Removes a file or a whole folder; removing what is not there succeeds. The root itself stays.
   bool remove(std::string_view rel);
   bool makeDirs(std::string_view rel);
@@ -37,6 +45,10 @@ class AppStorage {
   std::optional<std::vector<std::string>> list(std::string_view rel) const;
 
  private:
+  // The file's folders made, then `write` on its absolute path; failures leave a trace line.
+  bool writeWith(std::string_view rel,
+                 const std::function<bool(const std::filesystem::path&, std::string* error)>& write);
+
   std::filesystem::path root_;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/services/confined_path.h"
 
+#include "platform/loop/trace.h"
+
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -12,12 +14,6 @@ std::optional<fs::path> refuse(std::string* why, const std::string& reason) {
   return std::nullopt;
 }
 }  // namespace
-
-std::string printablePath(std::string_view text) {
-  std::string s;
-  for (char c : text) s += (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) ? '?' : c;
-  return '"' + s + '"';
-}
 
 bool isInsideFolder(const fs::path& p, const fs::path& root) {
   auto r = root.begin(), q = p.begin();

@@ -18,7 +18,4 @@ std::optional<std::filesystem::path> confinedPath(const std::filesystem::path& r
 // Whether `p` is `root` or lies below it, comparing whole components.
 bool isInsideFolder(const std::filesystem::path& p, const std::filesystem::path& root);
 
-// `text` with control bytes shown as '?', quoted: safe in a trace line whatever it holds.
-std::string printablePath(std::string_view text);
-
 }  // namespace frk

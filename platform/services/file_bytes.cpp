@@ -53,6 +53,16 @@ bool writeAll(int fd, const std::uint8_t* p, std::size_t n) {
   return true;
 }
 
+// Writes all of `bytes`; under a test fault for `file`, half of them, and fails as a full disk would.
+bool writeAllOf(int fd, const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+  if (faultFor(file)) {
+    writeAll(fd, bytes.data(), bytes.size() / 2);
+    errno = ENOSPC;
+    return false;
+  }
+  return writeAll(fd, bytes.data(), bytes.size());
+}
+
 // Makes the rename itself durable; a failure here does not undo the write, so it is not reported.
 void syncFolder(const std::filesystem::path& dir) {
   Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
@@ -119,12 +129,7 @@ bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uin
     return fail(error, std::move(why));
   };
 
-  if (faultFor(file)) {
-    writeAll(f.fd, bytes.data(), bytes.size() / 2);
-    errno = ENOSPC;
-    return abandon(errnoText("cannot write"));
-  }
-  if (!writeAll(f.fd, bytes.data(), bytes.size())) return abandon(errnoText("cannot write"));
+  if (!writeAllOf(f.fd, file, bytes)) return abandon(errnoText("cannot write"));
   // mkstemp makes 0600; stored files are ordinary user files.
   ::fchmod(f.fd, 0644);
   if (::fsync(f.fd) != 0) return abandon(errnoText("cannot flush"));
@@ -147,6 +152,31 @@ bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uin
     return fail(error, errnoText("cannot replace"));
   }
   syncFolder(dir);
+  return true;
+}
+
+bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error) {
+  Fd f{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644)};
+  if (f.fd < 0) return fail(error, errnoText(errno == EEXIST ? "already exists" : "cannot create"));
+  auto abandon = [&](std::string why) {
+    ::close(f.release());
+    ::unlink(file.c_str());
+    return fail(error, std::move(why));
+  };
+  if (!writeAllOf(f.fd, file, bytes)) return abandon(errnoText("cannot write"));
+  if (::close(f.release()) != 0) {
+    const int saved = errno;
+    ::unlink(file.c_str());
+    errno = saved;
+    return fail(error, errnoText("cannot close"));
+  }
+  return true;
+}
+
+bool syncFile(const std::filesystem::path& path, std::string* error) {
+  Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0) return fail(error, errnoText("cannot open"));
+  if (::fsync(f.fd) != 0) return fail(error, errnoText("cannot flush"));
   return true;
 }
 

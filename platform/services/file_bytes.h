@@ -36,6 +36,14 @@ enum class Replace { Allow, Never };
 bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                      std::string* error = nullptr, Replace replace = Replace::Allow);
 
+// Creates `file` (it must not exist yet) and writes `bytes` into it, without waiting for the disk: for
+// files that are only put in place later as a whole folder, after syncFile() on each. On failure no
+// file is left behind.
+bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+
+// Waits until a file's (or a folder's) content is on disk.
+bool syncFile(const std::filesystem::path& path, std::string* error = nullptr);
+
 // Whether a file name is one of the temporary files writeFileAtomic makes (".<name>.tmp-XXXXXX").
 bool isUnfinishedWrite(std::string_view fileName);
 

@@ -106,7 +106,7 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std:
   if (index >= entries_.size())
     return failWith<Bytes>(error, what_ + ": no entry " + std::to_string(index), std::nullopt);
   const ZipEntry& e = entries_[index];
-  const std::string who = what_ + ": entry \"" + e.name + "\"";
+  const std::string who = what_ + ": entry " + quotedForTrace(e.name);
   if (e.directory) return failWith<Bytes>(error, who + " is a folder", std::nullopt);
   if (e.symlink) return failWith<Bytes>(error, who + " is a symbolic link", std::nullopt);
   if (e.size > maxBytes)

@@ -14,17 +14,11 @@
 
 #include "app/headless_driver.h"
 #include "app/runtime.h"
+#include "tests/scratch_dir.h"
 
 namespace frk::app_test {
 
-inline std::filesystem::path freshDir(const std::string& tag) {
-  static int n = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("frk-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+inline std::filesystem::path freshDir(const std::string& tag) { return testing::scratchDir(tag); }
 
 inline std::string readText(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -1,6 +1,9 @@
 // The headless driver on the generated test movie, end to end.
 #include "tests/app/driver_rig.h"
 
+#include <cstdlib>
+
+#include "app/options.h"
 #include "app/script.h"
 #include "platform/services/png_codec.h"
 
@@ -92,4 +95,30 @@ TEST(Driver, RunsAreDeterministic) {
   ASSERT_EQ(a.exitCode, 0);
   ASSERT_EQ(b.exitCode, 0);
   EXPECT_EQ(readText(a.dir / "d.json"), readText(b.dir / "d.json"));
+}
+
+// Without --lang the language comes from the locale of the environment, in the codes the texts use.
+TEST(Options, TheEnvironmentsLocaleGivesTheLanguageCode) {
+  struct Case {
+    const char* lang;
+    const char* code;
+  };
+  const char* saved[] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
+  const std::string kept[] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "", saved[2] ? saved[2] : ""};
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_MESSAGES");
+  for (const Case& c : {Case{"fr_FR.UTF-8", "fr"}, Case{"ja_JP.UTF-8", "ja"}, Case{"zh_TW.UTF-8", "zh-TW"},
+                        Case{"zh_HK", "zh-TW"}, Case{"zh_CN.UTF-8", "zh-CN"}, Case{"nb_NO.UTF-8", "no"},
+                        Case{"nn_NO", "no"}, Case{"de", "de"}, Case{"C", "en"}, Case{"POSIX", "en"}}) {
+    ::setenv("LANG", c.lang, 1);
+    EXPECT_EQ(app::environmentLanguage(), c.code) << c.lang;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const char* var = i == 0 ? "LC_ALL" : i == 1 ? "LC_MESSAGES" : "LANG";
+    if (saved[i]) {
+      ::setenv(var, kept[i].c_str(), 1);
+    } else {
+      ::unsetenv(var);
+    }
+  }
 }

@@ -11,6 +11,7 @@
 
 #include "packs/pack_table.h"
 #include "tools/packinstall/pack_install.h"
+#include "tests/scratch_dir.h"
 
 namespace frk::packs_test {
 
@@ -29,19 +30,12 @@ inline void installAllPacks(const std::filesystem::path& storage) {
 // One storage folder per test process holding all three packs, removed when the process ends: every
 // test runs in a process of its own, and each folder holds all three packs.
 inline const std::filesystem::path& installedStorage() {
-  struct Installed {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("frk-packs-" + std::to_string(::getpid()));
-    Installed() {
-      std::filesystem::remove_all(dir);
-      installAllPacks(dir);
-    }
-    ~Installed() {
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
-    }
-  };
-  static const Installed installed;
-  return installed.dir;
+  static const std::filesystem::path dir = [] {
+    auto d = testing::scratchDir("packs");
+    installAllPacks(d);
+    return d;
+  }();
+  return dir;
 }
 
 // Where a pack theme's movie lies once its pack is installed.

@@ -14,6 +14,7 @@
 #include "shell/data/theme_catalogue.h"
 #include "tests/packs/installed_packs.h"
 #include "tests/packs/pack_rig.h"
+#include "tests/scratch_dir.h"
 
 using namespace frk;
 using namespace frk::packs;
@@ -28,13 +29,7 @@ std::string readAll(const fs::path& p) {
   return s.str();
 }
 
-fs::path freshDir(const std::string& tag) {
-  static int n = 0;
-  auto d = fs::temp_directory_path() / ("frk-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
+fs::path freshDir(const std::string& tag) { return frk::testing::scratchDir(tag); }
 
 struct EntryInfo {
   std::string name;

@@ -140,6 +140,10 @@ TEST(PromoPopup, OfferedUntilFollowedAndTheAnswerSurvivesARestart) {
     EXPECT_GE(rig.count(rig.ads(), "call", "showBannerAd"), 1);
     ASSERT_EQ(x(rig, "adcover"), 540);
     EXPECT_TRUE(rig.find("adcover")->visible());
+    // A tap beside the card, over a thumbnail of the grid, reaches nothing while the pop-up is up.
+    rig.run("tap 150 1720\nwait 400\n");
+    EXPECT_TRUE(rig.shell().state().homeScene);
+    EXPECT_TRUE(rig.find("adcover")->visible());
     rig.run("tapname cancelbtn\n");  // nothing stored: offered again after back, No and start
     EXPECT_FALSE(rig.find("adcover")->visible());
     rig.run("back\ntapname btndialogno\ntapname start\nwait 50\n");

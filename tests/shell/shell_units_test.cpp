@@ -219,6 +219,24 @@ TEST(DownloadTexts, ByLanguageWithEnglishFallback) {
     EXPECT_EQ(downloadingText(code), text) << code;
 }
 
+TEST(DownloadTexts, EveryLanguageHasAllSevenAndTheMainlandReadsSimplifiedChinese) {
+  auto fields = [](const DownloadTexts& t) {
+    return std::vector<std::string_view>{t.question, t.no, t.yes, t.caption, t.checking, t.noNetwork, t.failed};
+  };
+  const auto english = fields(downloadTexts("en"));
+  for (std::string_view code : languageCodes()) {
+    const auto own = fields(downloadTexts(code));
+    for (std::size_t i = 0; i < own.size(); ++i) EXPECT_FALSE(own[i].empty()) << code << " " << i;
+    // A translation of its own: the question is never the English one.
+    if (code != "en") {
+      EXPECT_NE(own[0], english[0]) << code;
+    }
+  }
+  EXPECT_EQ(fields(downloadTexts("zh-CN")), fields(downloadTexts("zh")));
+  EXPECT_EQ(fields(downloadTexts("el")), english);
+  EXPECT_EQ(downloadTexts("en").failed, "The download failed. Please try again.");
+}
+
 TEST(LanguagePicker, TheHeaderThenEveryOfferedLanguageInItsPlace) {
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& r : languageRows()) rows.emplace_back(r->label, r->data);

@@ -133,7 +133,7 @@ TEST_F(ShellMovie, ReferencePointsSitWhereTheShellPlacesThem) {
       {"containerMoreAppCover", Origin::Centre, 1200, 2100},
       {"containerMoreApp", Origin::Centre, 1080, 1900},
       {"containerMoreApp1", Origin::TopCentre, 1000, 670},
-      {"adcover", Origin::Centre, 1000, 1300},
+      {"adcover", Origin::Centre, 1080, 1920},  // its dimming sheet covers the screen
       {"loadingImg", Origin::Centre, 220, 220},
       {"saving", Origin::Centre, 1080, 1920, true},
       {"DressupLogoNew", Origin::TopLeft, 970, 300, true},

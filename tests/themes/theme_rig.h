@@ -16,6 +16,7 @@
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_row.h"
+#include "tests/scratch_dir.h"
 
 namespace frk::theme_test {
 
@@ -117,9 +118,7 @@ class ThemeRig {
 
  private:
   std::filesystem::path galleryDir() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("frk-theme-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(dir_);
+    dir_ = testing::scratchDir("theme");
     return dir_;
   }
 

@@ -224,6 +224,10 @@ ClipPtr makeExitDialog() {
 ClipPtr makePromoPopup() {
   constexpr double W = 880, H = 1200, pic = 800;
   auto pop = clip(names::kPromoPopup);
+  // A dimming sheet the size of the screen: while the pop-up is offered, taps beside it reach nothing.
+  auto sheet = shape("sheet");
+  sheet->fill(0x8C301838).rect(-540, -960, 1080, 1920);
+  pop->addChild(sheet);
   auto kid = clip(names::kKidPopup);
   kid->setTouchChildren(false);
   auto face = shape("card");

@@ -182,13 +182,13 @@ ClipPtr makeProgressBar() {
   caption->setPosition(barX, 14);
   bar->addChild(caption);
 
-  auto percent = art::makeText("pb_text", "0%", 34, kWhite, 200, TextAlign::Right, false, true);
+  auto percent = art::makeText(names::kPercentText, "0%", 34, kWhite, 200, TextAlign::Right, false, true);
   percent->setPosition(W - barX - 200, 14);
   bar->addChild(percent);
 
   // The fill grows from its left edge, so the shell can stretch it by its horizontal scale.
   auto fill = Clip::create(1);
-  fill->setName("pb_bar");
+  fill->setName(names::kBarFill);
   auto fs = shape("fill");
   art::painted(*fs, Path().roundRect(0, 0, barW, barH, barH / 2),
                Paint::linear(0, 0, barW, 0, {{0.0, 0xFFFF6FA8}, {0.5, 0xFFFFC93C}, {1.0, 0xFF3FD6A0}}));
@@ -198,7 +198,7 @@ ClipPtr makeProgressBar() {
   bar->addChild(fill);
 
   auto holder = Clip::create(1);
-  holder->setName("pb_holder");
+  holder->setName(names::kBarFrame);
   auto hs = shape("frame");
   art::stroke(*hs, Path().roundRect(0, 0, barW, barH, barH / 2), kWhite, 5);
   holder->addChild(hs);
@@ -219,7 +219,7 @@ ClipPtr makeDownloadAlert() {
   auto question = wrappedText(names::kDownloadTxt, "Do you want to continue downloading?", 42, pal::kInk, W - 100, 3, true);
   question->setPosition(50, 90);
   box->addChild(question);
-  ButtonPair pair{"NO", "YES", {}, {}, 260, 112, 90, 160};
+  ButtonPair pair{names::kAlertNoLabel, names::kAlertYesLabel, {}, {}, 260, 112, 90, 160};
   pair.no.fill = pal::kCoral;
   pair.yes.fill = pal::kMint;
   addNoYesButtons(*box, W, H, pair);

@@ -94,7 +94,7 @@ ClipPtr makePackBorder(int pack) {
   art::stroke(*frame, Path().roundRect(band, band, S - 2 * band, S - 2 * band, R - band), withAlpha(kWhite, 0.8), 3);
   border->addChild(frame);
 
-  auto badges = shape("badges");
+  auto badges = shape(names::kBorderBadges);
   auto badge = [&](double x, double y, double r, art::IconKind icon, Argb fill) {
     art::painted(*badges, Path().circle(x, y, r), art::glow(fill, x - r * 0.3, y - r * 0.3, r));
     art::stroke(*badges, Path().circle(x, y, r), kWhite, 5);

@@ -14,7 +14,7 @@ struct PackCast {
   std::vector<std::string_view> themeIds;
 };
 
-// The pack themes by cast, in catalogue order within each.
+// The pack themes by cast, in catalogue order within each. The weddings dress the bride alone.
 const std::vector<PackCast>& packCasts() {
   static const std::vector<PackCast> kPackCasts = {
       {Cast::Girl,
@@ -23,12 +23,11 @@ const std::vector<PackCast>& packCasts() {
         "qx2FortunetellerView", "qx2NurseView", "qx2PolicegirlView", "qx2SecretaryView", "qx2StewardessView",
         "qx2WaitressView", "qx1PartyGirl", "qx1OfficeGirl", "qx1CollegeGirl", "qx1PunkGirl", "qx1WeddingGirl",
         "QuillabeeXmas", "QuillabeeMermaid", "QuillabeeQueen", "QuillabeeParty", "QuillabeeSwim", "BeautifulBride",
-        "FairyWedding"}},
+        "FairyWedding", "BeachWedding", "StoneWedding", "IndianWadding", "ChineseWedding"}},
       {Cast::KissingCouple,
        {"SuperheroKiss", "DoctorNurseKiss", "WarriorKiss", "CleopatraKiss", "BenchAnimeKissing", "WeddingAnimeKissing",
         "StudentAnimeKissing2", "MetadorKiss", "PilotKiss", "OfficeKiss", "Halloween", "InHisArms", "WeddingKiss"}},
       {Cast::BestFriends, {"WinterBff", "SelfieBff", "ParkBff", "RetroBff", "BridesmaidBff"}},
-      {Cast::Couple, {"BeachWedding", "StoneWedding", "IndianWadding", "ChineseWedding"}},
   };
   return kPackCasts;
 }

@@ -1,13 +1,13 @@
 #include "tools/packinstall/pack_install.h"
 
-#include <zip.h>
-
-#include <fstream>
-#include <memory>
-#include <system_error>
 #include <vector>
 
+#include "packs/pack_installer.h"
 #include "packs/pack_table.h"
+#include "platform/services/app_storage.h"
+#include "platform/services/file_bytes.h"
+#include "platform/services/zip_reader.h"
+#include "shell/data/theme_catalogue.h"
 
 namespace frk::packinstall {
 
@@ -23,53 +23,38 @@ bool staysInside(const std::string& name) {
     if (part == "..") return false;
   return true;
 }
+
+// The pack whose folder the archive's first entry lies in.
+const packs::PackRow* packOfEntries(const ZipReader& zip) {
+  if (zip.entries().empty()) return nullptr;
+  const std::string first = zip.entries().front().name;
+  for (const auto& pack : packs::kPacks)
+    if (first.starts_with(std::string(pack.folder) + "/")) return &pack;
+  return nullptr;
+}
 }  // namespace
 
 bool installArchive(const fs::path& archive, const fs::path& storage, std::string& why) {
-  int err = 0;
-  std::unique_ptr<zip_t, void (*)(zip_t*)> za(zip_open(archive.c_str(), ZIP_RDONLY, &err), &zip_discard);
-  if (!za) {
-    why = "cannot open " + archive.string() + " (libzip error " + std::to_string(err) + ")";
-    return false;
-  }
-  const fs::path base = storage / std::string(packs::kStorageBase);
-  const zip_int64_t count = zip_get_num_entries(za.get(), 0);
-  std::vector<std::string> names;
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const char* raw = zip_get_name(za.get(), zip_uint64_t(i), 0);
-    names.emplace_back(raw ? raw : "");
-    if (!staysInside(names.back())) {
-      why = archive.string() + ": the entry \"" + names.back() + "\" would land outside the pack storage";
-      return false;
-    }
-  }
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const std::string& name = names[std::size_t(i)];
-    const fs::path target = base / fs::path(name).lexically_normal();
-    std::error_code ec;
-    if (name.back() == '/') {
-      fs::create_directories(target, ec);
-      if (ec) {
-        why = "cannot make " + target.string() + ": " + ec.message();
-        return false;
-      }
-      continue;
-    }
-    fs::create_directories(target.parent_path(), ec);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> in(zip_fopen_index(za.get(), zip_uint64_t(i), 0), &zip_fclose);
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (ec || !in || !out) {
-      why = "cannot unpack \"" + name + "\" to " + target.string();
-      return false;
-    }
-    std::vector<char> buf(1 << 16);
-    zip_int64_t n = 0;
-    while ((n = zip_fread(in.get(), buf.data(), buf.size())) > 0) out.write(buf.data(), std::streamsize(n));
-    if (n < 0 || !out.flush()) {
-      why = "cannot unpack \"" + name + "\": " + zip_file_strerror(in.get());
-      return false;
-    }
-  }
+  std::string error;
+  auto bytes = readFileBytes(archive, kMaxReadBytes, &error);
+  auto zip = bytes ? ZipReader::openBytes(*bytes, &error) : nullptr;
+  if (!zip) return why = "cannot open " + archive.string() + ": " + error, false;
+  for (const ZipEntry& e : zip->entries())
+    if (!staysInside(e.name))
+      return why = archive.string() + ": the entry \"" + e.name + "\" would land outside the pack storage", false;
+  const packs::PackRow* pack = packOfEntries(*zip);
+  if (!pack) return why = archive.string() + ": not a pack archive", false;
+
+  std::vector<std::string> ids;
+  for (int i = pack->firstIndex; i <= pack->lastIndex; ++i) ids.emplace_back(catalogue::themeIds()[std::size_t(i)]);
+  AppStorage store(storage);
+  packs::PackInstaller::Limits limits;
+  limits.frameBudgetMs = 1e9;
+  packs::PackInstaller installer(store, *pack, std::move(ids), limits);
+  auto state = installer.open(std::move(*bytes)) ? installer.step() : installer.state();
+  while (state == packs::PackInstaller::State::Writing || state == packs::PackInstaller::State::Flushing)
+    state = installer.step();
+  if (state != packs::PackInstaller::State::Done) return why = archive.string() + ": " + installer.failure(), false;
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Puts a pack in place the way a finished download leaves it: the pack archive unpacked into the app
-// storage's pack folder. For tests and headless runs; the app's own download and installation are not
-// this. Every entry must stay inside the storage base: an archive with an absolute name or one that
-// climbs out with ".." is refused before anything is written.
+// Puts a pack in place the way a finished download leaves it, for tests and headless runs: the pack
+// archive unpacked by the app's own installer into the app storage's pack folder. Stricter than the
+// app: an archive with an entry whose name is absolute or climbs out with ".." is refused before
+// anything is written.
 
 #include <filesystem>
 #include <string>

@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "shell/settings_keys.h"
+
 namespace frk::packsrv {
 
 namespace {
@@ -22,9 +24,11 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 
 bool served(const std::string& name) {
-  return std::any_of(std::begin(kServedArchives), std::end(kServedArchives),
-                     [&](const char* n) { return name == n; });
+  return std::any_of(packs::kPacks.begin(), packs::kPacks.end(),
+                     [&](const packs::PackRow& p) { return name == p.serverFile; });
 }
+
+std::string baseOf(int port) { return "http://" + std::string(kHost) + ":" + std::to_string(port); }
 
 std::shared_ptr<std::string> readArchive(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -42,14 +46,14 @@ class Routes {
     svr.Get(kCounterHitPath, [this](const httplib::Request& q, httplib::Response& r) {
       answer(q, r, 200, "counted", "text/plain");
     });
-    const std::string counter = nlohmann::json{{"counter", "http://127.0.0.1:" + std::to_string(port) + "/packs/"}}.dump();
+    const std::string counter = nlohmann::json{{packs::kCounterField, baseOf(port) + kPacksPath}}.dump();
     svr.Get(kCounterDocumentPath, [this, counter](const httplib::Request& q, httplib::Response& r) {
       if (o_.fault == Fault::CounterNotJson)
         answer(q, r, 200, "<html><body>counter</body></html>", "text/html");
       else
         answer(q, r, 200, counter, "application/json");
     });
-    for (const char* prefix : {"/packs/", "/fallback/"})
+    for (const char* prefix : {kPacksPath, kFallbackPath})
       svr.Get(std::string(prefix) + "([^/]+)",
               [this](const httplib::Request& q, httplib::Response& r) { archive(q, r, q.matches[1].str()); });
     svr.Get(".*", [this](const httplib::Request& q, httplib::Response& r) { answer(q, r, 404, "not found", "text/plain"); });
@@ -135,6 +139,15 @@ bool holdPortRefusing(int port, const std::function<void(int)>& ready, std::stri
 }
 
 }  // namespace
+
+std::string appSettingsFor(int port) {
+  namespace k = shell::keys;
+  nlohmann::json settings = {{k::kPacksProbeUrl, baseOf(port) + kProbePath}, {k::kPacksCounterEndpoint, baseOf(port)}};
+  for (const auto& pack : packs::kPacks)
+    settings[k::kPacksFallbackUrlPrefix + std::string(pack.tag)] =
+        baseOf(port) + kFallbackPath + std::string(pack.serverFile);
+  return settings.dump(2) + "\n";
+}
 
 std::optional<Fault> parseFault(std::string_view name) {
   static const std::pair<std::string_view, Fault> kNames[] = {

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "packs/download_settings.h"
+#include "packs/pack_table.h"
+
 namespace frk::packsrv {
 
 enum class Fault { Good, Digest, Truncated, NotFound, Slow, CounterNotJson, Down };
@@ -16,11 +19,12 @@ enum class Fault { Good, Digest, Truncated, NotFound, Slow, CounterNotJson, Down
 std::optional<Fault> parseFault(std::string_view name);
 
 inline constexpr const char* kProbePath = "/probe";
-inline constexpr const char* kCounterHitPath = "/frockora/download_counter.php";
-inline constexpr const char* kCounterDocumentPath = "/frockora/download_count.json";
-// The only file names ever served from the archive folder, under "/packs/" and "/fallback/".
-inline constexpr const char* kServedArchives[] = {"rivizurezav_z1_v1.zip", "velvoria_z2_v1.zip",
-                                                  "zazurododozerova_z3_v1.zip"};
+using packs::kCounterDocumentPath;
+using packs::kCounterHitPath;
+// The only file names ever served from the archive folder, under "/packs/" and "/fallback/": the
+// server file names of the pack table.
+inline constexpr const char* kPacksPath = "/packs/";
+inline constexpr const char* kFallbackPath = "/fallback/";
 // How long the slow mode takes to send one archive, and in how many pieces.
 inline constexpr int kSlowTotalMs = 2000;
 inline constexpr int kSlowPieces = 40;
@@ -37,5 +41,9 @@ struct ServerOptions {
 // without listening, so every connection is refused), then serves until the process ends. Returns false
 // with the reason when the port cannot be had.
 bool serve(const ServerOptions& options, const std::function<void(int port)>& ready, std::string& error);
+
+// A settings file for the app (JSON) that points its pack downloads at a server on `port`: the probe,
+// the counter endpoint and each pack's fallback URL.
+std::string appSettingsFor(int port);
 
 }  // namespace frk::packsrv

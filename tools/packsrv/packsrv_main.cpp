@@ -1,8 +1,9 @@
 // frockora-packsrv: serves the pack archives of --root on 127.0.0.1 for the app's pack download.
-//   frockora-packsrv --root DIR [--port PORT] [--fault MODE] [--log FILE]
+//   frockora-packsrv --root DIR [--port PORT] [--fault MODE] [--log FILE] [--app-settings FILE]
 // The first line on stdout is "listening on http://127.0.0.1:PORT"; then one line per request
-// (method, path, status) goes to --log, or to stdout without it. SIGINT or SIGTERM ends it at once,
-// between two log lines.
+// (method, path, status) goes to --log, or to stdout without it. --app-settings writes, before that
+// first line, a settings file that points the app's pack downloads at this server. SIGINT or SIGTERM
+// ends it at once, between two log lines.
 #include <signal.h>
 
 #include <cstdlib>
@@ -17,7 +18,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: frockora-packsrv --root DIR [--port PORT] [--fault MODE] [--log FILE]\n"
+    "usage: frockora-packsrv --root DIR [--port PORT] [--fault MODE] [--log FILE] [--app-settings FILE]\n"
     "  MODE: good (default), digest, truncated, 404, slow, counter-not-json, down\n";
 
 int usage(const std::string& why) {
@@ -30,7 +31,7 @@ int usage(const std::string& why) {
 int main(int argc, char** argv) {
   using namespace frk::packsrv;
   ServerOptions options;
-  std::string logFile;
+  std::string logFile, settingsFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help") {
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
       options.fault = *fault;
     } else if (arg == "--log") {
       logFile = value;
+    } else if (arg == "--app-settings") {
+      settingsFile = value;
     } else {
       return usage("unknown option " + arg);
     }
@@ -85,7 +88,15 @@ int main(int argc, char** argv) {
   }).detach();
 
   std::string error;
-  if (!serve(options, [](int port) { std::cout << "listening on http://127.0.0.1:" << port << std::endl; }, error)) {
+  auto ready = [&settingsFile](int port) {
+    if (!settingsFile.empty()) {
+      std::ofstream out(settingsFile, std::ios::trunc);
+      out << appSettingsFor(port);
+      if (!out.flush()) std::cerr << "frockora-packsrv: cannot write " << settingsFile << "\n";
+    }
+    std::cout << "listening on http://127.0.0.1:" << port << std::endl;
+  };
+  if (!serve(options, ready, error)) {
     std::cerr << "frockora-packsrv: " << error << "\n";
     return 1;
   }

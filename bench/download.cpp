@@ -1,0 +1,116 @@
+// A whole download and installation of the second pack from the local pack server, in the app on its
+// real-time loop as the window runs it (each step sleeps until the next frame is due, and every frame is
+// drawn): from YES to the pack's thumbnails unlocked. Reported beside the time curl takes to copy the
+// same archive over loopback, with the slowest frame of the download and unpacking against its 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+#include "app/runtime.h"
+#include "bench/run_program.h"
+#include "bench/thread_cpu.h"
+#include "packs/pack_download.h"
+#include "packs/pack_table.h"
+#include "platform/display/bitmap_data.h"
+#include "shell/frockora.h"
+#include "tests/net/pack_server_process.h"
+#include "tests/scratch_dir.h"
+
+using namespace frk;
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+namespace {
+
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+fs::path scratch(const std::string& tag) {
+  return frk::testing::scratchDir("bench-download-" + tag);
+}
+
+}  // namespace
+
+static void BM_DownloadAndInstallSecondPackVsCurl(benchmark::State& state) {
+  const packs::PackRow& pack = packs::kPacks[1];
+  const fs::path work = scratch("server");
+  const fs::path settings = work / "app-settings.json";
+  test::PackServerProcess server(fs::path(FRK_ASSETS_DIR) / "packs", "good", 0, work / "server.log",
+                                 {"--app-settings", settings.string()});
+  if (!server.ok()) return state.SkipWithError("the local pack server did not start");
+  const std::string url = server.base() + "/packs/" + std::string(pack.serverFile);
+
+  std::vector<double> ours, curl, slowestFrame, slowestFrameCpu;
+  std::size_t frames = 0;
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    app::Options o;
+    o.dataDir = scratch("app" + std::to_string(round++));
+    o.assetsDir = FRK_ASSETS_DIR;
+    o.lang = "en";
+    o.config = settings;
+    app::Runtime rt(o);
+    std::string error;
+    if (!rt.start(error)) return state.SkipWithError(error.c_str());
+    auto& shell = *dynamic_cast<shell::Frockora*>(rt.movie()->root()->logic());
+    BitmapData pixels(1080, 1920, false, 0xFF000000);
+    // Half a second of frames first, as the player looks at the grid before tapping.
+    for (const auto w0 = Clock::now(); msSince(w0) < 500;) {
+      const double waitMs = rt.loop().runDue();
+      rt.renderer().renderStage(rt.stage(), pixels, 1.0);
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::clamp(waitMs, 1.0, 100.0)));
+    }
+    state.ResumeTiming();
+
+    const auto t0 = Clock::now();
+    shell.download().showAlertBox(pack.firstIndex);
+    shell.download().yesBtnClicked();
+    double slowest = 0, slowestCpu = 0;
+    while (shell.download().isDownloading() && msSince(t0) < 30000) {
+      const std::uint64_t before = rt.loop().frameCount();
+      const auto s0 = Clock::now();
+      const double c0 = threadCpuMs();
+      const double waitMs = rt.loop().runDue();
+      if (rt.loop().frameCount() != before) {
+        rt.renderer().renderStage(rt.stage(), pixels, 1.0);
+        slowest = std::max(slowest, msSince(s0));
+        slowestCpu = std::max(slowestCpu, threadCpuMs() - c0);
+        ++frames;
+      }
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::clamp(waitMs, 1.0, 100.0)));
+    }
+    ours.push_back(msSince(t0));
+    if (shell.download().isDownloading() || !shell.download().done())
+      return state.SkipWithError("the pack did not install");
+    slowestFrame.push_back(slowest);
+    slowestFrameCpu.push_back(slowestCpu);
+
+    const auto c0 = Clock::now();
+    if (!runProgram({"curl", "-s", "-f", "-o", "/dev/null", url})) state.SkipWithError("curl did not run");
+    curl.push_back(msSince(c0));
+    state.PauseTiming();
+    fs::remove_all(o.dataDir);
+    state.ResumeTiming();
+  }
+  fs::remove_all(work);
+  state.counters["download_install_ms"] = median(ours);
+  state.counters["curl_ms"] = median(curl);
+  state.counters["ratio"] = median(ours) / median(curl);
+  state.counters["slowest_frame_ms"] = *std::max_element(slowestFrame.begin(), slowestFrame.end());
+  state.counters["slowest_frame_cpu_ms"] = *std::max_element(slowestFrameCpu.begin(), slowestFrameCpu.end());
+  state.counters["target_frame_ms"] = 20;
+  state.counters["frames"] = double(frames) / double(ours.size());
+}
+BENCHMARK(BM_DownloadAndInstallSecondPackVsCurl)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,62 @@
+#include "packs/counter_request.h"
+
+#include <nlohmann/json.hpp>
+
+#include "packs/download_settings.h"
+#include "platform/loop/trace.h"
+#include "platform/net/http_url.h"
+
+namespace frk::packs {
+
+namespace {
+// The answers are a word and a one-field document: anything near this size is not the counter.
+net::HttpLimits counterLimits(const net::HttpLimits& defaults) {
+  net::HttpLimits l = defaults;
+  l.maxBodyBytes = 64 * 1024;
+  l.totalTimeoutMs = 20000;
+  return l;
+}
+}  // namespace
+
+std::optional<std::string> archiveUrlFromCounter(std::string_view document, const std::string& serverFile,
+                                                 std::string* why) {
+  auto no = [why](const char* reason) -> std::optional<std::string> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  const nlohmann::json doc = nlohmann::json::parse(document, nullptr, false);
+  if (doc.is_discarded()) return no("the count document is not JSON");
+  if (!doc.is_object()) return no("the count document is not a JSON object");
+  const auto field = doc.find(kCounterField);
+  if (field == doc.end() || !field->is_string()) return no("the count document has no text \"counter\"");
+  std::string url = field->get<std::string>() + serverFile;
+  if (!net::isHttpUrl(url)) return no("the count document's \"counter\" does not make an http or https URL");
+  return url;
+}
+
+CounterRequest::CounterRequest(net::HttpClient& client, std::string endpoint, std::string serverFile, Done done)
+    : client_(client), endpoint_(std::move(endpoint)), serverFile_(std::move(serverFile)), done_(std::move(done)) {
+  request_ = client_.get(counterUrl(endpoint_, kCounterHitPath), [this](net::HttpResult r) { hitAnswered(r); },
+                         counterLimits(client_.defaults()));
+}
+
+void CounterRequest::hitAnswered(const net::HttpResult& r) {
+  if (!r.ok()) return finish(std::nullopt);
+  request_ = client_.get(counterUrl(endpoint_, kCounterDocumentPath),
+                         [this](net::HttpResult d) { documentAnswered(d); }, counterLimits(client_.defaults()));
+}
+
+void CounterRequest::documentAnswered(const net::HttpResult& r) {
+  if (!r.ok()) return finish(std::nullopt);
+  std::string why;
+  auto url = archiveUrlFromCounter(r.text(), serverFile_, &why);
+  if (!url) trace("packs: " + why);
+  finish(std::move(url));
+}
+
+void CounterRequest::finish(std::optional<std::string> url) {
+  // Last: the caller may destroy this request from its handler.
+  if (auto fn = done_) fn(std::move(url));
+}
+
+}  // namespace frk::packs

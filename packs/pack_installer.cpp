@@ -1,0 +1,126 @@
+#include "packs/pack_installer.h"
+
+#include <chrono>
+
+#include "packs/pack_entries.h"
+#include "platform/loop/trace.h"
+#include "platform/movie/movie_file.h"
+#include "platform/services/app_storage.h"
+#include "platform/services/zip_reader.h"
+
+namespace frk::packs {
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+}  // namespace
+
+std::string stagingFolderPath(const PackRow& pack) { return packFolderPath(pack) + ".staging"; }
+
+void removeUnfinishedInstalls(AppStorage& storage) {
+  for (const PackRow& pack : kPacks)
+    for (const std::string& leftover : {stagingFolderPath(pack), storedZipPartPath(pack)}) {
+      if (!storage.exists(leftover)) continue;
+      trace("packs: removing " + leftover + ", left by a download that did not finish");
+      storage.remove(leftover);
+    }
+}
+
+PackInstaller::PackInstaller(AppStorage& storage, const PackRow& pack, std::vector<std::string> themeIds,
+                             Limits limits)
+    : storage_(storage), pack_(pack), themeIds_(std::move(themeIds)), limits_(limits),
+      staging_(stagingFolderPath(pack)) {}
+
+PackInstaller::~PackInstaller() {
+  if (state_ == State::Writing || state_ == State::Flushing) storage_.remove(staging_);
+}
+
+std::size_t PackInstaller::entryCount() const { return zip_ ? zip_->entries().size() : 0; }
+
+bool PackInstaller::open(std::vector<std::uint8_t> archive) {
+  std::string error;
+  zip_ = ZipReader::openBytes(std::move(archive), &error);
+  if (!zip_) return fail("the archive does not open: " + error), false;
+  std::uint64_t declared = 0;
+  for (const ZipEntry& e : zip_->entries()) {
+    if (!entryInPack(e, pack_)) continue;
+    if (e.size > limits_.entryBytes) continue;  // passed over when its turn comes
+    declared += e.size;
+    if (declared > limits_.packBytes)
+      return fail("its movies declare more than " + std::to_string(limits_.packBytes) + " bytes"), false;
+  }
+  // A staging folder of an earlier attempt is never mixed into this one.
+  if (!storage_.remove(staging_) || !storage_.makeDirs(staging_))
+    return fail("cannot make the staging folder " + staging_), false;
+  state_ = State::Writing;
+  return true;
+}
+
+PackInstaller::State PackInstaller::step() {
+  const auto t0 = std::chrono::steady_clock::now();
+  bool worked = false;
+  auto more = [&] { return !worked || msSince(t0) < limits_.frameBudgetMs; };
+  for (int n = 0; state_ == State::Writing && n < limits_.entriesPerFrame && more(); ++n) {
+    if (numFiles_ == zip_->entries().size()) break;
+    writeEntry(numFiles_++);
+    worked = true;
+  }
+  if (state_ == State::Writing && numFiles_ == zip_->entries().size()) checkComplete();
+  while (state_ == State::Flushing && more()) {
+    flushOne();
+    worked = true;
+  }
+  return state_;
+}
+
+void PackInstaller::writeEntry(std::size_t index) {
+  const ZipEntry& e = zip_->entries()[index];
+  std::string why;
+  const auto path = entryInPack(e, pack_, &why);
+  if (path && writtenSet_.count(*path)) why = "a second entry of that name";
+  std::optional<std::vector<std::uint8_t>> bytes;
+  if (path && why.empty()) bytes = zip_->read(index, limits_.entryBytes, &why);
+  if (!bytes) {
+    trace("packs: " + std::string(pack_.serverFile) + ": passed over " + quotedForTrace(e.name) + ": " + why);
+    return;
+  }
+  if (!storage_.writeNew(staging_ + "/" + *path, *bytes)) return fail("cannot write " + quotedForTrace(*path));
+  written_.push_back(*path);
+  writtenSet_.insert(*path);
+}
+
+void PackInstaller::checkComplete() {
+  for (const std::string& id : themeIds_)
+    if (!writtenSet_.count(id + kMovieExtension))
+      return fail("the archive holds no movie of the theme \"" + id + "\" that could be unpacked");
+  state_ = State::Flushing;
+}
+
+void PackInstaller::flushOne() {
+  if (flushed_ < written_.size()) {
+    const std::string& file = written_[flushed_];
+    if (!storage_.sync(staging_ + "/" + file)) return fail("cannot flush " + quotedForTrace(file));
+    ++flushed_;
+    return;
+  }
+  const std::string folder = packFolderPath(pack_);
+  if (!storage_.sync(staging_) || !storage_.rename(staging_, folder))
+    return fail("cannot put " + folder + " in place");
+  // The rename itself on disk; the pack is complete either way.
+  storage_.sync(std::string(kStorageBase));
+  zip_.reset();
+  state_ = State::Done;
+  trace("packs: " + folder + " is in place with " + std::to_string(written_.size()) + " movies");
+}
+
+void PackInstaller::fail(std::string why) {
+  failure_ = std::move(why);
+  state_ = State::Failed;
+  zip_.reset();
+  storage_.remove(staging_);
+}
+
+}  // namespace frk::packs
