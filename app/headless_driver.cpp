@@ -24,12 +24,15 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
+HeadlessDriver::HeadlessDriver(Runtime& runtime)
+    : rt_(runtime), feed_(runtime.input(), runtime.application(), runtime.loop()) {}
+
 void HeadlessDriver::frame() { rt_.loop().advance(rt_.loop().frameInterval()); }
 
 void HeadlessDriver::tap(double x, double y) {
-  rt_.input().pointerDown(0, {x, y});
+  feed_.fingerDown(0, {x, y});
   rt_.loop().advance(kTapMs);
-  rt_.input().pointerUp(0, {x, y});
+  feed_.fingerUp(0, {x, y});
 }
 
 std::optional<std::filesystem::path> HeadlessDriver::outputPath(const std::string& file, std::string& why) const {
@@ -67,7 +70,6 @@ bool HeadlessDriver::writeDump(const std::string& file, std::string& why) {
 
 bool HeadlessDriver::execute(const ScriptLine& line) {
   auto& loop = rt_.loop();
-  auto& input = rt_.input();
   return std::visit(
       Overloaded{
           [&](const Wait& c) {
@@ -98,41 +100,40 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
           [&](const Drag& c) {
             const double step = loop.frameInterval();
             const int steps = std::max(1, static_cast<int>(std::ceil(c.ms / step)));
-            input.pointerDown(0, {c.x1, c.y1});
+            feed_.fingerDown(0, {c.x1, c.y1});
             for (int i = 1; i <= steps; ++i) {
               loop.advance(c.ms / steps);
               const double t = double(i) / steps;
-              input.pointerMove(0, {c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t});
+              feed_.fingerMove(0, {c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t});
             }
-            input.pointerUp(0, {c.x2, c.y2});
+            feed_.fingerUp(0, {c.x2, c.y2});
             return true;
           },
           [&](const Pinch& c) {
             // Two fingers either side of the centre, spreading (or closing) in equal steps of scale.
             double span = kPinchSpan;
-            input.pointerDown(1, {c.x - span / 2, c.y});
-            input.pointerDown(2, {c.x + span / 2, c.y});
+            feed_.fingerDown(1, {c.x - span / 2, c.y});
+            feed_.fingerDown(2, {c.x + span / 2, c.y});
             for (int i = 1; i <= kPinchSteps; ++i) {
               span = kPinchSpan * std::pow(c.factor, double(i) / kPinchSteps);
-              input.pointerMove(1, {c.x - span / 2, c.y});
-              input.pointerMove(2, {c.x + span / 2, c.y});
+              feed_.fingerMove(1, {c.x - span / 2, c.y});
+              feed_.fingerMove(2, {c.x + span / 2, c.y});
               frame();
             }
-            input.pointerUp(2, {c.x + span / 2, c.y});
-            input.pointerUp(1, {c.x - span / 2, c.y});
+            feed_.fingerUp(2, {c.x + span / 2, c.y});
+            feed_.fingerUp(1, {c.x - span / 2, c.y});
             return true;
           },
           [&](const Back&) {
-            // Unless a listener prevents it, the back key leaves the app.
-            if (!rt_.application().pressBack()) loop.requestQuit(0);
+            feed_.backKey();
             return true;
           },
           [&](const Deactivate&) {
-            rt_.application().deactivate();
+            feed_.toBackground();
             return true;
           },
           [&](const Activate&) {
-            rt_.application().activate();
+            feed_.toForeground();
             return true;
           },
           [&](const DismissAd&) {
@@ -154,7 +155,7 @@ bool HeadlessDriver::execute(const ScriptLine& line) {
             return false;
           },
           [&](const Quit&) {
-            loop.requestQuit(0);
+            feed_.quit();
             return true;
           },
       },

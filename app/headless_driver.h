@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/backend/app_feed.h"
+
 namespace frk::app {
 
 class Runtime;
@@ -21,7 +23,7 @@ class HeadlessDriver {
   // A script file past this is refused rather than read.
   static constexpr std::size_t kMaxScriptBytes = std::size_t(16) << 20;
 
-  explicit HeadlessDriver(Runtime& runtime) : rt_(runtime) {}
+  explicit HeadlessDriver(Runtime& runtime);
   // Runs the script file; returns the process exit code.
   int run(const std::string& scriptPath);
   // Runs script text (what a file holds); returns the exit code a run would end with: 0 when the script
@@ -38,6 +40,7 @@ class HeadlessDriver {
   void frame();
 
   Runtime& rt_;
+  AppFeed feed_;  // what the script's fingers, keys and lifecycle mean to the app
 };
 
 }  // namespace frk::app

@@ -6,6 +6,7 @@
 #include "app/headless_driver.h"
 #include "app/options.h"
 #include "app/runtime.h"
+#include "platform/backend/app_feed.h"
 #include "platform/backend/sdl_window.h"
 
 namespace {
@@ -47,8 +48,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->headless) return frk::app::HeadlessDriver(runtime).run(options->script->string());
-  frk::SdlWindow window(runtime.stage(), runtime.input(), runtime.application(), runtime.loop(), runtime.renderer(),
-                        options->windowWidth, options->windowHeight, "Frockora");
+  frk::AppFeed feed(runtime.input(), runtime.application(), runtime.loop());
+  frk::SdlWindow window(runtime.stage(), feed, runtime.loop(), runtime.renderer(), options->windowWidth,
+                        options->windowHeight, "Frockora");
   if (!window.ok()) {
     std::cerr << "frockora: cannot open a window (is a display available? try --headless)\n";
     return 1;

@@ -1,6 +1,5 @@
 #pragma once
-// The generated test movie ("movies/test.fmv"): a small dress-up scene that the shared dress-up runtime
-// plays, so the platform can be tried and tested end to end on its own.
+// Binds the generated test movie (themes/test_movie.h) to the shared dress-up runtime.
 
 #include "theme_runtime/theme_host.h"
 
@@ -8,13 +7,8 @@ namespace frk {
 class LogicRegistry;
 }
 
-namespace frk::theme {
-struct ThemeRow;
-}
-
 namespace frk::app {
 
-const theme::ThemeRow& testMovieRow();
 void registerTestMovieLogic(LogicRegistry& registry, theme::ThemeHost host);
 
 }  // namespace frk::app

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -131,13 +132,13 @@ static void BM_HomeGridFrameWhileScrolling(benchmark::State& state) {
 }
 BENCHMARK(BM_HomeGridFrameWhileScrolling)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-static void BM_OpenThemeToFirstDrawnFrame(benchmark::State& state) {
-  app::Runtime rt(options(true));
-  std::string error;
-  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+// Each round opens the theme from the grid, runs frames until it shows and draws it, then goes home
+// untimed; `shown` tells whether the round reached the theme.
+static void openToFirstDrawnFrame(benchmark::State& state, app::Runtime& rt, std::string_view themeId,
+                                  const std::function<bool(shell::Frockora&)>& shown, const char* failure) {
   auto& shell = shellOf(rt);
   const auto& ids = shell.catalogue().themeIds;
-  const int index = int(std::find(ids.begin(), ids.end(), kTheme) - ids.begin());
+  const int index = int(std::find(ids.begin(), ids.end(), themeId) - ids.begin());
   Frame f;
   std::vector<double> times;
   for (auto _ : state) {
@@ -146,13 +147,21 @@ static void BM_OpenThemeToFirstDrawnFrame(benchmark::State& state) {
     for (int i = 0; i < 100 && !shell.launcher().themeShown(); ++i) rt.loop().advance(rt.loop().frameInterval());
     f.draw(rt);
     times.push_back(ms(Clock::now() - t0));
-    if (!shell.launcher().themeShown()) return state.SkipWithError("the theme did not open");
+    if (!shown(shell)) return state.SkipWithError(failure);
     state.PauseTiming();
     shell.launcher().backToMain();
     rt.loop().advance(100);
     state.ResumeTiming();
   }
   report(state, "median", median(times), 50);
+}
+
+static void BM_OpenThemeToFirstDrawnFrame(benchmark::State& state) {
+  app::Runtime rt(options(true));
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  openToFirstDrawnFrame(state, rt, kTheme, [](shell::Frockora& s) { return s.launcher().themeShown(); },
+                        "the theme did not open");
 }
 BENCHMARK(BM_OpenThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -168,24 +177,8 @@ static void BM_OpenPackThemeToFirstDrawnFrame(benchmark::State& state) {
   app::Runtime rt(o);
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
-  auto& shell = shellOf(rt);
-  const auto& ids = shell.catalogue().themeIds;
-  const int index = int(std::find(ids.begin(), ids.end(), kPackTheme) - ids.begin());
-  Frame f;
-  std::vector<double> times;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    shell.launcher().gotoGame(index);
-    for (int i = 0; i < 100 && !shell.launcher().themeShown(); ++i) rt.loop().advance(rt.loop().frameInterval());
-    f.draw(rt);
-    times.push_back(ms(Clock::now() - t0));
-    if (!shell.packs().rigging()) return state.SkipWithError("the pack theme was not rigged");
-    state.PauseTiming();
-    shell.launcher().backToMain();
-    rt.loop().advance(100);
-    state.ResumeTiming();
-  }
-  report(state, "median", median(times), 50);
+  openToFirstDrawnFrame(state, rt, kPackTheme, [](shell::Frockora& s) { return s.packs().rigging() != nullptr; },
+                        "the pack theme was not rigged");
 }
 BENCHMARK(BM_OpenPackThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 

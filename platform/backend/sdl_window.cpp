@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/app_feed.h"
 #include "platform/backend/video_driver.h"
 #include "platform/backend/wheel_notches.h"
 #include "platform/display/redraw_gate.h"
 #include "platform/display/stage.h"
-#include "platform/input/input_manager.h"
 #include "platform/loop/event_loop.h"
 #include "platform/loop/trace.h"
 #include "platform/render/renderer.h"
-#include "platform/services/application.h"
 
 namespace frk {
 
@@ -26,8 +25,7 @@ constexpr double kWheelPinchEndMs = 250;         // a wheel pinch ends this long
 
 struct SdlWindow::Impl {
   Stage& stage;
-  InputManager& input;
-  Application& app;
+  AppFeed& feed;
   EventLoop& loop;
   Renderer& renderer;
   SDL_Window* window = nullptr;
@@ -37,15 +35,12 @@ struct SdlWindow::Impl {
   cairo_surface_t* surface = nullptr;
   RedrawGate gate;
   Uint32 wakeEvent = 0;
-  bool mouseDown = false;
   bool rightPinch = false;
   Point rightStart{}, rightLast{};
   bool wheelPinch = false;
-  Point wheelCentre{};  // of the wheel pinch under way
   EventLoop::TaskId wheelPinchEnd = 0;
 
-  Impl(Stage& s, InputManager& i, Application& a, EventLoop& l, Renderer& r)
-      : stage(s), input(i), app(a), loop(l), renderer(r) {}
+  Impl(Stage& s, AppFeed& f, EventLoop& l, Renderer& r) : stage(s), feed(f), loop(l), renderer(r) {}
 
   ~Impl() {
     loop.setWakeup(nullptr);
@@ -114,18 +109,17 @@ struct SdlWindow::Impl {
   void endWheelPinch(Point centre) {
     if (!wheelPinch) return;
     wheelPinch = false;
-    input.pinch(GesturePhase::Ended, 1.0, centre);
+    feed.pinch(GesturePhase::Ended, 1.0, centre);
   }
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
       case SDL_QUIT:
-        loop.requestQuit(0);
+        feed.quit();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
-          mouseDown = true;
-          input.pointerDown(0, toStage(e.button.x, e.button.y));
+          feed.fingerDown(0, toStage(e.button.x, e.button.y));
         } else if (e.button.button == SDL_BUTTON_RIGHT) {
           rightPinch = false;
           rightStart = rightLast = toStage(e.button.x, e.button.y);
@@ -133,25 +127,24 @@ struct SdlWindow::Impl {
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.state & SDL_BUTTON_LMASK) {
-          input.pointerMove(0, toStage(e.motion.x, e.motion.y));
+          feed.fingerMove(0, toStage(e.motion.x, e.motion.y));
         } else if (e.motion.state & SDL_BUTTON_RMASK) {
           // Up spreads, down closes; the pinch is centred where the drag began.
           const Point p = toStage(e.motion.x, e.motion.y);
           const double factor = std::pow(2.0, (rightLast.y - p.y) / kPinchPixelsPerDoubling);
           rightLast = p;
           if (factor != 1.0) {
-            input.pinch(rightPinch ? GesturePhase::Changed : GesturePhase::Began, factor, rightStart);
+            feed.pinch(rightPinch ? GesturePhase::Changed : GesturePhase::Began, factor, rightStart);
             rightPinch = true;
           }
         }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-          mouseDown = false;
-          input.pointerUp(0, toStage(e.button.x, e.button.y));
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          feed.fingerUp(0, toStage(e.button.x, e.button.y));
         } else if (e.button.button == SDL_BUTTON_RIGHT && rightPinch) {
           rightPinch = false;
-          input.pinch(GesturePhase::Ended, 1.0, rightStart);
+          feed.pinch(GesturePhase::Ended, 1.0, rightStart);
         }
         break;
       case SDL_MOUSEWHEEL: {
@@ -160,49 +153,40 @@ struct SdlWindow::Impl {
         const Point p = toStage(mx, my);
         const double notches = wheelNotches(e.wheel.y, e.wheel.preciseY);
         if (SDL_GetModState() & KMOD_CTRL) {
-          input.pinch(wheelPinch ? GesturePhase::Changed : GesturePhase::Began, std::pow(kWheelPinchStep, notches), p);
+          feed.pinch(wheelPinch ? GesturePhase::Changed : GesturePhase::Began, std::pow(kWheelPinchStep, notches), p);
           wheelPinch = true;
-          wheelCentre = p;
           if (wheelPinchEnd) loop.clear(wheelPinchEnd);
           wheelPinchEnd = loop.setTimeout(kWheelPinchEndMs, [this, p] {
             wheelPinchEnd = 0;
             endWheelPinch(p);
           });
         } else {
-          input.wheel(p, notches);
+          feed.wheel(p, notches);
         }
         break;
       }
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK) {
-          // Unless the app takes it, the back key leaves the app, as on the phone.
-          if (!app.pressBack()) loop.requestQuit(0);
-        }
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK)
+          feed.backKey();
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (mouseDown) {
-              mouseDown = false;
-              input.cancelAll();
-            }
-            // A pinch under way ends where it stands; the button's release may never reach us.
-            if (rightPinch) {
-              rightPinch = false;
-              input.pinch(GesturePhase::Ended, 1.0, rightStart);
-            }
+            // What is held ends here: the button's release or the wheel's next notch may never reach us.
+            rightPinch = wheelPinch = false;
             if (wheelPinchEnd) {
               loop.clear(wheelPinchEnd);
               wheelPinchEnd = 0;
             }
-            endWheelPinch(wheelCentre);
-            if (app.active()) app.deactivate();
+            feed.letGo();
+            // Minimising takes the focus as well: the app hears the first of the two.
+            if (!feed.inBackground()) feed.toBackground();
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!app.active()) app.activate();
+            if (feed.inBackground()) feed.toForeground();
             break;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -232,9 +216,9 @@ bool SdlWindow::openDisplay(std::string& why) {
   return true;
 }
 
-SdlWindow::SdlWindow(Stage& stage, InputManager& input, Application& app, EventLoop& loop, Renderer& renderer,
-                     int width, int height, const char* title)
-    : impl_(std::make_unique<Impl>(stage, input, app, loop, renderer)) {
+SdlWindow::SdlWindow(Stage& stage, AppFeed& feed, EventLoop& loop, Renderer& renderer, int width, int height,
+                     const char* title)
+    : impl_(std::make_unique<Impl>(stage, feed, loop, renderer)) {
   if (std::string why; !openDisplay(why)) {
     trace("window: " + why);
     return;

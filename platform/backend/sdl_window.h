@@ -13,15 +13,15 @@
 namespace frk {
 
 class Stage;
-class InputManager;
-class Application;
+class AppFeed;
 class EventLoop;
 class Renderer;
 
 class SdlWindow {
  public:
-  SdlWindow(Stage& stage, InputManager& input, Application& app, EventLoop& loop, Renderer& renderer, int width,
-            int height, const char* title);
+  // What the mouse, the keys and the window's state mean to the app goes through `feed`.
+  SdlWindow(Stage& stage, AppFeed& feed, EventLoop& loop, Renderer& renderer, int width, int height,
+            const char* title);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

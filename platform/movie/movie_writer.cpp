@@ -1,14 +1,9 @@
 #include "platform/movie/movie_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -17,16 +12,19 @@
 #include "platform/display/text_field.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/json_text.h"
+#include "platform/movie/movie_fields.h"
 #include "platform/movie/movie_format.h"
 #include "platform/movie/movie_numbers.h"
 #include "platform/movie/movie_reader.h"
 #include "platform/movie/symbol_instance.h"
+#include "platform/services/file_bytes.h"
 
 namespace frk {
 
 namespace {
 
 namespace mf = movie_format;
+namespace fd = movie_fields;
 using P = NumberPrecision;
 
 struct Unwritable {
@@ -41,8 +39,8 @@ std::string colorText(std::uint32_t argb) {
   return buf;
 }
 
-std::string place(const std::string& where, const char* key) {
-  return where.empty() ? std::string(key) : where + "." + key;
+std::string place(const std::string& where, std::string_view key) {
+  return where.empty() ? std::string(key) : where + "." + std::string(key);
 }
 
 double finite(double v, const std::string& where) {
@@ -50,20 +48,10 @@ double finite(double v, const std::string& where) {
   return v;
 }
 
-template <class E>
-const char* enumName(E v, std::initializer_list<std::pair<E, const char*>> names) {
-  for (const auto& [value, name] : names)
-    if (value == v) return name;
-  return names.begin()->second;
-}
-
-const char* alignName(TextAlign a) {
-  return enumName(a, {std::pair{TextAlign::Left, "left"}, {TextAlign::Center, "center"}, {TextAlign::Right, "right"}});
-}
-
-const char* autoSizeName(AutoSize a) {
-  return enumName(a, {std::pair{AutoSize::None, "none"}, {AutoSize::Left, "left"}, {AutoSize::Center, "center"},
-                      {AutoSize::Right, "right"}});
+// The file's name of an enumerated value.
+template <class E, std::size_t N>
+std::string valueName(const fd::Named<E> (&names)[N], E value) {
+  return std::string(fd::nameOf(names, value));
 }
 
 // Members go out in the documented order with "type" first, which reads better in a diff; a number
@@ -80,35 +68,35 @@ class Writer {
       documentClass = m.root->className();
     }
     out_.beginObject();
-    out_.key("format").string(mf::kFormatTag);
-    out_.key("version").integer(kMovieFormatVersion);
-    if (!documentClass.empty()) out_.key("className").string(documentClass);
-    if (!m.key.empty()) out_.key("key").string(m.key);
-    number("", "width", m.width, 0, P::Coordinate);
-    number("", "height", m.height, 0, P::Coordinate);
-    number("", "frameRate", m.frameRate, 60, P::Exact);
+    out_.key(fd::kFormat).string(mf::kFormatTag);
+    out_.key(fd::kVersion).integer(kMovieFormatVersion);
+    if (!documentClass.empty()) out_.key(fd::kClassName).string(documentClass);
+    if (!m.key.empty()) out_.key(fd::kKey).string(m.key);
+    number("", fd::kWidth, m.width, 0, P::Coordinate);
+    number("", fd::kHeight, m.height, 0, P::Coordinate);
+    number("", fd::kFrameRate, m.frameRate, 60, P::Exact);
     if (!m.symbols.empty()) {
-      out_.key("symbols").beginArray();
+      out_.key(fd::kSymbols).beginArray();
       std::size_t i = 0;
       for (const auto& [name, node] : m.symbols) {
         const std::string where = "symbols[" + std::to_string(i++) + "]";
         if (!node) refuse(where + ": symbol \"" + name + "\" has no display tree");
         out_.beginObject();
-        out_.key("name").string(name);
-        out_.key("node");
+        out_.key(fd::kName).string(name);
+        out_.key(fd::kNode);
         this->node(*node, where + ".node", 1, false);
         out_.endObject();
       }
       out_.endArray();
     }
-    out_.key("root");
-    node(*m.root, "root", 1, true);
+    out_.key(fd::kRoot);
+    node(*m.root, std::string(fd::kRoot), 1, true);
     out_.endObject();
     return out_.take();
   }
 
  private:
-  void number(const std::string& where, const char* key, double v, double def, NumberPrecision p) {
+  void number(const std::string& where, std::string_view key, double v, double def, NumberPrecision p) {
     finite(v, place(where, key));
     if (movieNumber(v, p) != def) out_.key(key).number(movieNumberText(v, p));
   }
@@ -119,24 +107,24 @@ class Writer {
     out_.beginObject();
     const auto* instance = dynamic_cast<const SymbolInstance*>(&o);
     if (instance) {
-      out_.key("type").string("instance");
-      out_.key("symbol").string(instance->symbol());
+      out_.key(fd::kType).string(std::string(fd::node_type::kInstance));
+      out_.key(fd::kSymbol).string(instance->symbol());
       if (instance->numChildren() != 0) refuse(where + ": a symbol instance has no children of its own");
     } else {
       if (o.type() == NodeType::Bitmap) refuse(where + ": bitmaps are not stored in movie files");
-      out_.key("type").string(o.typeName());
+      out_.key(fd::kType).string(valueName(fd::kNodeTypes, o.type()));
     }
-    if (!o.name().empty()) out_.key("name").string(o.name());
-    if (!isRoot && !o.className().empty()) out_.key("className").string(o.className());
-    number(where, "x", o.x(), 0, P::Coordinate);
-    number(where, "y", o.y(), 0, P::Coordinate);
-    number(where, "scaleX", o.scaleX(), 1, P::Scale);
-    number(where, "scaleY", o.scaleY(), 1, P::Scale);
+    if (!o.name().empty()) out_.key(fd::kName).string(o.name());
+    if (!isRoot && !o.className().empty()) out_.key(fd::kClassName).string(o.className());
+    number(where, fd::kX, o.x(), 0, P::Coordinate);
+    number(where, fd::kY, o.y(), 0, P::Coordinate);
+    number(where, fd::kScaleX, o.scaleX(), 1, P::Scale);
+    number(where, fd::kScaleY, o.scaleY(), 1, P::Scale);
     rotation(where, o.rotation());
-    number(where, "alpha", o.alpha(), 1, P::Fraction);
-    if (!o.visible()) out_.key("visible").boolean(false);
-    if (!o.touchable()) out_.key("touchable").boolean(false);
-    if (o.doubleTapEnabled()) out_.key("doubleTap").boolean(true);
+    number(where, fd::kAlpha, o.alpha(), 1, P::Fraction);
+    if (!o.visible()) out_.key(fd::kVisible).boolean(false);
+    if (!o.touchable()) out_.key(fd::kTouchable).boolean(false);
+    if (o.doubleTapEnabled()) out_.key(fd::kDoubleTap).boolean(true);
     if (!instance) {
       switch (o.type()) {
         case NodeType::Shape: shape(static_cast<const Shape&>(o), where); break;
@@ -144,9 +132,9 @@ class Writer {
         case NodeType::Clip: clip(static_cast<const Clip&>(o), where); [[fallthrough]];
         case NodeType::Container: {
           const auto& c = static_cast<const Container&>(o);
-          if (!c.touchChildren()) out_.key("touchChildren").boolean(false);
+          if (!c.touchChildren()) out_.key(fd::kTouchChildren).boolean(false);
           if (c.numChildren() != 0) {
-            out_.key("children").beginArray();
+            out_.key(fd::kChildren).beginArray();
             for (std::size_t i = 0; i < c.numChildren(); ++i)
               node(*c.children()[i], where + ".children[" + std::to_string(i) + "]", level + 1, false);
             out_.endArray();
@@ -162,50 +150,48 @@ class Writer {
   // A display object keeps its rotation in (-180, 180]; rounding may land on -180, which reads back
   // as 180, so 180 is what is written.
   void rotation(const std::string& where, double deg) {
-    finite(deg, place(where, "rotation"));
+    finite(deg, place(where, fd::kRotation));
     double r = movieNumber(deg, P::Angle);
     if (r <= -180) r += 360;
-    if (r != 0) out_.key("rotation").number(movieNumberText(r, P::Angle));
+    if (r != 0) out_.key(fd::kRotation).number(movieNumberText(r, P::Angle));
   }
 
   void paint(const Paint& p, const std::string& where) {
     out_.beginObject();
+    out_.key(fd::kKind).string(valueName(fd::kPaintKinds, p.kind));
     if (p.kind == Paint::Kind::Solid) {
-      out_.key("kind").string("solid");
-      out_.key("color").string(colorText(p.argb));
+      out_.key(fd::kColor).string(colorText(p.argb));
       out_.endObject();
       return;
     }
     if (p.kind == Paint::Kind::Linear) {
-      out_.key("kind").string("linear");
-      number(where, "x0", p.x0, 0, P::Coordinate);
-      number(where, "y0", p.y0, 0, P::Coordinate);
-      number(where, "x1", p.x1, 0, P::Coordinate);
-      number(where, "y1", p.y1, 0, P::Coordinate);
+      number(where, fd::kX0, p.x0, 0, P::Coordinate);
+      number(where, fd::kY0, p.y0, 0, P::Coordinate);
+      number(where, fd::kX1, p.x1, 0, P::Coordinate);
+      number(where, fd::kY1, p.y1, 0, P::Coordinate);
     } else {
-      out_.key("kind").string("radial");
-      number(where, "cx", p.x0, 0, P::Coordinate);
-      number(where, "cy", p.y0, 0, P::Coordinate);
-      number(where, "r", p.r, 0, P::Coordinate);
+      number(where, fd::kCx, p.x0, 0, P::Coordinate);
+      number(where, fd::kCy, p.y0, 0, P::Coordinate);
+      number(where, fd::kR, p.r, 0, P::Coordinate);
     }
     if (!p.stops.empty()) {
-      out_.key("stops").beginArray();
+      out_.key(fd::kStops).beginArray();
       for (std::size_t i = 0; i < p.stops.size(); ++i) {
         out_.beginObject();
-        number(where + ".stops[" + std::to_string(i) + "]", "offset", p.stops[i].offset, 0, P::Fraction);
-        out_.key("color").string(colorText(p.stops[i].argb));
+        number(where + ".stops[" + std::to_string(i) + "]", fd::kOffset, p.stops[i].offset, 0, P::Fraction);
+        out_.key(fd::kColor).string(colorText(p.stops[i].argb));
         out_.endObject();
       }
       out_.endArray();
     }
     const std::uint32_t fallback = p.stops.empty() ? 0xFF000000u : p.stops.front().argb;
-    if (p.argb != fallback) out_.key("color").string(colorText(p.argb));
+    if (p.argb != fallback) out_.key(fd::kColor).string(colorText(p.argb));
     out_.endObject();
   }
 
   void shape(const Shape& s, const std::string& where) {
     if (s.parts().empty()) return;
-    out_.key("parts").beginArray();
+    out_.key(fd::kParts).beginArray();
     for (std::size_t i = 0; i < s.parts().size(); ++i) {
       const ShapePart& part = s.parts()[i];
       const std::string at = where + ".parts[" + std::to_string(i) + "]";
@@ -213,23 +199,23 @@ class Writer {
       ops.reserve(part.path.ops().size());
       for (PathOp op : part.path.ops()) ops += "MLQCZ"[static_cast<int>(op)];
       out_.beginObject();
-      out_.key("path").beginObject();
-      out_.key("ops").string(ops);
-      out_.key("coords").beginArray();
+      out_.key(fd::kPath).beginObject();
+      out_.key(fd::kOps).string(ops);
+      out_.key(fd::kCoords).beginArray();
       const auto& coords = part.path.coords();
       for (std::size_t k = 0; k < coords.size(); ++k)
         out_.number(movieNumberText(finite(coords[k], at + ".path.coords[" + std::to_string(k) + "]"), P::Coordinate));
       out_.endArray();
       out_.endObject();
       if (part.fill) {
-        out_.key("fill");
+        out_.key(fd::kFill);
         paint(*part.fill, at + ".fill");
       }
       if (part.stroke) {
-        out_.key("stroke").beginObject();
-        out_.key("paint");
+        out_.key(fd::kStroke).beginObject();
+        out_.key(fd::kPaint);
         paint(part.stroke->paint, at + ".stroke.paint");
-        number(at + ".stroke", "width", part.stroke->width, 1, P::Coordinate);
+        number(at + ".stroke", fd::kWidth, part.stroke->width, 1, P::Coordinate);
         out_.endObject();
       }
       out_.endObject();
@@ -238,81 +224,81 @@ class Writer {
   }
 
   void text(const TextField& t, const std::string& where) {
-    if (!t.text().empty()) out_.key("text").string(t.text());
+    if (!t.text().empty()) out_.key(fd::kText).string(t.text());
     const TextFormat def;
     const TextFormat& f = t.format();
     const std::string fwhere = where + ".format";
     finite(f.size, fwhere + ".size");
     const bool sizeSet = movieNumber(f.size, P::Exact) != def.size;
     if (f.font != def.font || sizeSet || f.color != def.color || f.bold || f.italic || f.align != def.align) {
-      out_.key("format").beginObject();
-      if (f.font != def.font) out_.key("font").string(f.font);
-      number(fwhere, "size", f.size, def.size, P::Exact);
-      if (f.color != def.color) out_.key("color").string(colorText(f.color));
-      if (f.bold) out_.key("bold").boolean(true);
-      if (f.italic) out_.key("italic").boolean(true);
-      if (f.align != def.align) out_.key("align").string(alignName(f.align));
+      out_.key(fd::kFormat).beginObject();
+      if (f.font != def.font) out_.key(fd::kFont).string(f.font);
+      number(fwhere, fd::kSize, f.size, def.size, P::Exact);
+      if (f.color != def.color) out_.key(fd::kColor).string(colorText(f.color));
+      if (f.bold) out_.key(fd::kBold).boolean(true);
+      if (f.italic) out_.key(fd::kItalic).boolean(true);
+      if (f.align != def.align) out_.key(fd::kAlign).string(valueName(fd::kAligns, f.align));
       out_.endObject();
     }
-    if (t.embedFonts()) out_.key("embedFonts").boolean(true);
-    number(where, "width", t.authoredBoxWidth(), 100, P::Coordinate);
-    number(where, "height", t.authoredBoxHeight(), 100, P::Coordinate);
-    if (t.wordWrap()) out_.key("wordWrap").boolean(true);
-    if (t.multiline()) out_.key("multiline").boolean(true);
-    if (t.autoSize() != AutoSize::None) out_.key("autoSize").string(autoSizeName(t.autoSize()));
-    if (t.background()) out_.key("background").boolean(true);
-    if (t.backgroundColor() != 0xFFFFFFFF) out_.key("backgroundColor").string(colorText(t.backgroundColor()));
-    if (!t.selectable()) out_.key("selectable").boolean(false);
+    if (t.embedFonts()) out_.key(fd::kEmbedFonts).boolean(true);
+    number(where, fd::kWidth, t.authoredBoxWidth(), 100, P::Coordinate);
+    number(where, fd::kHeight, t.authoredBoxHeight(), 100, P::Coordinate);
+    if (t.wordWrap()) out_.key(fd::kWordWrap).boolean(true);
+    if (t.multiline()) out_.key(fd::kMultiline).boolean(true);
+    if (t.autoSize() != AutoSize::None) out_.key(fd::kAutoSize).string(valueName(fd::kAutoSizes, t.autoSize()));
+    if (t.background()) out_.key(fd::kBackground).boolean(true);
+    if (t.backgroundColor() != 0xFFFFFFFF) out_.key(fd::kBackgroundColor).string(colorText(t.backgroundColor()));
+    if (!t.selectable()) out_.key(fd::kSelectable).boolean(false);
   }
 
   void clip(const Clip& c, const std::string& where) {
-    if (c.totalFrames() != 1) out_.key("totalFrames").integer(c.totalFrames());
-    if (!c.isPlaying()) out_.key("playing").boolean(false);
+    if (c.totalFrames() != 1) out_.key(fd::kTotalFrames).integer(c.totalFrames());
+    if (!c.isPlaying()) out_.key(fd::kPlaying).boolean(false);
     if (!c.labels().empty()) {
-      out_.key("labels").beginArray();
+      out_.key(fd::kLabels).beginArray();
       for (const auto& [name, frame] : c.labels()) {
         out_.beginObject();
-        out_.key("name").string(name);
-        out_.key("frame").integer(frame);
+        out_.key(fd::kName).string(name);
+        out_.key(fd::kFrame).integer(frame);
         out_.endObject();
       }
       out_.endArray();
     }
     if (!c.scenes().empty()) {
-      out_.key("scenes").beginArray();
+      out_.key(fd::kScenes).beginArray();
       for (const Scene& s : c.scenes()) {
         out_.beginObject();
-        out_.key("name").string(s.name);
-        out_.key("frames").integer(s.numFrames);
+        out_.key(fd::kName).string(s.name);
+        out_.key(fd::kFrames).integer(s.numFrames);
         out_.endObject();
       }
       out_.endArray();
     }
     if (!c.keyframes().empty()) {
-      out_.key("tracks").beginArray();
+      out_.key(fd::kTracks).beginArray();
       std::size_t t = 0;
       for (const auto& [child, frames] : c.keyframes()) {
         const std::string at = where + ".tracks[" + std::to_string(t++) + "]";
         out_.beginObject();
-        out_.key("child").string(child);
-        out_.key("keys").beginArray();
+        out_.key(fd::kChild).string(child);
+        out_.key(fd::kKeys).beginArray();
         for (std::size_t i = 0; i < frames.size(); ++i) {
           const Keyframe& k = frames[i];
           const std::string kat = at + ".keys[" + std::to_string(i) + "]";
           out_.beginObject();
-          out_.key("frame").integer(k.frame);
-          if (k.tween) out_.key("tween").boolean(true);
+          out_.key(fd::kFrame).integer(k.frame);
+          if (k.tween) out_.key(fd::kTween).boolean(true);
           // Present state fields are written even at their defaults: presence is what sets a property.
-          auto opt = [&](const char* name, const std::optional<double>& v, NumberPrecision p) {
-            if (v) out_.key(name).number(movieNumberText(finite(*v, kat + "." + name), p));
+          auto opt = [&](std::string_view name, const std::optional<double>& v, NumberPrecision p) {
+            if (v) out_.key(name).number(movieNumberText(finite(*v, place(kat, name)), p));
           };
-          opt("x", k.state.x, P::Coordinate);
-          opt("y", k.state.y, P::Coordinate);
-          opt("scaleX", k.state.scaleX, P::Scale);
-          opt("scaleY", k.state.scaleY, P::Scale);
-          opt("rotation", k.state.rotation, P::Angle);
-          opt("alpha", k.state.alpha, P::Fraction);
-          if (k.state.visible) out_.key("visible").boolean(*k.state.visible);
+          opt(fd::kX, k.state.x, P::Coordinate);
+          opt(fd::kY, k.state.y, P::Coordinate);
+          opt(fd::kScaleX, k.state.scaleX, P::Scale);
+          opt(fd::kScaleY, k.state.scaleY, P::Scale);
+          opt(fd::kRotation, k.state.rotation, P::Angle);
+          opt(fd::kAlpha, k.state.alpha, P::Fraction);
+          if (k.state.visible) out_.key(fd::kVisible).boolean(*k.state.visible);
           out_.endObject();
         }
         out_.endArray();
@@ -364,46 +350,17 @@ std::string serializeMovie(const MovieFile& movie, std::string* error) {
 }
 
 bool writeMovieFile(const std::string& path, const MovieFile& movie, std::string* error) {
-  namespace fs = std::filesystem;
   std::string why;
   const std::string text = serializeMovie(movie, &why);
   if (text.empty()) return failWith(error, path + ": " + why);
-
-  const fs::path target(path);
+  const std::filesystem::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) {
-    fs::create_directories(target.parent_path(), ec);
+    std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) return failWith(error, path + ": cannot make its folder: " + ec.message());
   }
-  // Unique per process and call, so concurrent writers never share a temporary file.
-  static std::atomic<unsigned> counter{0};
-  const std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return failWith(error, path + ": cannot create a temporary file: " + std::strerror(errno));
-  auto abandon = [&](const std::string& what) {
-    const std::string reason = std::strerror(errno);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return failWith(error, path + ": " + what + ": " + reason);
-  };
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return abandon("write failed");
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) return abandon("flush failed");
-  if (::close(fd) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return failWith(error, path + ": close failed: " + reason);
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return failWith(error, path + ": cannot rename the temporary file into place: " + reason);
-  }
+  if (!writeFileAtomic(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &why))
+    return failWith(error, path + ": " + why);
   if (error) error->clear();
   return true;
 }

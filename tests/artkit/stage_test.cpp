@@ -7,6 +7,7 @@
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_writer.h"
+#include "themes/test_movie.h"
 #include "tools/artkit/dressup_stage.h"
 #include "tools/artkit/movie_builder.h"
 #include "tools/artkit/test_movie.h"
@@ -123,8 +124,8 @@ TEST(TestMovie, RoundTripsThroughTheWriterAndTheReader) {
   LogicRegistry none;
   auto movie = loadMovieFile(path, none, &error);
   ASSERT_NE(movie, nullptr) << error;
-  EXPECT_EQ(movie->className(), kTestMovieClass);
-  EXPECT_EQ(movie->key(), kTestMovieKey);
+  EXPECT_EQ(movie->className(), theme::kTestMovieClass);
+  EXPECT_EQ(movie->key(), theme::kTestMovieKey);
   EXPECT_DOUBLE_EQ(movie->width(), 1080);
   const Clip& root = *movie->root();
   for (const char* n : {"zoomall", "btnhair", "btntop", "btnbottom", "btnshoes", "btnhide", "btnshow", "btnsave",

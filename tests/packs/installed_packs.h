@@ -27,7 +27,8 @@ inline void installAllPacks(const std::filesystem::path& storage) {
   }
 }
 
-// One storage folder per test run holding all three packs.
+// One storage folder per test process holding all three packs, removed when the process ends: every
+// test runs in a process of its own, and each folder holds all three packs.
 inline const std::filesystem::path& installedStorage() {
   static const std::filesystem::path dir = [] {
     auto d = testing::scratchDir("packs");

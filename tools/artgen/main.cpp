@@ -6,7 +6,10 @@
 #include <string>
 #include <system_error>
 
+#include "platform/movie/movie_file.h"
+#include "platform/services/file_bytes.h"
 #include "shell/shell_art_names.h"
+#include "themes/test_movie.h"
 #include "tools/artgen/generators.h"
 #include "tools/artkit/movie_builder.h"
 #include "tools/artkit/test_movie.h"
@@ -22,22 +25,13 @@ int fail(const std::string& what) {
   return 1;
 }
 
-// Copies through a temporary file and a rename, so a reader never sees half a font.
-bool copyAtomically(const fs::path& from, const fs::path& to, std::string& why) {
-  std::error_code ec;
-  if (!fs::is_regular_file(from, ec)) {
-    why = from.string() + " is missing";
-    return false;
-  }
-  const fs::path tmp = to.parent_path() / ("." + to.filename().string() + ".tmp");
-  fs::copy_file(from, tmp, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(tmp, to, ec);
-  if (ec) {
-    fs::remove(tmp);
-    why = "copying " + from.string() + " to " + to.string() + ": " + ec.message();
-    return false;
-  }
-  return true;
+// Written through a temporary file and a rename, so a reader never sees half a font.
+bool copyFont(const fs::path& from, const fs::path& to, std::string& why) {
+  std::string error;
+  const auto bytes = frk::readFileBytes(from, frk::kMaxReadBytes, &error);
+  if (bytes && frk::writeFileAtomic(to, *bytes, &error)) return true;
+  why = "copying " + from.string() + " to " + to.string() + ": " + error;
+  return false;
 }
 
 }  // namespace
@@ -59,11 +53,12 @@ int main(int argc, char** argv) {
   for (const auto& [src, dst] : {std::pair{"Comfortaa-Regular.ttf", "MyFont-Regular.ttf"},
                                  std::pair{"Comfortaa-Bold.ttf", "MyFont-Bold.ttf"}}) {
     std::string why;
-    if (!copyAtomically(fs::path(kFontDir) / src, out / "fonts" / dst, why)) return fail(why);
+    if (!copyFont(fs::path(kFontDir) / src, out / "fonts" / dst, why)) return fail(why);
   }
 
   std::string why;
-  const fs::path movie = out / frk::shell::names::kMovieFolder / "test.fmv";
+  const fs::path movie =
+      out / frk::shell::names::kMovieFolder / (frk::theme::testMovieRow().movieFile + frk::kMovieExtension);
   if (!frk::art::writeMovie(movie.string(), frk::art::makeTestMovie(), &why))
     return fail("cannot write " + movie.string() + ": " + why);
   if (!frk::artgen::writeThemeMovies(out, why)) return fail(why);
