@@ -84,17 +84,6 @@ bool AppStorage::writeWith(std::string_view rel,
   return true;
 }
 
-bool AppStorage::sync(std::string_view rel) {
-  auto p = resolve(rel);
-  if (!p) return false;
-  std::string error;
-  if (!syncFile(*p, &error)) {
-    trace("storage: cannot flush " + quotedForTrace(rel) + ": " + error);
-    return false;
-  }
-  return true;
-}
-
 bool AppStorage::rename(std::string_view from, std::string_view to) {
   auto a = resolve(from), b = resolve(to);
   if (!a || !b) return false;

@@ -31,10 +31,8 @@ class AppStorage {
   std::optional<std::vector<std::uint8_t>> readBytes(std::string_view rel) const;
   // Atomic replace; makes the parent folders.
   bool writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes);
-  // Creates a file that must not exist yet (making its folders), not waiting for the disk; see sync().
+  // Creates a file that must not exist yet (making its folders), not waiting for the disk.
   bool writeNew(std::string_view rel, std::span<const std::uint8_t> bytes);
-  // Waits until a file's or a folder's content is on disk.
-  bool sync(std::string_view rel);
   // Moves a file or a folder to a new name inside the storage, in one step; a folder may take the place
   // of an empty one.
   bool rename(std::string_view from, std::string_view to);
