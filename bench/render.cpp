@@ -238,8 +238,7 @@ void BM_DressupFrameZoomedIn(benchmark::State& state) {
 BENCHMARK(BM_DressupFrameZoomedIn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void initFonts() {
-  fonts::init({std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Regular.ttf",
-               std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf"});
+  fonts::init(fonts::assetFontFiles(FRK_ASSETS_DIR));
 }
 
 void BM_HomeGridFrame(benchmark::State& state) {

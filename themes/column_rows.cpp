@@ -9,13 +9,8 @@ Category ColumnFamily::off(const std::string& word, int count) const {
 ThemeRow ColumnFamily::row(std::string prefix, int index, std::string themeId, std::vector<Category> categories,
                            const std::vector<std::string>& leftWords,
                            const std::vector<std::string>& rightWords) const {
-  ThemeRow r;
-  r.prefix = std::move(prefix);
-  r.catalogueIndex = index;
-  r.movieFile = themeId;
-  r.themeId = std::move(themeId);
-  r.family = family;
-  r.categories = std::move(categories);
+  ThemeRow r = orderedRow(std::move(prefix), index, std::move(themeId), family, std::move(categories), 0);
+  r.rightColumn.clear();
   for (const auto& w : leftWords) r.leftColumn.push_back(movie::categoryButton(w));
   for (const auto& w : rightWords) r.rightColumn.push_back(movie::categoryButton(w));
   r.blanks = {blank};

@@ -11,18 +11,10 @@ namespace {
 // the accessory lists named in `withBlank`.
 ThemeRow teenRow(std::string prefix, int index, std::string themeId, std::vector<Category> cats, std::size_t leftCount,
                  std::vector<std::string> withBlank = {}) {
-  ThemeRow r;
-  r.prefix = std::move(prefix);
-  r.catalogueIndex = index;
-  r.themeId = themeId;
-  r.movieFile = themeId;
-  r.family = Family::Teen;
-  r.categories = std::move(cats);
-  for (auto& c : r.categories)
+  for (auto& c : cats)
     if (std::find(withBlank.begin(), withBlank.end(), c.word) != withBlank.end()) c.items.push_back("blank");
+  ThemeRow r = orderedRow(std::move(prefix), index, std::move(themeId), Family::Teen, std::move(cats), leftCount);
   if (!withBlank.empty()) r.blanks = {"blank"};
-  for (std::size_t i = 0; i < r.categories.size(); ++i)
-    (i < leftCount ? r.leftColumn : r.rightColumn).push_back(r.categories[i].button);
   return r;
 }
 

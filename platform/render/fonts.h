@@ -7,6 +7,13 @@
 
 namespace frk::fonts {
 
+// The app's own copies of the embedded font, as the art generator writes them into <assets>/fonts/.
+inline constexpr const char* kAssetRegular = "MyFont-Regular.ttf";
+inline constexpr const char* kAssetBold = "MyFont-Bold.ttf";
+inline std::vector<std::string> assetFontFiles(const std::string& assetsDir) {
+  return {assetsDir + "/fonts/" + kAssetRegular, assetsDir + "/fonts/" + kAssetBold};
+}
+
 // The system copies, used when the app's own copies in <assets>/fonts/ are missing.
 inline constexpr const char* kSystemRegular = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
 inline constexpr const char* kSystemBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/movie/movie_file.h"
+#include "platform/render/fonts.h"
 #include "platform/services/file_bytes.h"
 #include "shell/shell_art_names.h"
 #include "themes/test_movie.h"
@@ -17,8 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kFontDir = "/usr/share/fonts/truetype/comfortaa/";
 
 int fail(const std::string& what) {
   std::cerr << "frk-artgen: " << what << "\n";
@@ -50,10 +49,10 @@ int main(int argc, char** argv) {
   if (!ec) fs::create_directories(out / frk::shell::names::kMovieFolder, ec);
   if (ec) return fail("cannot make the folders under " + out.string() + ": " + ec.message());
 
-  for (const auto& [src, dst] : {std::pair{"Comfortaa-Regular.ttf", "MyFont-Regular.ttf"},
-                                 std::pair{"Comfortaa-Bold.ttf", "MyFont-Bold.ttf"}}) {
+  for (const auto& [src, dst] : {std::pair{frk::fonts::kSystemRegular, frk::fonts::kAssetRegular},
+                                 std::pair{frk::fonts::kSystemBold, frk::fonts::kAssetBold}}) {
     std::string why;
-    if (!copyFont(fs::path(kFontDir) / src, out / "fonts" / dst, why)) return fail(why);
+    if (!copyFont(src, out / "fonts" / dst, why)) return fail(why);
   }
 
   std::string why;
