@@ -4,8 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "packs/pack_table.h"
 #include "ads/standin_config.h"
+#include "app/runtime_setting_keys.h"
+#include "packs/pack_table.h"
 #include "platform/services/settings.h"
 #include "shell/promoted_apps.h"
 #include "shell/settings_keys.h"
@@ -44,6 +45,7 @@ static_assert(std::size(kPackDigests) == packs::kPacks.size());
 void declareSettings(Settings& s) {
   namespace k = shell::keys;
   namespace a = ads::setting_keys;
+  namespace sk = setting_keys;
   // Advertising account (stand-in values of the test account format).
   s.declare(k::kAdsApplicationId, "ca-app-pub-3940256099942544~3347511713");
   s.declare(k::kAdsBannerUnitId, "ca-app-pub-3940256099942544/6300978111");
@@ -61,7 +63,7 @@ void declareSettings(Settings& s) {
   s.declare(a::kHeadlessCloseMs, 3000);
   s.declare(a::kThrowAt, "");
   // Analytics: the event service's key keeps its long-standing value as the default and is a secret.
-  s.declare("analytics.eventSupported", true);
+  s.declare(sk::kEventAnalyticsSupported, true);
   s.declare(k::kEventApiKey, "KQZT7MB3NRW5HJD8XCFA", true);
   s.declare(k::kTrackingId, "UA-10000000-1");
   s.declare(k::kRuntimePrefix, "Desktop - ");
@@ -82,14 +84,14 @@ void declareSettings(Settings& s) {
   }
   s.setCheck(k::kPromotedApps, shell::promotedAppsProblem);
   // The device this desktop build stands in for.
-  s.declare("device.platform", "Android");
-  s.declare("immersive.supported", true);
-  s.declare("immersive.immersiveSupported", true);
-  s.declare("gallery.permission", "granted");
-  s.declare("gallery.requestOutcome", "granted");
-  s.declare("gallery.supportsAdd", true);
+  s.declare(sk::kDevicePlatform, "Android");
+  s.declare(sk::kImmersiveSupported, true);
+  s.declare(sk::kImmersiveModeSupported, true);
+  s.declare(sk::kGalleryPermission, "granted");
+  s.declare(sk::kGalleryRequestOutcome, "granted");
+  s.declare(sk::kGallerySupportsAdd, true);
   // Seed of the shuffle of promoted apps: 0 draws a fresh one in the window; headless runs use 1.
-  s.declare("random.seed", 0);
+  s.declare(sk::kRandomSeed, 0);
 }
 
 }  // namespace frk::app
