@@ -21,7 +21,8 @@ struct PackRow {
 };
 
 inline constexpr std::array<PackRow, 3> kPacks = {{
-    {"first (teen)", 56, 60, 5, "teen", "rivizurezav_z1_v1.zip", "rivizurezav_v1.zip", "rivizurezav_v1", "Border1", false},
+    {"first (teen)", 56, 60, 5, "teen", "rivizurezav_z1_v1.zip", "rivizurezav_v1.zip", "rivizurezav_v1", "Border1",
+     false},
     {"second", 61, 95, 35, "kiss", "velvoria_z2_v1.zip", "velvoria_v2.zip", "velvoria_v2", "Border2", true},
     {"third", 96, 111, 16, "bff", "zazurododozerova_z3_v1.zip", "zazurododozerova_v3.zip", "zazurododozerova_v3",
      "Border3", true},
