@@ -1,10 +1,9 @@
 #include "app/settings_schema.h"
 
-#include <iterator>
-
 #include <nlohmann/json.hpp>
 
 #include "ads/standin_config.h"
+#include "app/archive_digests.h"
 #include "app/runtime_setting_keys.h"
 #include "packs/pack_table.h"
 #include "platform/services/settings.h"
@@ -32,14 +31,6 @@ nlohmann::json promotedApps() {
                    {shell::kPromotedLink, std::string("https://apps.frockora.example/store/") + r[1]}});
   return out;
 }
-
-// The SHA-256 of each generated pack archive (the build prints them), in pack table order: teen, kiss, bff.
-constexpr const char* kPackDigests[] = {
-    "97bfcc543b2a80c95bbb554b226d56f92a15e5e42253f6fc9149d6a4e210ed12",
-    "3d7b6d4b5307911b8135206f1334c5da1b7e278406bc7ff7dda6778747f0f88f",
-    "4333512a00f2c3caee401784b3649e81b3e5d27c4b7fd1911a403485db13c64e",
-};
-static_assert(std::size(kPackDigests) == packs::kPacks.size());
 }  // namespace
 
 void declareSettings(Settings& s) {
@@ -76,11 +67,10 @@ void declareSettings(Settings& s) {
   // `make run` points them at the local pack server.
   s.declare(k::kPacksProbeUrl, "https://packs.example.com/probe");
   s.declare(k::kPacksCounterEndpoint, "https://packs.example.com");
-  for (std::size_t i = 0; i < packs::kPacks.size(); ++i) {
-    const std::string tag(packs::kPacks[i].tag);
-    s.declare(k::kPacksFallbackUrlPrefix + tag,
-              "https://packs.example.com/fallback/" + std::string(packs::kPacks[i].serverFile));
-    s.declare(k::kPacksDigestPrefix + tag, kPackDigests[i]);
+  for (const packs::PackRow& pack : packs::kPacks) {
+    const std::string tag(pack.tag);
+    s.declare(k::kPacksFallbackUrlPrefix + tag, "https://packs.example.com/fallback/" + std::string(pack.serverFile));
+    s.declare(k::kPacksDigestPrefix + tag, std::string(archiveDigestOf(pack)));
   }
   s.setCheck(k::kPromotedApps, shell::promotedAppsProblem);
   // The device this desktop build stands in for.
