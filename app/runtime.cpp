@@ -10,7 +10,7 @@
 #include "platform/render/fonts.h"
 #include "platform/services/file_bytes.h"
 #include "shell/clip_classes.h"
-#include "shell/frockora.h"
+#include "shell/app_shell.h"
 #include "theme_runtime/theme_logic.h"
 
 namespace frk::app {
@@ -103,8 +103,8 @@ bool Runtime::start(std::string& error) {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});
   shell::ShellServices* services = shellServices_.get();
-  registry_.add(shell::Frockora::kClassName, "", [services](Clip& root, const MovieLibrary& library) {
-    return std::make_unique<shell::Frockora>(*services, root, library);
+  registry_.add(shell::AppShell::kClassName, "", [services](Clip& root, const MovieLibrary& library) {
+    return std::make_unique<shell::AppShell>(*services, root, library);
   });
 
   const std::filesystem::path path = options_.movie ? *options_.movie : options_.assetsDir / kMainMovie;

@@ -16,7 +16,7 @@ struct Catalogue {
   std::vector<std::string> themeNameEng;  // English names, sent to analytics; never change
 
   // Fills all three (the display names start as the English ones).
-  void initArray();
+  void fill();
   std::size_t size() const { return themeIds.size(); }
 };
 
