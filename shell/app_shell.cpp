@@ -87,9 +87,16 @@ void AppShell::openPopupStore() { popupcount_ = &sv_.stores.open(MoreAppsDialog:
 
 void AppShell::makeAdsWrapper() {
   const Settings& s = sv_.settings;
-  ads_ = std::make_unique<ads::AdsWrapper>(sv_.ads, &sv_.stage, setting(s, keys::kAdsApplicationId),
-                                           setting(s, keys::kAdsBannerUnitId), setting(s, keys::kAdsInterstitialUnitId),
-                                           std::nullopt, setting(s, keys::kAdsExitInterstitialUnitId), std::nullopt);
+  // No rewarded video and no image interstitial: the shell shows neither.
+  ads_ = std::make_unique<ads::AdsWrapper>(sv_.ads, &sv_.stage,
+                                           ads::AdsWrapper::Ids{
+                                               .application = setting(s, keys::kAdsApplicationId),
+                                               .banner = setting(s, keys::kAdsBannerUnitId),
+                                               .interstitial = setting(s, keys::kAdsInterstitialUnitId),
+                                               .rewardedVideo = std::nullopt,
+                                               .exitInterstitial = setting(s, keys::kAdsExitInterstitialUnitId),
+                                               .imageInterstitial = std::nullopt,
+                                           });
 }
 
 // Once; every part is given the result.
