@@ -85,10 +85,10 @@ ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
 
   auto scene = Shape::create();
   scene->setName("scene");
-  drawBackdrop(*scene, look.backdrop, look.variant, S, R);
+  drawSetting(*scene, look.setting, look.variant, S, S, R);
   card->addChild(scene);
 
-  const double ground = S * groundLine(look.backdrop);
+  const double ground = S * settingGround(look.setting);
   const double margin = 14;
   if (look.figures.size() == 1) {
     stand(*card, makeMiniFigure(look.figures[0], 250), S * 0.47, ground, margin);
