@@ -110,6 +110,50 @@ TEST(DressupStage, SweetheartsStandCloserWithHeartsBetweenTheirHeads) {
   EXPECT_LT(figureCentres(true), figureCentres(false));
 }
 
+// A kissing pair leans in about its soles until the heads meet, faces turned to each other, and every
+// item leans with the figure that wears it, still on that figure's side; the left one holds an umbrella
+// over both heads.
+TEST(DressupStage, AKissingPairLeansInWithEverythingItWears) {
+  StageParams params;
+  params.figures = {{FigureKind::Girl}, {FigureKind::Boy}};
+  params.kiss = true;
+  params.umbrella = true;
+  for (const char* w : {"lefthair", "lefttop", "leftshoes", "righthair", "righttop", "rightshoes"})
+    params.categories.push_back({w, run(w, 3)});
+  std::vector<Anchors> anchors;
+  auto stage = makeDressupStage(params, &anchors);
+  EXPECT_EQ(stage->getBounds(stage.get()), (Rect{0, 0, params.width, params.height}));
+  const auto left = stage->childByName("figureleft"), right = stage->childByName("figureright");
+  ASSERT_TRUE(left && right);
+  EXPECT_GT(left->rotation(), 0);
+  EXPECT_LT(right->rotation(), 0);
+  for (const char* name : {"lefthair1", "lefttop2", "leftshoes3"}) {
+    EXPECT_DOUBLE_EQ(stage->childByName(name)->rotation(), left->rotation()) << name;
+    EXPECT_LT(stage->childByName(name)->getBounds(stage.get()).x, params.width / 2) << name;
+  }
+  for (const char* name : {"righthair1", "righttop2", "rightshoes3"}) {
+    EXPECT_DOUBLE_EQ(stage->childByName(name)->rotation(), right->rotation()) << name;
+    EXPECT_GT(stage->childByName(name)->getBounds(stage.get()).right(), params.width / 2) << name;
+  }
+  // The heads meet in the middle: their near sides touch, give or take a sixth of a head (ears and all).
+  auto headOf = [&](const DisplayPtr& figure) {
+    return std::dynamic_pointer_cast<Container>(figure)->child<Container>("art")->childByName("head")->getBounds(stage.get());
+  };
+  const Rect hl = headOf(left), hr = headOf(right);
+  EXPECT_NEAR(hl.right(), hr.x, hl.w / 6);
+  const auto umbrella = stage->childByName("umbrella");
+  ASSERT_NE(umbrella, nullptr);
+  const Rect u = umbrella->getBounds(stage.get());
+  EXPECT_LT(u.x, hl.x + hl.w / 2);
+  EXPECT_GT(u.right(), hr.x + hr.w / 2);
+  EXPECT_LT(u.y, std::min(hl.y, hr.y));
+  // Without the kiss the pair stands upright, faces ahead.
+  params.kiss = false;
+  auto upright = makeDressupStage(params);
+  EXPECT_EQ(upright->childByName("figureleft")->rotation(), 0);
+  EXPECT_EQ(upright->childByName("umbrella"), nullptr);
+}
+
 TEST(DressupStage, NumberedNamesPickTheirCut) {
   EXPECT_EQ(itemNumberOf("hair12", 1), 12);
   EXPECT_EQ(itemNumberOf("blank", 4), 4);

@@ -21,6 +21,9 @@ constexpr double kW = theme::kDesignSize.width, kH = theme::kDesignSize.height;
 // the sides and the scene can be dragged along them; the movie centres it.
 constexpr double kStageW = kW * 10 / 9;
 constexpr double kButtonW = 150, kButtonH = 120;  // not square: the rigging squares category buttons
+// A pair stands nearer the middle than on a built-in stage: the rigging's columns are wider, and no
+// button may cover a face.
+constexpr double kPairApart = 0.17;
 
 void addButtons(art::MovieBuilder& b, const RigTable& t, const Wardrobe& w) {
   // Where the rigging will put them on a screen of the movie's size, so the art looks laid out before.
@@ -45,7 +48,7 @@ void addButtons(art::MovieBuilder& b, const RigTable& t, const Wardrobe& w) {
 MovieFile makePackMovie(const RigTable& t) {
   art::MovieBuilder b(kW, kH);
   const Wardrobe w = wardrobeOfTable(t);
-  b.add(makeWardrobeStage(w, kStageW, kH), (kW - kStageW) / 2, 0);
+  b.add(makeWardrobeStage(w, kStageW, kH, kPairApart), (kW - kStageW) / 2, 0);
   addButtons(b, t, w);
   // Inside the app the shell hides the three buttons; the rigging puts hide and show at the bottom right.
   addMovieControls(b, kW, kH, {kW - 150, kH - 150}, "btnsave");

@@ -5,8 +5,9 @@
 
 namespace frk::artgen {
 
-ClipPtr makeWardrobeStage(const Wardrobe& w, double width, double height) {
+ClipPtr makeWardrobeStage(const Wardrobe& w, double width, double height, double pairApart) {
   art::StageParams params;
+  params.pairApart = pairApart;
   params.width = width;
   params.height = height;
   const ThemeLook none;

@@ -9,8 +9,9 @@
 
 namespace frk::artgen {
 
-// A stage `width` x `height` (the design size, or wider for a pack movie's overhang).
-ClipPtr makeWardrobeStage(const Wardrobe& w, double width, double height);
+// A stage `width` x `height` (the design size, or wider for a pack movie's overhang), a pair of figures
+// standing `pairApart` of the width either side of the middle.
+ClipPtr makeWardrobeStage(const Wardrobe& w, double width, double height, double pairApart = 0.2);
 // The face of the button that cycles entry `e`.
 art::ButtonFace buttonFaceOf(const Wardrobe& w, const WardrobeEntry& e);
 

@@ -145,7 +145,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     FigureParams f = figs[i];
     f.height = full * heightShare(f.kind);
     if (f.name == "figure" && pair) f.name = i == 0 ? "figureleft" : "figureright";
-    double apart = params.sweethearts ? 0.16 : 0.2;
+    double apart = params.sweethearts ? std::min(0.16, params.pairApart) : params.pairApart;
     if (kiss) {
       // Faces turned to each other, leaning in until the lips meet between the heads.
       f.facing = i == 0 ? 1 : -1;

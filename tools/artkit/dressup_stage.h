@@ -35,6 +35,7 @@ struct StageParams {
   ClipPtr backdrop;                   // the stage's backdrop, exactly width x height; null: `theme`'s scenery
   std::vector<FigureParams> figures;  // one or two; their heights are set to fit the stage
   bool sweethearts = false;           // a pair stands closer, with hearts floating between their heads
+  double pairApart = 0.2;             // how far a pair stands from the middle, as a share of the width
   bool kiss = false;                  // a pair leans in to kiss, faces turned to each other, eyes closed
   bool umbrella = false;              // the left figure holds an umbrella open over the pair
   std::vector<CategoryItems> categories;

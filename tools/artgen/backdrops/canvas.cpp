@@ -451,7 +451,9 @@ void keepInside(Shape& s, double w, double h, double radius) {
       Path cut;
       for (const auto& [poly, closed] : polys) {
         (void)closed;
-        const Poly inside = clipPolygon(poly, outline);
+        Poly inside = clipPolygon(poly, outline);
+        // Exactly on the card: the cuts' arithmetic must not leave a hair outside it.
+        for (Point& q : inside) q = {std::clamp(q.x, 0.0, w), std::clamp(q.y, 0.0, h)};
         if (inside.size() > 2) cut.polygon(inside);
       }
       if (!cut.ops().empty()) {
