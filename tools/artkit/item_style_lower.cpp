@@ -82,16 +82,17 @@ void drawPencilSkirt(Pen& p) {
 void drawPetalSkirt(Pen& p) {
   const Anchors& r = p.r;
   const double top = r.waistY - 2, len = (kneeOf(r) - top) * (p.cut % 2 ? 0.7 : 1.0);
+  // Two rows of petals, each drawn as one silhouette so that the petals of a row overlap cleanly.
   for (int row = 0; row < 2; ++row) {
-    Path petalsPath;
+    std::vector<Path> petalsRow;
     const int n = 6;
     for (int i = 0; i < n; ++i) {
       const double t = (i + 0.5) / n * 2 - 1;
       const double ang = M_PI / 2 + t * (row == 0 ? 0.75 : 0.55);
-      petalsPath = joined({petalsPath, teardrop(t * clothHalf(r, top + 10, 6) * 0.8, top + 6, row == 0 ? 26 : 22,
-                                                len * (row == 0 ? 1.0 : 0.82), ang)});
+      petalsRow.push_back(teardrop(t * clothHalf(r, top + 10, 6) * 0.8, top + 6, row == 0 ? 30 : 26,
+                                   len * (row == 0 ? 1.0 : 0.82), ang));
     }
-    shaded(*p.s, petalsPath, row == 0 ? lighter(p.c.main, 0.3) : p.c.main, p.c.ink, p.line * 0.6);
+    p.merged(petalsRow, row == 0 ? lighter(p.c.main, 0.3) : p.c.main);
   }
   waistband(p, top - 4, 6, darker(p.c.main, 0.1));
   flowerAt(p, {r.waistHalf * 0.7, top + 4}, 24, p.c.accent, pal::kSunshine);

@@ -231,15 +231,14 @@ void drawBandTee(Pen& p) {
 void drawPetalTop(Pen& p) {
   const Anchors& r = p.r;
   const double hem = r.waistY + (p.cut % 2 ? 0 : 24);
-  p.merged({bodice(r, {hem, 0, 7, 0, Neck::Scoop, 18, Hem::Zigzag})});
-  // Leaves along the neckline and the hem, in two tones.
-  Path leaves;
+  // Leaves hanging from the hem, in a lighter tone, under the bodice.
+  std::vector<Path> leaves;
   for (int i = 0; i < 6; ++i) {
     const double t = (i + 0.5) / 6 * 2 - 1;
-    const double x = t * clothHalf(r, hem, 7) * 0.9;
-    leaves = joined({leaves, teardrop(x, hem - 6, 11, 42, M_PI / 2 + t * 0.4)});
+    leaves.push_back(teardrop(t * clothHalf(r, hem, 7) * 0.9, hem - 10, 13, 46, M_PI / 2 + t * 0.4));
   }
-  p.body(leaves, lighter(p.c.main, 0.3));
+  p.merged(leaves, lighter(p.c.main, 0.3));
+  p.merged({bodice(r, {hem, 0, 7, 0, Neck::Scoop, 18, Hem::Curve})});
   for (double side : {-1.0, 1.0}) p.body(teardrop(side * (r.shoulderHalf - 8), r.shoulderY + 8, 16, 56, M_PI / 2 + side * 0.9), darker(p.c.main, 0.05));
   flowerAt(p, {0, r.chestY - 2}, 30, p.c.accent, pal::kSunshine);
 }

@@ -300,7 +300,7 @@ std::vector<std::pair<Poly, bool>> flattened(const Path& p) {
     if (cur.size() > 1) out.push_back({cur, closed});
     cur.clear();
   };
-  constexpr int kSteps = 16;
+  constexpr int kSteps = 8;
   for (PathOp op : ops) {
     switch (op) {
       case PathOp::Move:
