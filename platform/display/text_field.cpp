@@ -1,6 +1,7 @@
 #include "platform/display/text_field.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace frk {
@@ -21,13 +22,10 @@ TextExtent roughMeasure(const TextField& f) {
   return {std::ceil(longest * size * 0.6), std::ceil(lines * size * 1.2)};
 }
 
-TextMeasurer& measurer() {
-  static TextMeasurer m = roughMeasure;
-  return m;
-}
+std::atomic<TextMeasurer> g_measurer{roughMeasure};
 }  // namespace
 
-void TextField::setMeasurer(TextMeasurer m) { measurer() = m ? std::move(m) : TextMeasurer(roughMeasure); }
+void TextField::setMeasurer(TextMeasurer m) { g_measurer.store(m ? m : roughMeasure, std::memory_order_release); }
 
 void TextField::invalidate() {
   extent_.reset();
@@ -95,7 +93,7 @@ void TextField::setBackground(bool on, std::uint32_t argb) {
 }
 
 TextExtent TextField::textExtent() const {
-  if (!extent_) extent_ = measurer()(*this);
+  if (!extent_) extent_ = g_measurer.load(std::memory_order_acquire)(*this);
   return *extent_;
 }
 
