@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/render/cairo_steps.h"
 #include "platform/render/long_path.h"
 #include "platform/render/shape_paint.h"
 
@@ -12,12 +13,6 @@ namespace frk {
 namespace {
 
 constexpr int kMaxSide = 8192;
-
-void setMatrix(cairo_t* cr, const Matrix& m) {
-  cairo_matrix_t cm;
-  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  cairo_set_matrix(cr, &cm);
-}
 
 }  // namespace
 
@@ -34,7 +29,7 @@ cairo_surface_t* MaskScratch::atLeast(int w, int h) {
 
 void paintThroughMask(cairo_t* cr, MaskScratch& scratch, const Path& path, const Matrix& m, const Paint& paint,
                       double alpha, double strokeWidth, bool inPieces) {
-  setMatrix(cr, m);
+  setCairoMatrix(cr, m);
   auto local = path.bounds();
   if (!local) return;
   // The device area the mask must cover, cut to what the target can show.
@@ -85,7 +80,7 @@ void paintThroughMask(cairo_t* cr, MaskScratch& scratch, const Path& path, const
     cairo_set_line_cap(mc.get(), cairo_get_line_cap(cr));
     cairo_set_line_join(mc.get(), cairo_get_line_join(cr));
     const Matrix toMask = m.then(Matrix::translation(-x0, -y0));
-    setMatrix(mc.get(), toMask);
+    setCairoMatrix(mc.get(), toMask);
     if (inPieces) {
       addLongPathCoverage(mc.get(), path, toMask, h, strokeWidth);
     } else {
@@ -102,7 +97,7 @@ void paintThroughMask(cairo_t* cr, MaskScratch& scratch, const Path& path, const
   cairo_identity_matrix(cr);
   cairo_mask_surface(cr, area.get(), x0, y0);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  setMatrix(cr, m);
+  setCairoMatrix(cr, m);
 }
 
 }  // namespace frk

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/container.h"
+#include "platform/render/cairo_steps.h"
 #include "platform/render/content_hash.h"
 #include "platform/render/rect_ops.h"
 
@@ -89,10 +90,7 @@ bool FlatCache::makeRoom(std::size_t area) {
 }
 
 void FlatCache::composite(cairo_t* cr, const Record& r, double wholeX, double wholeY, double alpha) const {
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, r.opaqueView ? r.opaqueView.get() : r.pixels.get(), wholeX + r.x0, wholeY + r.y0);
-  cairo_paint_with_alpha(cr, alpha);
-  cairo_set_source_rgb(cr, 0, 0, 0);  // the pattern must not outlive the pixels
+  paintPixelsAt(cr, r.opaqueView ? r.opaqueView.get() : r.pixels.get(), wholeX + r.x0, wholeY + r.y0, alpha);
 }
 
 bool FlatCache::make(Record& r, const Key& key, const Matrix& m, double wholeX, double wholeY, const Rect& clip,

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/cairo_steps.h"
 #include "platform/render/rect_ops.h"
 
 namespace frk {
@@ -47,9 +48,7 @@ bool RasterCache::drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, do
   if (!(stretch > 1 / kMaxStretch && stretch < kMaxStretch)) return false;
   const Matrix toDevice = Matrix::translation(std::floor(e.made.tx) + e.x0, std::floor(e.made.ty) + e.y0).then(change);
   if (e.partial && !inside(toDevice.inverted().mapRect(visible), Rect{0, 0, double(e.w), double(e.h)})) return false;
-  cairo_matrix_t cm;
-  cairo_matrix_init(&cm, toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty);
-  cairo_set_matrix(cr, &cm);
+  setCairoMatrix(cr, toDevice);
   cairo_set_source_surface(cr, e.pixels.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_paint_with_alpha(cr, alpha);
@@ -91,10 +90,7 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
     return !e.partial || inside(visible, Rect{x, y, double(e.w), double(e.h)});
   };
   if (e.pixels && e.key == key && holds(wholeX + e.x0, wholeY + e.y0)) {
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, e.pixels.get(), wholeX + e.x0, wholeY + e.y0);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    paintPixelsAt(cr, e.pixels.get(), wholeX + e.x0, wholeY + e.y0, alpha);
     return Outcome::Hit;
   }
   // Content that changes frame after frame would be rasterised twice; moving content is made once
@@ -137,10 +133,7 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
   e.area = area;
   pixels_ += area;
 
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, e.pixels.get(), l, t);
-  cairo_paint_with_alpha(cr, alpha);
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  paintPixelsAt(cr, e.pixels.get(), l, t, alpha);
   return Outcome::Made;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/display/container.h"
 #include "platform/render/cairo_handles.h"
+#include "platform/render/cairo_steps.h"
 #include "platform/render/content_hash.h"
 #include "platform/render/coverage_mask.h"
 #include "platform/render/draw_budget.h"
@@ -57,12 +58,6 @@ bool paintsOverlap(const Shape& s) {
   return false;
 }
 
-void setMatrix(cairo_t* cr, const Matrix& m) {
-  cairo_matrix_t cm;
-  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  cairo_set_matrix(cr, &cm);
-}
-
 // Even-odd, as touches are tested; round caps and joins, as the art is drawn.
 void prepare(cairo_t* cr) {
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -85,7 +80,7 @@ Rect clipArea(cairo_t* cr) {
 
 void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget,
                     MaskScratch& masks) {
-  setMatrix(cr, m);
+  setCairoMatrix(cr, m);
   const Rect area = clipArea(cr);
   for (const ShapePart& p : s.parts()) {
     if (!p.fill && !p.stroke) continue;
@@ -373,18 +368,18 @@ void TreePainter::drawText(const TextField& t, const Matrix& m, double alpha) {
   if (!own || !reached(*own, m, device)) return;
   if (!t.text().empty() && drawCached(t, contentHash(t), m, *own, alpha, [&t](cairo_t* c, const Matrix& at) {
         prepare(c);
-        setMatrix(c, at);
+        setCairoMatrix(c, at);
         drawTextContent(c, t, 1.0);
       }))
     return;
   if (alpha < 1 && t.background() && !t.text().empty()) {
     beginGroup(device);
-    setMatrix(cr_, m);
+    setCairoMatrix(cr_, m);
     drawTextContent(cr_, t, 1.0);
     endGroup(alpha);
     return;
   }
-  setMatrix(cr_, m);
+  setCairoMatrix(cr_, m);
   drawTextContent(cr_, t, alpha);
 }
 
@@ -401,7 +396,7 @@ void TreePainter::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {
   cairo_pattern_set_filter(pattern.get(), b.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
   // Padding keeps scaled edges from fading into transparency; the rectangle gives the edge.
   cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
-  setMatrix(cr_, m);
+  setCairoMatrix(cr_, m);
   cairo_set_source(cr_, pattern.get());
   cairo_rectangle(cr_, 0, 0, data->width(), data->height());
   if (alpha >= 1) {
