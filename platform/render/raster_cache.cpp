@@ -23,16 +23,15 @@ void RasterCache::beginFrame() {
 }
 
 void RasterCache::release(Entry& e) {
-  pixels_ -= e.area;
-  e.area = 0;
-  e.pixels.reset();
+  pixels_ -= e.pixels.area;
+  e.pixels = {};
 }
 
 bool RasterCache::makeRoom(std::size_t area) {
   if (pixels_ + area <= kBudgetPixels) return true;
   std::vector<Entry*> idle;
   for (auto& [leaf, e] : entries_)
-    if (e.pixels && e.seenFrame < frame_) idle.push_back(&e);
+    if (e.pixels.surface && e.seenFrame < frame_) idle.push_back(&e);
   std::sort(idle.begin(), idle.end(), [](Entry* l, Entry* r) { return l->seenFrame < r->seenFrame; });
   for (Entry* e : idle) {
     if (pixels_ + area <= kBudgetPixels) break;
@@ -46,10 +45,11 @@ bool RasterCache::drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, do
   const Matrix change = e.made.inverted().then(m);
   const double stretch = std::sqrt(std::abs(change.determinant()));
   if (!(stretch > 1 / kMaxStretch && stretch < kMaxStretch)) return false;
-  const Matrix toDevice = Matrix::translation(std::floor(e.made.tx) + e.x0, std::floor(e.made.ty) + e.y0).then(change);
-  if (e.partial && !inside(toDevice.inverted().mapRect(visible), Rect{0, 0, double(e.w), double(e.h)})) return false;
+  const KeptPixels& p = e.pixels;
+  const Matrix toDevice = Matrix::translation(std::floor(e.made.tx) + p.x0, std::floor(e.made.ty) + p.y0).then(change);
+  if (p.partial && !inside(toDevice.inverted().mapRect(visible), Rect{0, 0, double(p.w), double(p.h)})) return false;
   setCairoMatrix(cr, toDevice);
-  cairo_set_source_surface(cr, e.pixels.get(), 0, 0);
+  cairo_set_source_surface(cr, p.surface.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_paint_with_alpha(cr, alpha);
   cairo_set_source_rgb(cr, 0, 0, 0);
@@ -86,11 +86,8 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
 
   // What of the leaf the target shows, antialiasing included; partial pixels must hold all of it.
   const Rect visible = intersected(m.mapRect(local), target);
-  const auto holds = [&](double x, double y) {
-    return !e.partial || inside(visible, Rect{x, y, double(e.w), double(e.h)});
-  };
-  if (e.pixels && e.key == key && holds(wholeX + e.x0, wholeY + e.y0)) {
-    paintPixelsAt(cr, e.pixels.get(), wholeX + e.x0, wholeY + e.y0, alpha);
+  if (e.pixels.surface && e.key == key && e.pixels.holds(visible, wholeX, wholeY)) {
+    paintPixelsAt(cr, e.pixels.surface.get(), wholeX + e.pixels.x0, wholeY + e.pixels.y0, alpha);
     return Outcome::Hit;
   }
   // Content that changes frame after frame would be rasterised twice; moving content is made once
@@ -99,7 +96,7 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
     release(e);
     return Outcome::Direct;
   }
-  if (changing && e.pixels && e.key.content == content && drawStretched(cr, e, m, alpha, visible)) {
+  if (changing && e.pixels.surface && e.key.content == content && drawStretched(cr, e, m, alpha, visible)) {
     settling_ = true;
     return Outcome::Stretched;
   }
@@ -122,18 +119,12 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
     rasterize(rc.get(), snapped.then(Matrix::translation(-l, -t)));
   }
   cairo_surface_flush(surface.get());
-  e.pixels = std::move(surface);
+  e.pixels.take(std::move(surface), keep, wholeX, wholeY, partial);
   e.key = key;
   e.made = snapped;
-  e.x0 = int(l - wholeX);
-  e.y0 = int(t - wholeY);
-  e.w = int(w);
-  e.h = int(h);
-  e.partial = partial;
-  e.area = area;
   pixels_ += area;
 
-  paintPixelsAt(cr, e.pixels.get(), l, t, alpha);
+  paintPixelsAt(cr, e.pixels.surface.get(), l, t, alpha);
   return Outcome::Made;
 }
 
