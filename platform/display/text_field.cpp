@@ -49,17 +49,9 @@ void TextField::shareText(std::shared_ptr<const std::string> t) {
   invalidate();
 }
 
-void TextField::setFormat(const TextFormat& f) {
-  if (f == format_) return;
-  format_ = f;
-  invalidate();
-}
+void TextField::setFormat(const TextFormat& f) { update(format_, f); }
 
-void TextField::setEmbedFonts(bool e) {
-  if (e == embed_) return;
-  embed_ = e;
-  invalidate();
-}
+void TextField::setEmbedFonts(bool e) { update(embed_, e); }
 
 void TextField::setBoxSize(double w, double h) {
   if (!std::isfinite(w) || !std::isfinite(h)) return;
@@ -68,23 +60,11 @@ void TextField::setBoxSize(double w, double h) {
   invalidate();
 }
 
-void TextField::setWordWrap(bool w) {
-  if (w == wrap_) return;
-  wrap_ = w;
-  invalidate();
-}
+void TextField::setWordWrap(bool w) { update(wrap_, w); }
 
-void TextField::setMultiline(bool m) {
-  if (m == multiline_) return;
-  multiline_ = m;
-  invalidate();
-}
+void TextField::setMultiline(bool m) { update(multiline_, m); }
 
-void TextField::setAutoSize(AutoSize a) {
-  if (a == autoSize_) return;
-  autoSize_ = a;
-  invalidate();
-}
+void TextField::setAutoSize(AutoSize a) { update(autoSize_, a); }
 
 void TextField::setBackground(bool on, std::uint32_t argb) {
   background_ = on;

@@ -88,6 +88,13 @@ class TextField : public DisplayObject {
 
  private:
   void invalidate();
+  // Sets a field that the layout depends on; a change drops what was laid out.
+  template <class T>
+  void update(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    invalidate();
+  }
   void refit() const;
 
   std::string text_;
