@@ -7,6 +7,7 @@
 #include "platform/display/container.h"
 #include "platform/render/cairo_steps.h"
 #include "platform/render/content_hash.h"
+#include "platform/render/object_record.h"
 #include "platform/render/rect_ops.h"
 
 namespace frk {
@@ -127,12 +128,7 @@ FlatCache::Outcome FlatCache::draw(cairo_t* cr, const DisplayObject& c, const Ma
                                    const Rect& clip, const Flatten& flatten) {
   if (c.type() != NodeType::Container && c.type() != NodeType::Clip) return Outcome::Declined;
   Record& r = records_[&c];
-  if (r.owner.expired() || r.owner.lock().get() != &c) {
-    release(r);
-    r = Record{};
-    r.owner = c.weak_from_this();
-    if (r.owner.expired()) return Outcome::Declined;  // not held by a shared_ptr: nothing to tie pixels to
-  }
+  if (!recordFor(r, c, [this](Record& old) { release(old); })) return Outcome::Declined;
   r.visitFrame = frame_;
   if (frame_ < r.waitUntil) return Outcome::Declined;
   const auto wait = [&](int frames) {

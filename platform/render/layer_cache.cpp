@@ -7,6 +7,7 @@
 
 #include "platform/render/cairo_steps.h"
 #include "platform/render/content_hash.h"
+#include "platform/render/object_record.h"
 #include "platform/render/rect_ops.h"
 
 namespace frk {
@@ -269,12 +270,7 @@ bool LayerCache::composite(cairo_t* cr, const Layer& l, const Matrix& m, double 
 LayerCache::Outcome LayerCache::draw(cairo_t* cr, const DisplayObject& c, const Matrix& m, double alpha,
                                      const Rect& clip, const MakeLayer& make) {
   Record& r = records_[&c];
-  if (r.owner.expired() || r.owner.lock().get() != &c) {
-    release(r.layer);
-    r = Record{};
-    r.owner = c.weak_from_this();
-    if (r.owner.expired()) return Outcome::Declined;
-  }
+  if (!recordFor(r, c, [this](Record& old) { release(old.layer); })) return Outcome::Declined;
   const bool moved = r.seenFrame != 0 && r.seenFrame + 1 == frame_ && !same(r.seen, m);
   const Matrix prev = r.seen;
   r.seen = m;

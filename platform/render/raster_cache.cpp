@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/cairo_steps.h"
+#include "platform/render/object_record.h"
 #include "platform/render/rect_ops.h"
 
 namespace frk {
@@ -72,12 +73,7 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
   const Key key{content, m.a, m.b, m.c, m.d, qx, qy};
 
   Entry& e = entries_[&leaf];
-  if (e.owner.expired() || e.owner.lock().get() != &leaf) {
-    release(e);
-    e = Entry{};
-    e.owner = leaf.weak_from_this();
-    if (e.owner.expired()) return Outcome::Direct;  // not held by a shared_ptr: nothing to tie pixels to
-  }
+  if (!recordFor(e, leaf, [this](Entry& old) { release(old); })) return Outcome::Direct;
   // Drawn on the previous frame too, with another key: the leaf is animating.
   const bool changing = e.seenFrame != 0 && (e.seenFrame + 1 == frame_ || moving) && !(e.seen == key);
   const bool contentChanging = changing && e.seen.content != content;
