@@ -19,7 +19,6 @@ constexpr bool isCompleteThemeList(const std::array<std::string_view, N>& names)
          std::none_of(names.begin(), names.end(), [](std::string_view n) { return n.empty(); });
 }
 
-const ThemeNameList& themeNamesEn();
 const ThemeNameList& themeNamesFr();
 const ThemeNameList& themeNamesKo();
 const ThemeNameList& themeNamesEs();
