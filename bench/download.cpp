@@ -16,7 +16,7 @@
 #include "packs/pack_download.h"
 #include "packs/pack_table.h"
 #include "platform/display/bitmap_data.h"
-#include "shell/frockora.h"
+#include "shell/app_shell.h"
 #include "tests/net/pack_server_process.h"
 #include "tests/scratch_dir.h"
 
@@ -62,7 +62,7 @@ static void BM_DownloadAndInstallSecondPackVsCurl(benchmark::State& state) {
     app::Runtime rt(o);
     std::string error;
     if (!rt.start(error)) return state.SkipWithError(error.c_str());
-    auto& shell = *dynamic_cast<shell::Frockora*>(rt.movie()->root()->logic());
+    auto& shell = *dynamic_cast<shell::AppShell*>(rt.movie()->root()->logic());
     BitmapData pixels(1080, 1920, false, 0xFF000000);
     // Half a second of frames first, as the player looks at the grid before tapping.
     for (const auto w0 = Clock::now(); msSince(w0) < 500;) {

@@ -313,7 +313,7 @@ TEST(DownloadTexts, FollowTheLanguageAndACodeWithoutTextsTurnsIntoEnglish) {
   EXPECT_EQ(rig.text(alert, "YES")->text(), "OUI");
   EXPECT_FALSE(rig.text(alert, "YES")->embedFonts());
   views.closeAlert();
-  EXPECT_EQ(rig.shell().state()._lang, "fr");
+  EXPECT_EQ(rig.shell().state().language, "fr");
 
   struct Case {
     std::function<void()> write;
@@ -327,9 +327,9 @@ TEST(DownloadTexts, FollowTheLanguageAndACodeWithoutTextsTurnsIntoEnglish) {
   };
   const char* english[] = {"Downloading...", "NO", kNoNetworkLine};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    rig.shell().state()._lang = "el";
+    rig.shell().state().language = "el";
     cases[i].write();
     EXPECT_EQ(cases[i].shown(), english[i]) << i;
-    EXPECT_EQ(rig.shell().state()._lang, "en") << i;
+    EXPECT_EQ(rig.shell().state().language, "en") << i;
   }
 }
