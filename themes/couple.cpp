@@ -32,8 +32,8 @@ std::vector<ThemeRow> coupleRows() {
   party.figures = 2;
   rows.push_back(std::move(party));
 
-  // The last necklace, a real one, also closes the boy's glasses, the hats and the glasses as their blank:
-  // one child for all four lists. The hats start at 2.
+  // The movie's blank is the child named `necklace5`, drawn without art: it ends the necklaces and
+  // closes the boy's glasses, the hats and the glasses, one child for all four lists. The hats start at 2.
   const std::string necklace5 = "necklace5";
   ThemeRow shopping = orderedRow(
       "dcshopping", 17, "dressupcoupleshopping", kFamily,
@@ -43,6 +43,7 @@ std::vector<ThemeRow> coupleRows() {
        plain("bottom", 8), listed("glasses", runThen("glasses", 1, 5, {necklace5})), plain("shoes", 9),
        plain("necklace", 5)},
       6);
+  shopping.blanks = {necklace5};
   shopping.figures = 2;
   rows.push_back(std::move(shopping));
 
