@@ -37,8 +37,8 @@ std::string flushAll(const FlushList& files) {
 std::string stagingFolderPath(const PackRow& pack) { return packFolderPath(pack) + ".staging"; }
 
 void removeUnfinishedInstalls(AppStorage& storage) {
-  // A stored archive is never read back (the installer works on the verified bytes in memory), so one
-  // found at start-up is always stale.
+  // A stored archive is read only by the installation that stored it, so one found at start-up is always
+  // stale.
   for (const PackRow& pack : kPacks)
     for (const std::string& leftover : {stagingFolderPath(pack), storedZipPartPath(pack), storedZipPath(pack)}) {
       if (!storage.exists(leftover)) continue;
@@ -62,6 +62,16 @@ std::size_t PackInstaller::entryCount() const { return zip_ ? zip_->entries().si
 bool PackInstaller::open(std::vector<std::uint8_t> archive) {
   std::string error;
   zip_ = ZipReader::openBytes(std::move(archive), &error);
+  return opened(error);
+}
+
+bool PackInstaller::openFile(const std::filesystem::path& archive) {
+  std::string error;
+  zip_ = ZipReader::openFile(archive, &error);
+  return opened(error);
+}
+
+bool PackInstaller::opened(const std::string& error) {
   if (!zip_) return fail("the archive does not open: " + error), false;
   if (zip_->entries().size() > limits_.maxEntries)
     return fail("the archive holds " + std::to_string(zip_->entries().size()) + " entries, more than the " +

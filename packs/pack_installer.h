@@ -14,6 +14,7 @@
 // checks each real size against the declared one).
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -56,6 +57,8 @@ class PackInstaller {
   // when the archive does not open, holds or declares more than the caps allow, or the folder cannot be
   // made.
   bool open(std::vector<std::uint8_t> archive);
+  // The same from a stored archive, read from the file as the entries are unpacked.
+  bool openFile(const std::filesystem::path& archive);
   // One frame's share: at most entriesPerFrame entries; after the last, the flush to disk starts, and
   // the state stays Flushing until it has reported back and the folder is in place.
   State step();
@@ -71,6 +74,8 @@ class PackInstaller {
     PackInstaller* owner;
   };
 
+  // The checks of open() once the reader is made (null: it did not open, for `error`).
+  bool opened(const std::string& error);
   void writeEntry(std::size_t index);
   void checkComplete();
   void startFlush();
