@@ -31,8 +31,8 @@ std::vector<ThemeRow> coupleRows() {
   party.figures = 2;
   rows.push_back(std::move(party));
 
-  // The last necklace, a real one, also closes the boy's glasses, the hats and the glasses as their blank:
-  // one child for all four lists. The hats start at 2.
+  // The movie's blank is the child named `necklace5`, drawn without art: it ends the necklaces and
+  // closes the boy's glasses, the hats and the glasses, one child for all four lists. The hats start at 2.
   const std::string necklace5 = "necklace5";
   ThemeRow shopping = orderedRow(
       "dcshopping", "dressupcoupleshopping",
@@ -42,6 +42,7 @@ std::vector<ThemeRow> coupleRows() {
        plain("bottom", 8), listed("glasses", runThen("glasses", 1, 5, {necklace5})), plain("shoes", 9),
        plain("necklace", 5)},
       6);
+  shopping.blanks = {necklace5};
   shopping.figures = 2;
   rows.push_back(std::move(shopping));
 

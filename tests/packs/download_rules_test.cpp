@@ -2,6 +2,8 @@
 // are unpacked and where, and the URL a count document gives.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "packs/counter_request.h"
 #include "packs/download_percent.h"
 #include "packs/download_settings.h"
@@ -76,9 +78,10 @@ TEST(PackEntries, OnlyThemeMoviesInsideThePackFolderAreUnpacked) {
 TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
   const std::string file = "velvoria_z2_v1.zip";
   struct Case {
-    const char* document;
+    std::string document;
     const char* url;  // nullptr: none, the fallback is used
   };
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
   const Case cases[] = {
       {R"({"counter": "http://packs.example.com/files/"})", "http://packs.example.com/files/velvoria_z2_v1.zip"},
       {R"({"counter": "https://cdn.example.com/v1/", "hits": 12})", "https://cdn.example.com/v1/velvoria_z2_v1.zip"},
@@ -95,6 +98,9 @@ TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
       {R"({"counter": "ftp://packs.example.com/"})", nullptr},
       {R"({"counter": "javascript:alert(1)//"})", nullptr},
       {R"({"counter": "http://packs.example.com/")", nullptr},  // cut short
+      // Past the nesting bound, wherever it is; and a counter given twice is no answer either.
+      {R"({"hits": )" + deep + R"(, "counter": "http://packs.example.com/"})", nullptr},
+      {R"({"counter": "http://a.example.com/", "counter": "http://b.example.com/"})", nullptr},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -102,8 +108,8 @@ TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
     if (c.url) {
       EXPECT_EQ(got, std::optional<std::string>(c.url)) << c.document;
     } else {
-      EXPECT_EQ(got, std::nullopt) << c.document;
-      EXPECT_FALSE(why.empty()) << c.document;
+      EXPECT_EQ(got, std::nullopt) << c.document.substr(0, 80);
+      EXPECT_FALSE(why.empty()) << c.document.substr(0, 80);
     }
   }
 }

@@ -208,7 +208,8 @@ TEST_P(EveryTable, ButtonsAreSquaresInTheirColumnsAndTheControlsInTheirPlaces) {
                                                                       {"RetroBff", {Column::Right, 0.02}},
                                                                       {"DoctorNurseKiss", {Column::Left, 0.01}},
                                                                       {"WeddingKiss", {Column::Left, 0.03}}};
-  for (auto [W, H] : {std::pair{1080.0, 1920.0}, std::pair{720.0, 1280.0}}) {
+  for (const auto& screen : {std::pair{1080.0, 1920.0}, std::pair{720.0, 1280.0}}) {
+    const double W = screen.first, H = screen.second;  // plain names: a lambda below uses them
     PackRig rig(t, W, H);
     const double side = 0.09 * H, margin = side / 4;
     auto column = [&](const std::vector<RigButton>& buttons, Column c, double x) {

@@ -181,15 +181,16 @@ TEST(TwoFigureMovies, TheLeftColumnDressesTheLeftFigureAndTheRightColumnTheRight
   EXPECT_GT(rows, 0);
 }
 
-TEST(CoupleMovies, TheShoppingBlankIsARealNecklaceOnTheGirl) {
+// The shopping couple's blank is named like the fifth necklace, but it is a blank: the fifth tap on the
+// boy's hat or glasses takes them off and puts nothing on the girl.
+TEST(CoupleMovies, TheShoppingBlankIsOneChildWithoutArt) {
   const ThemeRow* row = theme::rowByPrefix("dcshopping");
   ASSERT_NE(row, nullptr);
   LoadedMovie m(*row);
   ASSERT_NE(m.zoomall, nullptr);
   EXPECT_EQ(childrenNamed(*m.zoomall, "necklace5"), 1u);  // one child closes four lists
-  const auto b = m.zoomall->childByName("necklace5")->boundsIn(m.zoomall.get());
-  ASSERT_TRUE(b) << "necklace5 has art";
-  EXPECT_GT(b->x + b->w / 2, kW / 2);  // the girl's necklace, though the boy's glasses list it first
+  EXPECT_FALSE(m.zoomall->childByName("necklace5")->boundsIn(m.zoomall.get())) << "necklace5 has art";
+  EXPECT_TRUE(m.zoomall->childByName("necklace4")->boundsIn(m.zoomall.get()));  // the necklaces before it have
 }
 
 // A kissing couple: the man stands on the side of the column that holds his buttons, and wears the

@@ -357,7 +357,7 @@ TEST(Blanks, SharedBlankChildrenOfTheCoupleMovies) {
     const char* current;
   };
   const std::vector<Case> cases = {
-      // The hats start at 2; the last necklace closes the hats, both glasses and the necklaces.
+      // The hats start at 2; the blank necklace5 closes the hats, both glasses and the necklaces.
       {"dcshopping", {}, {"hat2", "necklace1"}, {"hat1", "necklace5"}, "hat", "hat2"},
       {"dcshopping", {{"hat", 1}}, {"hat1"}, {"hat2"}, "hat", "hat1"},
       {"dcshopping", {{"hat", 2}}, {"hat3"}, {"hat1"}, "hat", "hat3"},
