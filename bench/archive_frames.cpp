@@ -34,8 +34,6 @@ namespace packs = frk::packs;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kTargetMs = 20;
-// What a central directory may weigh at most; the filler comments bring it near.
-constexpr std::uint64_t kDirectoryBytes = std::uint64_t(1) << 20;
 
 double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
@@ -118,7 +116,7 @@ std::vector<std::uint8_t> archiveAtTheCaps(const fs::path& file, const packs::Pa
   for (int i = 0; items.size() < limits.maxEntries; ++i) items.push_back({folder + "note" + std::to_string(i) + ".txt", &tiny, {}});
   std::uint64_t names = 0;
   for (const Item& it : items) names += 46 + it.name.size();
-  const std::size_t comment = std::size_t((kDirectoryBytes - names) / items.size()) - 16;
+  const std::size_t comment = std::size_t((limits.directoryBytes - names) / items.size()) - 16;
   for (Item& it : items) it.comment.assign(comment, 'c');
   return writeZip(file, items);
 }
