@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/run_program.h"
+#include "bench/scratch_dir.h"
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
 #include "platform/loop/event_loop.h"
@@ -44,13 +45,8 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-struct Scratch {
-  fs::path dir = fs::temp_directory_path() / ("frk-bench-archive-" + std::to_string(::getpid()));
-  Scratch() { fs::create_directories(dir); }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+struct Scratch : ScratchDir {
+  Scratch() : ScratchDir("archive") {}
 };
 
 // A pack-like archive: a folder entry and 35 movie entries, cycled from the generated movies.

@@ -8,7 +8,6 @@
 //   (refuse_ms) and the turn it is kept longest (target 20 ms).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/scratch_dir.h"
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
 #include "platform/loop/event_loop.h"
@@ -46,13 +46,8 @@ std::vector<std::string> secondIds() {
   return ids;
 }
 
-struct Scratch {
-  fs::path dir = fs::temp_directory_path() / ("frk-bench-frames-" + std::to_string(::getpid()));
-  Scratch() { fs::create_directories(dir); }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+struct Scratch : ScratchDir {
+  Scratch() : ScratchDir("frames") {}
 };
 
 struct Item {

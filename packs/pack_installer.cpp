@@ -56,10 +56,13 @@ struct PackInstaller::Work {
     std::string file;  // its file name in the pack folder; empty: passed over
     std::string why;   // why it is passed over
   };
-  const PackRow* pack = nullptr;
-  Limits limits;
-  fs::path staging;         // absolute
-  std::string stagingShown;  // relative, for the log
+  Work(const PackRow& pack, const Limits& limits, std::string stagingShown)
+      : pack(pack), limits(limits), stagingShown(std::move(stagingShown)) {}
+
+  const PackRow pack;  // a copy: a job may outlive the installer
+  const Limits limits;
+  const std::string stagingShown;  // relative, for the log
+  fs::path staging;                // absolute
   std::vector<std::uint8_t> archive;  // until the reader takes it
   std::unique_ptr<ZipReader> zip;
   std::vector<Planned> plan;  // by entry index
@@ -118,11 +121,7 @@ PackInstaller::PackInstaller(AppStorage& storage, const PackRow& pack, std::vect
                              Limits limits, EventLoop* loop)
     : storage_(storage), pack_(pack), themeIds_(std::move(themeIds)), limits_(limits), loop_(loop),
       token_(std::make_shared<Token>(Token{this})), staging_(stagingFolderPath(pack)),
-      work_(std::make_shared<Work>()) {
-  work_->pack = &pack_;
-  work_->limits = limits_;
-  work_->stagingShown = staging_;
-}
+      work_(std::make_shared<Work>(pack, limits, staging_)) {}
 
 PackInstaller::~PackInstaller() {
   token_->owner = nullptr;
@@ -150,7 +149,7 @@ PackInstaller::Opened PackInstaller::openArchive(Work& work) {
   std::uint64_t declared = 0;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const ZipEntry& e = entries[i];
-    const auto file = entryInPack(e, *work.pack, &work.plan[i].why);
+    const auto file = entryInPack(e, work.pack, &work.plan[i].why);
     if (!file) continue;
     // Whichever came first, one of them would silently stand for the other.
     if (const auto [at, fresh] = firstOf.emplace(*file, i); !fresh)
@@ -192,7 +191,7 @@ PackInstaller::Share PackInstaller::writeShare(Work& work, std::size_t from, std
     std::optional<std::vector<std::uint8_t>> bytes;
     if (!planned.file.empty()) bytes = work.zip->read(i, work.limits.entryBytes, &why);
     if (!bytes) {
-      trace("packs: " + std::string(work.pack->serverFile) + ": passed over " +
+      trace("packs: " + std::string(work.pack.serverFile) + ": passed over " +
             quotedForTrace(work.zip->entries()[i].name) + ": " + why);
       continue;
     }
