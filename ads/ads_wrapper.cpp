@@ -12,18 +12,8 @@ namespace frk::ads {
 
 namespace u = units;
 
-AdsWrapper::AdsWrapper(AdPlatform platform, Stage* stage, std::optional<std::string> appCode,
-                       std::optional<std::string> banner, std::optional<std::string> inter,
-                       std::optional<std::string> reward, std::optional<std::string> exitInter,
-                       std::optional<std::string> imageInter)
-    : STAGE(stage),
-      APPLICATION_CODE(std::move(appCode)),
-      BANNER_ID(std::move(banner)),
-      INTERSTATIAL_ID(std::move(inter)),
-      EXIT_INTERSTATIAL_ID(std::move(exitInter)),
-      IMAGE_INTERSTATIAL_ID(std::move(imageInter)),
-      REWARD_ID(std::move(reward)),
-      platform_(platform) {}
+AdsWrapper::AdsWrapper(AdPlatform platform, Stage* stage, Ids ids)
+    : STAGE(stage), ids_(std::move(ids)), platform_(platform) {}
 
 AdsWrapper::Flags AdsWrapper::flags() const {
   return {isBannerAdReceived, isBannerRequestSend, isInterRequestSend, isExitRequestSend,
@@ -47,19 +37,19 @@ void AdsWrapper::initAdNetwork() {
       note(u::kNetwork, "the ad network is not available; no advert will show");
       return;
     }
-    net.initialise(APPLICATION_CODE);
+    net.initialise(ids_.application);
     reqAds = net.buildRequest(std::nullopt);
     setUpBanner();
-    setUpInterstitial(exitInterstitial, u::kExitInterstitial, EXIT_INTERSTATIAL_ID,
+    setUpInterstitial(exitInterstitial, u::kExitInterstitial, ids_.exitInterstitial,
                       {&AdsWrapper::loadedExitInterstitialHandler, &AdsWrapper::errorExitInterstitialHandler,
                        &AdsWrapper::openedExitInterstitialHandler, &AdsWrapper::leftExitInterstitialApplicationHandler,
                        &AdsWrapper::closedExitInterstitialHandler});
     setUpInterstitial(
-        imageInterstitial, u::kImageInterstitial, IMAGE_INTERSTATIAL_ID,
+        imageInterstitial, u::kImageInterstitial, ids_.imageInterstitial,
         {&AdsWrapper::loadedImageInterstitialHandler, &AdsWrapper::errorImageInterstitialHandler,
          &AdsWrapper::openedImageInterstitialHandler, &AdsWrapper::leftImageInterstitialApplicationHandler,
          &AdsWrapper::closedImageInterstitialHandler});
-    setUpInterstitial(interstitial, u::kInterstitial, INTERSTATIAL_ID,
+    setUpInterstitial(interstitial, u::kInterstitial, ids_.interstitial,
                       {&AdsWrapper::loadedInterstitialHandler, &AdsWrapper::errorInterstitialHandler,
                        &AdsWrapper::openedInterstitialHandler, &AdsWrapper::leftInterstitialApplicationHandler,
                        &AdsWrapper::closedInterstitialHandler});
@@ -73,7 +63,7 @@ void AdsWrapper::initAdNetwork() {
 
 void AdsWrapper::setUpBanner() {
   _adView = platform_.network.createBannerView(u::kBanner);
-  _adView->setAdUnitId(BANNER_ID);
+  _adView->setAdUnitId(ids_.banner);
   _adView->setAdSize(BannerAdSize::SmartBanner);
   _adView->setPlacement(VerticalAlign::Bottom, HorizontalAlign::Centre);
   on(*_adView, unit_events::kLoaded, &AdsWrapper::adverts_receivedAdHandler);
@@ -100,7 +90,7 @@ void AdsWrapper::setUpInterstitial(std::unique_ptr<Interstitial>& unit, const ch
 
 void AdsWrapper::setUpRewardedVideo() {
   rewardedVideoAd = platform_.network.createRewardedVideo(u::kRewardedVideo);
-  rewardedVideoAd->load(REWARD_ID, request());
+  rewardedVideoAd->load(ids_.rewardedVideo, request());
   RewardedVideo& v = *rewardedVideoAd;
   on(v, unit_events::kLoaded, &AdsWrapper::loadedRewardHandler);
   onError(v, &AdsWrapper::errorRewardHandler);
@@ -146,7 +136,7 @@ void AdsWrapper::requestRewardAds() {
   if (rewardedVideoAd && !isRewardRequestSend) loadRewardedVideo();
 }
 
-void AdsWrapper::loadRewardedVideo() { rewardedVideoAd->load(REWARD_ID, request()); }
+void AdsWrapper::loadRewardedVideo() { rewardedVideoAd->load(ids_.rewardedVideo, request()); }
 
 // ---- Personalised and non-personalised requests
 

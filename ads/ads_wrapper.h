@@ -28,10 +28,18 @@ class AdsWrapper {
         isRewardRequestSend, isRewardAdComplete;
   };
 
-  // Stores the stage and the ids; creates nothing and calls no service. Any id may be absent.
-  AdsWrapper(AdPlatform platform, Stage* stage, std::optional<std::string> appCode, std::optional<std::string> banner,
-             std::optional<std::string> inter, std::optional<std::string> reward, std::optional<std::string> exitInter,
-             std::optional<std::string> imageInter);
+  // The advertising account: the application's code and the id of each unit. Any of them may be absent.
+  struct Ids {
+    std::optional<std::string> application;
+    std::optional<std::string> banner;
+    std::optional<std::string> interstitial;
+    std::optional<std::string> rewardedVideo;
+    std::optional<std::string> exitInterstitial;
+    std::optional<std::string> imageInterstitial;
+  };
+
+  // Stores the stage and the ids; creates nothing and calls no service.
+  AdsWrapper(AdPlatform platform, Stage* stage, Ids ids);
   AdsWrapper(const AdsWrapper&) = delete;
   AdsWrapper& operator=(const AdsWrapper&) = delete;
 
@@ -121,12 +129,7 @@ class AdsWrapper {
   void rewardHandler();
 
   Stage* STAGE;
-  std::optional<std::string> APPLICATION_CODE;
-  std::optional<std::string> BANNER_ID;
-  std::optional<std::string> INTERSTATIAL_ID;
-  std::optional<std::string> EXIT_INTERSTATIAL_ID;
-  std::optional<std::string> IMAGE_INTERSTATIAL_ID;
-  std::optional<std::string> REWARD_ID;
+  Ids ids_;
   std::unique_ptr<BannerView> _adView;
   std::unique_ptr<Interstitial> interstitial;
   std::unique_ptr<Interstitial> imageInterstitial;

@@ -5,14 +5,17 @@
 #include <optional>
 #include <string>
 
+#include "themes/design_size.h"
+
 namespace frk::app {
 
 struct Options {
   bool help = false;  // --help: print the usage and do nothing else
   bool headless = false;
   std::filesystem::path dataDir;
-  int screenWidth = 1080;
-  int screenHeight = 1920;
+  // --screen: by default the screen the art is drawn for.
+  int screenWidth = theme::kDesignSize.width;
+  int screenHeight = theme::kDesignSize.height;
   std::string lang;  // empty: from the environment, else "en"
   std::string cpu = "ARM";
   std::optional<std::filesystem::path> config;

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "app/data_folder.h"
+#include "app/runtime_setting_keys.h"
 #include "app/settings_schema.h"
 #include "app/test_movie.h"
 #include "platform/loop/trace.h"
 #include "platform/render/fonts.h"
 #include "platform/services/file_bytes.h"
 #include "shell/clip_classes.h"
-#include "shell/frockora.h"
+#include "shell/app_shell.h"
 #include "theme_runtime/theme_logic.h"
 
 namespace frk::app {
@@ -68,18 +69,20 @@ Runtime::~Runtime() {
 }
 
 void Runtime::applySettings() {
-  device_.platformName = settings_.getString("device.platform");
-  immersive_.setSupported(settings_.getBool("immersive.supported"));
-  immersive_.setImmersiveSupported(settings_.getBool("immersive.immersiveSupported"));
-  gallery_.setPermissionStatus(settings_.getString("gallery.permission"));
-  gallery_.setRequestOutcome(settings_.getString("gallery.requestOutcome"));
-  gallery_.setSupportsAdd(settings_.getBool("gallery.supportsAdd"));
-  eventAnalytics_.setSupported(settings_.getBool("analytics.eventSupported"));
+  namespace sk = setting_keys;
+  device_.platformName = settings_.getString(sk::kDevicePlatform);
+  immersive_.setSupported(settings_.getBool(sk::kImmersiveSupported));
+  immersive_.setImmersiveSupported(settings_.getBool(sk::kImmersiveModeSupported));
+  gallery_.setPermissionStatus(settings_.getString(sk::kGalleryPermission));
+  gallery_.setRequestOutcome(settings_.getString(sk::kGalleryRequestOutcome));
+  gallery_.setSupportsAdd(settings_.getBool(sk::kGallerySupportsAdd));
+  eventAnalytics_.setSupported(settings_.getBool(sk::kEventAnalyticsSupported));
   adNetwork_ = std::make_unique<ads::StandInAdNetwork>(ads::readStandInConfig(settings_, options_.headless),
                                                        ads::StandInAdNetwork::Needs{loop_, *stage_, app_, adsLogLines_});
-  double seed = settings_.getNumber("random.seed");
+  double seed = settings_.getNumber(sk::kRandomSeed);
   if (!(seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed))) {
-    trace("settings: \"random.seed\" must be a whole number from 0 to 4294967295; it is taken as 0");
+    trace(std::string("settings: \"") + sk::kRandomSeed +
+          "\" must be a whole number from 0 to 4294967295; it is taken as 0");
     seed = 0;
   }
   random_.seed(seed != 0 ? static_cast<std::uint32_t>(seed)
@@ -100,8 +103,8 @@ bool Runtime::start(std::string& error) {
         return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
       }});
   shell::ShellServices* services = shellServices_.get();
-  registry_.add(shell::Frockora::kClassName, "", [services](Clip& root, const MovieLibrary& library) {
-    return std::make_unique<shell::Frockora>(*services, root, library);
+  registry_.add(shell::AppShell::kClassName, "", [services](Clip& root, const MovieLibrary& library) {
+    return std::make_unique<shell::AppShell>(*services, root, library);
   });
 
   const std::filesystem::path path = options_.movie ? *options_.movie : options_.assetsDir / kMainMovie;

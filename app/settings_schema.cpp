@@ -1,11 +1,11 @@
 #include "app/settings_schema.h"
 
-#include <iterator>
-
 #include <nlohmann/json.hpp>
 
-#include "packs/pack_table.h"
 #include "ads/standin_config.h"
+#include "app/archive_digests.h"
+#include "app/runtime_setting_keys.h"
+#include "packs/pack_table.h"
 #include "platform/services/settings.h"
 #include "shell/promoted_apps.h"
 #include "shell/settings_keys.h"
@@ -31,19 +31,12 @@ nlohmann::json promotedApps() {
                    {shell::kPromotedLink, std::string("https://apps.frockora.example/store/") + r[1]}});
   return out;
 }
-
-// The SHA-256 of each generated pack archive (the build prints them), in pack table order: teen, kiss, bff.
-constexpr const char* kPackDigests[] = {
-    "97bfcc543b2a80c95bbb554b226d56f92a15e5e42253f6fc9149d6a4e210ed12",
-    "3d7b6d4b5307911b8135206f1334c5da1b7e278406bc7ff7dda6778747f0f88f",
-    "4333512a00f2c3caee401784b3649e81b3e5d27c4b7fd1911a403485db13c64e",
-};
-static_assert(std::size(kPackDigests) == packs::kPacks.size());
 }  // namespace
 
 void declareSettings(Settings& s) {
   namespace k = shell::keys;
   namespace a = ads::setting_keys;
+  namespace sk = setting_keys;
   // Advertising account (stand-in values of the test account format).
   s.declare(k::kAdsApplicationId, "ca-app-pub-3940256099942544~3347511713");
   s.declare(k::kAdsBannerUnitId, "ca-app-pub-3940256099942544/6300978111");
@@ -61,7 +54,7 @@ void declareSettings(Settings& s) {
   s.declare(a::kHeadlessCloseMs, 3000);
   s.declare(a::kThrowAt, "");
   // Analytics: the event service's key keeps its long-standing value as the default and is a secret.
-  s.declare("analytics.eventSupported", true);
+  s.declare(sk::kEventAnalyticsSupported, true);
   s.declare(k::kEventApiKey, "KQZT7MB3NRW5HJD8XCFA", true);
   s.declare(k::kTrackingId, "UA-10000000-1");
   s.declare(k::kRuntimePrefix, "Desktop - ");
@@ -74,22 +67,21 @@ void declareSettings(Settings& s) {
   // `make run` points them at the local pack server.
   s.declare(k::kPacksProbeUrl, "https://packs.example.com/probe");
   s.declare(k::kPacksCounterEndpoint, "https://packs.example.com");
-  for (std::size_t i = 0; i < packs::kPacks.size(); ++i) {
-    const std::string tag(packs::kPacks[i].tag);
-    s.declare(k::kPacksFallbackUrlPrefix + tag,
-              "https://packs.example.com/fallback/" + std::string(packs::kPacks[i].serverFile));
-    s.declare(k::kPacksDigestPrefix + tag, kPackDigests[i]);
+  for (const packs::PackRow& pack : packs::kPacks) {
+    const std::string tag(pack.tag);
+    s.declare(k::kPacksFallbackUrlPrefix + tag, "https://packs.example.com/fallback/" + std::string(pack.serverFile));
+    s.declare(k::kPacksDigestPrefix + tag, std::string(archiveDigestOf(pack)));
   }
   s.setCheck(k::kPromotedApps, shell::promotedAppsProblem);
   // The device this desktop build stands in for.
-  s.declare("device.platform", "Android");
-  s.declare("immersive.supported", true);
-  s.declare("immersive.immersiveSupported", true);
-  s.declare("gallery.permission", "granted");
-  s.declare("gallery.requestOutcome", "granted");
-  s.declare("gallery.supportsAdd", true);
+  s.declare(sk::kDevicePlatform, "Android");
+  s.declare(sk::kImmersiveSupported, true);
+  s.declare(sk::kImmersiveModeSupported, true);
+  s.declare(sk::kGalleryPermission, "granted");
+  s.declare(sk::kGalleryRequestOutcome, "granted");
+  s.declare(sk::kGallerySupportsAdd, true);
   // Seed of the shuffle of promoted apps: 0 draws a fresh one in the window; headless runs use 1.
-  s.declare("random.seed", 0);
+  s.declare(sk::kRandomSeed, 0);
 }
 
 }  // namespace frk::app

@@ -22,7 +22,7 @@
 #include "platform/input/touch_scroller.h"
 #include "platform/movie/movie_reader.h"
 #include "shell/dialog_helpers.h"
-#include "shell/frockora.h"
+#include "shell/app_shell.h"
 #include "shell/home_grid.h"
 #include "shell/pack_services.h"
 #include "shell/theme_launcher.h"
@@ -78,7 +78,7 @@ struct Frame {
   void draw(app::Runtime& rt) { rt.renderer().renderStage(rt.stage(), pixels, 1.0); }
 };
 
-shell::Frockora& shellOf(app::Runtime& rt) { return *dynamic_cast<shell::Frockora*>(rt.movie()->root()->logic()); }
+shell::AppShell& shellOf(app::Runtime& rt) { return *dynamic_cast<shell::AppShell*>(rt.movie()->root()->logic()); }
 
 void report(benchmark::State& state, const char* name, double value, double target) {
   state.counters[std::string(name) + "_ms"] = value;
@@ -114,7 +114,7 @@ static void BM_HomeGridFrameWhileScrolling(benchmark::State& state) {
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
   auto& shell = shellOf(rt);
-  for (auto& d : {shell.art().containerMoreApp, shell.art().containerMoreAppCover})
+  for (auto& d : {shell.art().moreAppsDialog, shell.art().moreAppsCover})
     shell::moveOffScreen(*d, shell.screen());
   Frame f;
   f.draw(rt);
@@ -135,7 +135,7 @@ BENCHMARK(BM_HomeGridFrameWhileScrolling)->Unit(benchmark::kMillisecond)->Iterat
 // Each round opens the theme from the grid, runs frames until it shows and draws it, then goes home
 // untimed; `shown` tells whether the round reached the theme.
 static void openToFirstDrawnFrame(benchmark::State& state, app::Runtime& rt, std::string_view themeId,
-                                  const std::function<bool(shell::Frockora&)>& shown, const char* failure) {
+                                  const std::function<bool(shell::AppShell&)>& shown, const char* failure) {
   auto& shell = shellOf(rt);
   const auto& ids = shell.catalogue().themeIds;
   const int index = int(std::find(ids.begin(), ids.end(), themeId) - ids.begin());
@@ -160,7 +160,7 @@ static void BM_OpenThemeToFirstDrawnFrame(benchmark::State& state) {
   app::Runtime rt(options(true));
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
-  openToFirstDrawnFrame(state, rt, kTheme, [](shell::Frockora& s) { return s.launcher().themeShown(); },
+  openToFirstDrawnFrame(state, rt, kTheme, [](shell::AppShell& s) { return s.launcher().themeShown(); },
                         "the theme did not open");
 }
 BENCHMARK(BM_OpenThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -177,7 +177,7 @@ static void BM_OpenPackThemeToFirstDrawnFrame(benchmark::State& state) {
   app::Runtime rt(o);
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
-  openToFirstDrawnFrame(state, rt, kPackTheme, [](shell::Frockora& s) { return s.packs().rigging() != nullptr; },
+  openToFirstDrawnFrame(state, rt, kPackTheme, [](shell::AppShell& s) { return s.packs().rigging() != nullptr; },
                         "the pack theme was not rigged");
 }
 BENCHMARK(BM_OpenPackThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -1,5 +1,5 @@
 // How long a pack installation keeps the UI thread, in a real-time loop whose frames drive the installer
-// as the download does (the first frame opens the archive, every later one takes a step):
+// as the download does (the first frame opens the stored archive, every later one takes a step):
 // - an archive at every cap: as many entries as a pack may have, a central directory of the size the
 //   caps allow, the second pack's movies, and movies of zeros (so the archive stays small) that declare
 //   the per-entry cap and bring the whole to the pack cap. Reported: the slowest turn of the loop
@@ -124,14 +124,14 @@ struct Turns {
 };
 
 // Runs the loop in real time until the installation ends; each turn of the loop is timed.
-Turns install(frk::EventLoop& loop, packs::PackInstaller& installer, std::vector<std::uint8_t> archive) {
+Turns install(frk::EventLoop& loop, packs::PackInstaller& installer, const fs::path& archive) {
   Turns t;
   bool opened = false;
   auto state = packs::PackInstaller::State::Idle;
   const auto hook = loop.addFrameHook([&] {
     if (!opened) {
       opened = true;
-      state = installer.open(std::move(archive)) ? installer.state() : packs::PackInstaller::State::Failed;
+      state = installer.openFile(archive) ? installer.state() : packs::PackInstaller::State::Failed;
       return;
     }
     state = installer.step();
@@ -172,7 +172,7 @@ void BM_SlowestFrameWhileAnArchiveAtTheCapsInstalls(benchmark::State& state) {
     Turns t;
     {
       packs::PackInstaller installer(storage, second(), secondIds(), limits, &loop);
-      t = install(loop, installer, archive);
+      t = install(loop, installer, scratch.dir / "caps.zip");
     }
     if (!t.ok) state.SkipWithError(("the installation failed: " + t.failure).c_str());
     slowest.push_back(t.slowest);
@@ -208,7 +208,7 @@ void BM_RefusingAnArchiveOf500000Entries(benchmark::State& state) {
   for (auto _ : state) {
     frk::AppStorage storage(scratch.dir / ("storage" + std::to_string(round++)));
     packs::PackInstaller installer(storage, second(), secondIds(), packs::PackInstaller::Limits{}, &loop);
-    const Turns t = install(loop, installer, archive);
+    const Turns t = install(loop, installer, scratch.dir / "huge.zip");
     if (t.ok) state.SkipWithError("the archive was not refused");
     slowest.push_back(t.slowest);
     total.push_back(t.total);

@@ -63,7 +63,8 @@ struct PackInstaller::Work {
   const Limits limits;
   const std::string stagingShown;  // relative, for the log
   fs::path staging;                // absolute
-  std::vector<std::uint8_t> archive;  // until the reader takes it
+  std::vector<std::uint8_t> archive;  // until the reader takes it; or
+  fs::path archiveFile;               // a stored archive's file
   std::unique_ptr<ZipReader> zip;
   std::vector<Planned> plan;  // by entry index
   // The installer is gone: a job stops at the next entry.
@@ -107,8 +108,8 @@ struct PackInstaller::Share {
 std::string stagingFolderPath(const PackRow& pack) { return packFolderPath(pack) + ".staging"; }
 
 void removeUnfinishedInstalls(AppStorage& storage) {
-  // A stored archive is never read back (the installer works on the verified bytes in memory), so one
-  // found at start-up is always stale.
+  // A stored archive is read only by the installation that stored it, so one found at start-up is always
+  // stale.
   for (const PackRow& pack : kPacks)
     for (const std::string& leftover : {stagingFolderPath(pack), storedZipPartPath(pack), storedZipPath(pack)}) {
       if (!storage.exists(leftover)) continue;
@@ -136,11 +137,22 @@ PackInstaller::Opened PackInstaller::openArchive(Work& work) {
     r.failure = std::move(why);
     return r;
   };
+  const auto& limits = work.limits;
+  // libzip reads every directory an end record names before it tells how many entries there are: what
+  // they declare is checked first, from the last 64 KiB.
+  const bool inFile = !work.archiveFile.empty();
+  if (const auto declared = inFile ? declaredDirectory(work.archiveFile) : declaredDirectory(work.archive)) {
+    if (declared->entries > limits.maxEntries)
+      return refuse("the archive holds " + std::to_string(declared->entries) + " entries, more than the " +
+                    std::to_string(limits.maxEntries) + " a pack may have");
+    if (declared->bytes > limits.directoryBytes)
+      return refuse("the archive's directory takes " + std::to_string(declared->bytes) + " bytes, more than the " +
+                    std::to_string(limits.directoryBytes) + " a pack's may take");
+  }
   std::string error;
-  work.zip = ZipReader::openBytes(std::move(work.archive), &error);
+  work.zip = inFile ? ZipReader::openFile(work.archiveFile, &error) : ZipReader::openBytes(std::move(work.archive), &error);
   if (!work.zip) return refuse("the archive does not open: " + error);
   const auto& entries = work.zip->entries();
-  const auto& limits = work.limits;
   if (entries.size() > limits.maxEntries)
     return refuse("the archive holds " + std::to_string(entries.size()) + " entries, more than the " +
                   std::to_string(limits.maxEntries) + " a pack may have");
@@ -206,25 +218,19 @@ PackInstaller::Share PackInstaller::writeShare(Work& work, std::size_t from, std
 }
 
 bool PackInstaller::open(std::vector<std::uint8_t> archive) {
-  // libzip reads every directory an end record names before it tells how many entries there are: what
-  // they declare is checked first, here, as it takes a look at the last 64 KiB only.
-  const auto readAt = [&archive](std::uint64_t offset, std::span<std::uint8_t> out) {
-    if (offset > archive.size() || out.size() > archive.size() - offset) return false;
-    std::copy_n(archive.begin() + std::ptrdiff_t(offset), out.size(), out.begin());
-    return true;
-  };
-  if (const auto declared = declaredDirectory(archive.size(), readAt)) {
-    if (declared->entries > limits_.maxEntries)
-      return fail("the archive holds " + std::to_string(declared->entries) + " entries, more than the " +
-                  std::to_string(limits_.maxEntries) + " a pack may have"), false;
-    if (declared->bytes > limits_.directoryBytes)
-      return fail("the archive's directory takes " + std::to_string(declared->bytes) + " bytes, more than the " +
-                  std::to_string(limits_.directoryBytes) + " a pack's may take"), false;
-  }
+  work_->archive = std::move(archive);
+  return startOpening();
+}
+
+bool PackInstaller::openFile(const fs::path& archive) {
+  work_->archiveFile = archive;
+  return startOpening();
+}
+
+bool PackInstaller::startOpening() {
   const auto staging = storage_.resolve(staging_);
   if (!staging) return fail("cannot make the staging folder " + staging_), false;
   work_->staging = *staging;
-  work_->archive = std::move(archive);
   state_ = State::Opening;
   busy_ = true;
   work_->begin();

@@ -17,6 +17,7 @@
 // file is refused whole.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -57,12 +58,15 @@ class PackInstaller {
   PackInstaller(const PackInstaller&) = delete;
   PackInstaller& operator=(const PackInstaller&) = delete;
 
-  // Reads the archive from exactly these bytes and makes a fresh staging folder: with a loop on its
-  // workers (state Opening until the result is back), without one here and now. False (state Failed)
-  // at once when its end record declares more entries or a larger directory than the caps allow;
-  // later, or without a loop at once, when it does not open, holds or declares more than the caps
-  // allow, has two entries that lead to one file, or the folder cannot be made.
+  // Reads the archive from exactly these bytes, or from a stored archive's file (read from it as the
+  // entries are unpacked), and makes a fresh staging folder: with a loop on its workers (state Opening
+  // until the result is back), without one here and now. The archive is refused (state Failed) when
+  // its end records declare more entries or a larger directory than the caps allow, which is looked at
+  // before libzip reads it; when it does not open, holds or declares more than the caps allow, or has
+  // two entries that lead to one file; or when the folder cannot be made. False when that is known at
+  // once.
   bool open(std::vector<std::uint8_t> archive);
+  bool openFile(const std::filesystem::path& archive);
   // One frame's share: at most entriesPerFrame entries; after the last, the flush to disk starts, and
   // the state stays Flushing until it has reported back and the folder is in place. With a loop, the
   // share is written on the workers, and the next share waits for its result.
@@ -86,6 +90,8 @@ class PackInstaller {
   // afresh; and entries [from, to) passed over or written into it.
   static Opened openArchive(Work& work);
   static Share writeShare(Work& work, std::size_t from, std::size_t to, double budgetMs);
+  // Hands the archive in `work_` to the open job.
+  bool startOpening();
   void opened(Opened result);
   void written(Share result);
   void checkComplete();

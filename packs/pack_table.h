@@ -15,20 +15,17 @@ struct PackRow {
   std::string_view tag;                // names the pack during a download
   std::string_view serverFile;         // the archive's name on the pack server
   std::string_view storedZip;          // the archive's name once stored
-  std::string_view storedZipField;     // the shell field that holds the stored archive's path
   std::string_view folder;             // the pack folder the movies are unpacked into
   std::string_view border;             // the border symbol of its locked thumbnails
-  std::string_view fallbackUrlSetting; // the setting that names the archive's fallback URL
   bool artOnly;                        // its movies carry art only: the shell rigs each once it is shown
 };
 
 inline constexpr std::array<PackRow, 3> kPacks = {{
-    {"first (teen)", 56, 60, 5, "teen", "rivizurezav_z1_v1.zip", "rivizurezav_v1.zip", "teenPath", "rivizurezav_v1",
-     "Border1", "teenUrl", false},
-    {"second", 61, 95, 35, "kiss", "velvoria_z2_v1.zip", "velvoria_v2.zip", "kissingPath", "velvoria_v2", "Border2",
-     "kissingUrl", true},
-    {"third", 96, 111, 16, "bff", "zazurododozerova_z3_v1.zip", "zazurododozerova_v3.zip", "bffwedmotherPath",
-     "zazurododozerova_v3", "Border3", "bffWedMotherUrl", true},
+    {"first (teen)", 56, 60, 5, "teen", "rivizurezav_z1_v1.zip", "rivizurezav_v1.zip", "rivizurezav_v1", "Border1",
+     false},
+    {"second", 61, 95, 35, "kiss", "velvoria_z2_v1.zip", "velvoria_v2.zip", "velvoria_v2", "Border2", true},
+    {"third", 96, 111, 16, "bff", "zazurododozerova_z3_v1.zip", "zazurododozerova_v3.zip", "zazurododozerova_v3",
+     "Border3", true},
 }};
 
 // Where stored archives and pack folders live in the app's storage.

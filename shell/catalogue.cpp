@@ -5,7 +5,7 @@
 
 namespace frk::shell {
 
-void Catalogue::initArray() {
+void Catalogue::fill() {
   const auto& ids = catalogue::themeIds();
   const auto& en = catalogue::englishNames();
   themeIds.assign(ids.begin(), ids.end());

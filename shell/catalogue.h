@@ -16,7 +16,7 @@ struct Catalogue {
   std::vector<std::string> themeNameEng;  // English names, sent to analytics; never change
 
   // Fills all three (the display names start as the English ones).
-  void initArray();
+  void fill();
   std::size_t size() const { return themeIds.size(); }
 };
 
@@ -30,8 +30,6 @@ const packs::PackRow& nearestPack(int index);
 std::size_t packPosition(const packs::PackRow& pack);
 // The pack folder of a pack theme's index; empty for built-in indices.
 std::string packFolderFor(int index);
-// Where pack folders live in the app's storage.
-inline constexpr const char* kPackRoot = packs::kStorageBase.data();
 // The pack border symbol of a locked pack thumbnail.
 std::string packBorderFor(int index);
 // The movie carries art only and is rigged by the shell once shown; every other movie the shell fits.

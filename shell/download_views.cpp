@@ -30,7 +30,7 @@ const l10n::DownloadTexts& DownloadViews::texts() {
 }
 
 void DownloadViews::sizeAtStartUp() {
-  if (const auto& bar = n_.pbcontainer) {
+  if (const auto& bar = n_.progressBar) {
     n_.screen.scalingwidth(*bar, 1);
     bar->setPosition(0, 0);
     bar->setVisible(false);
@@ -42,7 +42,7 @@ void DownloadViews::makeStatusLine(bool embeddedFont) {
   auto tf = TextField::create();
   tf->setName("internetStatusTF");
   tf->setAutoSize(AutoSize::Left);
-  const double barHeight = n_.pbcontainer ? n_.pbcontainer->height() : 0;
+  const double barHeight = n_.progressBar ? n_.progressBar->height() : 0;
   tf->setBoxSize(n_.stage.stageWidth(), 1.3 * barHeight);
   tf->setPosition(0, 0);
   tf->setSelectable(false);
@@ -65,12 +65,12 @@ void DownloadViews::placeProgressBar(bool downloading) {
 }
 
 void DownloadViews::raise() {
-  for (const DisplayPtr& top : {n_.pbcontainer, internetStatusTF_})
+  for (const DisplayPtr& top : {n_.progressBar, internetStatusTF_})
     if (top) n_.root.addChild(top);
 }
 
 void DownloadViews::putAside() {
-  if (const auto& bar = n_.pbcontainer) {
+  if (const auto& bar = n_.progressBar) {
     bar->setVisible(false);
     bar->setX(n_.screen.width);
   }
@@ -78,7 +78,7 @@ void DownloadViews::putAside() {
 }
 
 void DownloadViews::updateDownloadingTxt() {
-  auto field = childText(childBox(n_.pbcontainer, names::kDownloadTxt), names::kTextIn);
+  auto field = childText(childBox(n_.progressBar, names::kDownloadTxt), names::kTextIn);
   if (field) field->setAutoSize(AutoSize::Left);
   writeDeviceText(field, texts().caption);
 }
@@ -140,7 +140,7 @@ void DownloadViews::hideStatus() {
 }
 
 void DownloadViews::showBar() {
-  const auto& bar = n_.pbcontainer;
+  const auto& bar = n_.progressBar;
   if (!bar) return;
   bar->setVisible(true);
   bar->setPosition(0, 0);
@@ -148,12 +148,12 @@ void DownloadViews::showBar() {
 }
 
 void DownloadViews::hideBar() {
-  if (n_.pbcontainer) n_.pbcontainer->setVisible(false);
+  if (n_.progressBar) n_.progressBar->setVisible(false);
 }
 
 void DownloadViews::showPercent(int percent) {
-  if (auto text = childText(n_.pbcontainer, names::kPercentText)) text->setText(std::to_string(percent) + "%");
-  auto c = std::dynamic_pointer_cast<Container>(n_.pbcontainer);
+  if (auto text = childText(n_.progressBar, names::kPercentText)) text->setText(std::to_string(percent) + "%");
+  auto c = std::dynamic_pointer_cast<Container>(n_.progressBar);
   const DisplayPtr fill = c ? c->childByName(names::kBarFill) : nullptr;
   const DisplayPtr frame = c ? c->childByName(names::kBarFrame) : nullptr;
   if (fill && frame) fill->setWidth(percent * frame->width() / 100);

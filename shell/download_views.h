@@ -29,7 +29,7 @@ class DownloadViews : public packs::DownloadScreen {
     ScreenMetrics screen;
     const Stage& stage;
     Clip& root;
-    DisplayPtr pbcontainer;   // the progress bar, placed art
+    DisplayPtr progressBar;   // placed art
     DisplayPtr downAlertBox;  // the download alert, placed art
     std::string& lang;        // the shell's language; a code without texts turns into "en" here
   };

@@ -122,13 +122,13 @@ double HomeGrid::addThumbnails(double rowY, double& firstThumbHeight) {
       // The promo band: both banners in one place, between thumbnails 14 and 15.
       const double bandY = rowY - 2.2 * g + 1.2 * g;  // rowY is already the sixth row's: step back
       wireBanners();
-      for (const DisplayPtr& banner : {n_.makeup_thumb, n_.contest_thumb}) {
+      for (const DisplayPtr& banner : {n_.makeupBanner, n_.contestBanner}) {
         if (!banner) continue;
         n_.screen.scalingwidth(*banner, 0.85);
         banner->setPosition(W0 / 2, bandY);
         content_->addChild(banner);
       }
-      rowY = bandY + (n_.makeup_thumb ? n_.makeup_thumb->height() : 0);
+      rowY = bandY + (n_.makeupBanner ? n_.makeupBanner->height() : 0);
     }
     DisplayPtr thumb = makeThumbnail(i, s);
     thumb->setPosition(column == 0 ? g : column == 1 ? 6 * g : 11 * g, rowY);
@@ -231,17 +231,17 @@ void HomeGrid::wireBanners() {
   // The banners are placed art that outlives every grid: one handler each, however many builds.
   if (bannersWired_) return;
   bannersWired_ = true;
-  if (const auto& b = n_.makeup_thumb) b->addEventListener(ev::kClick, [this](Event&) { openMakeupAppLink(); });
-  if (const auto& b = n_.contest_thumb) b->addEventListener(ev::kClick, [this](Event&) { openContestAppLink(); });
+  if (const auto& b = n_.makeupBanner) b->addEventListener(ev::kClick, [this](Event&) { openMakeupAppLink(); });
+  if (const auto& b = n_.contestBanner) b->addEventListener(ev::kClick, [this](Event&) { openContestAppLink(); });
 }
 
 void HomeGrid::showFirstBanner() {
-  if (n_.contest_thumb) n_.contest_thumb->setVisible(false);
-  if (n_.makeup_thumb) n_.makeup_thumb->setVisible(true);
+  if (n_.contestBanner) n_.contestBanner->setVisible(false);
+  if (n_.makeupBanner) n_.makeupBanner->setVisible(true);
 }
 
 void HomeGrid::changeMoreAppThumb() {
-  const auto &makeup = n_.makeup_thumb, &contest = n_.contest_thumb;
+  const auto &makeup = n_.makeupBanner, &contest = n_.contestBanner;
   if (!makeup || !contest) return;
   if (makeup->visible()) {
     makeup->setVisible(false);

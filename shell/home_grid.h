@@ -39,7 +39,7 @@ class HomeGrid {
     InputManager& input;        // the touch scrolling
     Clip& root;
     const ArtSymbols& symbols;  // thumbnails, logo and pack borders
-    DisplayPtr makeup_thumb, contest_thumb;  // the promo banners, placed art
+    DisplayPtr makeupBanner, contestBanner;  // the promo banners, placed art
     DisplayPtr emptySpace;                   // the bottom spacer, placed art
     const Catalogue& catalogue;
     const std::string& lang;    // the shell's language: the logo and the labels' font

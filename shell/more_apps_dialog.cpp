@@ -34,7 +34,7 @@ std::vector<PromotedApp> MoreAppsDialog::promotedTable() const {
   return promotedAppsFrom(n_.settings.get(keys::kPromotedApps));
 }
 
-std::vector<PromotedApp>& MoreAppsDialog::ShuffleArray(std::vector<PromotedApp>& input,
+std::vector<PromotedApp>& MoreAppsDialog::shuffle(std::vector<PromotedApp>& input,
                                                         const std::function<double()>& random) {
   for (std::size_t i = input.size(); i-- > 0;) {
     const double r = random ? random() : 0.0;
@@ -46,21 +46,21 @@ std::vector<PromotedApp>& MoreAppsDialog::ShuffleArray(std::vector<PromotedApp>&
 }
 
 void MoreAppsDialog::onHomeEntry() {
-  if (moreApp2DArry_.empty()) moreApp2DArry_ = promotedTable();
-  ShuffleArray(moreApp2DArry_, n_.random);
+  if (promoted_.empty()) promoted_ = promotedTable();
+  shuffle(promoted_, n_.random);
 }
 
-bool MoreAppsDialog::onScreen() const { return n_.containerMoreApp && shell::onScreen(*n_.containerMoreApp, n_.screen); }
+bool MoreAppsDialog::onScreen() const { return n_.moreAppsDialog && shell::onScreen(*n_.moreAppsDialog, n_.screen); }
 
 const PromotedApp* MoreAppsDialog::slotApp(int slot) const {
-  if (slot < 0 || static_cast<std::size_t>(slot) >= moreApp2DArry_.size()) return nullptr;
-  return &moreApp2DArry_[static_cast<std::size_t>(slot)];
+  if (slot < 0 || static_cast<std::size_t>(slot) >= promoted_.size()) return nullptr;
+  return &promoted_[static_cast<std::size_t>(slot)];
 }
 
 void MoreAppsDialog::wireOnce() {
   if (wired_) return;
   wired_ = true;
-  const auto& dialog = n_.containerMoreApp;
+  const auto& dialog = n_.moreAppsDialog;
   if (auto start = childBox(childBox(dialog, names::kAppName1), names::kStartButton))
     start->addEventListener(ev::kClick, [this](Event&) { onStart(true); });
   if (auto start = childBox(childBox(dialog, names::kAppName2), names::kStartButton))
@@ -77,7 +77,7 @@ void MoreAppsDialog::wireOnce() {
 }
 
 void MoreAppsDialog::onStart(bool first) {
-  if (const auto& d = n_.containerMoreApp) moveOffScreen(*d, n_.screen);
+  if (const auto& d = n_.moreAppsDialog) moveOffScreen(*d, n_.screen);
   n_.pacing.fn_showBannerAd();
   if (first && popupWanted()) offerPopup();
 }
@@ -92,14 +92,14 @@ void MoreAppsDialog::onSlotTap(int slot) {
 void MoreAppsDialog::createMoreApps() {
   const double w = n_.screen.width, h = n_.screen.height;
   n_.pacing.fn_hideBannerAd();
-  ShuffleArray(moreApp2DArry_, n_.random);
-  if (const auto& cover = n_.containerMoreAppCover) {
+  shuffle(promoted_, n_.random);
+  if (const auto& cover = n_.moreAppsCover) {
     n_.screen.scalingheight(*cover, 1.1);
     cover->setPosition(0.5 * w, 0.5 * h);
   }
-  moreAppDialogtxt();
+  writeTexts();
   appNameMoreApps();
-  const auto& dialog = n_.containerMoreApp;
+  const auto& dialog = n_.moreAppsDialog;
   if (!dialog) return;
   n_.screen.scalingwidth(*dialog, 1.01);
   dialog->setPosition(0.5 * w, 0.5 * h);
@@ -128,7 +128,7 @@ void MoreAppsDialog::createMoreApps() {
   }
 
   // The backdrop stays right beneath the dialog, above the grid that each home entry lays on top.
-  if (n_.containerMoreAppCover) n_.root.addChild(n_.containerMoreAppCover);
+  if (n_.moreAppsCover) n_.root.addChild(n_.moreAppsCover);
   n_.root.addChild(dialog);
   if (n_.promoPopup && n_.promoPopup->visible()) n_.root.addChild(n_.promoPopup);
 }
@@ -149,7 +149,7 @@ void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
 }
 
 void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, BitmapDataPtr bitmap) {
-  auto slotClip = childBox(n_.containerMoreApp, names::appSlot(slot));
+  auto slotClip = childBox(n_.moreAppsDialog, names::appSlot(slot));
   const bool current = generation == generation_[static_cast<std::size_t>(slot)];
   if (slotClip && current) {
     // In place of the icon an earlier opening put there; a failed load leaves the slot without one.
@@ -169,13 +169,13 @@ void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, BitmapDataP
   if (current) ++iconsLoaded_;
   // The sixth slot's icon finishes the layout, loaded or not, so the backdrop never stays up.
   if (slot == kSlots - 1 && current) {
-    if (n_.containerMoreAppCover) moveOffScreen(*n_.containerMoreAppCover, n_.screen);
-    if (n_.containerMoreApp) n_.screen.scalingheight(*n_.containerMoreApp, 1.01);
+    if (n_.moreAppsCover) moveOffScreen(*n_.moreAppsCover, n_.screen);
+    if (n_.moreAppsDialog) n_.screen.scalingheight(*n_.moreAppsDialog, 1.01);
   }
 }
 
 void MoreAppsDialog::appNameMoreApps() {
-  const auto& dialog = n_.containerMoreApp;
+  const auto& dialog = n_.moreAppsDialog;
   const l10n::FontKind font = fontKindOf(n_.lang);
   const bool device = font == l10n::FontKind::Device;
   if (auto tag = childBox(dialog, names::kMoreAppTag)) {
@@ -195,8 +195,8 @@ void MoreAppsDialog::appNameMoreApps() {
   if (device) writeTitle(one);
 }
 
-void MoreAppsDialog::moreAppDialogtxt() {
-  if (auto tag = childBox(n_.containerMoreApp, names::kMoreAppTag)) {
+void MoreAppsDialog::writeTexts() {
+  if (auto tag = childBox(n_.moreAppsDialog, names::kMoreAppTag)) {
     auto t = childText(tag, names::kCaption);
     setFontKind(t, fontKindOf(n_.lang));
     if (t) t->setText(std::string(l10n::moreAppsTag(n_.lang)));
@@ -205,14 +205,14 @@ void MoreAppsDialog::moreAppDialogtxt() {
 }
 
 void MoreAppsDialog::coverForExitDialog() {
-  cancelad();
-  showChild(n_.containerMoreApp, names::kAppName1, false);
-  showChild(n_.containerMoreApp, names::kAppName2, false);
+  dismissPopup();
+  showChild(n_.moreAppsDialog, names::kAppName1, false);
+  showChild(n_.moreAppsDialog, names::kAppName2, false);
 }
 
 void MoreAppsDialog::showTitleBlock() {
   const bool device = fontKindOf(n_.lang) == l10n::FontKind::Device;
-  showChild(n_.containerMoreApp, device ? names::kAppName2 : names::kAppName1, true);
+  showChild(n_.moreAppsDialog, device ? names::kAppName2 : names::kAppName1, true);
 }
 
 bool MoreAppsDialog::popupWanted() {
@@ -236,12 +236,12 @@ void MoreAppsDialog::offerPopup() {
   n_.root.addChild(pop);
   if (!popupWired_) {
     popupWired_ = true;
-    if (auto kid = childBox(pop, names::kKidPopup)) kid->addEventListener(ev::kClick, [this](Event&) { clickedpopup(); });
-    if (auto cancel = childBox(pop, names::kCancelButton)) cancel->addEventListener(ev::kClick, [this](Event&) { cancelad(); });
+    if (auto kid = childBox(pop, names::kKidPopup)) kid->addEventListener(ev::kClick, [this](Event&) { followPopupLink(); });
+    if (auto cancel = childBox(pop, names::kCancelButton)) cancel->addEventListener(ev::kClick, [this](Event&) { dismissPopup(); });
   }
 }
 
-void MoreAppsDialog::clickedpopup() {
+void MoreAppsDialog::followPopupLink() {
   auto& store = n_.popupcount;
   store.data()[kStoreKey] = kLinkOpened;
   // Stored before the page opens; should the write fail, the link opens all the same.
@@ -253,7 +253,7 @@ void MoreAppsDialog::clickedpopup() {
   if (pop) pop->setVisible(false);
 }
 
-void MoreAppsDialog::cancelad() {
+void MoreAppsDialog::dismissPopup() {
   if (const auto& pop = n_.promoPopup) pop->setVisible(false);
 }
 

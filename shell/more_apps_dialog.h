@@ -39,8 +39,8 @@ class MoreAppsDialog {
   struct Needs {
     ScreenMetrics screen;
     Clip& root;
-    DisplayPtr containerMoreApp;       // the dialog, placed art
-    DisplayPtr containerMoreAppCover;  // its backdrop, placed art
+    DisplayPtr moreAppsDialog;         // the dialog, placed art
+    DisplayPtr moreAppsCover;          // its backdrop, placed art
     DisplayPtr promoPopup;             // the promo pop-up, placed art
     const std::string& lang;           // the shell's language
     const Settings& settings;          // the promoted apps and the pop-up's link
@@ -60,10 +60,10 @@ class MoreAppsDialog {
   void onHomeEntry();
   void createMoreApps();
   void appNameMoreApps();
-  void moreAppDialogtxt();
+  void writeTexts();
   void offerPopup();
-  void clickedpopup();
-  void cancelad();
+  void followPopupLink();
+  void dismissPopup();
   // The promo pop-up may be offered: the store holds no answer yet.
   bool popupWanted();
   // Start-up: the pop-up marked visible (it is placed only when offered) and sized.
@@ -79,7 +79,7 @@ class MoreAppsDialog {
   int iconsLoaded() const { return iconsLoaded_; }
 
   // Fisher-Yates from the last index down to 0, with `random` uniform in [0, 1).
-  static std::vector<PromotedApp>& ShuffleArray(std::vector<PromotedApp>& input, const std::function<double()>& random);
+  static std::vector<PromotedApp>& shuffle(std::vector<PromotedApp>& input, const std::function<double()>& random);
   // The table of promoted apps, from the settings.
   std::vector<PromotedApp> promotedTable() const;
 
@@ -91,7 +91,7 @@ class MoreAppsDialog {
   void onStart(bool first);
 
   Needs n_;
-  std::vector<PromotedApp> moreApp2DArry_;  // the promoted list, shuffled at each home entry
+  std::vector<PromotedApp> promoted_;  // the promoted apps, shuffled at each home entry
   bool wired_ = false, popupWired_ = false;
   std::array<std::uint64_t, kSlots> generation_{};
   std::array<std::weak_ptr<DisplayObject>, kSlots> holders_;

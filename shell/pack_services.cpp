@@ -18,9 +18,8 @@ PackServices::PackServices(Needs needs) : n_(std::move(needs)), columns_(packs::
 PackServices::~PackServices() = default;
 
 bool PackServices::packInstalled(int index) const {
-  const std::string folder = packFolderFor(index);
-  if (folder.empty()) return true;
-  return n_.storage.isDirectory(std::string(kPackRoot) + folder);
+  if (index <= kLastBuiltIn) return true;
+  return n_.storage.isDirectory(packs::packFolderPath(nearestPack(index)));
 }
 
 bool PackServices::isDownloading() const { return n_.download.isDownloading(); }

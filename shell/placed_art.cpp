@@ -12,12 +12,12 @@ PlacedArt findPlacedArt(const Container& root) {
   };
   PlacedArt art;
   art.promoPopup = find(names::kPromoPopup);
-  art.containerMoreApp = find(names::kMoreAppsDialog);
-  art.containerMoreAppCover = find(names::kMoreAppsCover);
+  art.moreAppsDialog = find(names::kMoreAppsDialog);
+  art.moreAppsCover = find(names::kMoreAppsCover);
   art.exitDialog = find(names::kExitDialog);
-  art.makeup_thumb = find(names::kMakeupBanner);
-  art.contest_thumb = find(names::kContestBanner);
-  art.pbcontainer = find(names::kProgressBar);
+  art.makeupBanner = find(names::kMakeupBanner);
+  art.contestBanner = find(names::kContestBanner);
+  art.progressBar = find(names::kProgressBar);
   art.downAlertBox = find(names::kDownloadAlert);
   art.emptySpace = find(names::kEmptySpace);
   art.loadingImg = find(names::kLoadingImg);

@@ -9,16 +9,16 @@
 namespace frk::shell {
 
 struct PlacedArt {
-  DisplayPtr promoPopup;             // names::kPromoPopup
-  DisplayPtr containerMoreApp;       // the more-apps dialog
-  DisplayPtr containerMoreAppCover;  // its backdrop
-  DisplayPtr exitDialog;             // names::kExitDialog
-  DisplayPtr makeup_thumb, contest_thumb;  // the promo banners
-  DisplayPtr pbcontainer;            // the download progress bar
-  DisplayPtr downAlertBox;           // the download alert
-  DisplayPtr emptySpace;             // the grid's bottom spacer
-  DisplayPtr loadingImg;             // the loading indicator
-  DisplayPtr backgroundCover;        // names::kBackgroundCover: shown while the app is in the background
+  DisplayPtr promoPopup;                   // names::kPromoPopup
+  DisplayPtr moreAppsDialog;               // names::kMoreAppsDialog
+  DisplayPtr moreAppsCover;                // names::kMoreAppsCover: its backdrop
+  DisplayPtr exitDialog;                   // names::kExitDialog
+  DisplayPtr makeupBanner, contestBanner;  // names::kMakeupBanner, kContestBanner: the promo banners
+  DisplayPtr progressBar;                  // names::kProgressBar: the download progress bar
+  DisplayPtr downAlertBox;                 // the download alert
+  DisplayPtr emptySpace;                   // the grid's bottom spacer
+  DisplayPtr loadingImg;                   // the loading indicator
+  DisplayPtr backgroundCover;              // names::kBackgroundCover: shown while the app is in the background
 };
 
 // Each clip by its name among the root's children; a missing one is left empty, with a trace line.

@@ -6,10 +6,10 @@
 namespace frk::shell {
 
 struct ShellState {
-  std::string _lang;       // the current language code
-  bool homeScene = false;  // the home is shown
-  bool backKey1 = false;   // the exit dialog was asked for by the back key
-  bool firstTime = true;   // no home entry has opened the more-apps dialog yet
+  std::string language;             // the current language code
+  bool homeScene = false;           // the home is shown
+  bool exitAskedByBackKey = false;  // the exit dialog was asked for by the back key
+  bool firstTime = true;            // no home entry has opened the more-apps dialog yet
 };
 
 }  // namespace frk::shell

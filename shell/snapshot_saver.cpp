@@ -11,6 +11,7 @@
 #include "shell/art_symbols.h"
 #include "shell/current_theme.h"
 #include "shell/shell_art_names.h"
+#include "themes/design_size.h"
 #include "themes/movie_contract.h"
 
 namespace frk::shell {
@@ -28,7 +29,9 @@ DisplayPtr savingChild(const DisplayPtr& popup, const std::string& name) {
 }  // namespace
 
 SnapshotSaver::SnapshotSaver(Needs needs)
-    : n_(std::move(needs)), myBitmapData_(1080, 1920, true, 0x00000000), encoder_(std::make_unique<PngEncoder>()) {}
+    : n_(std::move(needs)),
+      myBitmapData_(theme::kDesignSize.width, theme::kDesignSize.height, true, 0x00000000),
+      encoder_(std::make_unique<PngEncoder>()) {}
 
 SnapshotSaver::~SnapshotSaver() {
   *alive_ = false;

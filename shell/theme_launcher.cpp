@@ -31,7 +31,7 @@ ThemeLauncher::~ThemeLauncher() {
 std::string ThemeLauncher::moviePathFor(int index) const {
   const std::string& id = n_.catalogue.themeIds.at(static_cast<std::size_t>(index));
   if (index <= kLastBuiltIn) return std::string(names::kMovieFolder) + "/" + id + kMovieExtension;
-  return std::string(kPackRoot) + packFolderFor(index) + "/" + id + kMovieExtension;
+  return packs::packMoviePath(nearestPack(index), id);
 }
 
 void ThemeLauncher::gotoGame(int index) {

@@ -12,6 +12,7 @@
 #include "platform/services/gallery.h"
 #include "platform/services/png_encoder.h"
 #include "theme_runtime/stage_moves.h"
+#include "themes/design_size.h"
 #include "themes/movie_contract.h"
 
 namespace frk::theme {
@@ -67,7 +68,7 @@ void DressupDocumentClass::onFirstFrame() {
   zoomall_->setDoubleTapEnabled(true);
   subs_.listen(*zoomall_, ev::kDoubleClick, [this](Event&) { doubleTap(); });
 
-  canvas_ = std::make_unique<BitmapData>(1080, 1920, true, kCanvasFill);
+  canvas_ = std::make_unique<BitmapData>(kDesignSize.width, kDesignSize.height, true, kCanvasFill);
   encoder_ = std::make_unique<PngEncoder>();
   drawer_ = std::make_unique<SlicedDraw>();
 

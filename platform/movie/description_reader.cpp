@@ -69,7 +69,7 @@ class DescriptionBuilder {
     Frame& f = pass_.top();
     const Members& m = f.members;
     std::uint8_t i = 0;
-    while (i < m.count && k != m.names[i]) ++i;
+    while (i < m.count && k != m.name(i)) ++i;
     if (i == m.count) reject(pass_.objectPlace(pass_.depth()) + ": unknown field " + quote(k));
     if (f.seen & bit(i)) reject(pass_.objectPlace(pass_.depth()) + ": duplicate field \"" + k + "\"");
     f.seen |= bit(i);

@@ -1,9 +1,9 @@
 #pragma once
 // The movie reader's numbering of each object's members: a member's number is its bit in Frame::seen
-// and indexes its name in the object's table. The names themselves are the format's (movie_fields.h).
+// and indexes its row in the object's table. The names themselves are the format's (movie_fields.h).
 
 #include <cstdint>
-#include <iterator>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/movie/movie_fields.h"
@@ -62,39 +62,79 @@ struct KeyF {
 
 namespace fd = movie_fields;
 
-inline constexpr std::string_view kTopNames[] = {fd::kFormat, fd::kVersion,   fd::kClassName,
-                                                 fd::kKey,    fd::kWidth,     fd::kHeight,
-                                                 fd::kFrameRate, fd::kSymbols, fd::kRoot};
-inline constexpr std::string_view kSymbolNames[] = {fd::kName, fd::kNode};
-inline constexpr std::string_view kNodeNames[] = {
-    fd::kType,     fd::kName,     fd::kClassName, fd::kX,       fd::kY,          fd::kScaleX,
-    fd::kScaleY,   fd::kRotation, fd::kAlpha,     fd::kVisible, fd::kTouchable,  fd::kDoubleTap,
-    fd::kTouchChildren, fd::kChildren,
-    fd::kTotalFrames, fd::kPlaying, fd::kLabels, fd::kScenes, fd::kTracks,
-    fd::kParts,
-    fd::kText,      fd::kFormat,     fd::kEmbedFonts, fd::kWidth,      fd::kHeight,          fd::kWordWrap,
-    fd::kMultiline, fd::kAutoSize,   fd::kBackground, fd::kBackgroundColor, fd::kSelectable,
-    fd::kSymbol};
-inline constexpr std::string_view kPartNames[] = {fd::kPath, fd::kFill, fd::kStroke};
-inline constexpr std::string_view kPathNames[] = {fd::kOps, fd::kCoords};
-inline constexpr std::string_view kPaintNames[] = {fd::kKind, fd::kColor, fd::kX0, fd::kY0, fd::kX1,
-                                                   fd::kY1,   fd::kCx,    fd::kCy, fd::kR,  fd::kStops};
-inline constexpr std::string_view kStrokeNames[] = {fd::kPaint, fd::kWidth};
-inline constexpr std::string_view kStopNames[] = {fd::kOffset, fd::kColor};
-inline constexpr std::string_view kFormatNames[] = {fd::kFont, fd::kSize,   fd::kColor,
-                                                    fd::kBold, fd::kItalic, fd::kAlign};
-inline constexpr std::string_view kLabelNames[] = {fd::kName, fd::kFrame};
-inline constexpr std::string_view kSceneNames[] = {fd::kName, fd::kFrames};
-inline constexpr std::string_view kTrackNames[] = {fd::kChild, fd::kKeys};
-inline constexpr std::string_view kKeyNames[] = {fd::kFrame,  fd::kTween,    fd::kX,     fd::kY,      fd::kScaleX,
-                                                 fd::kScaleY, fd::kRotation, fd::kAlpha, fd::kVisible};
+// Each table lists an object's members by number: row i holds member i and its name in the format.
+inline constexpr MemberRow kTopNames[] = {
+    {TopF::format, fd::kFormat}, {TopF::version, fd::kVersion}, {TopF::className, fd::kClassName},
+    {TopF::key, fd::kKey}, {TopF::width, fd::kWidth}, {TopF::height, fd::kHeight}, {TopF::frameRate, fd::kFrameRate},
+    {TopF::symbols, fd::kSymbols}, {TopF::root, fd::kRoot},
+};
+inline constexpr MemberRow kSymbolNames[] = {{SymbolF::name, fd::kName}, {SymbolF::node, fd::kNode}};
+inline constexpr MemberRow kNodeNames[] = {
+    // every node
+    {NodeF::type, fd::kType}, {NodeF::name, fd::kName}, {NodeF::className, fd::kClassName}, {NodeF::x, fd::kX},
+    {NodeF::y, fd::kY}, {NodeF::scaleX, fd::kScaleX}, {NodeF::scaleY, fd::kScaleY}, {NodeF::rotation, fd::kRotation},
+    {NodeF::alpha, fd::kAlpha}, {NodeF::visible, fd::kVisible}, {NodeF::touchable, fd::kTouchable},
+    {NodeF::doubleTap, fd::kDoubleTap},
+    // containers
+    {NodeF::touchChildren, fd::kTouchChildren}, {NodeF::children, fd::kChildren},
+    // clips
+    {NodeF::totalFrames, fd::kTotalFrames}, {NodeF::playing, fd::kPlaying}, {NodeF::labels, fd::kLabels},
+    {NodeF::scenes, fd::kScenes}, {NodeF::tracks, fd::kTracks},
+    // shapes
+    {NodeF::parts, fd::kParts},
+    // text
+    {NodeF::text, fd::kText}, {NodeF::format, fd::kFormat}, {NodeF::embedFonts, fd::kEmbedFonts},
+    {NodeF::width, fd::kWidth}, {NodeF::height, fd::kHeight}, {NodeF::wordWrap, fd::kWordWrap},
+    {NodeF::multiline, fd::kMultiline}, {NodeF::autoSize, fd::kAutoSize}, {NodeF::background, fd::kBackground},
+    {NodeF::backgroundColor, fd::kBackgroundColor}, {NodeF::selectable, fd::kSelectable},
+    // instances
+    {NodeF::symbol, fd::kSymbol},
+};
+inline constexpr MemberRow kPartNames[] = {
+    {PartF::path, fd::kPath}, {PartF::fill, fd::kFill}, {PartF::stroke, fd::kStroke},
+};
+inline constexpr MemberRow kPathNames[] = {{PathF::ops, fd::kOps}, {PathF::coords, fd::kCoords}};
+inline constexpr MemberRow kPaintNames[] = {
+    {PaintF::kind, fd::kKind}, {PaintF::color, fd::kColor}, {PaintF::x0, fd::kX0}, {PaintF::y0, fd::kY0},
+    {PaintF::x1, fd::kX1}, {PaintF::y1, fd::kY1}, {PaintF::cx, fd::kCx}, {PaintF::cy, fd::kCy}, {PaintF::r, fd::kR},
+    {PaintF::stops, fd::kStops},
+};
+inline constexpr MemberRow kStrokeNames[] = {{StrokeF::paint, fd::kPaint}, {StrokeF::width, fd::kWidth}};
+inline constexpr MemberRow kStopNames[] = {{StopF::offset, fd::kOffset}, {StopF::color, fd::kColor}};
+inline constexpr MemberRow kFormatNames[] = {
+    {FormatF::font, fd::kFont}, {FormatF::size, fd::kSize}, {FormatF::color, fd::kColor}, {FormatF::bold, fd::kBold},
+    {FormatF::italic, fd::kItalic}, {FormatF::align, fd::kAlign},
+};
+inline constexpr MemberRow kLabelNames[] = {{LabelF::name, fd::kName}, {LabelF::frame, fd::kFrame}};
+inline constexpr MemberRow kSceneNames[] = {{SceneF::name, fd::kName}, {SceneF::frames, fd::kFrames}};
+inline constexpr MemberRow kTrackNames[] = {{TrackF::child, fd::kChild}, {TrackF::keys, fd::kKeys}};
+inline constexpr MemberRow kKeyNames[] = {
+    {KeyF::frame, fd::kFrame}, {KeyF::tween, fd::kTween}, {KeyF::x, fd::kX}, {KeyF::y, fd::kY},
+    {KeyF::scaleX, fd::kScaleX}, {KeyF::scaleY, fd::kScaleY}, {KeyF::rotation, fd::kRotation},
+    {KeyF::alpha, fd::kAlpha}, {KeyF::visible, fd::kVisible},
+};
 
-static_assert(std::size(kTopNames) == TopF::count && std::size(kSymbolNames) == SymbolF::count &&
-              std::size(kNodeNames) == NodeF::count && std::size(kPartNames) == PartF::count &&
-              std::size(kPathNames) == PathF::count && std::size(kPaintNames) == PaintF::count &&
-              std::size(kStrokeNames) == StrokeF::count && std::size(kStopNames) == StopF::count &&
-              std::size(kFormatNames) == FormatF::count && std::size(kLabelNames) == LabelF::count &&
-              std::size(kSceneNames) == SceneF::count && std::size(kTrackNames) == TrackF::count &&
-              std::size(kKeyNames) == KeyF::count);
+// Row i of `rows` holds member i, and there is a row for each of the object's `count` members.
+template <std::size_t N>
+constexpr bool numberedInOrder(const MemberRow (&rows)[N], std::size_t count) {
+  if (N != count) return false;
+  for (std::size_t i = 0; i < N; ++i)
+    if (rows[i].id != i) return false;
+  return true;
+}
+
+static_assert(numberedInOrder(kTopNames, TopF::count));
+static_assert(numberedInOrder(kSymbolNames, SymbolF::count));
+static_assert(numberedInOrder(kNodeNames, NodeF::count));
+static_assert(numberedInOrder(kPartNames, PartF::count));
+static_assert(numberedInOrder(kPathNames, PathF::count));
+static_assert(numberedInOrder(kPaintNames, PaintF::count));
+static_assert(numberedInOrder(kStrokeNames, StrokeF::count));
+static_assert(numberedInOrder(kStopNames, StopF::count));
+static_assert(numberedInOrder(kFormatNames, FormatF::count));
+static_assert(numberedInOrder(kLabelNames, LabelF::count));
+static_assert(numberedInOrder(kSceneNames, SceneF::count));
+static_assert(numberedInOrder(kTrackNames, TrackF::count));
+static_assert(numberedInOrder(kKeyNames, KeyF::count));
 
 }  // namespace frk::movie_read

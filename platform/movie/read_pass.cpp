@@ -60,7 +60,7 @@ std::string ReadPass::here() const {
   if (stack_.empty()) return "top level";
   const Frame& f = stack_.back();
   if (isArray(f.kind)) return place(depth()) + '[' + std::to_string(f.count - 1) + ']';
-  return memberPlace(depth(), f.members.names[f.member]);
+  return memberPlace(depth(), f.members.name(f.member));
 }
 
 std::uint32_t ReadPass::color(const Value& v) const {
@@ -110,7 +110,7 @@ void ReadPass::refuseNodeCount(const char* where) const {
 }
 
 void ReadPass::refuseMissing(const Frame& f, std::uint8_t member) const {
-  reject(objectPlace(depth()) + ": missing field \"" + std::string(f.members.names[member]) + "\"");
+  reject(objectPlace(depth()) + ": missing field \"" + std::string(f.members.name(member)) + "\"");
 }
 
 void ReadPass::refuseExtra(const Frame& f, std::uint64_t allowed) const {
@@ -118,7 +118,7 @@ void ReadPass::refuseExtra(const Frame& f, std::uint64_t allowed) const {
   const Members& m = f.members;
   std::string_view first;
   for (std::uint8_t i = 0; i < m.count; ++i)
-    if ((extra & bit(i)) && (first.empty() || m.names[i] < first)) first = m.names[i];
+    if ((extra & bit(i)) && (first.empty() || m.name(i) < first)) first = m.name(i);
   reject(objectPlace(depth()) + ": unknown field " + quote(std::string(first)));
 }
 

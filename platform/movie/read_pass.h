@@ -24,16 +24,24 @@ enum class Kind : std::uint8_t {
 
 inline bool isArray(Kind k) { return k >= Kind::Symbols; }
 
-// The members an object may have. A member's number is its bit in Frame::seen, and indexes its name.
+// One member of an object: its number and its name in the format.
+struct MemberRow {
+  std::uint8_t id;
+  std::string_view name;
+};
+
+// The members an object may have. A member's number is its bit in Frame::seen, and indexes its row.
 struct Members {
-  const std::string_view* names = nullptr;
+  const MemberRow* rows = nullptr;
   std::uint8_t count = 0;
+
+  std::string_view name(std::uint8_t member) const { return rows[member].name; }
 };
 
 template <std::size_t N>
-constexpr Members membersOf(const std::string_view (&names)[N]) {
+constexpr Members membersOf(const MemberRow (&rows)[N]) {
   static_assert(N <= 64);
-  return {names, static_cast<std::uint8_t>(N)};
+  return {rows, static_cast<std::uint8_t>(N)};
 }
 
 constexpr std::uint64_t bit(unsigned member) { return std::uint64_t(1) << member; }
@@ -157,7 +165,7 @@ class ReadPass {
     const Frame& parent = stack_.back();
     Frame f{kind};
     if (isArray(parent.kind)) f.at = parent.count - 1;
-    else f.name = parent.members.names[parent.member];
+    else f.name = parent.members.name(parent.member);
     f.level = parent.level;
     f.target = target;
     f.members = members;

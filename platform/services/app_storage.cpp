@@ -6,6 +6,7 @@
 #include "platform/loop/trace.h"
 #include "platform/services/confined_path.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_sink.h"
 
 namespace fs = std::filesystem;
 
@@ -63,6 +64,12 @@ bool AppStorage::writeBytes(std::string_view rel, std::span<const std::uint8_t> 
 
 bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> bytes) {
   return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileNew(p, bytes, error); });
+}
+
+std::unique_ptr<FileSink> AppStorage::createFile(std::string_view rel) {
+  std::unique_ptr<FileSink> sink;
+  writeWith(rel, [&](const fs::path& p, std::string* error) { return bool(sink = FileSink::create(p, error)); });
+  return sink;
 }
 
 bool AppStorage::writeWith(std::string_view rel,

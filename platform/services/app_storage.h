@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace frk {
+
+class FileSink;
 
 class AppStorage {
  public:
@@ -33,6 +36,8 @@ class AppStorage {
   bool writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes);
   // Creates a file that must not exist yet (making its folders), not waiting for the disk.
   bool writeNew(std::string_view rel, std::span<const std::uint8_t> bytes);
+  // The same, for a file written piece by piece as its bytes come in; null on failure.
+  std::unique_ptr<FileSink> createFile(std::string_view rel);
   // Moves a file or a folder to a new name inside the storage, in one step; a folder may take the place
   // of an empty one.
   bool rename(std::string_view from, std::string_view to);

@@ -1,6 +1,8 @@
 #include "platform/services/zip_stored_names.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 namespace frk {
 
@@ -105,6 +107,27 @@ std::optional<DeclaredDirectory> declaredDirectory(std::uint64_t archiveSize, co
     return true;
   });
   return largest;
+}
+
+std::optional<DeclaredDirectory> declaredDirectory(std::span<const std::uint8_t> archive) {
+  return declaredDirectory(archive.size(), [archive](std::uint64_t offset, std::span<std::uint8_t> out) {
+    if (offset > archive.size() || out.size() > archive.size() - offset) return false;
+    std::memcpy(out.data(), archive.data() + offset, out.size());
+    return true;
+  });
+}
+
+std::optional<DeclaredDirectory> declaredDirectory(const std::filesystem::path& archive) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(archive, ec);
+  std::ifstream in(archive, std::ios::binary);
+  if (ec || !in) return std::nullopt;
+  return declaredDirectory(size, [&in](std::uint64_t offset, std::span<std::uint8_t> out) {
+    in.clear();
+    in.seekg(std::streamoff(offset));
+    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
+    return in.gcount() == std::streamsize(out.size());
+  });
 }
 
 std::optional<std::vector<StoredEntryName>> storedEntryNames(std::uint64_t archiveSize, const ArchiveReadAt& readAt,

@@ -5,6 +5,7 @@
 // entries there are, so a cap on them must be checked first.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -31,6 +32,9 @@ struct DeclaredDirectory {
 // is), the largest of each over all of them: libzip tries every record it finds there, look-alikes in
 // a comment too. Nullopt when there is none.
 std::optional<DeclaredDirectory> declaredDirectory(std::uint64_t archiveSize, const ArchiveReadAt& readAt);
+// The same of an archive in memory, or in a file (nullopt too when it cannot be read).
+std::optional<DeclaredDirectory> declaredDirectory(std::span<const std::uint8_t> archive);
+std::optional<DeclaredDirectory> declaredDirectory(const std::filesystem::path& archive);
 
 // The names, in order, of the central directory that an end record near the end of the archive (the
 // nearest first, a few at most) points at and that `agrees` accepts: a comment may hold what looks like

@@ -6,6 +6,7 @@
 #include "platform/display/shape.h"
 #include "platform/loop/event_loop.h"
 #include "platform/loop/trace.h"
+#include "shell/controls/drop_down_names.h"
 
 namespace frk::shell {
 
@@ -24,8 +25,8 @@ DropDown::DropDown(ClipPtr art) : art_(std::move(art)) {
     trace("DropDown: no art given; the box has no background and no arrow");
     art_ = Clip::create();
   }
-  ddBkg = art_->childByName("ddBkg");
-  ddArrow = art_->childByName("ddArrow");
+  box_ = art_->childByName(drop_down_names::kBox);
+  arrow_ = art_->childByName(drop_down_names::kArrow);
 }
 
 DropDown::~DropDown() = default;
@@ -51,7 +52,7 @@ bool DropDown::acceptRows(const DropDownRows& rows, const char* what) const {
   return true;
 }
 
-void DropDown::init(DropDownRows rows, double w, double h, std::string direction) {
+void DropDown::init(DropDownRows rows, double w, double h, DropDirection direction) {
   if (initialised()) {
     trace("DropDown: init ignored: the control is already initialised");
     return;
@@ -61,20 +62,20 @@ void DropDown::init(DropDownRows rows, double w, double h, std::string direction
     trace("DropDown: init ignored: the box size " + std::to_string(w) + " x " + std::to_string(h) + " is empty");
     return;
   }
-  _dp = std::move(rows);
+  rows_ = std::move(rows);
   _w = w;
   _h = h;
-  _direction = std::move(direction);
+  _direction = direction;
 
   // The delay is taken now: a later duration does not reach the running control.
   _timer = std::make_unique<Timer>(_timerDuration);
   subs_.listen(*_timer, ev::kTimer, [this](Event&) { checkDropDown(); });
 
-  _selectedObj = _dp[static_cast<std::size_t>(_selectedIndex)];
+  picked_ = rows_[static_cast<std::size_t>(_selectedIndex)];
   adjustBackground();
   adjustArrow();
   createDropDownMenu();
-  createlabelField();
+  createLabel();
   createHit();
   setSelectedFlag(*items_[static_cast<std::size_t>(_selectedIndex)]);
 }
@@ -86,13 +87,13 @@ void DropDown::setDataProvider(DropDownRows rows) {
   }
   if (!acceptRows(rows, "dataProvider")) return;
   refreshMenu();
-  _dp = std::move(rows);
+  rows_ = std::move(rows);
   _lastSelectedItem.reset();
   createDropDownMenu();
   const auto at = static_cast<std::size_t>(_selectedIndex);
   setSelectedFlag(*items_[at]);
-  setlabel(_dp[at]->label);
-  _selectedObj = _dp[at];
+  setlabel(rows_[at]->label);
+  picked_ = rows_[at];
 }
 
 void DropDown::setDuration(double seconds) {
@@ -131,22 +132,22 @@ void DropDown::setCustomFont(std::optional<std::string> embeddedFontName) {
 }
 
 void DropDown::adjustBackground() {
-  if (!ddBkg) {
-    trace("DropDown: the art has no ddBkg");
+  if (!box_) {
+    trace(std::string("DropDown: the art has no ") + drop_down_names::kBox);
     return;
   }
-  ddBkg->setWidth(_w);
-  ddBkg->setHeight(_h);
+  box_->setWidth(_w);
+  box_->setHeight(_h);
 }
 
 void DropDown::adjustArrow() {
-  if (!ddArrow) {
-    trace("DropDown: the art has no ddArrow");
+  if (!arrow_) {
+    trace(std::string("DropDown: the art has no ") + drop_down_names::kArrow);
     return;
   }
-  if (_direction == "up") ddArrow->setRotation(180);
-  const Rect box = boxOf(ddBkg, _w, _h);
-  ddArrow->setPosition(box.x + box.w - 15, box.h / 2);
+  if (_direction == DropDirection::Up) arrow_->setRotation(180);
+  const Rect box = boxOf(box_, _w, _h);
+  arrow_->setPosition(box.x + box.w - 15, box.h / 2);
 }
 
 ShapePtr DropDown::makeItemBackground(std::uint32_t color) const {
@@ -158,7 +159,7 @@ ShapePtr DropDown::makeItemBackground(std::uint32_t color) const {
 }
 
 void DropDown::createDropDownMenu() {
-  for (const auto& row : _dp) {
+  for (const auto& row : rows_) {
     auto item = DropDownItem::create();
     item->setName(row->label);
     item->obj = row;
@@ -206,7 +207,7 @@ TextFormat DropDown::labelFormat() const {
   return f;
 }
 
-void DropDown::createlabelField() {
+void DropDown::createLabel() {
   _labelField = TextField::create();
   _labelField->setName("label");
   _labelField->setSelectable(false);
@@ -220,8 +221,8 @@ void DropDown::adjustLabel() {
   if (!_labelField) return;
   _labelField->setFormat(labelFormat());
   _labelField->setEmbedFonts(_customFont.has_value());
-  setlabel(_selectedObj ? _selectedObj->label : std::string());
-  const Rect box = boxOf(ddBkg, _w, _h);
+  setlabel(picked_ ? picked_->label : std::string());
+  const Rect box = boxOf(box_, _w, _h);
   _labelField->setY(box.h / 2 - _labelField->height() / 2);
 }
 
@@ -290,7 +291,7 @@ void DropDown::refreshMenu() {
     if (item->obj && item->obj->mc == item.get()) item->obj->mc = nullptr;
   }
   items_.clear();
-  _dp.clear();
+  rows_.clear();
 }
 
 void DropDown::setFont() {
@@ -318,7 +319,7 @@ void DropDown::startTimer() {
 
 void DropDown::openDropDown() {
   if (!_open) {
-    const bool down = _direction == "down";
+    const bool down = _direction == DropDirection::Down;
     for (std::size_t i = 0; i < items_.size(); ++i) {
       DropDownItem& item = *items_[i];
       item.setVisible(true);
@@ -363,7 +364,7 @@ void DropDown::itemOut(DropDownItem& item) {
 
 void DropDown::itemSelected(DropDownItem& item) {
   _timer->stop();
-  _selectedObj = item.obj;
+  picked_ = item.obj;
   setSelectedFlag(item);
   setlabel(item.obj->label);
   closeDropDown();

@@ -5,8 +5,8 @@
 // second tap on the box, and by itself one auto-close delay after the opening tap while the pointer rests
 // on no row.
 //
-// The control works in the clip it is given: the art of a library symbol holding "ddBkg" (the box's
-// background) and "ddArrow". Nothing is built before init(). Colours are 0xRRGGBB, always opaque; text
+// The control works in the clip it is given: the art of a library symbol holding the box's background
+// and the arrow (drop_down_names.h). Nothing is built before init(). Colours are 0xRRGGBB, always opaque; text
 // sizes are pixels. UI thread only; the auto-close timer runs on the EventLoop's clock.
 
 #include <array>
@@ -27,6 +27,9 @@
 
 namespace frk::shell {
 
+// Where the rows open: below the box, or above it with the arrow turned.
+enum class DropDirection { Down, Up };
+
 // [normal, highlight]: the colour of every row, and of the flagged row and the row under the pointer.
 using DropDownColors = std::array<std::uint32_t, 2>;
 
@@ -39,22 +42,21 @@ class DropDown : public EventDispatcher {
   const ClipPtr& clip() const { return art_; }
 
   // Builds the control once: rows (at least one) in display order, the size of the box and of each row,
-  // and "down" (rows below the box) or anything else (rows above it; only "up" also turns the arrow).
-  // selectedIndex and duration count only when set before this.
-  void init(DropDownRows rows, double w, double h, std::string direction = "down");
+  // and where the rows open. selectedIndex and duration count only when set before this.
+  void init(DropDownRows rows, double w, double h, DropDirection direction = DropDirection::Down);
   bool initialised() const { return _timer != nullptr; }
 
   // Replaces every row on an initialised control, flagging and showing the row at selectedIndex. The
   // open state, the timer, the label's format and the tap area stay as they are.
-  const DropDownRows& dataProvider() const { return _dp; }
+  const DropDownRows& dataProvider() const { return rows_; }
   void setDataProvider(DropDownRows rows);
 
   // The row flagged when rows are built; a pick does not change it, and setting it shows nothing.
   int selectedIndex() const { return _selectedIndex; }
   void setSelectedIndex(int index) { _selectedIndex = index; }
   // The picked row. Setting it changes neither the label nor the flagged row.
-  const DropDownRowPtr& selectedObject() const { return _selectedObj; }
-  void setSelectedObject(DropDownRowPtr row) { _selectedObj = std::move(row); }
+  const DropDownRowPtr& selectedObject() const { return picked_; }
+  void setSelectedObject(DropDownRowPtr row) { picked_ = std::move(row); }
 
   // The auto-close delay in milliseconds, set in seconds; init() fixes the running control's delay.
   double duration() const { return _timerDuration; }
@@ -86,7 +88,7 @@ class DropDown : public EventDispatcher {
   void adjustBackground();
   void adjustArrow();
   void createDropDownMenu();
-  void createlabelField();
+  void createLabel();
   void createHit();
   void adjustLabel();
   void setlabel(const std::string& text);
@@ -110,21 +112,21 @@ class DropDown : public EventDispatcher {
   void startTimer();
 
   ClipPtr art_;
-  DisplayPtr ddBkg;
-  DisplayPtr ddArrow;
-  // The row clips, in the order of _dp.
+  DisplayPtr box_;    // the box's background in the art
+  DisplayPtr arrow_;  // the arrow in the art
+  // The row clips, in the order of rows_.
   std::vector<DropDownItemPtr> items_;
 
-  DropDownRows _dp;
+  DropDownRows rows_;
   double _w = 0, _h = 0;
-  std::string _direction;
+  DropDirection _direction = DropDirection::Down;
   std::unique_ptr<Timer> _timer;
   bool _open = false;
   bool _menuCreated = false;
   TextFieldPtr _labelField;
   ContainerPtr _hit;
   bool hitHandCursor_ = false;
-  DropDownRowPtr _selectedObj;
+  DropDownRowPtr picked_;
   DropDownItemPtr _lastSelectedItem;
   int _selectedIndex = 0;
   double _timerDuration = 8000;

@@ -52,8 +52,11 @@ struct AdsRig {
   // The ids the shell gives: none for the rewarded video and the image interstitial.
   explicit AdsRig(const std::string& settingsJson = "", bool headless = true)
       : network(configFrom(settingsJson, headless), {loop, *stage, app, log}),
-        wrapper({network, audio, log}, stage.get(), "app-id", "banner-id", "inter-id", std::nullopt, "exit-id",
-                std::nullopt) {}
+        wrapper({network, audio, log}, stage.get(),
+                {.application = "app-id",
+                 .banner = "banner-id",
+                 .interstitial = "inter-id",
+                 .exitInterstitial = "exit-id"}) {}
 
   // The tokens of the log lines from `from` on, of the given units only (all when empty).
   std::vector<std::string> tokens(std::size_t from = 0, const std::vector<std::string>& units = {}) const {

@@ -66,11 +66,12 @@ class AppDownload {
       if (thumbnail(i)->alpha() != 0.5) return false;
     return true;
   }
-  // Nothing of the pack on disk: no folder, no staging, no stored archive.
+  // Nothing of the pack on disk: no folder, no staging, no stored archive, whole or partly written.
   void expectNothingOf(const packs::PackRow& pack) {
     EXPECT_FALSE(fs::exists(storage() / packs::packFolderPath(pack)));
     EXPECT_FALSE(fs::exists(storage() / packs::stagingFolderPath(pack)));
     EXPECT_FALSE(fs::exists(storage() / packs::storedZipPath(pack)));
+    EXPECT_FALSE(fs::exists(storage() / packs::storedZipPartPath(pack)));
   }
   // After a failure: the line, no bar, the flag clear, the pack locked, and the alert offered again.
   void expectFailedAndUsable(const packs::PackRow& pack) {
@@ -348,18 +349,36 @@ TEST(AppDownload, AHostileArchiveInstallsOnlyThePacksOwnMovies) {
   EXPECT_TRUE(app.locked(packs::kPacks[0]));
 }
 
-TEST(AppDownload, AWriteThatFailsMidUnpackLeavesNothingAndTheNextTrySucceeds) {
-  ServedPacks served;
-  auto srv = served.start();
-  AppDownload app(localConfig(srv->port(), served));
-  const std::string victim = app.rig().shell().catalogue().themeIds[80] + ".fmv";
-  setWriteFaultForTesting([victim](const fs::path& p) { return p.filename() == victim; });
-  app.download(second().firstIndex);
-  setWriteFaultForTesting(nullptr);
-  app.expectFailedAndUsable(second());
-  app.download(second().firstIndex);
-  EXPECT_FALSE(app.locked(second()));
-  EXPECT_TRUE(fs::exists(app.storage() / packs::packFolderPath(second()) / victim));
+// A write that fails as on a full disk: of the archive's file while it streams in (after a few pieces of
+// the slow archive), or of a movie while the pack unpacks.
+TEST(AppDownload, AWriteThatFailsMidStreamOrMidUnpackLeavesNothingAndTheNextTrySucceeds) {
+  struct Case {
+    const char* name;
+    const char* fault;
+    std::string victim;  // the file name whose writes fail
+    int writesBefore;    // how many of them go through first
+    int waitMs;          // for a whole download
+  };
+  const Case cases[] = {
+      {"mid-stream", "slow", fs::path(packs::storedZipPartPath(second())).filename().string(), 3, 3500},
+      {"mid-unpack", "good", std::string(catalogue::themeIds()[80]) + ".fmv", 0, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServedPacks served;
+    auto srv = served.start(c.fault);
+    AppDownload app(localConfig(srv->port(), served));
+    setWriteFaultForTesting([victim = c.victim, left = c.writesBefore](const fs::path& p) mutable {
+      return p.filename() == victim && left-- <= 0;
+    });
+    app.download(second().firstIndex, c.waitMs);
+    setWriteFaultForTesting(nullptr);
+    app.expectFailedAndUsable(second());
+    EXPECT_NE(app.rig().traceLog().find("No space left on device"), std::string::npos);
+    app.download(second().firstIndex, c.waitMs);
+    EXPECT_FALSE(app.locked(second()));
+    EXPECT_TRUE(fs::exists(app.storage() / packs::packMoviePath(second(), std::string(catalogue::themeIds()[80]))));
+  }
 }
 
 TEST(AppDownload, StartUpRemovesAStagingFolderAndAStoredArchiveThatAnEndedRunLeft) {
@@ -397,7 +416,7 @@ TEST(DownloadTexts, FollowTheLanguageAndACodeWithoutTextsTurnsIntoEnglish) {
   EXPECT_EQ(rig.text(alert, "YES")->text(), "OUI");
   EXPECT_FALSE(rig.text(alert, "YES")->embedFonts());
   views.closeAlert();
-  EXPECT_EQ(rig.shell().state()._lang, "fr");
+  EXPECT_EQ(rig.shell().state().language, "fr");
 
   struct Case {
     std::function<void()> write;
@@ -411,9 +430,9 @@ TEST(DownloadTexts, FollowTheLanguageAndACodeWithoutTextsTurnsIntoEnglish) {
   };
   const char* english[] = {"Downloading...", "NO", kNoNetworkLine};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    rig.shell().state()._lang = "el";
+    rig.shell().state().language = "el";
     cases[i].write();
     EXPECT_EQ(cases[i].shown(), english[i]) << i;
-    EXPECT_EQ(rig.shell().state()._lang, "en") << i;
+    EXPECT_EQ(rig.shell().state().language, "en") << i;
   }
 }

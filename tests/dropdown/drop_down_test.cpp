@@ -38,7 +38,7 @@ class DropDownTest : public ::testing::Test {
     });
   }
 
-  void initDefault(const std::string& direction = "down") { dd.init(rows, kW, kH, direction); }
+  void initDefault(DropDirection direction = DropDirection::Down) { dd.init(rows, kW, kH, direction); }
 
   DropDownItem& item(std::size_t i) { return *static_cast<DropDownItem*>(dd.dataProvider().at(i)->mc); }
   static std::uint32_t bkgColor(const DropDownItem& it) { return rgb(it.spr->parts().at(0).fill->argb); }
@@ -249,12 +249,12 @@ TEST_F(DropDownTest, PointerOnARowHoldsTheListOpenAndHighlightsIt) {
 
 TEST_F(DropDownTest, DirectionTurnsTheArrowAndStacksTheRows) {
   struct Case {
-    const char* direction;
+    DropDirection direction;
     double rotation;
     double sign;  // +1: rows below the box, -1: above it
   };
-  for (const Case& k : {Case{"down", 0, 1}, Case{"up", 180, -1}, Case{"sideways", 0, -1}}) {
-    SCOPED_TRACE(k.direction);
+  for (const Case& k : {Case{DropDirection::Down, 0, 1}, Case{DropDirection::Up, 180, -1}}) {
+    SCOPED_TRACE(k.rotation);
     DropDown d(createDropDownArt());
     auto rs = makeRows(3);
     d.init(rs, kW, kH, k.direction);

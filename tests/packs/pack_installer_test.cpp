@@ -222,32 +222,39 @@ TEST_F(Installer, LeavesNothingBehindWhenItFails) {
        "marked as held in a ZIP64 field that the entry does not have",
        [](auto& z) { return test::forgeDeclaredSize(z, "velvoria_v2/beta.fmv", 0xFFFFFFFF); }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.faultOn) {
-      const std::string file = c.faultOn;
-      setWriteFaultForTesting([file](const fs::path& p) { return p.filename() == file; });
+  // Each from the bytes and from a stored archive's file.
+  for (const Case& c : cases)
+    for (const bool fromFile : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (fromFile ? ", from the file" : ""));
+      if (c.faultOn) {
+        const std::string file = c.faultOn;
+        setWriteFaultForTesting([file](const fs::path& p) { return p.filename() == file; });
+      }
+      auto bytes = zip(c.items);
+      if (c.forge) {
+        ASSERT_TRUE(c.forge(bytes));
+      }
+      const fs::path stored = dir_ / "stored.zip";
+      ASSERT_TRUE(writeFileAtomic(stored, bytes));
+      PackInstaller installer(storage_, kSecond, kIds, c.limits);
+      EXPECT_EQ(fromFile ? installer.openFile(stored) : installer.open(std::move(bytes)), c.opens);
+      if (c.opens) {
+        EXPECT_EQ(runToEnd(installer), PackInstaller::State::Failed);
+      }
+      setWriteFaultForTesting(nullptr);
+      EXPECT_EQ(installer.state(), PackInstaller::State::Failed);
+      EXPECT_NE(installer.failure().find(c.why), std::string::npos) << installer.failure();
+      for (const char* libzipWords : {"File already exists", "No such file", "Zip archive inconsistent", "Not a zip"})
+        EXPECT_EQ(installer.failure().find(libzipWords), std::string::npos) << installer.failure();
+      EXPECT_FALSE(fs::exists(packFolder()));
+      EXPECT_FALSE(fs::exists(staging()));
     }
-    auto bytes = zip(c.items);
-    if (c.forge) {
-      ASSERT_TRUE(c.forge(bytes));
-    }
-    PackInstaller installer(storage_, kSecond, kIds, c.limits);
-    EXPECT_EQ(installer.open(std::move(bytes)), c.opens);
-    if (c.opens) {
-      EXPECT_EQ(runToEnd(installer), PackInstaller::State::Failed);
-    }
-    setWriteFaultForTesting(nullptr);
-    EXPECT_EQ(installer.state(), PackInstaller::State::Failed);
-    EXPECT_NE(installer.failure().find(c.why), std::string::npos) << installer.failure();
-    for (const char* libzipWords : {"File already exists", "No such file", "Zip archive inconsistent", "Not a zip"})
-      EXPECT_EQ(installer.failure().find(libzipWords), std::string::npos) << installer.failure();
-    EXPECT_FALSE(fs::exists(packFolder()));
-    EXPECT_FALSE(fs::exists(staging()));
-  }
   PackInstaller notZip(storage_, kSecond, kIds, unbounded());
   EXPECT_FALSE(notZip.open({'P', 'K', 3, 4, 'n', 'o'}));
   EXPECT_NE(notZip.failure().find("does not open"), std::string::npos);
+  PackInstaller noFile(storage_, kSecond, kIds, unbounded());
+  EXPECT_FALSE(noFile.openFile(dir_ / "missing.zip"));
+  EXPECT_NE(noFile.failure().find("there is no such file"), std::string::npos) << noFile.failure();
   EXPECT_FALSE(fs::exists(staging()));
 }
 
@@ -300,6 +307,21 @@ TEST_F(Installer, OnALoopTheArchiveIsReadWrittenAndFlushedOnItsWorkersAndTheFold
     EXPECT_EQ(installer.state(), PackInstaller::State::Done) << installer.failure();
     EXPECT_EQ(packFiles(), (std::set<std::string>{"alpha.fmv", "beta.fmv", "gamma.fmv"}));
     EXPECT_FALSE(fs::exists(staging()));
+  }
+  // From a stored archive's file, the same.
+  storage_.remove(packFolderPath(kSecond));
+  {
+    const fs::path stored = dir_ / "stored.zip";
+    ASSERT_TRUE(writeFileAtomic(stored, zip(movies(kIds))));
+    PackInstaller installer(storage_, kSecond, kIds, unbounded(), &loop);
+    ASSERT_TRUE(installer.openFile(stored));
+    EXPECT_EQ(installer.state(), PackInstaller::State::Opening);
+    for (int frame = 0; frame < 4 && installer.state() != PackInstaller::State::Done; ++frame) {
+      next();
+      installer.step();
+    }
+    EXPECT_EQ(installer.state(), PackInstaller::State::Done) << installer.failure();
+    EXPECT_EQ(packFiles(), (std::set<std::string>{"alpha.fmv", "beta.fmv", "gamma.fmv"}));
   }
   // A failure found on the workers comes back like one found here.
   storage_.remove(packFolderPath(kSecond));

@@ -10,6 +10,7 @@
 #include "platform/render/fonts.h"
 #include "platform/render/text_layout.h"
 #include "render_fixture.h"
+#include "tests/services/temp_dir.h"
 
 namespace frk::testing {
 namespace {
@@ -165,15 +166,13 @@ TEST_F(TextRenderTest, EmbeddedFontsUseComfortaa) {
 }
 
 TEST_F(TextRenderTest, UnusableFontFilesAreTracedAndSkipped) {
-  const auto dir = std::filesystem::temp_directory_path() / "frk_render_fonts";
-  std::filesystem::create_directories(dir);
+  const test::TempDir dir;  // of this run's own, so parallel runs never remove each other's
   const std::string corrupt = (dir / "Broken.ttf").string();
   std::ofstream(corrupt) << "not a font at all";
   std::string log;
   auto previous = setTraceSink([&](std::string_view l) { log += std::string(l) + "\n"; });
   fonts::init({(dir / "Missing.ttf").string(), corrupt});
   setTraceSink(previous);
-  std::filesystem::remove_all(dir);
   EXPECT_THAT(log, ::testing::HasSubstr("Missing.ttf"));
   EXPECT_THAT(log, ::testing::HasSubstr("Broken.ttf is not a readable font"));
   EXPECT_EQ(familyUsed(*field("still fine", 20, true)), "Comfortaa");

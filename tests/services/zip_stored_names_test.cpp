@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "tests/services/temp_dir.h"
 #include "tests/services/zip_fixture.h"
 
@@ -13,11 +11,7 @@ namespace frk::test {
 namespace {
 
 std::optional<DeclaredDirectory> declared(const std::vector<std::uint8_t>& zip) {
-  return declaredDirectory(zip.size(), [&](std::uint64_t offset, std::span<std::uint8_t> out) {
-    if (offset > zip.size() || out.size() > zip.size() - offset) return false;
-    std::memcpy(out.data(), zip.data() + offset, out.size());
-    return true;
-  });
+  return declaredDirectory(std::span<const std::uint8_t>(zip));
 }
 
 TEST(DeclaredDirectory, IsTheLargestOfWhatEveryEndRecordDeclares) {
@@ -50,6 +44,12 @@ TEST(DeclaredDirectory, IsTheLargestOfWhatEveryEndRecordDeclares) {
 
   EXPECT_FALSE(declared(std::vector<std::uint8_t>(100, 'z')));
   EXPECT_FALSE(declared({}));
+  // From a file, the same.
+  ASSERT_TRUE(writeFileAtomic(dir / "c.zip", withLookAlike));
+  const auto fromFile = declaredDirectory(dir / "c.zip");
+  ASSERT_TRUE(fromFile);
+  EXPECT_EQ(fromFile->entries, 30000u);
+  EXPECT_FALSE(declaredDirectory(dir / "missing.zip"));
 }
 
 }  // namespace

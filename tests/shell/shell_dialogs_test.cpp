@@ -35,7 +35,7 @@ TEST(MoreApps, TitlesTagAndExitTextsByLanguage) {
     EXPECT_TRUE(block->visible()) << c.lang;
     const std::string other = std::string(c.block) == "appName1" ? "appName2" : "appName1";
     EXPECT_FALSE(std::dynamic_pointer_cast<Container>(dialog)->childByName(other)->visible()) << c.lang;
-    EXPECT_EQ(rig.text(block, "logoTF")->text(), l10n::productTitle(rig.shell().state()._lang)) << c.lang;
+    EXPECT_EQ(rig.text(block, "logoTF")->text(), l10n::productTitle(rig.shell().state().language)) << c.lang;
     auto tagField = rig.text(rig.find("moreAppTag"), "txt");
     ASSERT_TRUE(tagField) << c.lang;
     EXPECT_EQ(tagField->text(), c.tag) << c.lang;
@@ -60,8 +60,8 @@ TEST(MoreApps, TheTagTextLeansWithItsRibbonAndStaysOnItInEveryLanguage) {
   const Rect band = ribbon->getBounds(tag.get());
   auto angle = [](const Matrix& m) { return std::atan2(m.b, m.a); };
   for (std::string_view code : l10n::languageCodes()) {
-    rig.shell().state()._lang = std::string(code);
-    rig.shell().moreApps().moreAppDialogtxt();
+    rig.shell().state().language = std::string(code);
+    rig.shell().moreApps().writeTexts();
     rig.shell().moreApps().appNameMoreApps();
     EXPECT_NEAR(angle(field->globalMatrix()), angle(ribbon->globalMatrix()), 1e-9) << code;
     const Rect ink = field->matrix().mapRect(text::inkBounds(*field));

@@ -149,7 +149,7 @@ TEST(HomeGrid, ThePromoBannersCoverNoLabelLineInAnyLanguage) {
   ShellRig rig;
   auto& grid = rig.shell().grid();
   for (std::string_view code : l10n::languageCodes()) {
-    rig.shell().state()._lang = std::string(code);
+    rig.shell().state().language = std::string(code);
     rig.shell().language().updateLang();
     const auto content = grid.content();
     ASSERT_TRUE(content) << code;
@@ -210,7 +210,7 @@ TEST(Language, UnknownCodesFallBackToEnglishAfterTheFirstReport) {
   for (const Case& c : {Case{"el", "en", 0}, Case{"en-US", "en", 0}, Case{"EN", "en", 0}, Case{"zh-CN", "zh-CN", 1},
                         Case{"zh-TW", "zh-TW", 1}, Case{"ru", "ru", 1}}) {
     ShellRig rig({.lang = c.device});
-    EXPECT_EQ(rig.shell().state()._lang, c.used) << c.device;
+    EXPECT_EQ(rig.shell().state().language, c.used) << c.device;
     const auto& cat = rig.shell().catalogue();
     EXPECT_EQ(cat.themeName[0] == cat.themeNameEng[0], c.name0 == 0) << c.device;
     auto events = rig.eventNames();

@@ -9,7 +9,7 @@
 #include "app/headless_driver.h"
 #include "app/runtime.h"
 #include "platform/display/text_field.h"
-#include "shell/frockora.h"
+#include "shell/app_shell.h"
 #include "tests/app/driver_rig.h"
 
 namespace frk::shell_test {
@@ -51,7 +51,7 @@ class ShellRig {
   // Runs script lines; the exit code of a run that ended there.
   int run(const std::string& lines) { return driver_->runText(lines); }
 
-  shell::Frockora& shell() { return *dynamic_cast<shell::Frockora*>(rt_->movie()->root()->logic()); }
+  shell::AppShell& shell() { return *dynamic_cast<shell::AppShell*>(rt_->movie()->root()->logic()); }
   Stage& stage() { return rt_->stage(); }
   app::Runtime& runtime() { return *rt_; }
   const std::filesystem::path& dir() const { return dir_; }

@@ -151,7 +151,7 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     auto dir = app_test::freshDir("broken");
     const std::string id(ids[std::size_t(c.index)]);
     if (c.index > shell::kLastBuiltIn) {
-      const auto folder = dir / "storage" / shell::kPackRoot / shell::packFolderFor(c.index);
+      const auto folder = dir / "storage" / packs::packFolderPath(shell::nearestPack(c.index));
       std::filesystem::create_directories(folder);
       if (c.packMovie) app_test::writeText(folder / (id + kMovieExtension), *c.packMovie);
     }

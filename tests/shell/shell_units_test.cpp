@@ -142,20 +142,20 @@ TEST(Shuffle, FisherYatesFromTheLastIndexDown) {
   // r = 0 everywhere: each step swaps position i with 0, which rotates the list by one.
   auto zero = [] { return 0.0; };
   auto copy = apps;
-  MoreAppsDialog::ShuffleArray(copy, zero);
+  MoreAppsDialog::shuffle(copy, zero);
   std::vector<std::string> titles;
   for (const auto& a : copy) titles.push_back(a.title);
   EXPECT_EQ(titles, (std::vector<std::string>{"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11", "t0"}));
   // r just below 1 swaps each element with itself; a generator that returns 1 stays in range.
   copy = apps;
-  MoreAppsDialog::ShuffleArray(copy, [] { return 0.999999; });
+  MoreAppsDialog::shuffle(copy, [] { return 0.999999; });
   EXPECT_EQ(copy.front().title, "t0");
-  MoreAppsDialog::ShuffleArray(copy, [] { return 1.0; });
+  MoreAppsDialog::shuffle(copy, [] { return 1.0; });
   EXPECT_EQ(copy.size(), 12u);
   // Any draw is a permutation.
   std::mt19937 gen(7);
   copy = apps;
-  MoreAppsDialog::ShuffleArray(copy, [&] { return std::uniform_real_distribution<double>(0, 1)(gen); });
+  MoreAppsDialog::shuffle(copy, [&] { return std::uniform_real_distribution<double>(0, 1)(gen); });
   std::set<std::string> seen;
   for (const auto& a : copy) seen.insert(a.title);
   EXPECT_EQ(seen.size(), 12u);
@@ -163,7 +163,7 @@ TEST(Shuffle, FisherYatesFromTheLastIndexDown) {
 
 TEST(Catalogue, RangesFolderAndBorders) {
   Catalogue cat;
-  cat.initArray();
+  cat.fill();
   ASSERT_EQ(cat.size(), 112u);
   EXPECT_EQ(cat.themeIds[0], "dressupbffbirthdayparty");
   EXPECT_EQ(cat.themeNameEng[0], "Best Friends Birthday Party");

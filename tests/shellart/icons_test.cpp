@@ -10,6 +10,7 @@
 #include "platform/services/png_codec.h"
 #include "platform/services/settings.h"
 #include "shell/settings_keys.h"
+#include "tests/services/temp_dir.h"
 #include "tools/artgen/generators.h"
 
 using frk::testing::generatedArt;
@@ -41,12 +42,12 @@ TEST(PromoIcons, EveryPromotedAppsIconDecodesAt200x200) {
 }
 
 TEST(PromoIcons, AnOutputFolderThatCannotBeMadeIsReported) {
-  const auto blocker = std::filesystem::temp_directory_path() / "frk-shellart-not-a-folder";
+  const test::TempDir dir;  // a folder of this run's own, so parallel runs never meet
+  const auto blocker = dir / "frk-shellart-not-a-folder";
   { std::ofstream(blocker) << "a file where the folder should go"; }
   std::string why;
   EXPECT_FALSE(artgen::writeShellArt(blocker / "assets", why));
   EXPECT_NE(why.find("frk-shellart-not-a-folder"), std::string::npos) << why;
-  std::filesystem::remove(blocker);
 }
 
 }  // namespace

@@ -46,12 +46,12 @@ class LanguagePicker;
 class HomeGrid;
 class ThemeLauncher;
 
-class Frockora : public ClipLogic {
+class AppShell : public ClipLogic {
  public:
   static constexpr const char* kClassName = names::kShellClass;
 
-  Frockora(ShellServices& services, Clip& root, const MovieLibrary& library);
-  ~Frockora() override;
+  AppShell(ShellServices& services, Clip& root, const MovieLibrary& library);
+  ~AppShell() override;
 
   void onMainSceneFrame();
   void onGameSceneFrame();

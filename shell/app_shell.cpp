@@ -1,4 +1,4 @@
-#include "shell/frockora.h"
+#include "shell/app_shell.h"
 
 #include "ads/ads_wrapper.h"
 #include "packs/pack_download.h"
@@ -46,7 +46,7 @@ packs::DownloadSettings downloadSettings(const Settings& s) {
 }
 }  // namespace
 
-Frockora::Frockora(ShellServices& services, Clip& root, const MovieLibrary& library)
+AppShell::AppShell(ShellServices& services, Clip& root, const MovieLibrary& library)
     : sv_(services), root_(root), symbols_(library), art_(findPlacedArt(root)) {
   listenToMainTimeline();
   openPopupStore();
@@ -68,7 +68,7 @@ Frockora::Frockora(ShellServices& services, Clip& root, const MovieLibrary& libr
   alternateBanners();
 }
 
-Frockora::~Frockora() {
+AppShell::~AppShell() {
   subs_.clear();
   root_.addFrameScript(1, nullptr);
   root_.addFrameScript(2, nullptr);
@@ -77,30 +77,37 @@ Frockora::~Frockora() {
 
 // ---- Start-up
 
-void Frockora::listenToMainTimeline() {
+void AppShell::listenToMainTimeline() {
   root_.addFrameScript(1, [this] { onMainSceneFrame(); });
   root_.addFrameScript(2, [this] { onGameSceneFrame(); });
 }
 
 // The store that remembers the promo pop-up's answer.
-void Frockora::openPopupStore() { popupcount_ = &sv_.stores.open(MoreAppsDialog::kPopupStore); }
+void AppShell::openPopupStore() { popupcount_ = &sv_.stores.open(MoreAppsDialog::kPopupStore); }
 
-void Frockora::makeAdsWrapper() {
+void AppShell::makeAdsWrapper() {
   const Settings& s = sv_.settings;
-  ads_ = std::make_unique<ads::AdsWrapper>(sv_.ads, &sv_.stage, setting(s, keys::kAdsApplicationId),
-                                           setting(s, keys::kAdsBannerUnitId), setting(s, keys::kAdsInterstitialUnitId),
-                                           std::nullopt, setting(s, keys::kAdsExitInterstitialUnitId), std::nullopt);
+  // No rewarded video and no image interstitial: the shell shows neither.
+  ads_ = std::make_unique<ads::AdsWrapper>(sv_.ads, &sv_.stage,
+                                           ads::AdsWrapper::Ids{
+                                               .application = setting(s, keys::kAdsApplicationId),
+                                               .banner = setting(s, keys::kAdsBannerUnitId),
+                                               .interstitial = setting(s, keys::kAdsInterstitialUnitId),
+                                               .rewardedVideo = std::nullopt,
+                                               .exitInterstitial = setting(s, keys::kAdsExitInterstitialUnitId),
+                                               .imageInterstitial = std::nullopt,
+                                           });
 }
 
 // Once; every part is given the result.
-void Frockora::measureScreen() {
+void AppShell::measureScreen() {
   const DeviceInfo& d = sv_.device;
   screen_ = displaySettings({d.platformName, double(d.screenResolutionX), double(d.screenResolutionY),
                              sv_.stage.stageWidth(), sv_.stage.stageHeight(), d.visibleBounds.w, d.visibleBounds.h,
                              sv_.immersive.supported()});
 }
 
-void Frockora::makeParts() {
+void AppShell::makeParts() {
   makeAnalytics();
   makePacing();
   makeDownloadViews();
@@ -115,50 +122,50 @@ void Frockora::makeParts() {
 }
 
 // What a download that an ended run left unfinished made goes: its staging folder, its stored archive.
-void Frockora::clearUnfinishedInstalls() { packs::removeUnfinishedInstalls(sv_.storage); }
+void AppShell::clearUnfinishedInstalls() { packs::removeUnfinishedInstalls(sv_.storage); }
 
-void Frockora::startEventAnalytics() {
+void AppShell::startEventAnalytics() {
   analytics_->initEventAnalytics();
   analytics_->logEvent(analytics_->prefix() + "Dressup App Started");
 }
 
-void Frockora::readDeviceLanguage() { state_._lang = sv_.device.language; }
+void AppShell::readDeviceLanguage() { state_.language = sv_.device.language; }
 
-void Frockora::makeLanguagePickerAndCatalogue() {
+void AppShell::makeLanguagePickerAndCatalogue() {
   language_->createDropDown();
-  catalogue_.initArray();
+  catalogue_.fill();
 }
 
 // The promo pop-up is marked visible (placed only when offered); the first banner shows.
-void Frockora::showFirstPromos() {
+void AppShell::showFirstPromos() {
   moreApps_->readyPopup();
   grid_->showFirstBanner();
 }
 
 // An empty theme root until the first theme loads.
-void Frockora::startWithAnEmptyTheme() { theme_.mcExt = Clip::create(); }
+void AppShell::startWithAnEmptyTheme() { theme_.mcExt = Clip::create(); }
 
-void Frockora::sizeFixedOverlays() { downloads_->sizeAtStartUp(); }
+void AppShell::sizeFixedOverlays() { downloads_->sizeAtStartUp(); }
 
 // The stage events, the one initialisation; the pacing timer is the pacing's own.
-void Frockora::startAdvertising() {
+void AppShell::startAdvertising() {
   pacing_->listenOnStage();
   pacing_->callInit();
 }
 
 // The download status line, in the art's font only for English.
-void Frockora::makeStatusLine() { downloads_->makeStatusLine(state_._lang == "en"); }
+void AppShell::makeStatusLine() { downloads_->makeStatusLine(state_.language == "en"); }
 
-void Frockora::startPageViews() { analytics_->makeTracker(); }
+void AppShell::startPageViews() { analytics_->makeTracker(); }
 
 // Running in the background, and no dimming or sleep.
-void Frockora::keepRunningAndAwake() {
+void AppShell::keepRunningAndAwake() {
   sv_.device.runInBackground = true;
   sv_.device.keepAwake = true;
 }
 
 // The back key and the trip to the background, on ARM devices only.
-void Frockora::listenForBackKeyAndBackground() {
+void AppShell::listenForBackKeyAndBackground() {
   if (sv_.device.cpuFamily != "ARM") return;
   subs_.listen(sv_.app, ev::kKeyDown, [this](Event& e) {
     if (auto* k = e.as<KeyEvent>()) handleKeys(*k);
@@ -167,25 +174,25 @@ void Frockora::listenForBackKeyAndBackground() {
 }
 
 // The promo banners take turns for the rest of the run.
-void Frockora::alternateBanners() {
+void AppShell::alternateBanners() {
   subs_.interval(HomeGrid::kBannerIntervalMs, [this] { grid_->changeMoreAppThumb(); });
 }
 
 // ---- The parts
 
-void Frockora::makeAnalytics() {
+void AppShell::makeAnalytics() {
   analytics_ = std::make_unique<ShellAnalytics>(sv_.eventAnalytics, sv_.pageViews, sv_.settings);
 }
 
-void Frockora::makePacing() { pacing_ = std::make_unique<InterstitialPacing>(sv_.stage, *ads_); }
+void AppShell::makePacing() { pacing_ = std::make_unique<InterstitialPacing>(sv_.stage, *ads_); }
 
-void Frockora::makeDownloadViews() {
+void AppShell::makeDownloadViews() {
   downloads_ = std::make_unique<DownloadViews>(DownloadViews::Needs{
-      .screen = screen_, .stage = sv_.stage, .root = root_, .pbcontainer = art_.pbcontainer,
-      .downAlertBox = art_.downAlertBox, .lang = state_._lang});
+      .screen = screen_, .stage = sv_.stage, .root = root_, .progressBar = art_.progressBar,
+      .downAlertBox = art_.downAlertBox, .lang = state_.language});
 }
 
-void Frockora::makePackDownload() {
+void AppShell::makePackDownload() {
   download_ = std::make_unique<packs::PackDownload>(packs::PackDownload::Needs{
       .screen = *downloads_,
       .http = sv_.http,
@@ -196,12 +203,12 @@ void Frockora::makePackDownload() {
       .unlocked = [this](const packs::PackRow& pack) { grid_->unlockPack(pack); }});
 }
 
-void Frockora::makeSaver() {
+void AppShell::makeSaver() {
   saver_ = std::make_unique<SnapshotSaver>(SnapshotSaver::Needs{
       .screen = screen_, .gallery = sv_.gallery, .symbols = symbols_, .root = root_, .theme = theme_});
 }
 
-void Frockora::makePackServices() {
+void AppShell::makePackServices() {
   packs_ = std::make_unique<PackServices>(PackServices::Needs{.screen = screen_,
                                                               .storage = sv_.storage,
                                                               .stage = sv_.stage,
@@ -213,7 +220,7 @@ void Frockora::makePackServices() {
                                                               .saver = *saver_});
 }
 
-void Frockora::makeExitDialog() {
+void AppShell::makeExitDialog() {
   exitDialog_ = std::make_unique<ExitDialog>(ExitDialog::Needs{
       .screen = screen_,
       .root = root_,
@@ -221,19 +228,19 @@ void Frockora::makeExitDialog() {
       .opened = [this] { moreApps_->coverForExitDialog(); },
       .dismissed =
           [this] {
-            state_.backKey1 = false;
+            state_.exitAskedByBackKey = false;
             moreApps_->showTitleBlock();
           },
       .quit = [this] { sv_.app.exit(0); }});
 }
 
-void Frockora::makeMoreApps() {
+void AppShell::makeMoreApps() {
   moreApps_ = std::make_unique<MoreAppsDialog>(MoreAppsDialog::Needs{.screen = screen_,
                                                                      .root = root_,
-                                                                     .containerMoreApp = art_.containerMoreApp,
-                                                                     .containerMoreAppCover = art_.containerMoreAppCover,
+                                                                     .moreAppsDialog = art_.moreAppsDialog,
+                                                                     .moreAppsCover = art_.moreAppsCover,
                                                                      .promoPopup = art_.promoPopup,
-                                                                     .lang = state_._lang,
+                                                                     .lang = state_.language,
                                                                      .settings = sv_.settings,
                                                                      .urls = sv_.urls,
                                                                      .loop = sv_.loop,
@@ -245,11 +252,11 @@ void Frockora::makeMoreApps() {
                                                                      .exitDialog = *exitDialog_});
 }
 
-void Frockora::makeLanguagePicker() {
+void AppShell::makeLanguagePicker() {
   language_ = std::make_unique<LanguagePicker>(LanguagePicker::Needs{.screen = screen_,
                                                                      .root = root_,
                                                                      .symbols = symbols_,
-                                                                     .lang = state_._lang,
+                                                                     .lang = state_.language,
                                                                      .catalogue = catalogue_,
                                                                      .analytics = *analytics_,
                                                                      .rebuildHome = [this] {
@@ -258,17 +265,17 @@ void Frockora::makeLanguagePicker() {
                                                                      }});
 }
 
-void Frockora::makeGrid() {
+void AppShell::makeGrid() {
   grid_ = std::make_unique<HomeGrid>(HomeGrid::Needs{.screen = screen_,
                                                      .stage = sv_.stage,
                                                      .input = sv_.input,
                                                      .root = root_,
                                                      .symbols = symbols_,
-                                                     .makeup_thumb = art_.makeup_thumb,
-                                                     .contest_thumb = art_.contest_thumb,
+                                                     .makeupBanner = art_.makeupBanner,
+                                                     .contestBanner = art_.contestBanner,
                                                      .emptySpace = art_.emptySpace,
                                                      .catalogue = catalogue_,
-                                                     .lang = state_._lang,
+                                                     .lang = state_.language,
                                                      .urls = sv_.urls,
                                                      .settings = sv_.settings,
                                                      .packs = *packs_,
@@ -276,7 +283,7 @@ void Frockora::makeGrid() {
                                                      .openTheme = [this](int index) { launcher_->gotoGame(index); }});
 }
 
-void Frockora::makeLauncher() {
+void AppShell::makeLauncher() {
   launcher_ = std::make_unique<ThemeLauncher>(ThemeLauncher::Needs{.screen = screen_,
                                                                    .stage = sv_.stage,
                                                                    .device = sv_.device,
@@ -302,23 +309,23 @@ void Frockora::makeLauncher() {
 
 // ---- The lifecycle
 
-void Frockora::onMainSceneFrame() {
+void AppShell::onMainSceneFrame() {
   root_.stop();
   enterHome();
   language_->hide();
   grid_->showFirstBanner();
 }
 
-void Frockora::onGameSceneFrame() {
+void AppShell::onGameSceneFrame() {
   root_.stop();
   launcher_->AddGame();
 }
 
-void Frockora::enterHome() {
+void AppShell::enterHome() {
   state_.homeScene = true;
   language_->chooseLanguage();
   grid_->onAddedToStage();
-  trace("home: the grid is built in \"" + state_._lang + "\"");
+  trace("home: the grid is built in \"" + state_.language + "\"");
   packs_->updateDownloadingTxt();
   language_->raise();
   moreApps_->onHomeEntry();
@@ -328,12 +335,12 @@ void Frockora::enterHome() {
   }
 }
 
-void Frockora::handleKeys(KeyEvent& e) {
+void AppShell::handleKeys(KeyEvent& e) {
   if (e.keyCode != frk::keys::kBack) return;
   e.preventDefault();
   if (state_.homeScene) {
-    if (state_.backKey1) return;
-    state_.backKey1 = true;
+    if (state_.exitAskedByBackKey) return;
+    state_.exitAskedByBackKey = true;
     pacing_->fn_showInterstitialAd();
     if (!exitDialog_->onScreen()) {
       if (!moreApps_->onScreen()) moreApps_->createMoreApps();
@@ -349,7 +356,7 @@ void Frockora::handleKeys(KeyEvent& e) {
   }
 }
 
-void Frockora::deactivate() {
+void AppShell::deactivate() {
   trace("app: sent to the background");
   if (const auto& cover = art_.backgroundCover) {
     cover->setPosition(0, 0);
@@ -357,14 +364,14 @@ void Frockora::deactivate() {
     cover->setHeight(screen_.height);
     cover->setVisible(true);
   }
-  state_.backKey1 = false;
+  state_.exitAskedByBackKey = false;
   if (!activateListening_) {
     activateListening_ = true;
     subs_.listen(sv_.app, ev::kActivate, [this](Event&) { activate(); });
   }
 }
 
-void Frockora::activate() {
+void AppShell::activate() {
   trace("app: back from the background");
   if (sv_.immersive.immersiveSupported()) sv_.immersive.enter();
 }
