@@ -23,7 +23,7 @@ constexpr double kW = 1080, kH = 1920;
 
 // The first pack's movies come in its archive, the others with the app.
 std::string moviePath(const ThemeRow& row) {
-  if (packs::packOf(row.catalogueIndex)) return packs_test::installedMovie(row.catalogueIndex, row.themeId).string();
+  if (const auto path = packs_test::installedMovie(row.themeId); !path.empty()) return path.string();
   return std::string(FRK_ASSETS_DIR) + "/movies/" + row.movieFile + kMovieExtension;
 }
 
