@@ -41,9 +41,10 @@ fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++"; exit 1; }
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
 	  -DFRK_FUZZ=ON -DFRK_BUILD_TESTS=OFF -DFRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build-fuzz --target fuzz_movie_reader -j $(JOBS)
+	cmake --build build-fuzz --target fuzz_movie_reader fuzz_pack_installer -j $(JOBS)
 	@echo "run: LSAN_OPTIONS=suppressions=tests/lsan.supp ./build-fuzz/tests/fuzz/fuzz_movie_reader -dict=tests/fuzz/movie_reader.dict -max_len=1048576 -rss_limit_mb=4096 -max_total_time=60 build-fuzz/fuzz-corpus $(BUILD)/assets/movies"
 	@echo "(the generated theme movies in $(BUILD)/assets/movies seed the dress-up runtime: make assets first)"
+	@echo "run: LSAN_OPTIONS=suppressions=tests/lsan.supp ./build-fuzz/tests/fuzz/fuzz_pack_installer -dict=tests/fuzz/pack_installer.dict -max_len=65536 -rss_limit_mb=4096 -max_total_time=60 build-fuzz/pack-fuzz-corpus"
 
 # The whole suite under ThreadSanitizer (make tsan) or AddressSanitizer with UndefinedBehaviorSanitizer
 # (make asan), each in a build folder of its own (TSAN_BUILD, ASAN_BUILD), apart from make test. Any

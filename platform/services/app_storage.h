@@ -44,6 +44,10 @@ class AppStorage {
   // Removes a file or a whole folder; removing what is not there succeeds. The root itself stays.
   bool remove(std::string_view rel);
   bool makeDirs(std::string_view rel);
+  // Removes what stands at `rel` unless it is a folder: a file, or a link itself, wherever it leads
+  // (outside the storage, nowhere). What was removed ("a file", "a symbolic link"), or nullopt when
+  // nothing was (nothing there, a folder, or a path that does not resolve).
+  std::optional<std::string> removeUnlessFolder(std::string_view rel);
   // Names in a folder, sorted; temporary files of unfinished writes are left out.
   std::optional<std::vector<std::string>> list(std::string_view rel) const;
 
