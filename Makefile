@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build app assets run test bench fuzz clean
+.PHONY: all deps configure build app assets run test bench fuzz tsan asan clean
 
 all: build
 
@@ -41,9 +41,44 @@ fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++"; exit 1; }
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
 	  -DFRK_FUZZ=ON -DFRK_BUILD_TESTS=OFF -DFRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build-fuzz --target fuzz_movie_reader -j $(JOBS)
-	@echo "run: LSAN_OPTIONS=suppressions=tests/fuzz/lsan.supp ./build-fuzz/tests/fuzz/fuzz_movie_reader -dict=tests/fuzz/movie_reader.dict -max_len=1048576 -rss_limit_mb=4096 -max_total_time=60 build-fuzz/fuzz-corpus $(BUILD)/assets/movies"
+	cmake --build build-fuzz --target fuzz_movie_reader fuzz_pack_installer -j $(JOBS)
+	@echo "run: LSAN_OPTIONS=suppressions=tests/lsan.supp ./build-fuzz/tests/fuzz/fuzz_movie_reader -dict=tests/fuzz/movie_reader.dict -max_len=1048576 -rss_limit_mb=4096 -max_total_time=60 build-fuzz/fuzz-corpus $(BUILD)/assets/movies"
 	@echo "(the generated theme movies in $(BUILD)/assets/movies seed the dress-up runtime: make assets first)"
+	@echo "run: LSAN_OPTIONS=suppressions=tests/lsan.supp ./build-fuzz/tests/fuzz/fuzz_pack_installer -dict=tests/fuzz/pack_installer.dict -max_len=65536 -rss_limit_mb=4096 -max_total_time=60 build-fuzz/pack-fuzz-corpus"
+
+# The whole suite under ThreadSanitizer (make tsan) or AddressSanitizer with UndefinedBehaviorSanitizer
+# (make asan), each in a build folder of its own (TSAN_BUILD, ASAN_BUILD), apart from make test. Any
+# report fails the test it comes from. SAN_CC and SAN_CXX choose the compiler (gcc by default; clang
+# works too, in folders of its own). The only suppressions are for the system's font libraries: races
+# in tests/tsan.supp, their lifelong caches in tests/lsan.supp.
+SAN_CC     ?= gcc
+SAN_CXX    ?= g++
+TSAN_BUILD ?= build-tsan
+ASAN_BUILD ?= build-asan
+TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
+ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# GCC 12 misreads a short string assignment under the address sanitizer as an overlapping copy
+# (-Wrestrict, a known false positive), which -Werror would turn into a failed build.
+ASAN_FLAGS += $(if $(findstring clang,$(SAN_CXX)),,-Wno-restrict)
+TSAN_ENV := TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp second_deadlock_stack=1"
+ASAN_ENV := ASAN_OPTIONS="detect_stack_use_after_return=1 strict_init_order=1" \
+            UBSAN_OPTIONS="print_stacktrace=1" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp"
+
+# $(call sanitized,BUILD_DIR,FLAGS,ENVIRONMENT): configure, build the suite and the art, run ctest.
+define sanitized
+	cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRK_BUILD_BENCH=OFF \
+	  -DCMAKE_C_COMPILER=$(SAN_CC) -DCMAKE_CXX_COMPILER=$(SAN_CXX) \
+	  -DCMAKE_C_FLAGS="$(2)" -DCMAKE_CXX_FLAGS="$(2)" -DCMAKE_EXE_LINKER_FLAGS="$(2)"
+	cmake --build $(1) -j $(JOBS)
+	$(3) cmake --build $(1) --target assets -j $(JOBS)
+	$(3) ctest --test-dir $(1) --output-on-failure -j $(JOBS)
+endef
+
+tsan: deps
+	$(call sanitized,$(TSAN_BUILD),$(TSAN_FLAGS),$(TSAN_ENV))
+
+asan: deps
+	$(call sanitized,$(ASAN_BUILD),$(ASAN_FLAGS),$(ASAN_ENV))
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz $(TSAN_BUILD) $(ASAN_BUILD)

@@ -1,14 +1,13 @@
 #include "app/headless_driver.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/runtime.h"
 #include "app/script.h"
 #include "app/tree_dump.h"
 #include "platform/loop/trace.h"
+#include "platform/services/bounded_json.h"
 #include "platform/services/confined_path.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/png_codec.h"
@@ -61,11 +60,13 @@ bool HeadlessDriver::writeScreenshot(const std::string& file, std::string& why) 
 bool HeadlessDriver::writeDump(const std::string& file, std::string& why) {
   const auto path = outputPath(file, why);
   if (!path) return false;
-  std::ofstream out(*path);
-  out << dumpTree(rt_.stage()).dump(1) << "\n";
-  if (out) return true;
-  why = "the file could not be written";
-  return false;
+  const auto tree = dumpTree(rt_.stage(), why);
+  if (!tree) return false;
+  auto text = dumpBoundedJson(*tree, 1, why, kMaxDumpJsonNesting);
+  if (!text) return false;
+  *text += '\n';
+  // As a whole or not at all: a failed write (a full disk) leaves no empty or partial file behind.
+  return writeFileAtomic(*path, std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()), &why);
 }
 
 bool HeadlessDriver::execute(const ScriptLine& line) {

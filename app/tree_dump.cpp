@@ -5,8 +5,10 @@
 
 namespace frk::app {
 
-nlohmann::json dumpTree(const DisplayObject& node) {
-  nlohmann::json j;
+namespace {
+// One node and, below it, at most `levelsLeft - 1` more levels; false when the tree goes deeper.
+bool dumpNode(const DisplayObject& node, int levelsLeft, nlohmann::json& j) {
+  if (levelsLeft <= 0) return false;
   j["name"] = node.name();
   j["type"] = node.typeName();
   j["class"] = node.className();
@@ -26,9 +28,21 @@ nlohmann::json dumpTree(const DisplayObject& node) {
   if (node.type() == NodeType::Text) j["text"] = static_cast<const TextField&>(node).text();
   nlohmann::json kids = nlohmann::json::array();
   if (const auto* c = dynamic_cast<const Container*>(&node))
-    for (const auto& child : c->children()) kids.push_back(dumpTree(*child));
+    for (const auto& child : c->children()) {
+      nlohmann::json k;
+      if (!dumpNode(*child, levelsLeft - 1, k)) return false;
+      kids.push_back(std::move(k));
+    }
   j["children"] = std::move(kids);
-  return j;
+  return true;
+}
+}  // namespace
+
+std::optional<nlohmann::json> dumpTree(const DisplayObject& node, std::string& why) {
+  nlohmann::json j;
+  if (dumpNode(node, kMaxDumpLevels, j)) return j;
+  why = "the display tree is deeper than " + std::to_string(kMaxDumpLevels) + " levels";
+  return std::nullopt;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "packs/download_settings.h"
 #include "platform/loop/trace.h"
 #include "platform/net/http_url.h"
+#include "platform/services/bounded_json.h"
 
 namespace frk::packs {
 
@@ -20,12 +21,15 @@ net::HttpLimits counterLimits(const net::HttpLimits& defaults) {
 
 std::optional<std::string> archiveUrlFromCounter(std::string_view document, const std::string& serverFile,
                                                  std::string* why) {
-  auto no = [why](const char* reason) -> std::optional<std::string> {
-    if (why) *why = reason;
+  auto no = [why](std::string reason) -> std::optional<std::string> {
+    if (why) *why = std::move(reason);
     return std::nullopt;
   };
-  const nlohmann::json doc = nlohmann::json::parse(document, nullptr, false);
-  if (doc.is_discarded()) return no("the count document is not JSON");
+  nlohmann::json doc;
+  std::string problem;
+  JsonFault fault = JsonFault::None;
+  if (!parseBoundedJson(document, JsonLimits{}, doc, problem, &fault))
+    return no(fault == JsonFault::NotJson ? "the count document is not JSON" : "the count document is refused: " + problem);
   if (!doc.is_object()) return no("the count document is not a JSON object");
   const auto field = doc.find(kCounterField);
   if (field == doc.end() || !field->is_string()) return no("the count document has no text \"counter\"");

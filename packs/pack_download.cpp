@@ -49,6 +49,7 @@ void PackDownload::yesBtnClicked() {
   if (isDownloading_ || !packOf(downloadIndex_)) return;
   isDownloading_ = true;
   done_ = false;
+  noNetworkShown_ = false;
   trace("packs: the " + std::string(pack().pack) + " pack is asked for (theme " + std::to_string(downloadIndex_) + ")");
   n_.screen.showStatus(DownloadScreen::Status::Checking);
   // From an empty bar, whatever an earlier download left on it.
@@ -73,6 +74,7 @@ void PackDownload::onConnection(bool available) {
     if (available) return fail("the archive did not arrive (" + brokenOff_ + ")");
     phase_ = Phase::Waiting;
   }
+  noNetworkShown_ = !available;
   if (available) {
     n_.screen.showBar();
     n_.screen.hideStatus();
@@ -80,12 +82,14 @@ void PackDownload::onConnection(bool available) {
     if (phase_ == Phase::Waiting) download_files();
     return;
   }
-  if (phase_ == Phase::Counting || phase_ == Phase::Streaming) {
+  if (phase_ == Phase::Counting) {
     trace("packs: the network is gone; the download starts again when it is back");
     counter_.reset();
-    urlStream_.reset();
     phase_ = Phase::Waiting;
   }
+  // A stream under way goes on: the probe may fail while the archive still arrives, and only the
+  // stream's own end says whether it did.
+  if (phase_ == Phase::Streaming) trace("packs: the probe says the network is gone; the stream goes on");
   n_.screen.hideBar();
   n_.screen.showStatus(DownloadScreen::Status::NoNetwork);
 }
@@ -106,11 +110,16 @@ void PackDownload::handleDownloadingPath(const std::string& url) {
   phase_ = Phase::Streaming;
   serverURL_ = url;
   trace("packs: streaming " + net::shownUrl(url));
+  // An archive holds at most the pack's movies: one cap serves the transfer and the installer.
+  net::HttpLimits limits = n_.streamLimits;
+  limits.maxBodyBytes = n_.limits.packBytes;
   urlStream_ = std::make_unique<ArchiveFetch>(
-      n_.http, url, n_.streamLimits, [this](std::uint64_t loaded, std::uint64_t total) { onProgress(loaded, total); },
+      n_.http, n_.storage, storedZipPartPath(pack()), url, limits,
+      [this](std::uint64_t loaded, std::uint64_t total) { onProgress(loaded, total); },
       [this](ArchiveFetch::Result r) {
+        if (r.writeFailed) return fail("the archive could not be stored (" + r.reason + ")");
         if (!r.ok) return streamFailed(r.outcome, r.reason);
-        loaded(std::move(r.bytes), r.digest);
+        loaded(r.digest);
       });
 }
 
@@ -127,31 +136,41 @@ void PackDownload::streamFailed(net::HttpOutcome outcome, const std::string& rea
 }
 
 void PackDownload::onProgress(std::uint64_t loaded, std::uint64_t total) {
-  n_.screen.hideStatus();
-  n_.screen.showBar();
+  // While the probe says the network is gone, the line stays and the bar only counts on, hidden, until
+  // the probe answers again or the stream ends.
+  if (!noNetworkShown_) {
+    n_.screen.hideStatus();
+    n_.screen.showBar();
+  }
   n_.screen.showPercent(downloadPercent(loaded, total));
 }
 
-void PackDownload::loaded(std::vector<std::uint8_t> fileData, const std::string& digest) {
+void PackDownload::loaded(const std::string& digest) {
   urlStream_.reset();
+  // The archive is all here, whatever the probe said on the way: the line and the bar follow the install.
+  if (noNetworkShown_) {
+    noNetworkShown_ = false;
+    n_.screen.hideStatus();
+    n_.screen.showBar();
+  }
   const std::string& expected = n_.settings.digest[positionOf(pack())];
   if (digest != lowercase(expected))
     return fail("the archive's SHA-256 is " + digest + ", not the one set for the pack");
-  if (!writeZipFile(fileData)) return fail("the archive could not be stored");
-  setupZip(std::move(fileData));
+  if (!writeZipFile()) return fail("the archive could not be stored");
+  setupZip();
 }
 
-bool PackDownload::writeZipFile(const std::vector<std::uint8_t>& fileData) {
-  // Under a temporary name, then renamed, so a stored archive is never a partial one. It is kept only
-  // until the installation ends and never read back, so the frame does not wait for the disk.
+bool PackDownload::writeZipFile() {
+  // The archive was written under a temporary name as it arrived, and takes the stored name whole, so a
+  // stored archive is never a partial one. Nothing waits for the disk: it is kept only until the
+  // installation ends.
   const std::string zip = storedZipPath(pack()), part = storedZipPartPath(pack());
-  n_.storage.remove(part);
-  if (n_.storage.writeNew(part, fileData) && n_.storage.rename(part, zip)) return true;
+  if (n_.storage.rename(part, zip)) return true;
   n_.storage.remove(part);
   return false;
 }
 
-void PackDownload::setupZip(std::vector<std::uint8_t> fileData) {
+void PackDownload::setupZip() {
   // The archive is all here; the network has no more part in this download.
   endNetwork();
   phase_ = Phase::Installing;
@@ -160,7 +179,9 @@ void PackDownload::setupZip(std::vector<std::uint8_t> fileData) {
   for (int i = p.firstIndex; i <= p.lastIndex && std::size_t(i) < n_.themeIds.size(); ++i)
     ids.push_back(n_.themeIds[std::size_t(i)]);
   installer_ = std::make_unique<PackInstaller>(n_.storage, p, std::move(ids), n_.limits, &n_.loop);
-  if (!installer_->open(std::move(fileData))) return fail(installer_->failure());
+  const auto stored = n_.storage.resolve(storedZipPath(p));
+  if (!stored) return fail("the stored archive cannot be reached");
+  if (!installer_->openFile(*stored)) return fail(installer_->failure());
   unzipStarted_ = false;
   unzipFrame_ = n_.loop.addFrameHook([this] { onEnterUnzipFrame(); });
 }

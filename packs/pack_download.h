@@ -5,10 +5,12 @@
 // stored, and unpacked into the pack folder; then the pack's thumbnails open their themes.
 //
 // One download at a time, with one monitor and at most one request or stream in flight: a report of an
-// available network starts the counter only when nothing is under way. A lost network ends the request
-// under way and shows the no-network line; the download starts afresh when the network is back. A stream
-// that breaks off, or crawls (streamLimits), has the network asked at once: gone, it is a lost network;
-// there, the attempt fails.
+// available network starts the counter only when nothing is under way. A lost network shows the
+// no-network line; it ends a counter request under way (the download starts afresh when the network is
+// back), but not a stream, which goes on while its bytes arrive and is installed if it completes. A
+// stream that breaks off, or crawls (streamLimits), has the network asked at once: gone, it is a lost
+// network; there, the attempt fails. The archive is written to its temporary file as it arrives, never
+// held whole, and no bigger than the installer's pack cap (limits.packBytes).
 // A failure is final for that attempt: nothing of it stays on disk, the failure line shows, and the
 // player may ask again.
 
@@ -46,7 +48,7 @@ class PackDownload {
     DownloadSettings settings;
     const std::vector<std::string>& themeIds;      // the catalogue's, by index
     std::function<void(const PackRow&)> unlocked;  // the pack is installed: its thumbnails open themes
-    PackInstaller::Limits limits = {};
+    PackInstaller::Limits limits = {};  // its packBytes also caps the archive's transfer
     net::HttpLimits streamLimits = packStreamLimits();
   };
   explicit PackDownload(Needs needs);
@@ -79,9 +81,9 @@ class PackDownload {
   void download_files();
   void handleDownloadingPath(const std::string& url);
   void onProgress(std::uint64_t loaded, std::uint64_t total);
-  void loaded(std::vector<std::uint8_t> fileData, const std::string& digest);
-  bool writeZipFile(const std::vector<std::uint8_t>& fileData);
-  void setupZip(std::vector<std::uint8_t> fileData);
+  void loaded(const std::string& digest);
+  bool writeZipFile();
+  void setupZip();
   void onEnterUnzipFrame();
   void onComplete();
   void deleteFiles();
@@ -93,6 +95,8 @@ class PackDownload {
   Needs n_;
   bool isDownloading_ = false;
   bool done_ = false;
+  // The last report of the network said it is gone: the no-network line is up and the bar hidden.
+  bool noNetworkShown_ = false;
   int downloadIndex_ = -1;
   Phase phase_ = Phase::Idle;
   std::string serverURL_;

@@ -1,5 +1,5 @@
-// The best-friends themes of the third pack (catalogue 101-105): two girls side by side, the left column
-// dressing the left girl and the right column the right one.
+// The best-friends themes of the third pack: two girls side by side, the left column dressing the left girl
+// and the right column the right one.
 #include "packs/rigging_build.h"
 
 namespace frk::packs {
@@ -8,7 +8,7 @@ using namespace build;
 
 std::vector<RigTable> bestFriendsTables() {
   std::vector<RigTable> t;
-  t.push_back(table(101, "WinterBff", "loadWinterBff",
+  t.push_back(table("WinterBff", "loadWinterBff",
                     {cycle("btnlefthair", "hair", run("lefthair", 1, 5)),
                      boyPair("leftjacket", "jacket", runThen("lefttop", 1, 4, {"blank"}), runThen("lefthand", 1, 4, {"blank"})),
                      girlPair("btnlefttop", "top", run("lefttop", 5, 8), seq({Names{"blank"}, run("lefthand", 5, 7)})),
@@ -23,7 +23,7 @@ std::vector<RigTable> bestFriendsTables() {
                      cycle("btnrighthat", "hat", runThen("righthat", 1, 3, {"blank"})),
                      cycle("btnrightsandal", "sandals", run("rightsandal", 1, 5))}));
   t.back().squeeze = Squeeze{Column::Left, 0.01};
-  t.push_back(table(102, "SelfieBff", "loadSelfieBff",
+  t.push_back(table("SelfieBff", "loadSelfieBff",
                     {cycle("btnlefthair", "hair", run("lefthair", 1, 5)),
                      cycle("btnlefthat", "hat", runThen("lefthat", 1, 3, {"blank"})),
                      cycle("btnleftdress", "dress", run("leftdress", 1, 5)),
@@ -33,7 +33,7 @@ std::vector<RigTable> bestFriendsTables() {
                      cycle("btnrightdress", "dress", run("rightdress", 1, 5)),
                      cycle("btnrightbresslet", "bracelet", Names{"rightbresslet1", "rightbresslet2", "blank"}),
                      cycle("btnrightsandals", "sandals", run("rightsandals", 1, 4))}));
-  t.push_back(table(103, "ParkBff", "loadParkBff",
+  t.push_back(table("ParkBff", "loadParkBff",
                     {cycle("btnlefthat", "hat", Names{"lefthat1", "lefthat2", "blank"}),
                      cycle("btnlefthair", "hair", run("lefthair", 1, 5)),
                      cycle("btnlefttop", "top", run("lefttop", 1, 5)),
@@ -43,7 +43,7 @@ std::vector<RigTable> bestFriendsTables() {
                      cycle("btnrightsunglasses", "sunglasses", runThen("rightsunglasses", 1, 4, {"blank"})),
                      cycle("btnrightdress", "dress", run("rightdress", 1, 5)),
                      cycle("btnrightsandals", "sandals", run("rightsandals", 1, 5))}));
-  t.push_back(table(104, "RetroBff", "loadRetroBff",
+  t.push_back(table("RetroBff", "loadRetroBff",
                     {cycle("btnlefthair", "hair", run("lefthair", 1, 5)),
                      cycle("btnleftearrings", "earrings", Names{"leftearrings1", "leftearrings2", "blank"}),
                      cycle("btnleftdress", "dress", run("leftdress", 1, 5)),
@@ -57,7 +57,7 @@ std::vector<RigTable> bestFriendsTables() {
                      cycle("btnrightnecklace", "necklace", runThen("rightnecklace", 1, 3, {"blank"})),
                      cycle("btnrightsandals", "sandals", run("rightsandals", 1, 5))}));
   t.back().squeeze = Squeeze{Column::Right, 0.02};
-  t.push_back(table(105, "BridesmaidBff", "loadBridesmaidBff",
+  t.push_back(table("BridesmaidBff", "loadBridesmaidBff",
                     {cycle("btnlefthair", "hair", run("lefthair", 1, 5)),
                      cycle("btnleftdress", "dress", run("leftdress", 1, 5)),
                      cycle("btnleftearrings", "earrings", runThen("leftearrings", 1, 3, {"blank"})),

@@ -2,9 +2,11 @@
 // Shorthands the rigging table files are written in.
 
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "packs/rigging_table.h"
+#include "themes/theme_catalogue.h"
 #include "themes/theme_row.h"
 
 namespace frk::packs::build {
@@ -42,10 +44,22 @@ inline RigButton boyPair(std::string button, std::string word, Names garments, N
           {{std::move(word), Role::BoyDress, std::move(garments)}, {"sleeves", Role::BoyDressSlives, std::move(sleeves)}}};
 }
 
-inline RigTable table(int index, std::string themeId, std::string entry, Buttons left, Buttons right) {
+// The theme a table rigs, named by its id alone and looked up when the tables are compiled: an id the
+// catalogue lacks, or one of a theme whose movie binds a row (and so wires itself), does not build.
+struct RiggedId {
+  consteval RiggedId(const char* themeId) : themeId(themeId) {
+    if (theme::listedTheme(themeId).family != theme::Family::None) themeIdOfAMovieThatWiresItself();
+  }
+  std::string_view themeId;
+
+ private:
+  // Not constexpr on purpose: reaching it at compile time is the build error.
+  static void themeIdOfAMovieThatWiresItself() {}
+};
+
+inline RigTable table(RiggedId id, std::string entry, Buttons left, Buttons right) {
   RigTable t;
-  t.catalogueIndex = index;
-  t.themeId = std::move(themeId);
+  t.themeId = id.themeId;
   t.entry = std::move(entry);
   t.left = std::move(left);
   t.right = std::move(right);

@@ -1,5 +1,5 @@
-// The career themes of the second pack (catalogue 81-90), one girl each, every category cycling by
-// itself. Button names differ from theme to theme for the same category, and need not name their list.
+// The career themes of the second pack, one girl each, every category cycling by itself. Button names differ
+// from theme to theme for the same category, and need not name their list.
 #include "packs/rigging_build.h"
 
 namespace frk::packs {
@@ -8,7 +8,7 @@ using namespace build;
 
 std::vector<RigTable> careerTables() {
   std::vector<RigTable> t;
-  t.push_back(table(81, "qx2BikerView", "loadqx2BikerView",
+  t.push_back(table("qx2BikerView", "loadqx2BikerView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnhat", "hat", runThen("hat", 1, 4, {"blank"})),
                      cycle("btnglasses", "glasses", runThen("glasses", 1, 4, {"blank"})),
@@ -16,7 +16,7 @@ std::vector<RigTable> careerTables() {
                     {cycle("btndress", "dress", run("dress", 1, 5)),
                      cycle("btnhelmet", "object", runThen("object", 1, 3, {"blank"})),
                      cycle("btnshoes", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(82, "qx2CostructiongirlView", "loadqx2ConstructiongirlView",
+  t.push_back(table("qx2CostructiongirlView", "loadqx2ConstructiongirlView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnhat", "hat", runThen("hat", 1, 3, {"blank"})),
                      cycle("btnglasses", "glasses", runThen("glasses", 1, 3, {"blank"}))},
@@ -24,7 +24,7 @@ std::vector<RigTable> careerTables() {
                      cycle("drp_bottomBtn", "bottom", run("bottom", 1, 5)),
                      cycle("drp_objectBtn", "object", runThen("object", 1, 4, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(83, "qx2DetectiveView", "loadqx2DetectiveView",
+  t.push_back(table("qx2DetectiveView", "loadqx2DetectiveView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnhat", "hat", runThen("hat", 1, 3, {"blank"})),
                      cycle("btnnecklace", "necklace", Names{"nacklace1", "nacklace2", "blank"}),
@@ -32,7 +32,7 @@ std::vector<RigTable> careerTables() {
                     {cycle("drp_dressBtn", "dress", run("dress", 1, 5)),
                      cycle("drp_objectBtn", "object", runThen("object", 1, 3, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(84, "qx2FarmgirlView", "loadqx2FarmgirlView",
+  t.push_back(table("qx2FarmgirlView", "loadqx2FarmgirlView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnhat", "hat", runThen("hat", 1, 4, {"blank"})),
                      cycle("btnnecklace", "necklace", Names{"necklace1", "necklace2", "blank"}),
@@ -41,14 +41,14 @@ std::vector<RigTable> careerTables() {
                      cycle("drp_bottomBtn", "bottom", run("bottom", 1, 5)),
                      cycle("drp_objectBtn", "object", runThen("object", 1, 3, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(85, "qx2FortunetellerView", "loadqx2FortunetellerView",
+  t.push_back(table("qx2FortunetellerView", "loadqx2FortunetellerView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 4, {"blank"})),
                      cycle("drp_braceletBtn", "bracelet", runThen("bracelet", 1, 3, {"blank"}))},
                     {cycle("btndress", "dress", run("dress", 1, 5)),
                      cycle("drp_objectBtn", "object", runThen("object", 1, 4, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(86, "qx2NurseView", "loadqx2NurseView",
+  t.push_back(table("qx2NurseView", "loadqx2NurseView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnhat", "hat", runThen("hat", 1, 5, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 4, {"blank"})),
@@ -56,7 +56,7 @@ std::vector<RigTable> careerTables() {
                     {cycle("drp_dressBtn", "dress", run("dress", 1, 5)),
                      cycle("drp_objectBtn", "object", runThen("object", 1, 3, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(87, "qx2PolicegirlView", "loadqx2PolicegirlView",
+  t.push_back(table("qx2PolicegirlView", "loadqx2PolicegirlView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnhat", "hat", runThen("hat", 1, 4, {"blank"})),
                      cycle("btnglasses", "glasses", runThen("glasses", 1, 4, {"blank"}))},
@@ -64,7 +64,7 @@ std::vector<RigTable> careerTables() {
                      cycle("drp_bottomBtn", "bottom", run("bottom", 1, 5)),
                      cycle("drp_objectBtn", "object", Names{"object1", "object2", "blank"}),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(88, "qx2SecretaryView", "loadqx2SecretaryView",
+  t.push_back(table("qx2SecretaryView", "loadqx2SecretaryView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnglasses", "glasses", runThen("glasses", 1, 4, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 4, {"blank"})),
@@ -72,7 +72,7 @@ std::vector<RigTable> careerTables() {
                     {cycle("drp_dressBtn", "dress", run("dress", 1, 5)),
                      cycle("drp_objectBtn", "object", runThen("object", 1, 3, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(89, "qx2StewardessView", "loadqx2StewardessView",
+  t.push_back(table("qx2StewardessView", "loadqx2StewardessView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnhat", "hat", runThen("hat", 1, 4, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 4, {"blank"})),
@@ -80,7 +80,7 @@ std::vector<RigTable> careerTables() {
                     {cycle("drp_dressBtn", "dress", run("dress", 1, 5)),
                      cycle("drp_objectBtn", "object", runThen("object", 1, 3, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 5))}));
-  t.push_back(table(90, "qx2WaitressView", "loadqx2WaitressView",
+  t.push_back(table("qx2WaitressView", "loadqx2WaitressView",
                     {cycle("btnhair", "hair", run("hair", 1, 4)),
                      cycle("btnhat", "hat", runThen("hat", 1, 4, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 4, {"blank"})),

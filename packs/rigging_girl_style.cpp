@@ -1,5 +1,5 @@
-// The girl-style themes of the second pack (catalogue 91-95), one girl each. Four cycle plainly; the
-// office girl couples her dress with top, bottom and jackets.
+// The girl-style themes of the second pack, one girl each. Four cycle plainly; the office girl couples her
+// dress with top, bottom and jackets.
 #include "packs/rigging_build.h"
 
 namespace frk::packs {
@@ -8,7 +8,7 @@ using namespace build;
 
 std::vector<RigTable> girlStyleTables() {
   std::vector<RigTable> t;
-  t.push_back(table(91, "qx1PartyGirl", "loadqx1PartyGirl",
+  t.push_back(table("qx1PartyGirl", "loadqx1PartyGirl",
                     {cycle("btnhair", "hair", run("hair", 1, 8)),
                      cycle("btnearrings", "earrings", runThen("earrings", 1, 6, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 6, {"blank"})),
@@ -17,7 +17,7 @@ std::vector<RigTable> girlStyleTables() {
                      cycle("drp_braceletBtn", "bracelet", run("bracelet", 1, 15)),
                      cycle("drp_bagBtn", "bag", Names{"bag1", "bag2", "bag3", "bag5", "bag6", "bag7", "blank"}),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 8))}));
-  t.push_back(table(92, "qx1OfficeGirl", "loadqx1OfficeGirl",
+  t.push_back(table("qx1OfficeGirl", "loadqx1OfficeGirl",
                     {cycle("btnhair", "hair", run("hair", 1, 8)),
                      cycle("btnearrings", "earrings", runThen("earrings", 1, 6, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 6, {"blank"})),
@@ -30,7 +30,7 @@ std::vector<RigTable> girlStyleTables() {
                      cycleInto("drp_jacketBtn", "jacket", Role::GirlDressSlives, runThen("jacket", 1, 4, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 8))}));
   t.back().startLookHides = {Role::GirlDress};  // opens in top, bottom and jacket, without the dress
-  t.push_back(table(93, "qx1CollegeGirl", "loadqx1CollegeGirl",
+  t.push_back(table("qx1CollegeGirl", "loadqx1CollegeGirl",
                     {cycle("btnhair", "hair", run("hair", 1, 8)),
                      cycle("btnearrings", "earrings", runThen("earrings", 1, 5, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 6, {"blank"})),
@@ -40,7 +40,7 @@ std::vector<RigTable> girlStyleTables() {
                      cycle("drp_bottomBtn", "bottom", run("bottom", 1, 8)),
                      cycle("drp_objectBtn", "bag", runThen("bag", 1, 6, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 8))}));
-  t.push_back(table(94, "qx1PunkGirl", "loadqx1PunkGirl",
+  t.push_back(table("qx1PunkGirl", "loadqx1PunkGirl",
                     {cycle("btnhair", "hair", run("hair", 1, 8)),
                      cycle("btnearrings", "earrings", runThen("earrings", 1, 5, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 6, {"blank"})),
@@ -51,7 +51,7 @@ std::vector<RigTable> girlStyleTables() {
                      cycle("drp_jacketBtn", "jacket", runThen("jacket", 1, 5, {"blank"})),
                      cycle("drp_objectBtn", "object", runThen("object", 1, 5, {"blank"})),
                      cycle("drp_shoesBtn", "shoes", run("shoes", 1, 8))}));
-  t.push_back(table(95, "qx1WeddingGirl", "loadqx1WeddingGirl",
+  t.push_back(table("qx1WeddingGirl", "loadqx1WeddingGirl",
                     {cycle("btnhair", "hair", run("hair", 1, 10)),
                      cycle("btnearrings", "earrings", runThen("earrings", 1, 7, {"blank"})),
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 7, {"blank"})),

@@ -1,5 +1,5 @@
-// The kissing-couple themes of the second pack (catalogue 63-75): a girl and a boy, one column each. The
-// boy's garments and sleeves are always an outfit pair, the girl's in nine of the thirteen.
+// The kissing-couple themes of the second pack: a girl and a boy, one column each. The boy's garments and
+// sleeves are always an outfit pair, the girl's in nine of the thirteen.
 #include "packs/rigging_build.h"
 
 namespace frk::packs {
@@ -8,7 +8,7 @@ using namespace build;
 
 std::vector<RigTable> kissingCoupleTables() {
   std::vector<RigTable> t;
-  t.push_back(table(63, "SuperheroKiss", "loadSuperheroKissing",
+  t.push_back(table("SuperheroKiss", "loadSuperheroKissing",
                     {cycle("btnhair", "hair", run("girlhair", 1, 5)),
                      cycle("btnmaskgirl", "mask", runThen("girlmask", 1, 5, {"blc"})),
                      girlPair("btndress", "dress", run("girldress", 1, 5), Names{"gslives1", "gslives2", "gslives3", "blc", "blc"}),
@@ -19,7 +19,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      boyPair("btnboytop", "dress", run("boydress", 1, 5), run("slives", 1, 5)),
                      cycle("btnboyshoes", "shoes", run("bshoe", 1, 5))}));
   t.back().cast = {Figure::Girl, Figure::Boy};
-  t.push_back(table(64, "DoctorNurseKiss", "loadDoctorNurse",
+  t.push_back(table("DoctorNurseKiss", "loadDoctorNurse",
                     {cycle("btnhair", "hair", run("girl_hair", 1, 5)),
                      girlPair("btndress", "dress", run("girl_dress", 1, 5), Names{"blc", "girl_sleeve1", "girl_sleeve2", "girl_sleeve3", "girl_sleeve4"}),
                      cycle("btnhat", "hat", Names{"girl_hat3", "girl_hat2", "girl_hat1", "blc"}),
@@ -34,7 +34,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btnobjectboy", "object", Names{"boy_object1", "boy_object2", "blc"})}));
   t.back().cast = {Figure::Girl, Figure::Boy};
   t.back().squeeze = Squeeze{Column::Left, 0.01};
-  t.push_back(table(65, "WarriorKiss", "loadWarrior",
+  t.push_back(table("WarriorKiss", "loadWarrior",
                     {cycle("btnhair", "hair", run("girl_hair", 1, 5)),
                      girlPair("btndress", "dress", run("girl_dress", 1, 5), run("girl_sleeve", 1, 5)),
                      cycle("btnbracelet", "bracelet", runThen("b", 1, 3, {"blc"})),
@@ -45,7 +45,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btnboyshoes", "shoes", run("boy_shoes", 1, 5)),
                      cycle("btnboyhand", "object", runThen("boy_object", 1, 3, {"blc"}))}));
   t.back().cast = {Figure::Girl, Figure::Boy};
-  t.push_back(table(66, "CleopatraKiss", "loadCleopatra",
+  t.push_back(table("CleopatraKiss", "loadCleopatra",
                     {cycle("btnboyhair", "hair", run("boy_hair", 1, 5)),
                      boyPair("btnboydress", "dress", run("boy_dress", 1, 5), run("boy_dress_sleeve", 1, 5)),
                      cycle("btntiara", "crown", runThen("boy_crown", 1, 5, {"blc"})),
@@ -56,7 +56,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btntiaragirl", "crown", runThen("girl_crown", 1, 3, {"blc"})),
                      cycle("btnnecklace", "necklace", runThen("girl_necklace", 1, 3, {"blc"}))}));
   t.back().cast = {Figure::Boy, Figure::Girl};
-  t.push_back(table(67, "BenchAnimeKissing", "loadBenchAnimeKissing",
+  t.push_back(table("BenchAnimeKissing", "loadBenchAnimeKissing",
                     {cycle("btnhair", "hair", run("hair", 1, 6)),
                      cycle("btntop", "top", run("top", 1, 5)),
                      cycle("btnbottom", "bottom", run("bottom", 1, 6)),
@@ -66,7 +66,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btnpant", "trousers", run("pant", 1, 5)),
                      cycle("btnshoes", "shoes", run("shoes", 1, 5))}));
   t.back().cast = {Figure::Girl, Figure::Boy};
-  t.push_back(table(68, "WeddingAnimeKissing", "loadWeddingAnimeKissing",
+  t.push_back(table("WeddingAnimeKissing", "loadWeddingAnimeKissing",
                     {cycle("btnboyhair", "hair", run("boyhair", 1, 5)),
                      boyPair("btnshirt", "shirt", run("shirt", 1, 5), run("sleeves", 1, 5)),
                      cycle("btnpant", "trousers", run("pant", 1, 5)),
@@ -76,7 +76,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btncrown", "crown", run("crown", 1, 5)),
                      cycle("btnearrings", "earrings", run("earrings", 1, 3))}));
   t.back().cast = {Figure::Boy, Figure::Girl};
-  t.push_back(table(69, "StudentAnimeKissing2", "loadStudentAnimeKissing",
+  t.push_back(table("StudentAnimeKissing2", "loadStudentAnimeKissing",
                     {cycle("btnboyhair", "hair", run("boyhair", 1, 5)),
                      boyPair("btnshirt", "shirt", run("shirt", 1, 5), run("sleeves", 1, 5)),
                      cycle("btnpant", "trousers", run("pant", 1, 5)),
@@ -87,7 +87,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btnsocks", "socks", Names{"socks2", "blc"}),
                      cycle("btnsandal", "sandals", run("sandal", 1, 5))}));
   t.back().cast = {Figure::Boy, Figure::Girl};
-  t.push_back(table(70, "MetadorKiss", "loadMetadorKiss",
+  t.push_back(table("MetadorKiss", "loadMetadorKiss",
                     {cycle("btnboyhair", "hair", run("boy_hair", 1, 5)),
                      boyPair("btnboytop", "dress", run("boy_dress", 1, 5), Names{"boy_sleeve4", "boy_sleeve5", "boy_sleeve1", "boy_sleeve2", "boy_sleeve3"}),
                      cycle("btnboyhat", "hat", runThen("boy_hat", 1, 5, {"blank"})),
@@ -98,7 +98,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btngirlbracelet", "bracelet", Names{"girl_bracelet1", "girl_bracelet2", "blank"}),
                      cycle("btngirlsandals", "shoes", run("girl_shoes", 1, 5))}));
   t.back().cast = {Figure::Boy, Figure::Girl};
-  t.push_back(table(71, "PilotKiss", "loadPilotKiss",
+  t.push_back(table("PilotKiss", "loadPilotKiss",
                     {cycle("btnboyhair", "hair", run("boy_hair", 1, 5)),
                      cycle("btnboyhat", "hat", Names{"boy_hat1", "boy_hat2", "boy_hat3", "boy_hat3", "boy_hat4", "blank"}),
                      boyPair("btnboytop", "top", run("boy_top", 1, 5), run("boy_sleeve", 1, 5)),
@@ -111,7 +111,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btngirlsandals", "shoes", run("girl_shoes", 1, 5)),
                      cycle("btntiara", "tiara", runThen("girl_hat", 1, 4, {"blank"}))}));
   t.back().cast = {Figure::Boy, Figure::Girl};
-  t.push_back(table(72, "OfficeKiss", "loadOfficeKiss",
+  t.push_back(table("OfficeKiss", "loadOfficeKiss",
                     {cycle("btnboyhair", "hair", run("boy_hair", 1, 5)),
                      boyPair("btnboytop", "top", run("boy_top", 1, 5), run("boy_sleeve", 1, 5)),
                      cycle("btnboyobject", "object", runThen("boy_object", 1, 3, {"blank"})),
@@ -124,7 +124,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btngirlbracelet", "bracelet", runThen("girl_bracelet", 1, 3, {"blank"})),
                      cycle("btngirlsandals", "shoes", run("girl_shoes", 1, 5))}));
   t.back().cast = {Figure::Boy, Figure::Girl};
-  t.push_back(table(73, "Halloween", "loadHalloween",
+  t.push_back(table("Halloween", "loadHalloween",
                     {cycle("btnboyhair", "hair", run("boy_hair", 1, 5)),
                      cycle("btnboymask", "mask", runThen("boy_mask", 1, 4, {"blc"})),
                      boyPair("btnboyjacket", "dress", run("boy_dress", 1, 5), run("boy_sleeve", 1, 5)),
@@ -137,7 +137,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btnnecklace", "necklace", runThen("necklace", 1, 3, {"blc"})),
                      cycle("btnsandals", "shoes", run("girl_shoes", 1, 5))}));
   t.back().cast = {Figure::Boy, Figure::Girl};
-  t.push_back(table(74, "InHisArms", "loadInHisArms",
+  t.push_back(table("InHisArms", "loadInHisArms",
                     {cycle("btnboyhair", "hair", run("boy_hair", 1, 5)),
                      boyPair("btnboytop", "top", run("boy_top", 1, 5), run("boy_sleeve", 1, 5)),
                      cycle("btnboybottom", "bottom", run("boy_bottom", 1, 5)),
@@ -149,7 +149,7 @@ std::vector<RigTable> kissingCoupleTables() {
                      cycle("btnnecklace", "necklace", runThen("girl_necklace", 1, 3, {"blc"})),
                      cycle("btnsandals", "shoes", run("girl_shoes", 1, 5))}));
   t.back().cast = {Figure::Boy, Figure::Girl};
-  t.push_back(table(75, "WeddingKiss", "loadWeddindKissing",
+  t.push_back(table("WeddingKiss", "loadWeddindKissing",
                     {cycle("btnhair", "hair", run("ghair", 1, 5)),
                      cycle("btnearrings", "earrings", runThen("earring", 1, 3, {"blc"})),
                      cycle("btndress", "dress", run("dress", 1, 5)),

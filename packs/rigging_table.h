@@ -56,8 +56,7 @@ struct Squeeze {
 };
 
 struct RigTable {
-  int catalogueIndex = -1;
-  std::string themeId;
+  std::string themeId;  // an art-only pack theme of the catalogue (themes/theme_catalogue.h)
   std::string entry;  // the rigging entry's name, for the log
   Family family = Family::Costume;
   std::vector<Figure> cast;  // one figure; or two, the left column dressing the first

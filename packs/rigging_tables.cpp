@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "packs/rigging_table.h"
+#include "themes/theme_catalogue.h"
 
 namespace frk::packs {
 
@@ -10,7 +11,7 @@ const std::vector<RigTable>& riggingTables() {
     for (auto family : {costumeTables(), careerTables(), girlStyleTables(), santaWeddingTables(), bestFriendsTables(),
                         kissingCoupleTables(), strawberryMotherTables()})
       all.insert(all.end(), family.begin(), family.end());
-    std::ranges::sort(all, {}, &RigTable::catalogueIndex);
+    std::ranges::sort(all, {}, [](const RigTable& t) { return theme::catalogueIndexOf(t.themeId); });
     return all;
   }();
   return tables;

@@ -6,15 +6,9 @@ namespace frk::theme {
 namespace {
 // top, bottom, jacket, hat, necklace, glasses, the seventh category, shoes; `blank` ends the lists of
 // categories 3 to 7 where the movie has one.
-ThemeRow animalRow(std::string prefix, int index, std::string themeId, std::string seventh, std::vector<int> lengths,
-                   std::string blank) {
+ThemeRow animalRow(std::string prefix, RowKey key, std::string seventh, std::vector<int> lengths, std::string blank) {
   const std::vector<std::string> words = {"top", "bottom", "jacket", "hat", "necklace", "glasses", seventh, "shoes"};
-  ThemeRow r;
-  r.prefix = std::move(prefix);
-  r.catalogueIndex = index;
-  r.themeId = themeId;
-  r.movieFile = themeId;
-  r.family = Family::Animal;
+  ThemeRow r = keyedRow(std::move(prefix), key);
   for (std::size_t i = 0; i < words.size(); ++i) {
     Category c = plain(words[i], lengths[i]);
     if (!blank.empty() && i >= 2 && i <= 6) c.items.push_back(blank);
@@ -28,11 +22,11 @@ ThemeRow animalRow(std::string prefix, int index, std::string themeId, std::stri
 
 std::vector<ThemeRow> animalRows() {
   return {
-      animalRow("danelephant", 46, "dressupanimalelephantnew", "purse", {8, 8, 5, 8, 5, 5, 5, 8}, ""),
-      animalRow("danmonkey", 47, "dressupanimalmonkey", "object", {8, 8, 5, 8, 5, 5, 5, 8}, ""),
-      animalRow("danrabbit", 48, "dressupanimalsrabbit", "purse", {8, 8, 4, 7, 5, 5, 5, 8}, "blank"),
-      animalRow("dansquirrel", 49, "dressupanimalsquirrel", "object", {8, 8, 5, 7, 5, 7, 5, 8}, "blankthing"),
-      animalRow("danbear", 50, "dressupanimalsbear", "object", {8, 8, 5, 6, 5, 7, 5, 7}, "blankobject"),
+      animalRow("danelephant", "dressupanimalelephantnew", "purse", {8, 8, 5, 8, 5, 5, 5, 8}, ""),
+      animalRow("danmonkey", "dressupanimalmonkey", "object", {8, 8, 5, 8, 5, 5, 5, 8}, ""),
+      animalRow("danrabbit", "dressupanimalsrabbit", "purse", {8, 8, 4, 7, 5, 5, 5, 8}, "blank"),
+      animalRow("dansquirrel", "dressupanimalsquirrel", "object", {8, 8, 5, 7, 5, 7, 5, 8}, "blankthing"),
+      animalRow("danbear", "dressupanimalsbear", "object", {8, 8, 5, 6, 5, 7, 5, 7}, "blankobject"),
   };
 }
 

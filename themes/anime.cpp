@@ -4,8 +4,8 @@
 namespace frk::theme {
 
 namespace {
-ThemeRow animeRow(std::string prefix, int index, std::string themeId, std::vector<Category> cats, std::size_t leftCount) {
-  return orderedRow(std::move(prefix), index, std::move(themeId), Family::Anime, std::move(cats), leftCount);
+ThemeRow animeRow(std::string prefix, RowKey key, std::vector<Category> cats, std::size_t leftCount) {
+  return orderedRow(std::move(prefix), key, std::move(cats), leftCount);
 }
 
 using W = CouplingStep::When;
@@ -14,12 +14,12 @@ using A = CouplingStep::Action;
 
 std::vector<ThemeRow> animeRows() {
   std::vector<ThemeRow> rows;
-  rows.push_back(animeRow("darockstar", 14, "nimbravarockstar",
+  rows.push_back(animeRow("darockstar", "nimbravarockstar",
                           {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("jacket", 5),
                            plain("bracelet", 5), plain("necklace", 5), plain("earrings", 5), plain("guitar", 5),
                            plain("shoes", 8), plain("stocking", 5)},
                           5));
-  rows.push_back(animeRow("damermaid", 13, "animemermaid",
+  rows.push_back(animeRow("damermaid", "animemermaid",
                           {plain("hair", 8), plain("top", 10), plain("tail", 10), plain("tiara", 6),
                            plain("bracelet", 5), plain("necklace", 5), plain("earrings", 5), plain("object", 5),
                            plain("fish", 5)},
@@ -31,19 +31,19 @@ std::vector<ThemeRow> animeRows() {
   top.coupling = {{W::Before, A::Hide, "dress"}, {W::After, A::Show, "bottom"}};
   bottom.coupling = {{W::Before, A::Hide, "dress"}, {W::After, A::Show, "top"}};
   dress.coupling = {{W::Before, A::Hide, "top"}, {W::Before, A::Hide, "bottom"}};
-  ThemeRow college = animeRow("dacollege", 12, "dressupanimecollege",
+  ThemeRow college = animeRow("dacollege", "dressupanimecollege",
                               {plain("hair", 8), top, bottom, dress, plain("bracelet", 5), plain("necklace", 5),
                                plain("earrings", 4), plain("object", 5), plain("shoes", 8)},
                               5);
   college.startLookHides = {"dress"};
   rows.push_back(std::move(college));
 
-  rows.push_back(animeRow("dafairy", 11, "dressupanimefairy",
+  rows.push_back(animeRow("dafairy", "dressupanimefairy",
                           {plain("hair", 8), plain("tiara", 5), plain("dress", 12), plain("earrings", 5),
                            plain("bracelet", 5), plain("necklace", 5), plain("wings", 8), plain("object", 5),
                            plain("shoes", 8)},
                           5));
-  rows.push_back(animeRow("dakimono", 10, "dressupanimekimono",
+  rows.push_back(animeRow("dakimono", "dressupanimekimono",
                           {plain("hair", 8), plain("tiara", 6), plain("dress", 12), plain("bracelet", 5),
                            plain("necklace", 5), plain("earrings", 5), plain("object", 5), plain("shoes", 8)},
                           4));
@@ -53,7 +53,6 @@ std::vector<ThemeRow> animeRows() {
 // The older mermaid movie: the anime mermaid's categories and lists, wired by its timeline's first frame.
 ThemeRow legacyMermaid() {
   ThemeRow r = animeRows()[1];
-  r.catalogueIndex = -1;
   r.themeId.clear();
   r.movieFile = "mermaidlegacy";
   r.leftColumn.clear();

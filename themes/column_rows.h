@@ -10,14 +10,12 @@
 namespace frk::theme {
 
 struct ColumnFamily {
-  Family family;       // of every row made here
   std::string blank;   // the child without art that ends the lists of the things that come off
 
   // "hat", 3 -> button "btnhat", items hat1, hat2, hat3 and the blank.
   Category off(const std::string& word, int count) const;
-  // A catalogue row whose movie file is its theme id, columns given top to bottom as category words
-  // (each button is "btn" + word).
-  ThemeRow row(std::string prefix, int index, std::string themeId, std::vector<Category> categories,
+  // A row with its columns given top to bottom as category words (each button is "btn" + word).
+  ThemeRow row(std::string prefix, RowKey key, std::vector<Category> categories,
                const std::vector<std::string>& leftWords, const std::vector<std::string>& rightWords) const;
 };
 

@@ -28,14 +28,17 @@ Category listed(const std::string& word, std::vector<std::string> items) {
   return Category{word, movie::categoryButton(word), std::move(items), {}};
 }
 
-ThemeRow orderedRow(std::string prefix, int catalogueIndex, std::string themeId, Family family,
-                    std::vector<Category> categories, std::size_t leftCount) {
+ThemeRow keyedRow(std::string prefix, RowKey key) {
   ThemeRow r;
   r.prefix = std::move(prefix);
-  r.catalogueIndex = catalogueIndex;
-  r.themeId = themeId;
-  r.movieFile = std::move(themeId);
-  r.family = family;
+  r.themeId = key.themeId;
+  r.movieFile = key.movieFile;
+  r.family = key.family;
+  return r;
+}
+
+ThemeRow orderedRow(std::string prefix, RowKey key, std::vector<Category> categories, std::size_t leftCount) {
+  ThemeRow r = keyedRow(std::move(prefix), key);
   r.categories = std::move(categories);
   for (std::size_t i = 0; i < r.categories.size(); ++i)
     (i < leftCount ? r.leftColumn : r.rightColumn).push_back(r.categories[i].button);

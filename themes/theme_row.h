@@ -5,9 +5,12 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "themes/movie_contract.h"
+#include "themes/theme_catalogue.h"
+#include "themes/theme_family.h"
 
 namespace frk::theme {
 
@@ -28,24 +31,6 @@ struct Category {
   std::vector<CouplingStep> coupling;
 };
 
-// The family of built-in movies a row belongs to. It decides nothing in the runtime; the stand-in art
-// takes its figures and look from it.
-enum class Family {
-  None,  // a row made outside the registry (a test movie)
-  BestFriends,
-  KissingCouple,
-  Anime,
-  Couple,
-  Girls2,
-  Girls3,
-  Girls,
-  Princess,
-  Kids,
-  Animal,
-  Pets,
-  Teen,  // the first theme pack's rows: their movies travel in the pack
-};
-
 enum class Layout {
   Columns,    // each column is a list laid out top-down
   RowPaired,  // categories 1-6 on the left, the rest on the right at the height of their row's left button
@@ -54,8 +39,7 @@ enum class Layout {
 
 struct ThemeRow {
   std::string prefix;           // begins every member name of the movie; the row's key
-  int catalogueIndex = -1;      // -1: no catalogue entry opens this movie
-  std::string themeId;          // catalogue theme id and movie file stem; empty when not in the catalogue
+  std::string themeId;          // catalogue theme id and movie file stem; empty when no entry opens the movie
   std::string movieFile;        // movie file stem (the theme id, or a name of its own)
   Family family = Family::None;
   std::vector<Category> categories;          // in category order
@@ -74,6 +58,30 @@ struct ThemeRow {
   int categoryIndex(const std::string& word) const;
 };
 
+// Which movie a row is for. A catalogue theme is named by its id alone, looked up when the rows are
+// compiled: an id the catalogue lacks, or one of a theme without a row, does not build. The row takes its
+// family from the catalogue, and its movie file is the id. A movie no entry opens is named by its file and
+// family instead.
+struct RowKey {
+  consteval RowKey(const char* themeId)
+      : themeId(themeId), movieFile(themeId), family(listedTheme(themeId).family) {
+    if (family == Family::None) themeIdWithoutARow();
+  }
+  static constexpr RowKey unlisted(std::string_view movieFile, Family family) { return RowKey(movieFile, family); }
+
+  std::string_view themeId;  // empty: no entry opens the movie
+  std::string_view movieFile;
+  Family family;
+
+ private:
+  constexpr RowKey(std::string_view movieFile, Family family) : movieFile(movieFile), family(family) {}
+  // Not constexpr on purpose: reaching it at compile time is the build error.
+  static void themeIdWithoutARow() {}
+};
+
+// A row with its prefix, theme id, movie file and family set, and nothing else yet.
+ThemeRow keyedRow(std::string prefix, RowKey key);
+
 // "hair", 1, 8 -> hair1 ... hair8
 std::vector<std::string> run(const std::string& word, int from, int to);
 // run() followed by extra entries (a blank item, say).
@@ -84,8 +92,7 @@ Category plain(const std::string& word, int count);
 // "btn" + word.
 Category listed(const std::string& word, std::vector<std::string> items);
 // A row whose button columns follow category order: the first leftCount buttons on the left, the rest
-// on the right. Its movie file is the theme id.
-ThemeRow orderedRow(std::string prefix, int catalogueIndex, std::string themeId, Family family,
-                    std::vector<Category> categories, std::size_t leftCount);
+// on the right.
+ThemeRow orderedRow(std::string prefix, RowKey key, std::vector<Category> categories, std::size_t leftCount);
 
 }  // namespace frk::theme

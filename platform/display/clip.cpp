@@ -27,22 +27,21 @@ void Clip::updateTicking() {
   countTicking(ticking ? 1 : -1);
 }
 
+std::optional<int> Clip::timelineFrame(int frame, const std::string& scene) const {
+  if (scene.empty()) return frame;
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& s) { return s.name == scene; });
+  if (it == scenes_.end() || frame < 1 || frame > it->numFrames) return std::nullopt;
+  return frame + it->firstFrame - 1;
+}
+
 bool Clip::gotoAndStop(int frame, const std::string& scene) {
-  if (!scene.empty()) {
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& s) { return s.name == scene; });
-    if (it == scenes_.end() || frame < 1 || frame > it->numFrames) return false;
-    frame += it->firstFrame - 1;
-  }
-  return goTo(frame, false);
+  auto f = timelineFrame(frame, scene);
+  return f && goTo(*f, false);
 }
 
 bool Clip::gotoAndPlay(int frame, const std::string& scene) {
-  if (!scene.empty()) {
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& s) { return s.name == scene; });
-    if (it == scenes_.end() || frame < 1 || frame > it->numFrames) return false;
-    frame += it->firstFrame - 1;
-  }
-  return goTo(frame, true);
+  auto f = timelineFrame(frame, scene);
+  return f && goTo(*f, true);
 }
 
 bool Clip::gotoAndStop(const std::string& label) {

@@ -91,6 +91,9 @@ class Clip : public Container {
   Clip() = default;
 
  private:
+  // `frame` of `scene` (of the whole timeline when empty) as a frame of the timeline; none when the
+  // scene is unknown or has no such frame.
+  std::optional<int> timelineFrame(int frame, const std::string& scene) const;
   bool goTo(int frame, bool play);
   void setPlaying(bool playing);
   // Keeps the tick count of the ancestors in step with playing_ and total_.

@@ -116,30 +116,32 @@ double DisplayObject::height() const {
   return b ? b->h : 0;
 }
 
-void DisplayObject::setWidth(double w) {
-  if (!std::isfinite(w) || w < 0) return;
-  if (rot_ == 0) {
-    auto local = boundsIn(this);
-    if (!local || local->w <= 0) return;
-    setScaleX((sx_ < 0 ? -w : w) / local->w);
-    return;
+namespace {
+
+// The scale along one axis (`scale` now) that makes `o`'s size along it in its parent's space `want`;
+// `side` reads that size of a rectangle. None when `want` is no size or `o` has none along the axis.
+// Unrotated, the local size sets it exactly; rotated, the parent-space size scales along.
+std::optional<double> scaleForSize(const DisplayObject& o, double want, double scale, double (*side)(const Rect&)) {
+  if (!std::isfinite(want) || want < 0) return std::nullopt;
+  if (o.rotation() == 0) {
+    auto local = o.boundsIn(&o);
+    if (!local || side(*local) <= 0) return std::nullopt;
+    return (scale < 0 ? -want : want) / side(*local);
   }
-  const double cur = width();
-  if (cur <= 0) return;
-  setScaleX(sx_ * (w / cur));
+  auto b = o.boundsIn(o.parent());
+  const double cur = b ? side(*b) : 0;
+  if (cur <= 0) return std::nullopt;
+  return scale * (want / cur);
+}
+
+}  // namespace
+
+void DisplayObject::setWidth(double w) {
+  if (auto s = scaleForSize(*this, w, sx_, [](const Rect& r) { return r.w; })) setScaleX(*s);
 }
 
 void DisplayObject::setHeight(double h) {
-  if (!std::isfinite(h) || h < 0) return;
-  if (rot_ == 0) {
-    auto local = boundsIn(this);
-    if (!local || local->h <= 0) return;
-    setScaleY((sy_ < 0 ? -h : h) / local->h);
-    return;
-  }
-  const double cur = height();
-  if (cur <= 0) return;
-  setScaleY(sy_ * (h / cur));
+  if (auto s = scaleForSize(*this, h, sy_, [](const Rect& r) { return r.h; })) setScaleY(*s);
 }
 
 bool DisplayObject::hitsOwnContent(Point local) const {

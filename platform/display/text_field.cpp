@@ -1,6 +1,7 @@
 #include "platform/display/text_field.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace frk {
@@ -21,13 +22,10 @@ TextExtent roughMeasure(const TextField& f) {
   return {std::ceil(longest * size * 0.6), std::ceil(lines * size * 1.2)};
 }
 
-TextMeasurer& measurer() {
-  static TextMeasurer m = roughMeasure;
-  return m;
-}
+std::atomic<TextMeasurer> g_measurer{roughMeasure};
 }  // namespace
 
-void TextField::setMeasurer(TextMeasurer m) { measurer() = m ? std::move(m) : TextMeasurer(roughMeasure); }
+void TextField::setMeasurer(TextMeasurer m) { g_measurer.store(m ? m : roughMeasure, std::memory_order_release); }
 
 void TextField::invalidate() {
   extent_.reset();
@@ -51,17 +49,9 @@ void TextField::shareText(std::shared_ptr<const std::string> t) {
   invalidate();
 }
 
-void TextField::setFormat(const TextFormat& f) {
-  if (f == format_) return;
-  format_ = f;
-  invalidate();
-}
+void TextField::setFormat(const TextFormat& f) { update(format_, f); }
 
-void TextField::setEmbedFonts(bool e) {
-  if (e == embed_) return;
-  embed_ = e;
-  invalidate();
-}
+void TextField::setEmbedFonts(bool e) { update(embed_, e); }
 
 void TextField::setBoxSize(double w, double h) {
   if (!std::isfinite(w) || !std::isfinite(h)) return;
@@ -70,23 +60,11 @@ void TextField::setBoxSize(double w, double h) {
   invalidate();
 }
 
-void TextField::setWordWrap(bool w) {
-  if (w == wrap_) return;
-  wrap_ = w;
-  invalidate();
-}
+void TextField::setWordWrap(bool w) { update(wrap_, w); }
 
-void TextField::setMultiline(bool m) {
-  if (m == multiline_) return;
-  multiline_ = m;
-  invalidate();
-}
+void TextField::setMultiline(bool m) { update(multiline_, m); }
 
-void TextField::setAutoSize(AutoSize a) {
-  if (a == autoSize_) return;
-  autoSize_ = a;
-  invalidate();
-}
+void TextField::setAutoSize(AutoSize a) { update(autoSize_, a); }
 
 void TextField::setBackground(bool on, std::uint32_t argb) {
   background_ = on;
@@ -95,7 +73,7 @@ void TextField::setBackground(bool on, std::uint32_t argb) {
 }
 
 TextExtent TextField::textExtent() const {
-  if (!extent_) extent_ = measurer()(*this);
+  if (!extent_) extent_ = g_measurer.load(std::memory_order_acquire)(*this);
   return *extent_;
 }
 

@@ -3,7 +3,6 @@
 // Its bounds are its box; auto-size fits the box to the text the way a phone runtime's text fields do.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,7 +31,7 @@ struct TextExtent {
   double height = 0;
 };
 // Installed by the renderer, so that layout here and drawing there agree to the pixel.
-using TextMeasurer = std::function<TextExtent(const TextField&)>;
+using TextMeasurer = TextExtent (*)(const TextField&);
 
 class TextField : public DisplayObject {
  public:
@@ -78,6 +77,8 @@ class TextField : public DisplayObject {
 
   std::optional<Rect> ownBounds() const override;
 
+  // One for the process: the shell lays out labels off the stage, where no renderer is at hand. A
+  // renderer made on another thread may install it while fields are measured, so it is atomic.
   static void setMeasurer(TextMeasurer m);
   // Renderer-private cache of the laid-out text; dropped whenever the field changes.
   std::shared_ptr<void>& layoutCache() const { return layoutCache_; }
@@ -87,6 +88,13 @@ class TextField : public DisplayObject {
 
  private:
   void invalidate();
+  // Sets a field that the layout depends on; a change drops what was laid out.
+  template <class T>
+  void update(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    invalidate();
+  }
   void refit() const;
 
   std::string text_;

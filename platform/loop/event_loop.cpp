@@ -43,7 +43,9 @@ EventLoop& EventLoop::current() {
 
 bool EventLoop::exists() { return g_current != nullptr; }
 
-double EventLoop::now() const { return isVirtual() ? virtualNow_ : steadyMs() - realStart_; }
+double EventLoop::now() const {
+  return isVirtual() ? virtualNow_.load(std::memory_order_relaxed) : steadyMs() - realStart_;
+}
 
 EventLoop::TaskId EventLoop::schedule(double ms, double repeat, std::function<void()> fn) {
   const TaskId id = ++nextId_;
@@ -78,13 +80,20 @@ void EventLoop::removeFrameHook(HookId id) {
   std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 
+void EventLoop::setWakeup(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wake_ = std::move(wake);
+}
+
 void EventLoop::post(std::function<void()> fn) {
+  std::function<void()> wake;
   {
     std::lock_guard lock(mutex_);
     posted_.push_back(std::move(fn));
+    wake = wake_;
   }
   idleCv_.notify_all();
-  if (wake_) wake_();
+  if (wake) wake();
 }
 
 void EventLoop::runInBackground(Job job) {
@@ -117,13 +126,15 @@ void EventLoop::workerMain() {
     } catch (...) {
       done = nullptr;  // a job reports its own failures through its continuation
     }
+    std::function<void()> wake;
     {
       std::lock_guard lock(mutex_);
       if (done) posted_.push_back(std::move(done));
       --running_;
+      wake = wake_;
     }
     idleCv_.notify_all();
-    if (wake_) wake_();
+    if (wake) wake();
   }
 }
 
@@ -233,19 +244,19 @@ void EventLoop::runFrame() {
 
 void EventLoop::advance(double ms) {
   if (!isVirtual()) throw std::logic_error("advance() needs virtual time");
-  const double target = virtualNow_ + std::max(0.0, ms);
+  const double target = now() + std::max(0.0, ms);
   for (;;) {
     if (quit_) return;
     double due = 0;
     TaskId id = 0;
     const bool hasTask = nextTask(due, id);
     if (hasTask && due <= nextFrame_ && due <= target) {
-      virtualNow_ = std::max(virtualNow_, due);
+      virtualNow_ = std::max(now(), due);
       runTask(id);
       continue;
     }
     if (nextFrame_ <= target) {
-      virtualNow_ = std::max(virtualNow_, nextFrame_);
+      virtualNow_ = std::max(now(), nextFrame_);
       nextFrame_ += frameInterval();
       pumpExternal(externalWaitMs_);
       if (quit_) return;

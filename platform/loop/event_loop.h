@@ -3,6 +3,7 @@
 // advances it, so every timed behaviour is deterministic) and real time in the window. Worker threads
 // never touch the display tree: they hand a continuation back, which runs here.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -36,7 +37,8 @@ class EventLoop {
 
   TimeMode mode() const { return mode_; }
   bool isVirtual() const { return mode_ == TimeMode::Virtual; }
-  // Milliseconds since the loop was made.
+  // Milliseconds since the loop was made. Safe on any thread (workers stamp their trace lines with it);
+  // only the UI thread moves the virtual clock.
   double now() const;
 
   TaskId setTimeout(double ms, std::function<void()> fn);
@@ -54,8 +56,9 @@ class EventLoop {
 
   // Thread-safe: runs `fn` on the UI thread at the loop's next step.
   void post(std::function<void()> fn);
-  // Called (from any thread) when work is posted, so a backend sleeping on its own queue wakes up.
-  void setWakeup(std::function<void()> wake) { wake_ = std::move(wake); }
+  // Called (from any thread) when work is posted, so a backend sleeping on its own queue wakes up. May
+  // be replaced or cleared while workers run.
+  void setWakeup(std::function<void()> wake);
   // Runs `job` on a worker thread; its continuation runs on the UI thread. In virtual time a job always
   // finishes before the next frame, so results arrive at a deterministic moment.
   void runInBackground(Job job);
@@ -109,7 +112,7 @@ class EventLoop {
 
   TimeMode mode_;
   double fps_;
-  double virtualNow_ = 0;
+  std::atomic<double> virtualNow_ = 0;
   double realStart_ = 0;
   double nextFrame_ = 0;
   std::uint64_t frames_ = 0;
@@ -131,7 +134,7 @@ class EventLoop {
   std::size_t running_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;
-  std::function<void()> wake_;
+  std::function<void()> wake_;  // under mutex_
 };
 
 }  // namespace frk

@@ -9,12 +9,12 @@
 #include <cstring>
 #include <new>
 
-#include "platform/movie/bounded_json.h"
 #include "platform/movie/description_reader.h"
 #include "platform/movie/movie_file.h"
 #include "platform/movie/movie_format.h"
 #include "platform/movie/movie_description.h"
 #include "platform/movie/read_error.h"
+#include "platform/services/bounded_json.h"
 
 namespace frk {
 

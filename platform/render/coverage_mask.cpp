@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/render/cairo_handles.h"
+#include "platform/render/cairo_steps.h"
 #include "platform/render/long_path.h"
 #include "platform/render/shape_paint.h"
 
@@ -14,29 +14,22 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-// One scratch mask, grown on demand and reused; drawing happens on the UI thread only.
-cairo_surface_t* scratch(int w, int h) {
-  static CairoSurfacePtr s;
-  if (!s || cairo_image_surface_get_width(s.get()) < w || cairo_image_surface_get_height(s.get()) < h) {
-    const int sw = std::max(w, s ? cairo_image_surface_get_width(s.get()) : 0);
-    const int sh = std::max(h, s ? cairo_image_surface_get_height(s.get()) : 0);
-    s.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, sw, sh));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) s.reset();
-  }
-  return s.get();
-}
-
-void setMatrix(cairo_t* cr, const Matrix& m) {
-  cairo_matrix_t cm;
-  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  cairo_set_matrix(cr, &cm);
-}
-
 }  // namespace
 
-void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Paint& paint, double alpha,
-                      double strokeWidth, bool inPieces) {
-  setMatrix(cr, m);
+cairo_surface_t* MaskScratch::atLeast(int w, int h) {
+  cairo_surface_t* s = surface_.get();
+  if (!s || cairo_image_surface_get_width(s) < w || cairo_image_surface_get_height(s) < h) {
+    const int sw = std::max(w, s ? cairo_image_surface_get_width(s) : 0);
+    const int sh = std::max(h, s ? cairo_image_surface_get_height(s) : 0);
+    surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, sw, sh));
+    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) surface_.reset();
+  }
+  return surface_.get();
+}
+
+void paintThroughMask(cairo_t* cr, MaskScratch& scratch, const Path& path, const Matrix& m, const Paint& paint,
+                      double alpha, double strokeWidth, bool inPieces) {
+  setCairoMatrix(cr, m);
   auto local = path.bounds();
   if (!local) return;
   // The device area the mask must cover, cut to what the target can show.
@@ -54,14 +47,14 @@ void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Pain
   if (!(x1 > x0 && y1 > y0)) return;
   const int w = int(x1 - x0), h = int(y1 - y0);
 
-  // A recording keeps the mask it was given, so it gets one of its own rather than the shared scratch.
+  // A recording keeps the mask it was given, so it gets one of its own rather than the scratch.
   CairoSurfacePtr own;
   const bool recording = cairo_surface_get_type(cairo_get_group_target(cr)) == CAIRO_SURFACE_TYPE_RECORDING;
   if (recording && w <= kMaxSide && h <= kMaxSide) {
     own.reset(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
     if (cairo_surface_status(own.get()) != CAIRO_STATUS_SUCCESS) own.reset();
   }
-  cairo_surface_t* mask = recording ? own.get() : w <= kMaxSide && h <= kMaxSide ? scratch(w, h) : nullptr;
+  cairo_surface_t* mask = recording ? own.get() : w <= kMaxSide && h <= kMaxSide ? scratch.atLeast(w, h) : nullptr;
   if (!mask) {
     // No room for a mask: the slow way still draws the right thing.
     setCairoPath(cr, path);
@@ -87,7 +80,7 @@ void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Pain
     cairo_set_line_cap(mc.get(), cairo_get_line_cap(cr));
     cairo_set_line_join(mc.get(), cairo_get_line_join(cr));
     const Matrix toMask = m.then(Matrix::translation(-x0, -y0));
-    setMatrix(mc.get(), toMask);
+    setCairoMatrix(mc.get(), toMask);
     if (inPieces) {
       addLongPathCoverage(mc.get(), path, toMask, h, strokeWidth);
     } else {
@@ -104,7 +97,7 @@ void paintThroughMask(cairo_t* cr, const Path& path, const Matrix& m, const Pain
   cairo_identity_matrix(cr);
   cairo_mask_surface(cr, area.get(), x0, y0);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  setMatrix(cr, m);
+  setCairoMatrix(cr, m);
 }
 
 }  // namespace frk

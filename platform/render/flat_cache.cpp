@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/display/container.h"
+#include "platform/render/cairo_steps.h"
 #include "platform/render/content_hash.h"
+#include "platform/render/object_record.h"
 #include "platform/render/rect_ops.h"
 
 namespace frk {
@@ -67,16 +69,15 @@ void FlatCache::beginFrame() { ++frame_; }
 
 void FlatCache::release(Record& r) {
   r.opaqueView.reset();  // reads the pixels' memory
-  r.pixels.reset();
-  budget_.unreserve(r.area);
-  pixels_ -= std::min(r.area, pixels_);
-  r.area = 0;
+  budget_.unreserve(r.pixels.area);
+  pixels_ -= std::min(r.pixels.area, pixels_);
+  r.pixels = {};
 }
 
 bool FlatCache::makeRoom(std::size_t area) {
   std::vector<Record*> idle;
   for (auto& [c, r] : records_)
-    if (r.pixels && r.usedFrame < frame_) idle.push_back(&r);
+    if (r.pixels.surface && r.usedFrame < frame_) idle.push_back(&r);
   std::sort(idle.begin(), idle.end(), [](Record* l, Record* r) { return l->usedFrame < r->usedFrame; });
   auto next = idle.begin();
   while (pixels_ + area > kMaxHeldPixels && next != idle.end()) release(**next++);
@@ -89,10 +90,8 @@ bool FlatCache::makeRoom(std::size_t area) {
 }
 
 void FlatCache::composite(cairo_t* cr, const Record& r, double wholeX, double wholeY, double alpha) const {
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, r.opaqueView ? r.opaqueView.get() : r.pixels.get(), wholeX + r.x0, wholeY + r.y0);
-  cairo_paint_with_alpha(cr, alpha);
-  cairo_set_source_rgb(cr, 0, 0, 0);  // the pattern must not outlive the pixels
+  paintPixelsAt(cr, r.opaqueView ? r.opaqueView.get() : r.pixels.surface.get(), wholeX + r.pixels.x0,
+                wholeY + r.pixels.y0, alpha);
 }
 
 bool FlatCache::make(Record& r, const Key& key, const Matrix& m, double wholeX, double wholeY, const Rect& clip,
@@ -119,14 +118,8 @@ bool FlatCache::make(Record& r, const Key& key, const Matrix& m, double wholeX, 
   }
   cairo_surface_flush(surface.get());
   r.opaqueView = opaqueView(surface.get());
-  r.pixels = std::move(surface);
+  r.pixels.take(std::move(surface), px, wholeX, wholeY, partial);
   r.key = key;
-  r.x0 = int(l - wholeX);
-  r.y0 = int(t - wholeY);
-  r.w = int(w);
-  r.h = int(h);
-  r.partial = partial;
-  r.area = area;
   pixels_ += area;
   return true;
 }
@@ -135,12 +128,7 @@ FlatCache::Outcome FlatCache::draw(cairo_t* cr, const DisplayObject& c, const Ma
                                    const Rect& clip, const Flatten& flatten) {
   if (c.type() != NodeType::Container && c.type() != NodeType::Clip) return Outcome::Declined;
   Record& r = records_[&c];
-  if (r.owner.expired() || r.owner.lock().get() != &c) {
-    release(r);
-    r = Record{};
-    r.owner = c.weak_from_this();
-    if (r.owner.expired()) return Outcome::Declined;  // not held by a shared_ptr: nothing to tie pixels to
-  }
+  if (!recordFor(r, c, [this](Record& old) { release(old); })) return Outcome::Declined;
   r.visitFrame = frame_;
   if (frame_ < r.waitUntil) return Outcome::Declined;
   const auto wait = [&](int frames) {
@@ -187,9 +175,7 @@ FlatCache::Outcome FlatCache::draw(cairo_t* cr, const DisplayObject& c, const Ma
   r.steady = same ? r.steady + 1 : 1;
 
   const Rect visible = intersected(expanded(m.mapRect(*r.bounds), kBleed), clip);
-  const bool holds = r.pixels && r.key == key &&
-                     (!r.partial || inside(visible, Rect{wholeX + r.x0, wholeY + r.y0, double(r.w), double(r.h)}));
-  if (holds) {
+  if (r.pixels.surface && r.key == key && r.pixels.holds(visible, wholeX, wholeY)) {
     r.usedFrame = frame_;
     composite(cr, r, wholeX, wholeY, alpha);
     return Outcome::Hit;
@@ -213,7 +199,7 @@ void FlatCache::shown(const DisplayObject& c) {
 void FlatCache::endFrame() {
   for (auto it = records_.begin(); it != records_.end();) {
     Record& r = it->second;
-    if (r.pixels && r.usedFrame + kKeepFrames < frame_) release(r);
+    if (r.pixels.surface && r.usedFrame + kKeepFrames < frame_) release(r);
     if (r.owner.expired() || r.visitFrame + kKeepFrames < frame_) {
       release(r);
       it = records_.erase(it);
@@ -225,7 +211,7 @@ void FlatCache::endFrame() {
 
 std::size_t FlatCache::entries() const {
   return std::size_t(
-      std::count_if(records_.begin(), records_.end(), [](const auto& e) { return bool(e.second.pixels); }));
+      std::count_if(records_.begin(), records_.end(), [](const auto& e) { return bool(e.second.pixels.surface); }));
 }
 
 }  // namespace frk

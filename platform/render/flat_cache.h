@@ -17,6 +17,7 @@
 
 #include "platform/display/display_object.h"
 #include "platform/render/cairo_handles.h"
+#include "platform/render/kept_pixels.h"
 #include "platform/render/raster_cache.h"
 
 namespace frk {
@@ -82,13 +83,9 @@ class FlatCache {
     Key seen;                    // as last fingerprinted
     std::uint64_t seenFrame = 0;
     int steady = 0;  // frames in a row seen with the same key
-    // The pixels: their (0, 0) is device (floor(tx) + x0, floor(ty) + y0).
-    CairoSurfacePtr pixels;
+    KeptPixels pixels;
     CairoSurfacePtr opaqueView;  // the same memory read as RGB24 when every pixel is opaque
     Key key;
-    int x0 = 0, y0 = 0, w = 0, h = 0;
-    bool partial = false;  // holds only the part around the target
-    std::size_t area = 0;
     std::uint64_t usedFrame = 0;
   };
 

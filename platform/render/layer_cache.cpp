@@ -5,7 +5,9 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/render/cairo_steps.h"
 #include "platform/render/content_hash.h"
+#include "platform/render/object_record.h"
 #include "platform/render/rect_ops.h"
 
 namespace frk {
@@ -46,12 +48,6 @@ bool stretchFits(const Matrix& from, const Matrix& to) {
 // whole pixels around it hold all of its antialiasing.
 Rect neededIn(const Matrix& at, const Matrix& m, const Rect& local, const Rect& clip) {
   return intersected(m.inverted().then(at).mapRect(clip), at.mapRect(local));
-}
-
-void setMatrix(cairo_t* cr, const Matrix& m) {
-  cairo_matrix_t cm;
-  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  cairo_set_matrix(cr, &cm);
 }
 
 }  // namespace
@@ -214,7 +210,7 @@ bool LayerCache::resample(Layer& l, const Matrix& prev, const Matrix& m, const R
     cairo_save(rc.get());
     cairo_rectangle(rc.get(), covered.x, covered.y, covered.w, covered.h);
     cairo_clip(rc.get());
-    setMatrix(rc.get(), oldToNew);
+    setCairoMatrix(rc.get(), oldToNew);
     cairo_set_source_surface(rc.get(), l.pixels.get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(rc.get()), CAIRO_FILTER_GOOD);
     cairo_set_operator(rc.get(), CAIRO_OPERATOR_SOURCE);  // the memory is reused: every pixel is written
@@ -260,7 +256,7 @@ bool LayerCache::composite(cairo_t* cr, const Layer& l, const Matrix& m, double 
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, source, std::round(toDevice.tx), std::round(toDevice.ty));
   } else {
-    setMatrix(cr, toDevice);
+    setCairoMatrix(cr, toDevice);
     cairo_set_source_surface(cr, source, 0, 0);
     // The fast filter costs half of the smooth one over a screenful; it is only seen while moving.
     const double painted = l.area.w * l.area.h * std::abs(toDevice.determinant());
@@ -274,12 +270,7 @@ bool LayerCache::composite(cairo_t* cr, const Layer& l, const Matrix& m, double 
 LayerCache::Outcome LayerCache::draw(cairo_t* cr, const DisplayObject& c, const Matrix& m, double alpha,
                                      const Rect& clip, const MakeLayer& make) {
   Record& r = records_[&c];
-  if (r.owner.expired() || r.owner.lock().get() != &c) {
-    release(r.layer);
-    r = Record{};
-    r.owner = c.weak_from_this();
-    if (r.owner.expired()) return Outcome::Declined;
-  }
+  if (!recordFor(r, c, [this](Record& old) { release(old.layer); })) return Outcome::Declined;
   const bool moved = r.seenFrame != 0 && r.seenFrame + 1 == frame_ && !same(r.seen, m);
   const Matrix prev = r.seen;
   r.seen = m;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/render/cairo_steps.h"
 #include "platform/render/shape_paint.h"
 
 namespace frk {
@@ -243,12 +244,6 @@ struct Mapped {
   void close() { inner.close(); }
 };
 
-void setMatrix(cairo_t* cr, const Matrix& m) {
-  cairo_matrix_t cm;
-  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  cairo_set_matrix(cr, &cm);
-}
-
 }  // namespace
 
 bool isLongPath(const Path& path) { return path.ops().size() > kPieceSegments; }
@@ -326,7 +321,7 @@ void addLongPathCoverage(cairo_t* mask, const Path& path, const Matrix& toMask, 
   if (!finitePath(path)) return;
   if (strokeWidth > 0) {
     cairo_set_operator(mask, CAIRO_OPERATOR_OVER);
-    setMatrix(mask, toMask);
+    setCairoMatrix(mask, toMask);
     cairo_set_line_width(mask, strokeWidth);
     StrokePieces pieces(mask, toMask);
     walkPath(path, pieces);

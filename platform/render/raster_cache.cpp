@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/cairo_steps.h"
+#include "platform/render/object_record.h"
 #include "platform/render/rect_ops.h"
 
 namespace frk {
@@ -22,16 +24,15 @@ void RasterCache::beginFrame() {
 }
 
 void RasterCache::release(Entry& e) {
-  pixels_ -= e.area;
-  e.area = 0;
-  e.pixels.reset();
+  pixels_ -= e.pixels.area;
+  e.pixels = {};
 }
 
 bool RasterCache::makeRoom(std::size_t area) {
   if (pixels_ + area <= kBudgetPixels) return true;
   std::vector<Entry*> idle;
   for (auto& [leaf, e] : entries_)
-    if (e.pixels && e.seenFrame < frame_) idle.push_back(&e);
+    if (e.pixels.surface && e.seenFrame < frame_) idle.push_back(&e);
   std::sort(idle.begin(), idle.end(), [](Entry* l, Entry* r) { return l->seenFrame < r->seenFrame; });
   for (Entry* e : idle) {
     if (pixels_ + area <= kBudgetPixels) break;
@@ -45,12 +46,11 @@ bool RasterCache::drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, do
   const Matrix change = e.made.inverted().then(m);
   const double stretch = std::sqrt(std::abs(change.determinant()));
   if (!(stretch > 1 / kMaxStretch && stretch < kMaxStretch)) return false;
-  const Matrix toDevice = Matrix::translation(std::floor(e.made.tx) + e.x0, std::floor(e.made.ty) + e.y0).then(change);
-  if (e.partial && !inside(toDevice.inverted().mapRect(visible), Rect{0, 0, double(e.w), double(e.h)})) return false;
-  cairo_matrix_t cm;
-  cairo_matrix_init(&cm, toDevice.a, toDevice.b, toDevice.c, toDevice.d, toDevice.tx, toDevice.ty);
-  cairo_set_matrix(cr, &cm);
-  cairo_set_source_surface(cr, e.pixels.get(), 0, 0);
+  const KeptPixels& p = e.pixels;
+  const Matrix toDevice = Matrix::translation(std::floor(e.made.tx) + p.x0, std::floor(e.made.ty) + p.y0).then(change);
+  if (p.partial && !inside(toDevice.inverted().mapRect(visible), Rect{0, 0, double(p.w), double(p.h)})) return false;
+  setCairoMatrix(cr, toDevice);
+  cairo_set_source_surface(cr, p.surface.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_paint_with_alpha(cr, alpha);
   cairo_set_source_rgb(cr, 0, 0, 0);
@@ -73,12 +73,7 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
   const Key key{content, m.a, m.b, m.c, m.d, qx, qy};
 
   Entry& e = entries_[&leaf];
-  if (e.owner.expired() || e.owner.lock().get() != &leaf) {
-    release(e);
-    e = Entry{};
-    e.owner = leaf.weak_from_this();
-    if (e.owner.expired()) return Outcome::Direct;  // not held by a shared_ptr: nothing to tie pixels to
-  }
+  if (!recordFor(e, leaf, [this](Entry& old) { release(old); })) return Outcome::Direct;
   // Drawn on the previous frame too, with another key: the leaf is animating.
   const bool changing = e.seenFrame != 0 && (e.seenFrame + 1 == frame_ || moving) && !(e.seen == key);
   const bool contentChanging = changing && e.seen.content != content;
@@ -87,14 +82,8 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
 
   // What of the leaf the target shows, antialiasing included; partial pixels must hold all of it.
   const Rect visible = intersected(m.mapRect(local), target);
-  const auto holds = [&](double x, double y) {
-    return !e.partial || inside(visible, Rect{x, y, double(e.w), double(e.h)});
-  };
-  if (e.pixels && e.key == key && holds(wholeX + e.x0, wholeY + e.y0)) {
-    cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, e.pixels.get(), wholeX + e.x0, wholeY + e.y0);
-    cairo_paint_with_alpha(cr, alpha);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+  if (e.pixels.surface && e.key == key && e.pixels.holds(visible, wholeX, wholeY)) {
+    paintPixelsAt(cr, e.pixels.surface.get(), wholeX + e.pixels.x0, wholeY + e.pixels.y0, alpha);
     return Outcome::Hit;
   }
   // Content that changes frame after frame would be rasterised twice; moving content is made once
@@ -103,7 +92,7 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
     release(e);
     return Outcome::Direct;
   }
-  if (changing && e.pixels && e.key.content == content && drawStretched(cr, e, m, alpha, visible)) {
+  if (changing && e.pixels.surface && e.key.content == content && drawStretched(cr, e, m, alpha, visible)) {
     settling_ = true;
     return Outcome::Stretched;
   }
@@ -126,21 +115,12 @@ RasterCache::Outcome RasterCache::draw(cairo_t* cr, const DisplayObject& leaf, s
     rasterize(rc.get(), snapped.then(Matrix::translation(-l, -t)));
   }
   cairo_surface_flush(surface.get());
-  e.pixels = std::move(surface);
+  e.pixels.take(std::move(surface), keep, wholeX, wholeY, partial);
   e.key = key;
   e.made = snapped;
-  e.x0 = int(l - wholeX);
-  e.y0 = int(t - wholeY);
-  e.w = int(w);
-  e.h = int(h);
-  e.partial = partial;
-  e.area = area;
   pixels_ += area;
 
-  cairo_identity_matrix(cr);
-  cairo_set_source_surface(cr, e.pixels.get(), l, t);
-  cairo_paint_with_alpha(cr, alpha);
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  paintPixelsAt(cr, e.pixels.surface.get(), l, t, alpha);
   return Outcome::Made;
 }
 

@@ -15,7 +15,7 @@
 #include <unordered_map>
 
 #include "platform/display/display_object.h"
-#include "platform/render/cairo_handles.h"
+#include "platform/render/kept_pixels.h"
 
 namespace frk {
 
@@ -62,12 +62,8 @@ class RasterCache {
     Key seen;  // the key of the last frame the leaf was drawn in
     std::uint64_t seenFrame = 0;
     Key key;  // the key the pixels were made for
-    CairoSurfacePtr pixels;
-    Matrix made;         // device matrix the pixels were made with; their (0, 0) is device (x0, y0)
-    int x0 = 0, y0 = 0;  // relative to the whole-pixel part of the translation
-    int w = 0, h = 0;
-    bool partial = false;  // holds only the part of the leaf around the target
-    std::size_t area = 0;
+    KeptPixels pixels;
+    Matrix made;  // device matrix the pixels were made with
   };
 
   void release(Entry& e);

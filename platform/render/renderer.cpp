@@ -44,7 +44,7 @@ void Renderer::paint(cairo_t* cr, const DisplayObject& root, const Matrix& base,
   layers_.beginFrame();
   flats_.beginFrame();
   {
-    TreePainter painter(cr, nullptr, &cache_, &layers_, &flats_);
+    TreePainter painter(cr, nullptr, &cache_, &layers_, &flats_, &masks_);
     painter.skipBefore(occluder);
     painter.drawObject(root, base, 1.0);
     stats_ = painter.stats();

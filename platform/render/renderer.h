@@ -9,6 +9,7 @@
 
 #include "platform/display/bitmap_data.h"
 #include "platform/display/stage.h"
+#include "platform/render/coverage_mask.h"
 #include "platform/render/flat_cache.h"
 #include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
@@ -42,6 +43,7 @@ class Renderer {
   RasterCache cache_;
   LayerCache layers_{cache_};  // under cache_'s pixel budget, so declared after it
   FlatCache flats_{cache_};
+  MaskScratch masks_;  // kept from frame to frame, so a frame's gradients do not each make a mask
 };
 
 }  // namespace frk

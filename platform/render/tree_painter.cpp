@@ -7,6 +7,7 @@
 
 #include "platform/display/container.h"
 #include "platform/render/cairo_handles.h"
+#include "platform/render/cairo_steps.h"
 #include "platform/render/content_hash.h"
 #include "platform/render/coverage_mask.h"
 #include "platform/render/draw_budget.h"
@@ -57,12 +58,6 @@ bool paintsOverlap(const Shape& s) {
   return false;
 }
 
-void setMatrix(cairo_t* cr, const Matrix& m) {
-  cairo_matrix_t cm;
-  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  cairo_set_matrix(cr, &cm);
-}
-
 // Even-odd, as touches are tested; round caps and joins, as the art is drawn.
 void prepare(cairo_t* cr) {
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -83,8 +78,9 @@ Rect clipArea(cairo_t* cr) {
   return {x1, y1, x2 - x1, y2 - y1};
 }
 
-void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget) {
-  setMatrix(cr, m);
+void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget,
+                    MaskScratch& masks) {
+  setCairoMatrix(cr, m);
   const Rect area = clipArea(cr);
   for (const ShapePart& p : s.parts()) {
     if (!p.fill && !p.stroke) continue;
@@ -94,7 +90,7 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, 
     const bool fill = p.fill && budget.take(p.path, m, area, 0, s.name());
     const bool fillPieces = fill && fillInPieces(p.path, m, area.y, area.bottom());
     if (fill && (fillPieces || (isGradient(*p.fill) && !(m.b == 0 && m.c == 0 && isRectangle(p.path))))) {
-      paintThroughMask(cr, p.path, m, *p.fill, alpha, 0, fillPieces);
+      paintThroughMask(cr, masks, p.path, m, *p.fill, alpha, 0, fillPieces);
       if (p.stroke) setCairoPath(cr, p.path);
     } else if (fill) {
       setCairoSource(cr, *p.fill, alpha);
@@ -115,7 +111,7 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, 
       const bool strokePieces = isLongPath(p.path);
       if (strokePieces || isGradient(p.stroke->paint)) {
         cairo_new_path(cr);
-        paintThroughMask(cr, p.path, m, p.stroke->paint, alpha, width, strokePieces);
+        paintThroughMask(cr, masks, p.path, m, p.stroke->paint, alpha, width, strokePieces);
         continue;
       }
       cairo_set_line_width(cr, width);
@@ -161,8 +157,13 @@ bool cheapToDraw(const Shape& s) {
 }  // namespace
 
 TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cache, LayerCache* layers,
-                         FlatCache* flats)
-    : cr_(cr), target_(target), cache_(cache), layers_(cache ? layers : nullptr), flats_(cache ? flats : nullptr) {
+                         FlatCache* flats, MaskScratch* masks)
+    : cr_(cr),
+      target_(target),
+      cache_(cache),
+      layers_(cache ? layers : nullptr),
+      flats_(cache ? flats : nullptr),
+      masks_(masks ? masks : &ownMasks_) {
   text::installMeasurer();
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
@@ -189,6 +190,20 @@ bool TreePainter::drawCached(const DisplayObject& leaf, std::uint64_t content, c
 bool TreePainter::onTarget(const Rect& local, const Matrix& m, Rect& device) const {
   device = m.mapRect(local);
   return expanded(device, kBleed).intersects(clip_);
+}
+
+bool TreePainter::reached(const Rect& local, const Matrix& m, Rect& device) {
+  if (!onTarget(local, m, device)) {
+    ++stats_.culled;
+    return false;
+  }
+  ++stats_.drawn;
+  return true;
+}
+
+void TreePainter::addLeaves(const RenderStats& sub) {
+  stats_.drawn += sub.drawn, stats_.culled += sub.culled, stats_.groups += sub.groups;
+  stats_.cacheHits += sub.cacheHits, stats_.cacheMade += sub.cacheMade, stats_.stretched += sub.stretched;
 }
 
 void TreePainter::drawObject(const DisplayObject& o, const Matrix& parentToDevice, double alpha) {
@@ -235,14 +250,12 @@ void TreePainter::drawWalked(const DisplayObject& o, const Matrix& m, double alp
 
 bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alpha) {
   const auto outcome = layers_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* layer, const Matrix& at) {
-    TreePainter sub(layer, nullptr, cache_);
+    TreePainter sub(layer, nullptr, cache_, nullptr, nullptr, masks_);
     sub.budget_ = budget_;
     sub.moving_ = true;
     sub.drawContent(c, at, 1.0);
-    const RenderStats& s = sub.stats();
-    stats_.drawn += s.drawn, stats_.culled += s.culled, stats_.groups += s.groups;
-    stats_.cacheHits += s.cacheHits, stats_.cacheMade += s.cacheMade, stats_.stretched += s.stretched;
-    return s.stretched > 0;
+    addLeaves(sub.stats());
+    return sub.stats().stretched > 0;
   });
   if (outcome == LayerCache::Outcome::Declined) return false;
   ++stats_.layers;
@@ -252,13 +265,11 @@ bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alph
 
 FlatCache::Outcome TreePainter::drawFlat(const DisplayObject& c, const Matrix& m, double alpha) {
   const auto outcome = flats_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* flat, const Matrix& at) {
-    TreePainter sub(flat, nullptr, cache_);
+    TreePainter sub(flat, nullptr, cache_, nullptr, nullptr, masks_);
     sub.budget_ = budget_;
     sub.drawContent(c, at, 1.0);
-    const RenderStats& s = sub.stats();
-    stats_.drawn += s.drawn, stats_.culled += s.culled, stats_.groups += s.groups;
-    stats_.cacheHits += s.cacheHits, stats_.cacheMade += s.cacheMade, stats_.stretched += s.stretched;
-    return s.stretched == 0;
+    addLeaves(sub.stats());
+    return sub.stats().stretched == 0;
   });
   if (outcome == FlatCache::Outcome::Hit || outcome == FlatCache::Outcome::Made) ++stats_.flats;
   if (outcome == FlatCache::Outcome::Made) ++stats_.flatsMade;
@@ -333,52 +344,42 @@ void TreePainter::drawGrouped(const DisplayObject& o, const Matrix& m, double al
 }
 
 void TreePainter::drawShape(const Shape& s, const Matrix& m, double alpha) {
-  auto own = s.ownBounds();
+  const auto own = s.ownBounds();
   Rect device;
-  if (!own) return;
-  if (!onTarget(*own, m, device)) {
-    ++stats_.culled;
-    return;
-  }
-  ++stats_.drawn;
+  if (!own || !reached(*own, m, device)) return;
   if (!cheapToDraw(s) && drawCached(s, contentHash(s), m, *own, alpha, [&](cairo_t* c, const Matrix& at) {
         prepare(c);
-        drawShapeParts(c, s, at, 1.0, *budget_);
+        drawShapeParts(c, s, at, 1.0, *budget_, *masks_);
       }))
     return;
   if (alpha < 1 && paintsOverlap(s)) {
     beginGroup(device);
-    drawShapeParts(cr_, s, m, 1.0, *budget_);
+    drawShapeParts(cr_, s, m, 1.0, *budget_, *masks_);
     endGroup(alpha);
     return;
   }
-  drawShapeParts(cr_, s, m, alpha, *budget_);
+  drawShapeParts(cr_, s, m, alpha, *budget_, *masks_);
 }
 
 void TreePainter::drawText(const TextField& t, const Matrix& m, double alpha) {
   if (t.text().empty() && !t.background()) return;
-  auto own = t.ownBounds();
+  const auto own = t.ownBounds();
   Rect device;
-  if (!own) return;
-  if (!onTarget(*own, m, device)) {
-    ++stats_.culled;
-    return;
-  }
-  ++stats_.drawn;
+  if (!own || !reached(*own, m, device)) return;
   if (!t.text().empty() && drawCached(t, contentHash(t), m, *own, alpha, [&t](cairo_t* c, const Matrix& at) {
         prepare(c);
-        setMatrix(c, at);
+        setCairoMatrix(c, at);
         drawTextContent(c, t, 1.0);
       }))
     return;
   if (alpha < 1 && t.background() && !t.text().empty()) {
     beginGroup(device);
-    setMatrix(cr_, m);
+    setCairoMatrix(cr_, m);
     drawTextContent(cr_, t, 1.0);
     endGroup(alpha);
     return;
   }
-  setMatrix(cr_, m);
+  setCairoMatrix(cr_, m);
   drawTextContent(cr_, t, alpha);
 }
 
@@ -386,11 +387,7 @@ void TreePainter::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {
   const BitmapDataPtr& data = b.bitmapData();
   if (!data || !data->valid()) return;
   Rect device;
-  if (!onTarget(Rect{0, 0, double(data->width()), double(data->height())}, m, device)) {
-    ++stats_.culled;
-    return;
-  }
-  ++stats_.drawn;
+  if (!reached(Rect{0, 0, double(data->width()), double(data->height())}, m, device)) return;
   // Reading the pixels being written would smear them.
   BitmapDataPtr copy = data.get() == target_ && !ownSources_ ? data->clone() : nullptr;
   CairoSurfacePtr surface = ownSources_ ? ownedCopy(*data) : sourceSurface(copy ? *copy : *data);
@@ -399,7 +396,7 @@ void TreePainter::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {
   cairo_pattern_set_filter(pattern.get(), b.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
   // Padding keeps scaled edges from fading into transparency; the rectangle gives the edge.
   cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
-  setMatrix(cr_, m);
+  setCairoMatrix(cr_, m);
   cairo_set_source(cr_, pattern.get());
   cairo_rectangle(cr_, 0, 0, data->width(), data->height());
   if (alpha >= 1) {

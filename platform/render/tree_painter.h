@@ -11,6 +11,7 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/render/coverage_mask.h"
 #include "platform/render/draw_budget.h"
 #include "platform/render/flat_cache.h"
 #include "platform/render/layer_cache.h"
@@ -24,9 +25,10 @@ class TreePainter {
   // `cr` stays the caller's; its state is restored when the painter goes. `target` names the pixels
   // `cr` draws into, so a bitmap showing those same pixels is read from a copy. With a `cache`, leaves
   // are drawn from pixels kept between frames; with `layers` too, moving subtrees are drawn as one, and
-  // with `flats`, subtrees that hold still.
+  // with `flats`, subtrees that hold still. Masks are drawn in `masks` when given, else in the painter's
+  // own scratch.
   explicit TreePainter(cairo_t* cr, const BitmapData* target = nullptr, RasterCache* cache = nullptr,
-                       LayerCache* layers = nullptr, FlatCache* flats = nullptr);
+                       LayerCache* layers = nullptr, FlatCache* flats = nullptr, MaskScratch* masks = nullptr);
   ~TreePainter();
   TreePainter(const TreePainter&) = delete;
   TreePainter& operator=(const TreePainter&) = delete;
@@ -65,6 +67,10 @@ class TreePainter {
 
   // Device bounds of local content, false when they miss the target.
   bool onTarget(const Rect& local, const Matrix& m, Rect& device) const;
+  // onTarget() for a leaf about to be drawn, counting it as drawn or culled.
+  bool reached(const Rect& local, const Matrix& m, Rect& device);
+  // The leaves a painter drawing a layer or flattened subtree for this one counted.
+  void addLeaves(const RenderStats& sub);
   void survey(const DisplayObject& o, const Matrix& m, Coverage& cov) const;
   void beginGroup(const Rect& deviceBounds);
   void endGroup(double alpha);
@@ -82,6 +88,8 @@ class TreePainter {
   RenderStats stats_;
   DrawBudget ownBudget_;
   DrawBudget* budget_ = &ownBudget_;  // a painter drawing a layer or flattened subtree spends its owner's
+  MaskScratch ownMasks_;
+  MaskScratch* masks_;  // and draws its masks in its owner's scratch
 };
 
 }  // namespace frk

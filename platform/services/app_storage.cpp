@@ -6,6 +6,7 @@
 #include "platform/loop/trace.h"
 #include "platform/services/confined_path.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_sink.h"
 
 namespace fs = std::filesystem;
 
@@ -65,6 +66,12 @@ bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> by
   return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileNew(p, bytes, error); });
 }
 
+std::unique_ptr<FileSink> AppStorage::createFile(std::string_view rel) {
+  std::unique_ptr<FileSink> sink;
+  writeWith(rel, [&](const fs::path& p, std::string* error) { return bool(sink = FileSink::create(p, error)); });
+  return sink;
+}
+
 bool AppStorage::writeWith(std::string_view rel,
                            const std::function<bool(const fs::path&, std::string* error)>& write) {
   auto p = resolve(rel);
@@ -120,6 +127,25 @@ bool AppStorage::makeDirs(std::string_view rel) {
     return false;
   }
   return true;
+}
+
+std::optional<std::string> AppStorage::removeUnlessFolder(std::string_view rel) {
+  // The folder it lies in must stay inside; the last step itself is not followed.
+  const fs::path path{std::string(rel)};
+  const fs::path leaf = path.filename();
+  if (leaf.empty() || leaf == "." || leaf == "..") return reject(rel, "names no entry of a folder"), std::nullopt;
+  const auto parent = resolve(path.has_parent_path() ? path.parent_path().string() : ".");
+  if (!parent) return std::nullopt;
+  const fs::path at = *parent / leaf;
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(at, ec);
+  if (ec || !fs::exists(st) || fs::is_directory(st)) return std::nullopt;
+  const std::string kind = fs::is_symlink(st) ? "a symbolic link" : fs::is_regular_file(st) ? "a file" : "a special file";
+  if (!fs::remove(at, ec) || ec) {
+    trace("storage: cannot remove " + quotedForTrace(rel) + ": " + (ec ? ec.message() : "it is gone"));
+    return std::nullopt;
+  }
+  return kind;
 }
 
 std::optional<std::vector<std::string>> AppStorage::list(std::string_view rel) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace frk {
+
+class FileSink;
 
 class AppStorage {
  public:
@@ -33,12 +36,18 @@ class AppStorage {
   bool writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes);
   // Creates a file that must not exist yet (making its folders), not waiting for the disk.
   bool writeNew(std::string_view rel, std::span<const std::uint8_t> bytes);
+  // The same, for a file written piece by piece as its bytes come in; null on failure.
+  std::unique_ptr<FileSink> createFile(std::string_view rel);
   // Moves a file or a folder to a new name inside the storage, in one step; a folder may take the place
   // of an empty one.
   bool rename(std::string_view from, std::string_view to);
   // Removes a file or a whole folder; removing what is not there succeeds. The root itself stays.
   bool remove(std::string_view rel);
   bool makeDirs(std::string_view rel);
+  // Removes what stands at `rel` unless it is a folder: a file, or a link itself, wherever it leads
+  // (outside the storage, nowhere). What was removed ("a file", "a symbolic link"), or nullopt when
+  // nothing was (nothing there, a folder, or a path that does not resolve).
+  std::optional<std::string> removeUnlessFolder(std::string_view rel);
   // Names in a folder, sorted; temporary files of unfinished writes are left out.
   std::optional<std::vector<std::string>> list(std::string_view rel) const;
 

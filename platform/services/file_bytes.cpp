@@ -53,16 +53,6 @@ bool writeAll(int fd, const std::uint8_t* p, std::size_t n) {
   return true;
 }
 
-// Writes all of `bytes`; under a test fault for `file`, half of them, and fails as a full disk would.
-bool writeAllOf(int fd, const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-  if (faultFor(file)) {
-    writeAll(fd, bytes.data(), bytes.size() / 2);
-    errno = ENOSPC;
-    return false;
-  }
-  return writeAll(fd, bytes.data(), bytes.size());
-}
-
 // Makes the rename itself durable; a failure here does not undo the write, so it is not reported.
 void syncFolder(const std::filesystem::path& dir) {
   Fd d{::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
@@ -70,6 +60,15 @@ void syncFolder(const std::filesystem::path& dir) {
 }
 
 }  // namespace
+
+bool writeAllTo(int fd, const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+  if (faultFor(file)) {
+    writeAll(fd, bytes.data(), bytes.size() / 2);
+    errno = ENOSPC;
+    return false;
+  }
+  return writeAll(fd, bytes.data(), bytes.size());
+}
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file, std::size_t maxBytes,
                                                        std::string* error, ReadFailure* failure) {
@@ -129,7 +128,7 @@ bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uin
     return fail(error, std::move(why));
   };
 
-  if (!writeAllOf(f.fd, file, bytes)) return abandon(errnoText("cannot write"));
+  if (!writeAllTo(f.fd, file, bytes)) return abandon(errnoText("cannot write"));
   // mkstemp makes 0600; stored files are ordinary user files.
   ::fchmod(f.fd, 0644);
   if (::fsync(f.fd) != 0) return abandon(errnoText("cannot flush"));
@@ -163,7 +162,7 @@ bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_
     ::unlink(file.c_str());
     return fail(error, std::move(why));
   };
-  if (!writeAllOf(f.fd, file, bytes)) return abandon(errnoText("cannot write"));
+  if (!writeAllTo(f.fd, file, bytes)) return abandon(errnoText("cannot write"));
   if (::close(f.release()) != 0) {
     const int saved = errno;
     ::unlink(file.c_str());

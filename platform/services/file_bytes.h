@@ -41,6 +41,11 @@ bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uin
 // file is left behind.
 bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 
+// Writes all of `bytes` to `fd`, an open descriptor of `file`; false (errno set) when they cannot all be
+// written. Under the test fault for `file` (setWriteFaultForTesting) it writes half and fails as a full
+// disk would.
+bool writeAllTo(int fd, const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+
 // Waits until a file's (or a folder's) content is on disk.
 bool syncFile(const std::filesystem::path& path, std::string* error = nullptr);
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/loop/trace.h"
+#include "platform/services/bounded_json.h"
 
 namespace frk {
 
@@ -16,7 +17,13 @@ JsonlRecorder::~JsonlRecorder() {
 bool JsonlRecorder::record(const nlohmann::json& entry) noexcept {
   try {
     // Bad UTF-8 in a caller's text is replaced rather than thrown about; dump() of an object has no newline.
-    const std::string line = entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::string problem;
+    const auto dumped = dumpBoundedJson(entry, -1, problem);
+    if (!dumped) {
+      trace("recorder: a call for " + file_.string() + " is not recorded: " + problem);
+      return false;
+    }
+    const std::string line = *dumped + "\n";
     std::lock_guard lock(mutex_);
     if (!out_) {
       std::error_code ec;

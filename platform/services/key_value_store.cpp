@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/loop/trace.h"
+#include "platform/services/bounded_json.h"
 #include "platform/services/file_bytes.h"
 
 namespace fs = std::filesystem;
@@ -37,12 +38,16 @@ void KeyValueStore::load() {
     return;
   }
   if (bytes) {
-    nlohmann::json parsed = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (parsed.is_object()) {
+    nlohmann::json parsed;
+    JsonFault fault = JsonFault::None;
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (parseBoundedJson(text, JsonLimits{}, parsed, problem, &fault) && parsed.is_object()) {
       data_ = std::move(parsed);
       return;
     }
-    problem = parsed.is_discarded() ? "not valid JSON" : "not a JSON object";
+    // Stored values may be private: the parser's words, which can quote the text, stay out of the log.
+    if (fault == JsonFault::NotJson) problem = "not valid JSON";
+    else if (fault == JsonFault::None) problem = "not a JSON object";
   }
   const fs::path aside = asideName(file_);
   fs::rename(file_, aside, ec);
@@ -64,7 +69,13 @@ bool KeyValueStore::flush() {
     return false;
   }
   // Replacing bad UTF-8 keeps dump() from throwing on text the app took from elsewhere.
-  const std::string text = data_.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+  std::string problem;
+  const auto dumped = dumpBoundedJson(data_, 1, problem, kMaxJsonNesting, '\t');
+  if (!dumped) {
+    trace("store " + name_ + ": content is unusable (" + problem + "); nothing is written");
+    return false;
+  }
+  const std::string text = *dumped + "\n";
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);
   std::string error;

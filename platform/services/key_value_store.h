@@ -1,9 +1,9 @@
 #pragma once
 // Small named JSON stores (the app's shared preferences): one file <dir>/<name>.json each, read when the
-// store is first opened and replaced atomically on flush(). A corrupt file (not JSON, not an object, too
-// large) never blocks the app: the store starts empty and the bad file is kept aside as
-// <name>.json.corrupt so nothing is lost. A file that cannot be read at all (a permission, an I/O error)
-// is left in place: the store starts empty and does not replace it.
+// store is first opened and replaced atomically on flush(). A corrupt file (not JSON, not an object,
+// nested deeper than kMaxJsonNesting levels, too large) never blocks the app: the store starts empty and
+// the bad file is kept aside as <name>.json.corrupt so nothing is lost. A file that cannot be read at all
+// (a permission, an I/O error) is left in place: the store starts empty and does not replace it.
 
 #include <filesystem>
 #include <map>
@@ -23,8 +23,8 @@ class KeyValueStore {
   nlohmann::json& data() { return data_; }
   const nlohmann::json& data() const { return data_; }
   // Writes the content; false (and a trace line) when the store has an invalid name, its file could not
-  // be read when it was opened, the content is no longer an object, or the write fails; the previous
-  // file then stays as it was.
+  // be read when it was opened, the content is no longer an object or is nested deeper than
+  // kMaxJsonNesting levels, or the write fails; the previous file then stays as it was.
   bool flush();
   bool canFlush() const { return !file_.empty(); }
 

@@ -1,6 +1,7 @@
 #include "platform/services/settings.h"
 
 #include "platform/loop/trace.h"
+#include "platform/services/bounded_json.h"
 #include "platform/services/file_bytes.h"
 
 namespace frk {
@@ -68,6 +69,8 @@ bool Settings::apply(const nlohmann::json& doc, std::string* error) {
     return false;
   };
   if (!doc.is_object()) return fail("the settings file is not a JSON object");
+  // Before anything copies a value: a copy recurses once a level.
+  if (auto deep = jsonTooDeep(doc)) return fail(*deep);
   std::map<std::string, nlohmann::json> values;
   std::string unknown, mistyped;
   collect(doc, "", values, unknown, mistyped);
@@ -96,9 +99,13 @@ bool Settings::load(const std::filesystem::path& file, std::string* error) {
     if (error) *error = why;
     return false;
   }
-  nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (doc.is_discarded()) {
-    const std::string why = file.string() + " is not valid JSON";
+  nlohmann::json doc;
+  JsonFault fault = JsonFault::None;
+  if (!parseBoundedJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), JsonLimits{},
+                        doc, problem, &fault)) {
+    // The parser's own words may quote the text, and so a secret's value: those stay out.
+    const std::string why =
+        fault == JsonFault::NotJson ? file.string() + " is not valid JSON" : file.string() + ": " + problem;
     trace("settings: " + why);
     if (error) *error = why;
     return false;

@@ -25,9 +25,10 @@ class Settings {
   void declare(const std::string& key, nlohmann::json defaultValue, bool secret = false);
   // Values a file gives `key` must also pass `check` (for structured values: arrays, objects).
   void setCheck(const std::string& key, Check check);
-  // Applies a file. All or nothing: on any problem (missing or unreadable file, not a JSON object, unknown
-  // keys, a value of the wrong type or one its check refuses) nothing changes, false is returned and
-  // `error` says what was wrong, naming every offending key.
+  // Applies a file. All or nothing: on any problem (missing or unreadable file, not a JSON object, JSON
+  // nested deeper than kMaxJsonNesting levels, unknown keys, a value of the wrong type or one its check
+  // refuses) nothing changes, false is returned and `error` says what was wrong, naming every offending
+  // key (a value nested too deep by its place: "promo.apps[0][0]...").
   bool load(const std::filesystem::path& file, std::string* error = nullptr);
   // The same for a document already in memory.
   bool apply(const nlohmann::json& doc, std::string* error = nullptr);

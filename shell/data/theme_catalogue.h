@@ -1,15 +1,16 @@
 #pragma once
-// The home screen's themes in catalogue order. An id is the key every other part of the app uses for a
-// theme (its movie, its saved state, its thumbnail); ids are kept byte for byte as they shipped, odd
-// spellings included, because renaming one would orphan the player's saves.
+// The home screen's themes as the shell reads them, by catalogue index: the ids and English names of the
+// catalogue (themes/theme_catalogue.h), each as one list.
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
+#include "themes/theme_catalogue.h"
+
 namespace frk::catalogue {
 
-inline constexpr std::size_t kThemeCount = 112;
+inline constexpr std::size_t kThemeCount = theme::kThemeCount;
 
 const std::array<std::string_view, kThemeCount>& themeIds();
 // The English display names, index for index with themeIds().

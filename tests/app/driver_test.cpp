@@ -5,6 +5,10 @@
 
 #include "app/options.h"
 #include "app/script.h"
+#include "app/tree_dump.h"
+#include "platform/display/container.h"
+#include "platform/services/bounded_json.h"
+#include "platform/services/file_bytes.h"
 #include "platform/services/png_codec.h"
 
 using namespace frk;
@@ -83,6 +87,47 @@ TEST(Driver, TheBinaryKeepsToItsCommandLineContract) {
   EXPECT_NE(runBinary("--headless --script " + (dir / "good.txt").string()), 0);  // no data folder
   EXPECT_NE(runBinary(base + " --screen 10by20 --script " + (dir / "good.txt").string()), 0);
   EXPECT_EQ(runBinary("--help"), 0);
+}
+
+// A dump or screenshot that cannot be written (a full disk) stops the run and leaves no file, not even a
+// partial or empty one.
+TEST(Driver, AnOutputThatFailsToWriteStopsTheRunAndLeavesNothing) {
+  const std::string movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
+  for (const char* file : {"out/d.json", "out/s.png"}) {
+    SCOPED_TRACE(file);
+    const bool dump = std::string(file).ends_with(".json");
+    setWriteFaultForTesting([](const std::filesystem::path& p) { return p.parent_path().filename() == "out"; });
+    app::Options o;
+    o.movie = movie;
+    AppRun run(std::string("wait 20\n") + (dump ? "dump " : "screenshot ") + file + "\nwait 20\n", o);
+    setWriteFaultForTesting({});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(std::filesystem::is_empty(run.dir / "out"));  // no temporary file either
+  }
+}
+
+// The dump takes the app's own trees (a movie's and the layers above it) and refuses a deeper one; a tree
+// it takes is always within the JSON bound its writer keeps to.
+TEST(Driver, TheDumpTakesTreesUpToItsLevelsAndRefusesDeeperOnes) {
+  for (const int levels : {app::kMaxDumpLevels, app::kMaxDumpLevels + 1, 1'000}) {
+    SCOPED_TRACE(levels);
+    auto top = Container::create();
+    Container* at = top.get();
+    for (int i = 1; i < levels; ++i) {
+      auto child = Container::create();
+      at->addChild(child);
+      at = child.get();
+    }
+    std::string why;
+    const auto tree = app::dumpTree(*top, why);
+    if (levels > app::kMaxDumpLevels) {
+      EXPECT_FALSE(tree);
+      EXPECT_NE(why.find("deeper than 96 levels"), std::string::npos) << why;
+    } else {
+      ASSERT_TRUE(tree) << why;
+      EXPECT_TRUE(dumpBoundedJson(*tree, 1, why, app::kMaxDumpJsonNesting)) << why;
+    }
+  }
 }
 
 TEST(Driver, RunsAreDeterministic) {

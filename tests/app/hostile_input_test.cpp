@@ -100,6 +100,17 @@ TEST(HostileSettings, PromotedAppsOfTheWrongShapeAreRefusedWithTheKeyAndTheReaso
   EXPECT_EQ(startWith(withRows(good)), "");
 }
 
+// A settings file nested a hundred thousand levels deep once overflowed the stack at start-up.
+TEST(HostileSettings, ValuesNestedTooDeepAreRefusedAtStartUpWithTheKeyAndTheReason) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& config : {R"({"promo": {"apps": )" + deep + "}}", R"({"ads.outcomes": {"banner": )" + deep + "}}"}) {
+    const std::string error = startWith(config);
+    const std::string key = config.find("promo") != std::string::npos ? "promo.apps[" : "ads.outcomes.banner[";
+    EXPECT_NE(error.find(key), std::string::npos) << error;
+    EXPECT_NE(error.find("JSON nested deeper than 64 levels"), std::string::npos) << error;
+  }
+}
+
 // Paths of the wrong kind, and outputs that would land outside the data folder through a symlink, are
 // refused with a message and a non-zero exit, and nothing is written outside.
 TEST(HostilePaths, WrongKindsOfPathAndSymlinksOutOfTheDataFolderAreRefused) {

@@ -18,7 +18,7 @@ TEST(MovieMode, APackThemesMovieIsFittedAndRiggedAsInTheApp) {
     o.headless = true;
     o.dataDir = frk::testing::scratchDir("packmovie");
     o.assetsDir = FRK_ASSETS_DIR;
-    o.movie = packs_test::installedMovie(t.catalogueIndex, t.themeId);
+    o.movie = packs_test::installedMovie(t.themeId);
     o.screenWidth = w;
     o.screenHeight = h;
     app::Runtime rt(o);

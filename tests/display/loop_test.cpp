@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -71,6 +72,37 @@ TEST(Loop, BackgroundWorkArrivesBeforeTheNextVirtualFrame) {
   loop.advance(20);
   EXPECT_EQ(result, 5050);
   EXPECT_NEAR(arrived, 1000.0 / 60, 1e-9);
+}
+
+// Workers stamp their trace lines with the clock while the UI thread moves it, and a backend swaps its
+// wakeup while workers finish: both are safe (ThreadSanitizer checks it in `make tsan`).
+TEST(Loop, WorkersReadTheClockAndMeetAWakeupThatChangesWhileTheUiThreadRuns) {
+  EventLoop loop(TimeMode::Virtual, 60);
+  std::atomic<int> wakes = 0;
+  loop.setWakeup([&] { ++wakes; });
+  std::vector<double> seen;
+  loop.runInBackground([&]() -> std::function<void()> {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    double t = 0;
+    while (t < 10 && std::chrono::steady_clock::now() < giveUp) {
+      t = loop.now();
+      if (seen.empty() || seen.back() != t) seen.push_back(t);
+    }
+    return [] {};
+  });
+  for (int i = 0; i < 4; ++i)
+    loop.runInBackground([]() -> std::function<void()> {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      return [] {};
+    });
+  for (int ms = 1; ms <= 10; ++ms) loop.setTimeout(ms, [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); });
+  loop.advance(10);  // the timers move the clock before the first frame, while the jobs run
+  loop.setWakeup(nullptr);
+  loop.settle();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), 10);
+  for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_LT(seen[i - 1], seen[i]);
+  EXPECT_EQ(loop.pendingJobs(), 0u);
 }
 
 TEST(Loop, SettlingLandsWorkUnderWayAndWhatItStartsWithoutMovingTheClock) {

@@ -7,6 +7,7 @@
 #include "packs/pack_installer.h"
 #include "platform/input/touch_scroller.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/zip_reader.h"
 #include "shell/download_views.h"
 #include "shell/home_grid.h"
 #include "shell/theme_launcher.h"
@@ -65,11 +66,12 @@ class AppDownload {
       if (thumbnail(i)->alpha() != 0.5) return false;
     return true;
   }
-  // Nothing of the pack on disk: no folder, no staging, no stored archive.
+  // Nothing of the pack on disk: no folder, no staging, no stored archive, whole or partly written.
   void expectNothingOf(const packs::PackRow& pack) {
     EXPECT_FALSE(fs::exists(storage() / packs::packFolderPath(pack)));
     EXPECT_FALSE(fs::exists(storage() / packs::stagingFolderPath(pack)));
     EXPECT_FALSE(fs::exists(storage() / packs::storedZipPath(pack)));
+    EXPECT_FALSE(fs::exists(storage() / packs::storedZipPartPath(pack)));
   }
   // After a failure: the line, no bar, the flag clear, the pack locked, and the alert offered again.
   void expectFailedAndUsable(const packs::PackRow& pack) {
@@ -90,6 +92,23 @@ class AppDownload {
 };
 
 const packs::PackRow& second() { return packs::kPacks[1]; }
+
+// The second pack's generated archive made anew with `ahead` before its entries.
+std::vector<std::uint8_t> secondPackWith(const std::vector<test::ZipItem>& ahead) {
+  const fs::path generated = fs::path(FRK_ASSETS_DIR) / "packs" / std::string(second().serverFile);
+  auto zip = ZipReader::openFile(generated);
+  std::vector<test::ZipItem> items = ahead;
+  for (std::size_t i = 0; zip && i < zip->entries().size(); ++i) {
+    const auto& e = zip->entries()[i];
+    if (e.directory) {
+      items.push_back({e.name, "", test::ZipItem::Folder});
+      continue;
+    }
+    const auto bytes = zip->read(i, std::uint64_t(64) << 20);
+    items.push_back({e.name, bytes ? std::string(bytes->begin(), bytes->end()) : std::string()});
+  }
+  return test::makeZip(app_test::freshDir("remade") / "remade.zip", items);
+}
 
 }  // namespace
 
@@ -185,25 +204,86 @@ TEST(AppDownload, TakesThePacksFallbackWhenTheCounterGivesNoUrl) {
 }
 
 TEST(AppDownload, AnArchiveThatIsWrongOrDoesNotArriveLeavesThePackLockedAndNothingBehind) {
+  using Bytes = std::vector<std::uint8_t>;
   struct Case {
     const char* name;
     std::string fault;
-    bool notAZip;  // the served archive is other bytes, with their digest set
+    std::function<Bytes(const Bytes& generated)> serve;  // other bytes, with their digest set; null: the generated
+    const char* why;  // in the log
   };
+  // The generated archive, the entry "velvoria_v2/<spelling>" ahead of the first theme's movie.
+  const auto withAhead = [](const std::string& spelling) {
+    return [spelling](const Bytes&) { return secondPackWith({{"velvoria_v2/" + spelling, "not the movie"}}); };
+  };
+  const std::string first = std::string(catalogue::themeIds()[std::size_t(second().firstIndex)]) + ".fmv";
   const Case cases[] = {
-      {"wrong digest", "digest", false},
-      {"body cut short", "truncated", false},
-      {"no archive on the server", "404", false},
-      {"an archive that does not open", "good", true},
+      {"wrong digest", "digest", nullptr, "SHA-256"},
+      {"body cut short", "truncated", nullptr, "did not arrive"},
+      {"no archive on the server", "404", nullptr, "did not arrive"},
+      {"an archive that does not open", "good", [](const Bytes&) { return Bytes(5000, 'z'); }, "does not open"},
+      {"an empty step ahead of a movie of the same name", "good", withAhead("/" + first), "lead to the same file"},
+      {"a dot step ahead of it", "good", withAhead("./" + first), "lead to the same file"},
+      {"a folder and its way back ahead of it", "good", withAhead("x/../" + first), "lead to the same file"},
+      {"two entries of one name", "good",
+       [&](const Bytes&) {
+         // libzip writes no two entries of one name: the last letter of one is changed afterwards.
+         const std::string almost = "velvoria_v2/" + first.substr(0, first.size() - 1) + "w";
+         auto z = secondPackWith({{almost, "not the movie"}});
+         test::forgeNameByte(z, almost, almost.size() - 1, 'v');
+         return z;
+       },
+       "two of its entries have the same name"},
+      {"an end record that declares 500000 entries", "good",
+       [](const Bytes& generated) {
+         auto z = test::withZip64End(generated);
+         test::forgeZip64Entries(z, 500000);
+         return z;
+       },
+       "500000 entries, more than the 1024"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ServedPacks served;
-    if (c.notAZip) served.put(second(), std::vector<std::uint8_t>(5000, 'z'));
+    if (c.serve) served.put(second(), c.serve(served.bytes(second())));
     auto srv = served.start(c.fault);
     AppDownload app(localConfig(srv->port(), served));
     app.download(second().firstIndex);
     app.expectFailedAndUsable(second());
+    EXPECT_NE(app.rig().traceLog().find(c.why), std::string::npos) << app.rig().traceLog();
+  }
+}
+
+TEST(AppDownload, AFileOrALinkWhereThePackFolderGoesMakesWayAndThePackInstalls) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& folder, const fs::path& elsewhere)> put;
+  };
+  const Case cases[] = {
+      {"a file", [](const fs::path& folder, const fs::path&) { app_test::writeText(folder, "in the way"); }},
+      {"a link to a folder elsewhere",
+       [](const fs::path& folder, const fs::path& elsewhere) { fs::create_directory_symlink(elsewhere, folder); }},
+      {"a link that leads nowhere",
+       [](const fs::path& folder, const fs::path& elsewhere) { fs::create_symlink(elsewhere / "nowhere", folder); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = app_test::freshDir("in-the-way"), elsewhere = app_test::freshDir("elsewhere");
+    app_test::writeText(elsewhere / "theirs.txt", "not ours");
+    const fs::path folder = dir / "storage" / packs::packFolderPath(second());
+    fs::create_directories(folder.parent_path());
+    c.put(folder, elsewhere);
+    ServedPacks served;
+    auto srv = served.start();
+    AppDownload app(localConfig(srv->port(), served), dir);
+    ASSERT_TRUE(app.locked(second()));
+    app.download(second().firstIndex);
+    EXPECT_FALSE(app.download().isDownloading());
+    EXPECT_FALSE(app.locked(second())) << app.rig().traceLog();
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+    EXPECT_NE(app.rig().traceLog().find("that stood where " + packs::packFolderPath(second()) + " goes"),
+              std::string::npos);
+    EXPECT_EQ(app_test::readText(elsewhere / "theirs.txt"), "not ours");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
   }
 }
 
@@ -243,6 +323,9 @@ TEST(AppDownload, AHostileArchiveInstallsOnlyThePacksOwnMovies) {
       {"rivizurezav_v1/teenpopdressup.fmv", "x"},
       {"velvoria_v2/link.fmv", "/etc/passwd", test::ZipItem::Link},
       {"velvoria_v2/huge.fmv", std::string(2000, 'h')},
+      {"velvoria_v2/x.fmv/../evil.sh", "x"},
+      {"velvoria_v2/notes.fmv.txt", "x"},
+      {"velvoria_v2/new\nline.fmv", "x"},
   };
   items.insert(items.begin() + 3, hostile.begin(), hostile.end());
   auto bytes = test::makeZip(app_test::freshDir("hostile") / "hostile.zip", items);
@@ -256,7 +339,9 @@ TEST(AppDownload, AHostileArchiveInstallsOnlyThePacksOwnMovies) {
   std::size_t movies = 0;
   for (const auto& e : fs::recursive_directory_iterator(app.rig().dir())) {
     const std::string name = e.path().filename().string();
-    for (const char* bad : {"escaped.fmv", "link.fmv", "huge.fmv", "rivizurezav_v1"}) EXPECT_NE(name, bad);
+    for (const char* bad : {"escaped.fmv", "link.fmv", "huge.fmv", "rivizurezav_v1", "evil.sh", "notes.fmv.txt",
+                            "new\nline.fmv"})
+      EXPECT_NE(name, bad);
     movies += e.path().parent_path().filename() == "velvoria_v2";
   }
   EXPECT_EQ(movies, std::size_t(second().themes));
@@ -264,18 +349,36 @@ TEST(AppDownload, AHostileArchiveInstallsOnlyThePacksOwnMovies) {
   EXPECT_TRUE(app.locked(packs::kPacks[0]));
 }
 
-TEST(AppDownload, AWriteThatFailsMidUnpackLeavesNothingAndTheNextTrySucceeds) {
-  ServedPacks served;
-  auto srv = served.start();
-  AppDownload app(localConfig(srv->port(), served));
-  const std::string victim = app.rig().shell().catalogue().themeIds[80] + ".fmv";
-  setWriteFaultForTesting([victim](const fs::path& p) { return p.filename() == victim; });
-  app.download(second().firstIndex);
-  setWriteFaultForTesting(nullptr);
-  app.expectFailedAndUsable(second());
-  app.download(second().firstIndex);
-  EXPECT_FALSE(app.locked(second()));
-  EXPECT_TRUE(fs::exists(app.storage() / packs::packFolderPath(second()) / victim));
+// A write that fails as on a full disk: of the archive's file while it streams in (after a few pieces of
+// the slow archive), or of a movie while the pack unpacks.
+TEST(AppDownload, AWriteThatFailsMidStreamOrMidUnpackLeavesNothingAndTheNextTrySucceeds) {
+  struct Case {
+    const char* name;
+    const char* fault;
+    std::string victim;  // the file name whose writes fail
+    int writesBefore;    // how many of them go through first
+    int waitMs;          // for a whole download
+  };
+  const Case cases[] = {
+      {"mid-stream", "slow", fs::path(packs::storedZipPartPath(second())).filename().string(), 3, 3500},
+      {"mid-unpack", "good", std::string(catalogue::themeIds()[80]) + ".fmv", 0, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServedPacks served;
+    auto srv = served.start(c.fault);
+    AppDownload app(localConfig(srv->port(), served));
+    setWriteFaultForTesting([victim = c.victim, left = c.writesBefore](const fs::path& p) mutable {
+      return p.filename() == victim && left-- <= 0;
+    });
+    app.download(second().firstIndex, c.waitMs);
+    setWriteFaultForTesting(nullptr);
+    app.expectFailedAndUsable(second());
+    EXPECT_NE(app.rig().traceLog().find("No space left on device"), std::string::npos);
+    app.download(second().firstIndex, c.waitMs);
+    EXPECT_FALSE(app.locked(second()));
+    EXPECT_TRUE(fs::exists(app.storage() / packs::packMoviePath(second(), std::string(catalogue::themeIds()[80]))));
+  }
 }
 
 TEST(AppDownload, StartUpRemovesAStagingFolderAndAStoredArchiveThatAnEndedRunLeft) {

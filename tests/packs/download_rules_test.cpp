@@ -2,6 +2,8 @@
 // are unpacked and where, and the URL a count document gives.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "packs/counter_request.h"
 #include "packs/download_percent.h"
 #include "packs/download_settings.h"
@@ -32,22 +34,40 @@ TEST(DownloadPercent, RoundsExactHalvesUpInWholeNumbers) {
   for (const Case& c : cases) EXPECT_EQ(downloadPercent(c.loaded, c.total), c.percent) << c.loaded << "/" << c.total;
 }
 
-TEST(PackEntries, OnlyThemeMoviesInsideThePackFolderAreUnpacked) {
+TEST(PackEntries, OnlyThemeMoviesRightInThePackFolderAreUnpacked) {
   const PackRow& second = kPacks[1];  // "velvoria_v2"
   struct Case {
     ZipEntry entry;
-    const char* path;  // below the pack folder; nullptr: passed over
+    const char* file;  // in the pack folder; nullptr: passed over
   };
   auto file = [](std::string name) { return ZipEntry{std::move(name), 10, false, false}; };
   const Case cases[] = {
       {file("velvoria_v2/StrawberryDressup.fmv"), "StrawberryDressup.fmv"},
       {file("velvoria_v2/./sub/../StrawberryDressup.fmv"), "StrawberryDressup.fmv"},
-      {file("velvoria_v2//deep/a.fmv"), "deep/a.fmv"},
-      {file("velvoria_v2/a.fmv.txt"), "a.fmv.txt"},  // the extension anywhere in the name
+      {file("velvoria_v2//a.fmv"), "a.fmv"},
+      {file("velvoria_v2/x/../a.fmv"), "a.fmv"},
+      {file("velvoria_v2/caf\xC3\xA9.fmv"), "caf\xC3\xA9.fmv"},
+      {file("velvoria_v2//deep/a.fmv"), nullptr},  // in a folder below it
+      {file("velvoria_v2/a.fmv/b.fmv"), nullptr},
+      // The extension must end the name: what a name only holds it in is no movie.
+      {file("velvoria_v2/a.fmv.txt"), nullptr},
+      {file("velvoria_v2/notes.fmv.txt"), nullptr},
+      {file("velvoria_v2/x.fmv/../evil.sh"), nullptr},
+      {file("velvoria_v2/.fmv/../payload.exe"), nullptr},
+      {file("velvoria_v2/.fmv"), nullptr},
+      {file("velvoria_v2/a.FMV"), nullptr},
       {file("velvoria_v2/readme.txt"), nullptr},
       {file("velvoria_v2/picture.png"), nullptr},
       {ZipEntry{"velvoria_v2/", 0, true, false}, nullptr},
       {ZipEntry{"velvoria_v2/link.fmv", 10, false, true}, nullptr},
+      {ZipEntry{"velvoria_v2/dir.fmv", 0, true, false}, nullptr},
+      {ZipEntry{"velvoria_v2/fifo.fmv", 0, false, false, true}, nullptr},
+      // Control characters never reach a file name.
+      {file("velvoria_v2/new\nline.fmv"), nullptr},
+      {file("velvoria_v2/tab\t.fmv"), nullptr},
+      {file("velvoria_v2/\x1b[31mred.fmv"), nullptr},
+      {file("velvoria_v2/del\x7f.fmv"), nullptr},
+      {file("velvoria_v2/next\xC2\x85line.fmv"), nullptr},  // U+0085, a C1 control
       {file("velvoria_v2/../escaped.fmv"), nullptr},
       {file("velvoria_v2/../../escaped.fmv"), nullptr},
       {file("../velvoria_v2/a.fmv"), nullptr},
@@ -55,6 +75,7 @@ TEST(PackEntries, OnlyThemeMoviesInsideThePackFolderAreUnpacked) {
       {file("velvoria_v2\\a.fmv"), nullptr},
       {file("velvoria_v2/a\\..\\..\\b.fmv"), nullptr},
       {file(std::string("velvoria_v2/a.fmv") + '\0' + ".txt"), nullptr},
+      {file(std::string("velvoria_v2/a") + '\0' + ".fmv"), nullptr},
       {file("rivizurezav_v1/teenpopdressup.fmv"), nullptr},  // another pack's folder
       {file("velvoria_v2.fmv"), nullptr},
       {file("velvoria_v2"), nullptr},
@@ -64,8 +85,8 @@ TEST(PackEntries, OnlyThemeMoviesInsideThePackFolderAreUnpacked) {
   for (const Case& c : cases) {
     std::string why;
     const auto got = entryInPack(c.entry, second, &why);
-    if (c.path) {
-      EXPECT_EQ(got, std::optional<std::string>(c.path)) << c.entry.name;
+    if (c.file) {
+      EXPECT_EQ(got, std::optional<std::string>(c.file)) << c.entry.name;
     } else {
       EXPECT_EQ(got, std::nullopt) << c.entry.name;
       EXPECT_FALSE(why.empty()) << c.entry.name;
@@ -76,9 +97,10 @@ TEST(PackEntries, OnlyThemeMoviesInsideThePackFolderAreUnpacked) {
 TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
   const std::string file = "velvoria_z2_v1.zip";
   struct Case {
-    const char* document;
+    std::string document;
     const char* url;  // nullptr: none, the fallback is used
   };
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
   const Case cases[] = {
       {R"({"counter": "http://packs.example.com/files/"})", "http://packs.example.com/files/velvoria_z2_v1.zip"},
       {R"({"counter": "https://cdn.example.com/v1/", "hits": 12})", "https://cdn.example.com/v1/velvoria_z2_v1.zip"},
@@ -95,6 +117,9 @@ TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
       {R"({"counter": "ftp://packs.example.com/"})", nullptr},
       {R"({"counter": "javascript:alert(1)//"})", nullptr},
       {R"({"counter": "http://packs.example.com/")", nullptr},  // cut short
+      // Past the nesting bound, wherever it is; and a counter given twice is no answer either.
+      {R"({"hits": )" + deep + R"(, "counter": "http://packs.example.com/"})", nullptr},
+      {R"({"counter": "http://a.example.com/", "counter": "http://b.example.com/"})", nullptr},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -102,8 +127,8 @@ TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
     if (c.url) {
       EXPECT_EQ(got, std::optional<std::string>(c.url)) << c.document;
     } else {
-      EXPECT_EQ(got, std::nullopt) << c.document;
-      EXPECT_FALSE(why.empty()) << c.document;
+      EXPECT_EQ(got, std::nullopt) << c.document.substr(0, 80);
+      EXPECT_FALSE(why.empty()) << c.document.substr(0, 80);
     }
   }
 }

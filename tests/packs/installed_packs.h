@@ -10,6 +10,7 @@
 #include <string>
 
 #include "packs/pack_table.h"
+#include "themes/theme_catalogue.h"
 #include "tools/packinstall/pack_install.h"
 #include "tests/scratch_dir.h"
 
@@ -38,9 +39,9 @@ inline const std::filesystem::path& installedStorage() {
   return dir;
 }
 
-// Where a pack theme's movie lies once its pack is installed.
-inline std::filesystem::path installedMovie(int catalogueIndex, const std::string& themeId) {
-  const packs::PackRow* pack = packs::packOf(catalogueIndex);
+// Where a pack theme's movie lies once its pack is installed; empty for a theme of no pack.
+inline std::filesystem::path installedMovie(const std::string& themeId) {
+  const packs::PackRow* pack = packs::packOf(theme::catalogueIndexOf(themeId));
   return pack ? installedStorage() / packs::packMoviePath(*pack, themeId) : std::filesystem::path();
 }
 

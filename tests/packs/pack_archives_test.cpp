@@ -88,7 +88,7 @@ TEST_P(RiggedPackMovie, IsArtOnlyAndHoldsEveryNameItsTableGives) {
   const RigTable& t = riggingTables().at(GetParam());
   LogicRegistry none;
   std::string error;
-  auto movie = loadMovieFile(packs_test::installedMovie(t.catalogueIndex, t.themeId).string(), none, &error);
+  auto movie = loadMovieFile(packs_test::installedMovie(t.themeId).string(), none, &error);
   ASSERT_NE(movie, nullptr) << error;
   EXPECT_EQ(movie->className(), "");
   ClipPtr root = movie->root();

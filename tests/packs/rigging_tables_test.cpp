@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <map>
 
+#include "packs/pack_table.h"
 #include "packs/rigging_handlers.h"
-#include "shell/data/theme_catalogue.h"
 #include "tests/packs/pack_rig.h"
+#include "themes/theme_catalogue.h"
 
 using namespace frk;
 using namespace frk::packs;
@@ -16,7 +17,6 @@ using frk::packs_test::PackRig;
 namespace {
 
 struct DispatchRow {
-  int index;
   const char* themeId;
   const char* entry;
   Family family;
@@ -24,57 +24,57 @@ struct DispatchRow {
 
 // The dispatch as the themes' entries are named, in catalogue order.
 constexpr DispatchRow kDispatch[] = {
-    {61, "SantaClause", "loadSantaClause", Family::SantaWedding},
-    {62, "StrawberryDressup", "loadStrawberryDressup", Family::StrawberryMother},
-    {63, "SuperheroKiss", "loadSuperheroKissing", Family::KissingCouple},
-    {64, "DoctorNurseKiss", "loadDoctorNurse", Family::KissingCouple},
-    {65, "WarriorKiss", "loadWarrior", Family::KissingCouple},
-    {66, "CleopatraKiss", "loadCleopatra", Family::KissingCouple},
-    {67, "BenchAnimeKissing", "loadBenchAnimeKissing", Family::KissingCouple},
-    {68, "WeddingAnimeKissing", "loadWeddingAnimeKissing", Family::KissingCouple},
-    {69, "StudentAnimeKissing2", "loadStudentAnimeKissing", Family::KissingCouple},
-    {70, "MetadorKiss", "loadMetadorKiss", Family::KissingCouple},
-    {71, "PilotKiss", "loadPilotKiss", Family::KissingCouple},
-    {72, "OfficeKiss", "loadOfficeKiss", Family::KissingCouple},
-    {73, "Halloween", "loadHalloween", Family::KissingCouple},
-    {74, "InHisArms", "loadInHisArms", Family::KissingCouple},
-    {75, "WeddingKiss", "loadWeddindKissing", Family::KissingCouple},
-    {76, "qx3RedCarpetDressup", "loadqx3RedCarpetDressup", Family::Costume},
-    {77, "qx3CleopatraDressup", "loadqx3CleopatraDressup", Family::Costume},
-    {78, "qx3FairyDressup", "loadqx3FairyDressup", Family::Costume},
-    {79, "qx3IndianBrideDressup", "loadqx3IndianBrideDressup", Family::Costume},
-    {80, "qx3BeachDressup", "loadqx3BeachDressup", Family::Costume},
-    {81, "qx2BikerView", "loadqx2BikerView", Family::Career},
-    {82, "qx2CostructiongirlView", "loadqx2ConstructiongirlView", Family::Career},
-    {83, "qx2DetectiveView", "loadqx2DetectiveView", Family::Career},
-    {84, "qx2FarmgirlView", "loadqx2FarmgirlView", Family::Career},
-    {85, "qx2FortunetellerView", "loadqx2FortunetellerView", Family::Career},
-    {86, "qx2NurseView", "loadqx2NurseView", Family::Career},
-    {87, "qx2PolicegirlView", "loadqx2PolicegirlView", Family::Career},
-    {88, "qx2SecretaryView", "loadqx2SecretaryView", Family::Career},
-    {89, "qx2StewardessView", "loadqx2StewardessView", Family::Career},
-    {90, "qx2WaitressView", "loadqx2WaitressView", Family::Career},
-    {91, "qx1PartyGirl", "loadqx1PartyGirl", Family::GirlStyle},
-    {92, "qx1OfficeGirl", "loadqx1OfficeGirl", Family::GirlStyle},
-    {93, "qx1CollegeGirl", "loadqx1CollegeGirl", Family::GirlStyle},
-    {94, "qx1PunkGirl", "loadqx1PunkGirl", Family::GirlStyle},
-    {95, "qx1WeddingGirl", "loadqx1WeddingGirl", Family::GirlStyle},
-    {96, "QuillabeeXmas", "loadQuillabeeXmas", Family::StrawberryMother},
-    {97, "QuillabeeMermaid", "loadQuillabeeMermaid", Family::StrawberryMother},
-    {98, "QuillabeeQueen", "loadQuillabeeQueen", Family::StrawberryMother},
-    {99, "QuillabeeParty", "loadQuillabeeParty", Family::StrawberryMother},
-    {100, "QuillabeeSwim", "loadQuillabeeSwim", Family::StrawberryMother},
-    {101, "WinterBff", "loadWinterBff", Family::BestFriends},
-    {102, "SelfieBff", "loadSelfieBff", Family::BestFriends},
-    {103, "ParkBff", "loadParkBff", Family::BestFriends},
-    {104, "RetroBff", "loadRetroBff", Family::BestFriends},
-    {105, "BridesmaidBff", "loadBridesmaidBff", Family::BestFriends},
-    {106, "BeautifulBride", "loadwedding", Family::SantaWedding},
-    {107, "FairyWedding", "loadWeddingFairy", Family::SantaWedding},
-    {108, "BeachWedding", "loadWeddingBeach", Family::SantaWedding},
-    {109, "StoneWedding", "loadWeddingStone", Family::SantaWedding},
-    {110, "IndianWadding", "loadWeddingIndian", Family::SantaWedding},
-    {111, "ChineseWedding", "loadWeddingChinese", Family::SantaWedding},
+    {"SantaClause", "loadSantaClause", Family::SantaWedding},
+    {"StrawberryDressup", "loadStrawberryDressup", Family::StrawberryMother},
+    {"SuperheroKiss", "loadSuperheroKissing", Family::KissingCouple},
+    {"DoctorNurseKiss", "loadDoctorNurse", Family::KissingCouple},
+    {"WarriorKiss", "loadWarrior", Family::KissingCouple},
+    {"CleopatraKiss", "loadCleopatra", Family::KissingCouple},
+    {"BenchAnimeKissing", "loadBenchAnimeKissing", Family::KissingCouple},
+    {"WeddingAnimeKissing", "loadWeddingAnimeKissing", Family::KissingCouple},
+    {"StudentAnimeKissing2", "loadStudentAnimeKissing", Family::KissingCouple},
+    {"MetadorKiss", "loadMetadorKiss", Family::KissingCouple},
+    {"PilotKiss", "loadPilotKiss", Family::KissingCouple},
+    {"OfficeKiss", "loadOfficeKiss", Family::KissingCouple},
+    {"Halloween", "loadHalloween", Family::KissingCouple},
+    {"InHisArms", "loadInHisArms", Family::KissingCouple},
+    {"WeddingKiss", "loadWeddindKissing", Family::KissingCouple},
+    {"qx3RedCarpetDressup", "loadqx3RedCarpetDressup", Family::Costume},
+    {"qx3CleopatraDressup", "loadqx3CleopatraDressup", Family::Costume},
+    {"qx3FairyDressup", "loadqx3FairyDressup", Family::Costume},
+    {"qx3IndianBrideDressup", "loadqx3IndianBrideDressup", Family::Costume},
+    {"qx3BeachDressup", "loadqx3BeachDressup", Family::Costume},
+    {"qx2BikerView", "loadqx2BikerView", Family::Career},
+    {"qx2CostructiongirlView", "loadqx2ConstructiongirlView", Family::Career},
+    {"qx2DetectiveView", "loadqx2DetectiveView", Family::Career},
+    {"qx2FarmgirlView", "loadqx2FarmgirlView", Family::Career},
+    {"qx2FortunetellerView", "loadqx2FortunetellerView", Family::Career},
+    {"qx2NurseView", "loadqx2NurseView", Family::Career},
+    {"qx2PolicegirlView", "loadqx2PolicegirlView", Family::Career},
+    {"qx2SecretaryView", "loadqx2SecretaryView", Family::Career},
+    {"qx2StewardessView", "loadqx2StewardessView", Family::Career},
+    {"qx2WaitressView", "loadqx2WaitressView", Family::Career},
+    {"qx1PartyGirl", "loadqx1PartyGirl", Family::GirlStyle},
+    {"qx1OfficeGirl", "loadqx1OfficeGirl", Family::GirlStyle},
+    {"qx1CollegeGirl", "loadqx1CollegeGirl", Family::GirlStyle},
+    {"qx1PunkGirl", "loadqx1PunkGirl", Family::GirlStyle},
+    {"qx1WeddingGirl", "loadqx1WeddingGirl", Family::GirlStyle},
+    {"QuillabeeXmas", "loadQuillabeeXmas", Family::StrawberryMother},
+    {"QuillabeeMermaid", "loadQuillabeeMermaid", Family::StrawberryMother},
+    {"QuillabeeQueen", "loadQuillabeeQueen", Family::StrawberryMother},
+    {"QuillabeeParty", "loadQuillabeeParty", Family::StrawberryMother},
+    {"QuillabeeSwim", "loadQuillabeeSwim", Family::StrawberryMother},
+    {"WinterBff", "loadWinterBff", Family::BestFriends},
+    {"SelfieBff", "loadSelfieBff", Family::BestFriends},
+    {"ParkBff", "loadParkBff", Family::BestFriends},
+    {"RetroBff", "loadRetroBff", Family::BestFriends},
+    {"BridesmaidBff", "loadBridesmaidBff", Family::BestFriends},
+    {"BeautifulBride", "loadwedding", Family::SantaWedding},
+    {"FairyWedding", "loadWeddingFairy", Family::SantaWedding},
+    {"BeachWedding", "loadWeddingBeach", Family::SantaWedding},
+    {"StoneWedding", "loadWeddingStone", Family::SantaWedding},
+    {"IndianWadding", "loadWeddingIndian", Family::SantaWedding},
+    {"ChineseWedding", "loadWeddingChinese", Family::SantaWedding},
 };
 
 std::vector<const RigButton*> buttonsOf(const RigTable& t) {
@@ -102,18 +102,20 @@ std::set<std::string> expectedStartLook(const RigTable& t) {
 }  // namespace
 
 TEST(Dispatch, EveryPackThemeOfTheSecondAndThirdPackFindsItsEntryByExactId) {
-  const auto& ids = catalogue::themeIds();
   ASSERT_EQ(riggingTables().size(), std::size(kDispatch));
   for (std::size_t i = 0; i < std::size(kDispatch); ++i) {
     const DispatchRow& d = kDispatch[i];
     SCOPED_TRACE(d.themeId);
-    EXPECT_EQ(ids.at(std::size_t(d.index)), d.themeId);
     const RigTable* t = riggingTableFor(d.themeId);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t, &riggingTables()[i]);  // in catalogue order
-    EXPECT_EQ(t->catalogueIndex, d.index);
     EXPECT_EQ(t->entry, d.entry);
     EXPECT_EQ(t->family, d.family);
+  }
+  // Exactly the themes of the packs that carry art only have a table.
+  for (std::size_t i = 0; i < theme::kThemeCount; ++i) {
+    const PackRow* pack = packOf(int(i));
+    EXPECT_EQ(riggingTableFor(theme::kCatalogue[i].id) != nullptr, pack && pack->artOnly) << theme::kCatalogue[i].id;
   }
   // The first pack's movies carry their own logic; ids match as exact text only.
   for (const char* id : {"teenpartydressup", "teenwinterdressup", "Brisavel", "santaclause", "qx2ConstructiongirlView",
@@ -206,7 +208,8 @@ TEST_P(EveryTable, ButtonsAreSquaresInTheirColumnsAndTheControlsInTheirPlaces) {
                                                                       {"RetroBff", {Column::Right, 0.02}},
                                                                       {"DoctorNurseKiss", {Column::Left, 0.01}},
                                                                       {"WeddingKiss", {Column::Left, 0.03}}};
-  for (auto [W, H] : {std::pair{1080.0, 1920.0}, std::pair{720.0, 1280.0}}) {
+  for (const auto& screen : {std::pair{1080.0, 1920.0}, std::pair{720.0, 1280.0}}) {
+    const double W = screen.first, H = screen.second;  // plain names: a lambda below uses them
     PackRig rig(t, W, H);
     const double side = 0.09 * H, margin = side / 4;
     auto column = [&](const std::vector<RigButton>& buttons, Column c, double x) {

@@ -86,5 +86,30 @@ TEST_F(AppStorageTest, RefusesWhatItCannotDo) {
   EXPECT_FALSE(storage_->list("missing"));
 }
 
+TEST_F(AppStorageTest, RemovesAFileOrALinkWhereAFolderShouldBeButNeverAFolderOrWhatALinkLeadsTo) {
+  ASSERT_TRUE(storage_->writeBytes("sub/file", std::vector<std::uint8_t>{1}));
+  fs::create_symlink(tmp_ / "outside", tmp_ / "root/sub/out");
+  struct Case {
+    const char* rel;
+    std::optional<std::string> removed;
+  };
+  const Case cases[] = {
+      {"sub/file", "a file"},
+      {"out", "a symbolic link"},     // leads outside: the link goes, the folder stays
+      {"dangle", "a symbolic link"},  // leads nowhere
+      {"sub/out", "a symbolic link"},
+      {"sub", std::nullopt},      // a folder
+      {"missing", std::nullopt},  // nothing there
+      {"in/file", std::nullopt},  // gone already, through the link that stays inside
+      {".", std::nullopt},
+      {"out/inside-outside", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(storage_->removeUnlessFolder(c.rel), c.removed) << c.rel;
+  EXPECT_TRUE(fs::is_directory(tmp_ / "outside"));
+  EXPECT_TRUE(fs::is_directory(tmp_ / "root/sub"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tmp_ / "root/out")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(tmp_ / "root/dangle")));
+}
+
 }  // namespace
 }  // namespace frk

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "deep_json.h"
 #include "platform/services/file_bytes.h"
 #include "temp_dir.h"
 
@@ -51,14 +52,22 @@ TEST_F(KeyValueStoreTest, FailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp_.path()), fs::directory_iterator()), 1);  // no temporary
 
   setWriteFaultForTesting({});
+  // Content nested past the bound is not written either (dumping it would recurse once a level).
+  s.data()["v"] = test::deepArrays();
+  EXPECT_FALSE(s.flush());
+  EXPECT_EQ(test::readText(tmp_ / "prefs.json"), before);
+
+  s.data()["v"] = 2;
   EXPECT_TRUE(s.flush());
   EXPECT_EQ(KeyValueStores(tmp_.path()).open("prefs").data()["v"], 2);
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileGivesAnEmptyStoreAndIsKeptAside) {
-  // Truncated JSON; JSON that is not an object; a file past the size a store may have.
+  // Truncated JSON; JSON that is not an object; a file past the size a store may have; a value nested
+  // past the bound.
   const std::string tooLarge = "{\"v\": \"" + std::string(KeyValueStores::kMaxFileBytes, 'x') + "\"}";
-  for (const std::string& bad : {std::string("{\"v\": 1"), std::string("[1, 2]"), tooLarge}) {
+  const std::string tooDeep = "{\"v\": " + test::deepArraysText() + "}";
+  for (const std::string& bad : {std::string("{\"v\": 1"), std::string("[1, 2]"), tooLarge, tooDeep}) {
     SCOPED_TRACE(bad.substr(0, 20));
     test::TempDir dir;
     test::writeText(dir / "prefs.json", bad);

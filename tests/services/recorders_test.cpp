@@ -3,6 +3,7 @@
 #include <sstream>
 #include <thread>
 
+#include "deep_json.h"
 #include "platform/services/analytics.h"
 #include "platform/services/jsonl_recorder.h"
 #include "temp_dir.h"
@@ -33,6 +34,8 @@ TEST(JsonlRecorder, OneValidLinePerRecordFromManyThreads) {
     });
   for (auto& th : threads) th.join();
   EXPECT_TRUE(rec.record({{"bad utf8", std::string("\xff\xfe")}}));  // replaced, not thrown
+  json deep = {{"deep", test::deepArrays()}};
+  EXPECT_FALSE(rec.record(deep));  // refused, not dumped (a dump recurses once a level)
   const auto all = records(tmp / "log/calls.jsonl");
   ASSERT_EQ(all.size(), 201u);
   EXPECT_EQ(all[0]["text"], "line\nbreak \"quoted\"");

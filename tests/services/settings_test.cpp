@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "deep_json.h"
 #include "platform/loop/trace.h"
 #include "temp_dir.h"
 
@@ -71,6 +72,22 @@ TEST_F(SettingsTest, AValueItsCheckRefusesIsAnErrorNamingTheKeyAndChangesNothing
   EXPECT_EQ(s_.getString("ads.bannerUnitId"), "banner-default");
   EXPECT_TRUE(load(R"({"promo.apps": [1]})", &error)) << error;
   EXPECT_EQ(s_.get("promo.apps").size(), 1u);
+}
+
+// A copy of a value recurses once a level: a value nested past the bound is refused before anything
+// copies it, from a file in either spelling of its key or from a document made in code.
+TEST_F(SettingsTest, AValueNestedTooDeepIsRefusedWithItsKeyAndChangesNothing) {
+  const std::string deep = test::deepArraysText();
+  nlohmann::json made = {{"ads.bannerUnitId", "u"}};
+  made["promo.apps"] = test::deepArrays();
+  for (const std::string& text : {R"({"ads.bannerUnitId": "u", "promo.apps": )" + deep + "}",
+                                  R"({"ads.bannerUnitId": "u", "promo": {"apps": [)" + deep + "]}}", std::string()}) {
+    std::string error;
+    EXPECT_FALSE(text.empty() ? s_.apply(made, &error) : load(text, &error));
+    EXPECT_NE(error.find("promo.apps["), std::string::npos) << error;
+    EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
+    EXPECT_EQ(s_.getString("ads.bannerUnitId"), "banner-default");
+  }
 }
 
 TEST_F(SettingsTest, MissingFileIsAnError) {

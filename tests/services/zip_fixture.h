@@ -15,7 +15,7 @@
 namespace frk::test {
 
 struct ZipItem {
-  enum Kind { File, Folder, Link };
+  enum Kind { File, Folder, Link, Fifo };
   std::string name;
   std::string bytes;  // a link's target for Link
   Kind kind = File;
@@ -81,8 +81,9 @@ inline std::vector<std::uint8_t> makeZip(const std::filesystem::path& file, cons
       i = zip_file_add(za, it.name.c_str(), src, ZIP_FL_ENC_UTF_8);
       if (i >= 0) zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_DEFLATE, 9);
     }
-    if (i >= 0 && it.kind == ZipItem::Link)
-      zip_file_set_external_attributes(za, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(S_IFLNK | 0777) << 16);
+    if (i >= 0 && (it.kind == ZipItem::Link || it.kind == ZipItem::Fifo))
+      zip_file_set_external_attributes(za, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX,
+                                       zip_uint32_t(it.kind == ZipItem::Link ? S_IFLNK | 0777 : S_IFIFO | 0644) << 16);
     if (i >= 0 && !it.unicodePath.empty()) {
       // Version 1, the CRC-32 of the name it stands for, the name.
       std::string field(5, '\1');
@@ -146,5 +147,26 @@ inline bool forgeNameByte(std::vector<std::uint8_t>& zip, const std::string& nam
   return patchHeadersOf(zip, name, [&](std::size_t at, bool local) { zip[at + (local ? 30 : 46) + index] = std::uint8_t(byte); });
 }
 
+// Rewrites what the end record (of an archive without a comment) declares: the number of entries and
+// the size of the central directory.
+inline bool forgeEndRecord(std::vector<std::uint8_t>& zip, std::uint16_t entries, std::uint32_t directoryBytes) {
+  if (zip.size() < 22) return false;
+  const std::size_t end = zip.size() - 22;
+  if (zip[end] != 0x50 || zip[end + 1] != 0x4b || zip[end + 2] != 5 || zip[end + 3] != 6) return false;
+  for (const std::size_t at : {end + 8, end + 10}) zip[at] = std::uint8_t(entries), zip[at + 1] = std::uint8_t(entries >> 8);
+  put32(zip, end + 12, directoryBytes);
+  return true;
+}
+
+// Rewrites what the ZIP64 end record of withZip64End() declares: the number of entries.
+inline bool forgeZip64Entries(std::vector<std::uint8_t>& zip, std::uint64_t entries) {
+  if (zip.size() < 22 + 20 + 56) return false;
+  const std::size_t record = zip.size() - 22 - 20 - 56;
+  if (zip[record] != 0x50 || zip[record + 1] != 0x4b || zip[record + 2] != 6 || zip[record + 3] != 6)
+    return false;
+  for (const std::size_t at : {record + 24, record + 32})
+    for (int b = 0; b < 8; ++b) zip[at + b] = std::uint8_t(entries >> (8 * b));
+  return true;
+}
 
 }  // namespace frk::test

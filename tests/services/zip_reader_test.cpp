@@ -104,6 +104,13 @@ TEST_F(ZipReaderTest, AForgedOrCorruptEntryNeverReads) {
          return true;
        },
        "entry \"p/a\""},
+      // In plain words, not libzip's.
+      {"a checksum that does not match",
+       [&](auto& z) { return patchHeadersOf(z, "p/a", [&](std::size_t at, bool local) { z[at + (local ? 14 : 16)] ^= 1; }); },
+       "does not match its checksum"},
+      {"a compression method nobody knows",
+       [&](auto& z) { return patchHeadersOf(z, "p/a", [&](std::size_t at, bool local) { z[at + (local ? 8 : 10)] = 77; }); },
+       "compressed by a method that cannot be read"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,6 +148,61 @@ TEST_F(ZipReaderTest, ANulByteInANameIsKeptAndItsEntryNeverReads) {
     EXPECT_EQ(text(zip.read(1, kCap).value_or(std::vector<std::uint8_t>{})), "spaced");
     EXPECT_EQ(text(zip.read(2, kCap).value_or(std::vector<std::uint8_t>{})), "second");
   });
+}
+
+TEST_F(ZipReaderTest, OtherControlBytesAreListedAsStoredAndSpecialFilesAsSuch) {
+  // libzip would take a name with an escape for CP437 and list it with a pictograph.
+  auto bytes = makeZip(file(), {{"p/E[2J.fmv", "x"}, {"p/new\nline", "y"}, {"p/fifo", "", ZipItem::Fifo}});
+  ASSERT_TRUE(forgeNameByte(bytes, "p/E[2J.fmv", 2, '\x1b'));
+  ASSERT_TRUE(writeFileAtomic(file(), bytes));
+  fromFileAndBytes(bytes, [&](ZipReader& zip) {
+    const auto& e = zip.entries();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].name, "p/\x1b[2J.fmv");
+    EXPECT_EQ(e[1].name, "p/new\nline");
+    EXPECT_TRUE(e[2].special);
+    EXPECT_FALSE(e[0].special || e[1].special || e[2].directory || e[2].symlink);
+    EXPECT_EQ(text(zip.read(0, kCap).value_or(std::vector<std::uint8_t>{})), "x");
+  });
+}
+
+TEST_F(ZipReaderTest, AnArchiveThatDoesNotOpenIsToldInPlainWords) {
+  const auto good = makeZip(file(), {{"p/a", "first"}, {"p/b", "second"}});
+  struct Case {
+    const char* what;
+    std::function<bool(std::vector<std::uint8_t>&)> spoil;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"two entries of one name", [](auto& z) { return forgeNameByte(z, "p/b", 2, 'a'); },
+       "two of its entries have the same name"},
+      {"a ZIP64 size without its ZIP64 field", [](auto& z) { return forgeDeclaredSize(z, "p/a", 0xFFFFFFFF); },
+       "marked as held in a ZIP64 field that the entry does not have"},
+      {"a local header that names another entry",
+       [](auto& z) {
+         z[30] = 'q';  // the first local header's name
+         return true;
+       },
+       "contradicts itself"},
+      {"no end record", [](auto& z) {
+         z.resize(z.size() - 22);
+         return true;
+       },
+       "not a zip archive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto bytes = good;
+    ASSERT_TRUE(c.spoil(bytes));
+    ASSERT_TRUE(writeFileAtomic(file(), bytes));
+    for (const bool fromFile : {true, false}) {
+      std::string error;
+      EXPECT_FALSE(fromFile ? ZipReader::openFile(file(), &error) : ZipReader::openBytes(bytes, &error));
+      EXPECT_NE(error.find(c.why), std::string::npos) << error;
+      for (const char* libzipWords : {"File already exists", "No such file", "Zip archive inconsistent", "Not a zip"})
+        EXPECT_EQ(error.find(libzipWords), std::string::npos) << error;
+    }
+  }
 }
 
 TEST_F(ZipReaderTest, ANulByteIsFoundThroughAZip64EndRecordToo) {

@@ -185,11 +185,12 @@ TEST(Launch, EveryCatalogueRowOpensFromTheGridWithOneTapAndPlays) {
   rig.dismissFirstDialogs();
   const auto& ids = catalogue::themeIds();
   for (const auto& row : theme::allRows()) {
-    if (row.catalogueIndex < 0 || row.catalogueIndex > shell::kLastBuiltIn) continue;  // packs: their own test
-    ASSERT_EQ(ids[std::size_t(row.catalogueIndex)], row.themeId) << row.prefix;
+    const int index = theme::catalogueIndexOf(row.themeId);
+    if (index < 0 || index > shell::kLastBuiltIn) continue;  // packs: their own test
+    ASSERT_EQ(ids[std::size_t(index)], row.themeId) << row.prefix;
     open(rig, row.themeId);
     ASSERT_TRUE(rig.shell().launcher().themeShown()) << row.themeId << "\n" << rig.traceLog();
-    EXPECT_EQ(rig.shell().theme().themeIndex, row.catalogueIndex);
+    EXPECT_EQ(rig.shell().theme().themeIndex, index);
     auto movie = rig.shell().theme().mcExt;
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << row.themeId;
     auto stage = std::dynamic_pointer_cast<Container>(movie->childByName("zoomall"));
@@ -353,8 +354,8 @@ TEST(Launch, EveryBuiltInThemeWithARowOpensAndPlays) {
   rig.dismissFirstDialogs();
   auto& launcher = rig.shell().launcher();
   for (const auto& row : theme::allRows()) {
-    if (row.catalogueIndex < 0 || row.catalogueIndex > shell::kLastBuiltIn) continue;  // packs: their own test
-    const int index = row.catalogueIndex;
+    const int index = theme::catalogueIndexOf(row.themeId);
+    if (index < 0 || index > shell::kLastBuiltIn) continue;  // packs: their own test
     const std::string id = rig.shell().catalogue().themeIds[std::size_t(index)];
     EXPECT_EQ(id, row.themeId) << row.prefix;
     launcher.gotoGame(index);

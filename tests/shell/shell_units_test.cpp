@@ -20,6 +20,7 @@
 #include "shell/more_apps_dialog.h"
 #include "shell/screen_metrics.h"
 #include "tests/ads/ads_rig.h"
+#include "themes/theme_catalogue.h"
 
 using namespace frk;
 using namespace frk::shell;
@@ -161,31 +162,29 @@ TEST(Shuffle, FisherYatesFromTheLastIndexDown) {
   EXPECT_EQ(seen.size(), 12u);
 }
 
+// The shell's lists are the catalogue's, and each index takes its folder, border and rigging from the pack
+// the catalogue puts it in: a built-in theme (all before the first pack) has no folder and is fitted by
+// the shell, a pack theme has its pack's folder and border, and the shell rigs exactly the themes without
+// a row, which are the ones with a rigging table.
 TEST(Catalogue, RangesFolderAndBorders) {
   Catalogue cat;
   cat.fill();
-  ASSERT_EQ(cat.size(), 112u);
-  EXPECT_EQ(cat.themeIds[0], "dressupbffbirthdayparty");
-  EXPECT_EQ(cat.themeNameEng[0], "Best Friends Birthday Party");
+  ASSERT_EQ(cat.size(), theme::kThemeCount);
   EXPECT_EQ(cat.themeName, cat.themeNameEng);
-  struct Case {
-    int index;
-    const char* folder;
-    const char* border;
-  };
-  for (const Case& c : {Case{55, "", "Border1"}, Case{56, "rivizurezav_v1", "Border1"}, Case{60, "rivizurezav_v1", "Border1"},
-                        Case{61, "velvoria_v2", "Border2"}, Case{95, "velvoria_v2", "Border2"},
-                        Case{96, "zazurododozerova_v3", "Border3"}, Case{111, "zazurododozerova_v3", "Border3"}}) {
-    EXPECT_EQ(packFolderFor(c.index), c.folder) << c.index;
-    if (c.index > 55) {
-      EXPECT_EQ(packBorderFor(c.index), c.border) << c.index;
-    }
-  }
-  EXPECT_EQ(kLastBuiltIn, 55);
-  // The shell rigs exactly the movies that have a rigging table: 61-111; it fits 0-60 itself.
   for (int i = 0; i < int(cat.size()); ++i) {
-    EXPECT_EQ(riggedByShell(i), i >= 61) << i;
-    EXPECT_EQ(riggedByShell(i), packs::riggingTableFor(cat.themeIds[std::size_t(i)]) != nullptr) << i;
+    SCOPED_TRACE(i);
+    const theme::CatalogueEntry& entry = theme::kCatalogue[std::size_t(i)];
+    EXPECT_EQ(cat.themeIds[std::size_t(i)], entry.id);
+    EXPECT_EQ(cat.themeNameEng[std::size_t(i)], entry.englishName);
+    const packs::PackRow* pack = packs::packOf(i);
+    EXPECT_EQ(pack == nullptr, entry.pack == theme::Pack::None);
+    EXPECT_EQ(pack == nullptr, i <= kLastBuiltIn);
+    EXPECT_EQ(packFolderFor(i), pack ? pack->folder : "");
+    if (pack) {
+      EXPECT_EQ(packBorderFor(i), pack->border);
+    }
+    EXPECT_EQ(riggedByShell(i), entry.family == theme::Family::None);
+    EXPECT_EQ(riggedByShell(i), packs::riggingTableFor(entry.id) != nullptr);
   }
 }
 

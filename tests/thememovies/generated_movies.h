@@ -22,12 +22,12 @@ namespace frk::movies_test {
 
 inline std::string moviePath(const theme::ThemeRow& row) {
   // The first pack's movies come in its archive, the others with the app.
-  if (packs::packOf(row.catalogueIndex)) return packs_test::installedMovie(row.catalogueIndex, row.themeId).string();
+  if (const auto path = packs_test::installedMovie(row.themeId); !path.empty()) return path.string();
   return std::string(FRK_ASSETS_DIR) + "/movies/" + row.movieFile + kMovieExtension;
 }
 
 inline std::string moviePath(const packs::RigTable& t) {
-  return packs_test::installedMovie(t.catalogueIndex, t.themeId).string();
+  return packs_test::installedMovie(t.themeId).string();
 }
 
 struct GeneratedMovie {

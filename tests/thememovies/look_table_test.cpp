@@ -80,8 +80,8 @@ TEST(LookTable, EveryThemeHasOneLookAndNothingElseHasOne) {
   }
   std::set<std::string_view> seen;
   for (const ThemeLook& look : artgen::allLooks()) {
-    EXPECT_TRUE(seen.insert(look.id).second) << "two looks for " << look.id;
-    EXPECT_TRUE(keys.count(std::string(look.id))) << look.id << " is no theme";
+    EXPECT_TRUE(seen.insert(look.id).second) << "two looks for " << look.id.id;
+    EXPECT_TRUE(keys.count(std::string(look.id))) << look.id.id << " is no theme";
   }
   EXPECT_EQ(artgen::findLook("nosuchtheme"), nullptr);
 }
@@ -89,7 +89,7 @@ TEST(LookTable, EveryThemeHasOneLookAndNothingElseHasOne) {
 TEST(LookTable, AWrittenLookDressesOnlyItsThemesCategoriesInStylesTheyCanTake) {
   for (const ThemeLook& look : artgen::allLooks()) {
     const auto w = artgen::wardrobeOf(look.id);
-    ASSERT_TRUE(w) << look.id;
+    ASSERT_TRUE(w) << look.id.id;
     for (const artgen::Wear& wear : look.wear) {
       SCOPED_TRACE(std::string(look.id) + ": " + std::string(wear.word));
       const auto words = categoryWords(*w, wear.figure);
@@ -100,7 +100,7 @@ TEST(LookTable, AWrittenLookDressesOnlyItsThemesCategoriesInStylesTheyCanTake) {
             << art::styleName(wear.style) << " does not fit " << e.artWord;
       }
     }
-    EXPECT_TRUE(look.wear.empty() || look.written) << look.id << " dresses its items but is not written";
+    EXPECT_TRUE(look.wear.empty() || look.written) << look.id.id << " dresses its items but is not written";
   }
 }
 

@@ -9,7 +9,7 @@
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
-#include "tests/packs/installed_packs.h"
+#include "tests/thememovies/generated_movies.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_registry.h"
@@ -20,12 +20,6 @@ using frk::theme::ThemeRow;
 namespace {
 
 constexpr double kW = 1080, kH = 1920;
-
-// The first pack's movies come in its archive, the others with the app.
-std::string moviePath(const ThemeRow& row) {
-  if (packs::packOf(row.catalogueIndex)) return packs_test::installedMovie(row.catalogueIndex, row.themeId).string();
-  return std::string(FRK_ASSETS_DIR) + "/movies/" + row.movieFile + kMovieExtension;
-}
 
 std::size_t childrenNamed(const Container& c, const std::string& name) {
   std::size_t n = 0;
@@ -40,22 +34,9 @@ bool isBlank(const ThemeRow& row, const std::string& name) {
 }
 
 // One movie loaded as art alone (no logic bound), for one row.
-struct LoadedMovie {
-  explicit LoadedMovie(const ThemeRow& r) : row(r) {
-    std::string error;
-    movie = loadMovieFile(moviePath(row), registry, &error);
-    if (!movie) {
-      ADD_FAILURE() << row.movieFile << ": " << error;
-      return;
-    }
-    root = movie->root();
-    zoomall = root->child<Container>("zoomall");
-  }
+struct LoadedMovie : movies_test::GeneratedMovie {
+  explicit LoadedMovie(const ThemeRow& r) : GeneratedMovie(movies_test::moviePath(r)), row(r) {}
   const ThemeRow& row;
-  LogicRegistry registry;
-  std::shared_ptr<Movie> movie;
-  ClipPtr root;
-  ContainerPtr zoomall;
 };
 
 class ThemeMovie : public ::testing::TestWithParam<std::size_t> {
@@ -181,15 +162,16 @@ TEST(TwoFigureMovies, TheLeftColumnDressesTheLeftFigureAndTheRightColumnTheRight
   EXPECT_GT(rows, 0);
 }
 
-TEST(CoupleMovies, TheShoppingBlankIsARealNecklaceOnTheGirl) {
+// The shopping couple's blank is named like the fifth necklace, but it is a blank: the fifth tap on the
+// boy's hat or glasses takes them off and puts nothing on the girl.
+TEST(CoupleMovies, TheShoppingBlankIsOneChildWithoutArt) {
   const ThemeRow* row = theme::rowByPrefix("dcshopping");
   ASSERT_NE(row, nullptr);
   LoadedMovie m(*row);
   ASSERT_NE(m.zoomall, nullptr);
   EXPECT_EQ(childrenNamed(*m.zoomall, "necklace5"), 1u);  // one child closes four lists
-  const auto b = m.zoomall->childByName("necklace5")->boundsIn(m.zoomall.get());
-  ASSERT_TRUE(b) << "necklace5 has art";
-  EXPECT_GT(b->x + b->w / 2, kW / 2);  // the girl's necklace, though the boy's glasses list it first
+  EXPECT_FALSE(m.zoomall->childByName("necklace5")->boundsIn(m.zoomall.get())) << "necklace5 has art";
+  EXPECT_TRUE(m.zoomall->childByName("necklace4")->boundsIn(m.zoomall.get()));  // the necklaces before it have
 }
 
 // A kissing couple: the man stands on the side of the column that holds his buttons, and wears the

@@ -7,7 +7,7 @@
 #include "platform/display/shape.h"
 #include "platform/loop/trace.h"
 #include "theme_runtime/dressup_core.h"
-#include "shell/data/theme_catalogue.h"
+#include "themes/theme_catalogue.h"
 #include "themes/theme_registry.h"
 
 using namespace frk;
@@ -128,7 +128,6 @@ TEST(Rows, KeysAreUniqueAndFindTheirOwnRow) {
       EXPECT_TRUE(prefixes.insert(r.prefix).second);
       EXPECT_EQ(rowByPrefix(r.prefix), &r);
     }
-    EXPECT_EQ(r.themeId.empty(), r.catalogueIndex < 0);
     if (r.themeId.empty()) continue;
     EXPECT_TRUE(ids.insert(r.themeId).second);
     EXPECT_EQ(rowByThemeId(r.themeId), &r);
@@ -139,24 +138,25 @@ TEST(Rows, KeysAreUniqueAndFindTheirOwnRow) {
   EXPECT_EQ(rowByPrefix("damermaid")->themeId, "animemermaid");
 }
 
-// The catalogue entries with a built-in movie come first and each has exactly one row, whose theme id is
-// the catalogue's at its index. Four movies ship that no entry opens; their files carry names of their own.
-TEST(Rows, CatalogueIndexesAgreeWithTheCatalogue) {
-  const auto& catalogueIds = catalogue::themeIds();
-  std::set<int> indexes;
+// Every catalogue theme whose movie binds a row has exactly one, of the catalogue's family, and the
+// art-only pack themes have none. Four movies ship that no entry opens; their files carry names of their
+// own.
+TEST(Rows, EveryCatalogueThemeWithARowFamilyHasItsOneRow) {
+  for (const CatalogueEntry& entry : kCatalogue) {
+    const ThemeRow* row = rowByThemeId(entry.id);
+    EXPECT_EQ(row != nullptr, entry.family != Family::None) << entry.id;
+    if (row) {
+      EXPECT_EQ(row->family, entry.family) << entry.id;
+    }
+  }
   std::set<std::string> unlisted;
   for (const auto& r : allRows()) {
-    if (r.catalogueIndex < 0) {
+    if (r.themeId.empty()) {
       unlisted.insert(r.movieFile);
       continue;
     }
-    ASSERT_LT(std::size_t(r.catalogueIndex), catalogueIds.size()) << r.prefix;
-    EXPECT_EQ(catalogueIds[std::size_t(r.catalogueIndex)], r.themeId) << r.prefix;
-    EXPECT_TRUE(indexes.insert(r.catalogueIndex).second) << r.prefix;
+    EXPECT_GE(catalogueIndexOf(r.themeId), 0) << r.prefix;
   }
-  ASSERT_FALSE(indexes.empty());
-  EXPECT_EQ(*indexes.begin(), 0);
-  EXPECT_EQ(std::size_t(*indexes.rbegin()) + 1, indexes.size()) << "a catalogue entry between two rows has none";
   const std::set<std::string> kUnlisted{"dressupforgirls3senorita", "dressupforgirlsparty", "dressupprincessfairytale",
                                         "mermaidlegacy"};
   EXPECT_EQ(unlisted, kUnlisted);
@@ -192,9 +192,18 @@ TEST(Rows, TheColumnsHoldEveryCategoryButtonOnce) {
   }
 }
 
-TEST(Rows, SwitchesThatDifferFromTheDefaults) {
-  EXPECT_EQ(rowByPrefix("dfbirthday")->saveButton, "btnsave2");
-  EXPECT_DOUBLE_EQ(rowByPrefix("dffairy")->fitFactor, 1.01);
+// The shell hides a movie's own save button as the first child of the root whose name holds "btnsave",
+// so every save button a row names must hold it; only the legacy movie has none. A fit never leaves
+// the stage narrower than the screen.
+TEST(Rows, SaveButtonsAreTheShellsToFindAndFitsCoverTheScreen) {
+  for (const auto& r : allRows()) {
+    SCOPED_TRACE(r.prefix + (r.legacy ? " (legacy)" : ""));
+    EXPECT_EQ(r.saveButton.empty(), r.legacy);
+    if (!r.legacy) {
+      EXPECT_NE(r.saveButton.find(movie::kSaveButton), std::string::npos) << r.saveButton;
+    }
+    EXPECT_GE(r.fitFactor, 1.0);
+  }
 }
 
 // The distinct children each row's lists name, blank included once: what the movie's stage must hold.
@@ -348,7 +357,7 @@ TEST(Blanks, SharedBlankChildrenOfTheCoupleMovies) {
     const char* current;
   };
   const std::vector<Case> cases = {
-      // The hats start at 2; the last necklace closes the hats, both glasses and the necklaces.
+      // The hats start at 2; the blank necklace5 closes the hats, both glasses and the necklaces.
       {"dcshopping", {}, {"hat2", "necklace1"}, {"hat1", "necklace5"}, "hat", "hat2"},
       {"dcshopping", {{"hat", 1}}, {"hat1"}, {"hat2"}, "hat", "hat1"},
       {"dcshopping", {{"hat", 2}}, {"hat3"}, {"hat1"}, "hat", "hat3"},

@@ -115,7 +115,7 @@ MovieFile makeThemeMovie(const ThemeRow& row) {
 
 bool writeThemeMovies(const std::filesystem::path& out, std::string& why) {
   for (const auto& row : theme::allRows()) {
-    if (packs::packOf(row.catalogueIndex)) continue;  // it travels in its pack
+    if (packs::packOf(theme::catalogueIndexOf(row.themeId))) continue;  // it travels in its pack
     if (row.movieFile.empty()) {
       why = "the theme row \"" + row.prefix + "\" names no movie file";
       return false;

@@ -164,8 +164,8 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     figureNodes.push_back(node);
   }
 
-  // A child that several lists share is drawn once, by the category its name belongs to ("necklace5" by
-  // the necklaces even where the glasses list it first), else by the first list that names it.
+  // A child that several lists share is drawn once, by the category its name belongs to (a necklace by
+  // the necklaces even where another list names it first), else by the first list that names it.
   std::map<std::string, std::size_t> drawnBy;
   for (std::size_t c = 0; c < params.categories.size(); ++c)
     for (const auto& name : params.categories[c].items) {

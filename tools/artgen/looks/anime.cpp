@@ -60,7 +60,7 @@ std::vector<ThemeLook> animeLooks() {
        .motif = Motif::Note,
        .written = true},
       // The older mermaid movie: the anime mermaid's categories, on the reef.
-      {.id = "mermaidlegacy", .setting = S::CoralReef, .variant = 3, .cast = {anime(2, 9, 7)}, .wear = mermaid,
+      {.id = LookKey::unlisted("mermaidlegacy"), .setting = S::CoralReef, .variant = 3, .cast = {anime(2, 9, 7)}, .wear = mermaid,
        .motif = Motif::Shell, .written = true},
   };
 }

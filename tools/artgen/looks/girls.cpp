@@ -10,7 +10,7 @@ std::vector<ThemeLook> girlsLooks() {
       unwritten("dressupforgirlsfairy", S::FairyMeadow, 1),
       unwritten("dressupforgirlsprincess", S::PrincessCastle),
       unwritten("dressupforgirlsmermaid", S::CoralReef, 1),
-      unwritten("dressupforgirlsparty", S::DiscoParty, 4),
+      unwritten(LookKey::unlisted("dressupforgirlsparty"), S::DiscoParty, 4),
   };
 }
 

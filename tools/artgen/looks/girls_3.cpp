@@ -10,7 +10,7 @@ std::vector<ThemeLook> girls3Looks() {
       unwritten("dressupforgirls3pirate", S::PirateShip),
       unwritten("dressupforgirls3cow", S::Ranch),
       unwritten("dressupforgirls3military", S::ArmyCamp),
-      unwritten("dressupforgirls3senorita", S::SpanishPlaza),
+      unwritten(LookKey::unlisted("dressupforgirls3senorita"), S::SpanishPlaza),
   };
 }
 

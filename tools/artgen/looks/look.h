@@ -13,6 +13,7 @@
 #include "tools/artkit/colour.h"
 #include "tools/artkit/figure_kind.h"
 #include "tools/artkit/item_style.h"
+#include "themes/theme_catalogue.h"
 
 namespace frk::artgen {
 
@@ -44,8 +45,21 @@ struct Wear {
   int figure = -1;
 };
 
-struct ThemeLook {
+// Whose look it is: a theme id, looked up in the catalogue when the looks are compiled (an id it lacks
+// does not build), or the file stem of a movie no entry opens.
+struct LookKey {
+  consteval LookKey(const char* themeId) : id(theme::listedTheme(themeId).id) {}
+  static constexpr LookKey unlisted(std::string_view movieFile) { return LookKey(movieFile, 0); }
+  constexpr operator std::string_view() const { return id; }
+
   std::string_view id;
+
+ private:
+  constexpr LookKey(std::string_view movieFile, int) : id(movieFile) {}
+};
+
+struct ThemeLook {
+  LookKey id = LookKey::unlisted("");
   Setting setting = Setting::Room;
   int variant = 0;
   // Left to right. Empty: who the theme's row or rigging table says, in the colours they had before
@@ -68,7 +82,7 @@ const ThemeLook& lookOf(std::string_view id);
 const std::vector<ThemeLook>& allLooks();
 
 // A look not written yet: its id and its setting.
-ThemeLook unwritten(std::string_view id, Setting setting, int variant = 0);
+ThemeLook unwritten(LookKey id, Setting setting, int variant = 0);
 
 // The groups' files.
 std::vector<ThemeLook> bestFriendsLooks();

@@ -17,7 +17,7 @@ const std::vector<ThemeLook>& allLooks() {
 
 const ThemeLook* findLook(std::string_view id) {
   for (const auto& look : allLooks())
-    if (look.id == id) return &look;
+    if (look.id.id == id) return &look;
   return nullptr;
 }
 
@@ -27,7 +27,7 @@ const ThemeLook& lookOf(std::string_view id) {
   return look ? *look : kNone;
 }
 
-ThemeLook unwritten(std::string_view id, Setting setting, int variant) {
+ThemeLook unwritten(LookKey id, Setting setting, int variant) {
   ThemeLook look;
   look.id = id;
   look.setting = setting;

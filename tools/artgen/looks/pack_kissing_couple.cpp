@@ -5,7 +5,7 @@ namespace frk::artgen {
 
 namespace {
 // The couple kisses already; the rest of the look is not written yet.
-ThemeLook kissing(std::string_view id, Setting setting, int variant = 0) {
+ThemeLook kissing(LookKey id, Setting setting, int variant = 0) {
   ThemeLook look = unwritten(id, setting, variant);
   look.stance = Stance::Kiss;
   return look;

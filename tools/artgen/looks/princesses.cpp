@@ -9,7 +9,7 @@ std::vector<ThemeLook> princessLooks() {
       unwritten("dressupprincessarabian", S::ArabianPalace),
       unwritten("dressupprincessredindian", S::Prairie),
       unwritten("dressupprincesswarriors", S::Fortress),
-      unwritten("dressupprincessfairytale", S::FairytaleCastle),
+      unwritten(LookKey::unlisted("dressupprincessfairytale"), S::FairytaleCastle),
   };
 }
 
