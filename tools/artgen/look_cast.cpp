@@ -33,12 +33,6 @@ constexpr std::array kBoyCuts = {2, 3, 1, 6};
 
 bool holds(std::string_view s, std::string_view word) { return s.find(word) != std::string_view::npos; }
 
-// A stable small number from a name, so every theme keeps its own skin and hair.
-int seedOf(std::string_view name) {
-  unsigned h = 0;
-  for (char ch : name) h = h * 31 + static_cast<unsigned char>(ch);
-  return int(h % 997);
-}
 
 Member person(FigureKind kind, int skin, int hair, int seed) {
   const bool boy = art::isBoyish(kind);
@@ -46,17 +40,9 @@ Member person(FigureKind kind, int skin, int hair, int seed) {
   return Member{kind, skin, hair, cut, false};
 }
 
-bool isHis(const std::string& word) { return art::itemKindFor(word).wearer == art::Wearer::Boy; }
-
-bool manOnTheLeft(const theme::ThemeRow& row) {
-  for (const auto& button : row.leftColumn)
-    for (const auto& c : row.categories)
-      if (c.button == button && isHis(c.word)) return true;
-  return false;
-}
 
 std::vector<Member> derivedCastOfRow(const theme::ThemeRow& row) {
-  const int seed = seedOf(row.movieFile);
+  const int seed = nameSeed(row.movieFile);
   if (row.family == Family::Animal || row.family == Family::Pets) {
     Member m{FigureKind::Bear, -1, -1, 1, false};
     for (const auto& a : kAnimals)
@@ -88,7 +74,7 @@ std::vector<Member> derivedCastOfRow(const theme::ThemeRow& row) {
 }
 
 std::vector<Member> derivedCastOfTable(const packs::RigTable& t) {
-  const int seed = seedOf(t.themeId);
+  const int seed = nameSeed(t.themeId);
   std::vector<Member> cast;
   for (std::size_t i = 0; i < t.cast.size(); ++i) {
     FigureKind kind = FigureKind::Girl;
@@ -106,6 +92,21 @@ std::vector<Member> derivedCastOfTable(const packs::RigTable& t) {
 }
 
 }  // namespace
+
+int nameSeed(std::string_view name) {
+  unsigned h = 0;
+  for (char ch : name) h = h * 31 + static_cast<unsigned char>(ch);
+  return int(h % 997);
+}
+
+bool isHis(std::string_view word) { return art::itemKindFor(word).wearer == art::Wearer::Boy; }
+
+bool manOnTheLeft(const theme::ThemeRow& row) {
+  for (const auto& button : row.leftColumn)
+    for (const auto& c : row.categories)
+      if (c.button == button && isHis(c.word)) return true;
+  return false;
+}
 
 std::vector<Member> castOfRow(const theme::ThemeRow& row) {
   const ThemeLook& look = lookOf(row.themeId.empty() ? row.movieFile : row.themeId);

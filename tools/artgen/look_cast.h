@@ -17,6 +17,12 @@ std::vector<Member> castOfRow(const theme::ThemeRow& row);
 std::vector<Member> castOfTable(const packs::RigTable& table);
 // By theme id (or uncatalogued movie stem): its row's or its table's; empty for an id neither knows.
 std::vector<Member> castOfTheme(std::string_view id);
+// A stable small number from a name, so every theme keeps its own skin, hair and colour run.
+int nameSeed(std::string_view name);
+// Whether a category word dresses the man of a couple.
+bool isHis(std::string_view word);
+// Whether a couple row's man stands on the left, beside the column that holds his buttons.
+bool manOnTheLeft(const theme::ThemeRow& row);
 // The figure the movie draws for a member, standing at its ease.
 art::FigureParams figureOf(const Member& m);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "themes/theme_registry.h"
+#include "tools/artgen/look_cast.h"
 #include "tools/artkit/dressup_stage.h"
 #include "tools/artkit/item_kind.h"
 #include "tools/artkit/palette.h"
@@ -13,22 +14,6 @@ namespace {
 
 using art::ItemType;
 using theme::Family;
-
-bool isHis(const std::string& word) { return art::itemKindFor(word).wearer == art::Wearer::Boy; }
-
-bool manOnTheLeft(const theme::ThemeRow& row) {
-  for (const auto& button : row.leftColumn)
-    for (const auto& c : row.categories)
-      if (c.button == button && isHis(c.word)) return true;
-  return false;
-}
-
-// A stable small number from a name: the colour run of a look not written yet.
-int seedOf(std::string_view name) {
-  unsigned h = 0;
-  for (char ch : name) h = h * 31 + static_cast<unsigned char>(ch);
-  return int(h % 997);
-}
 
 const Wear* wearFor(const ThemeLook* look, const std::string& word, int figure) {
   if (!look) return nullptr;
@@ -110,7 +95,7 @@ Wardrobe wardrobeOfRow(const theme::ThemeRow& row) {
     for (int i = 0; i < 10; ++i)
       if (row.movieFile.find(kAnimals[i]) != std::string::npos || row.prefix.find(kAnimals[i]) != std::string::npos) animalShift = i;
   }
-  const int baseShift = seedOf(row.movieFile) % 14;
+  const int baseShift = nameSeed(row.movieFile) % 14;
   for (std::size_t c = 0; c < row.categories.size(); ++c) {
     const auto& cat = row.categories[c];
     WardrobeEntry e;
@@ -132,7 +117,7 @@ Wardrobe wardrobeOfTable(const packs::RigTable& t) {
   w.look = findLook(t.themeId);
   w.cast = castOfTable(t);
   const bool pair = w.cast.size() > 1;
-  const int baseShift = seedOf(t.themeId) % 14;
+  const int baseShift = nameSeed(t.themeId) % 14;
   for (const auto* column : {&t.left, &t.right}) {
     const int figure = pair && column == &t.right ? 1 : 0;
     for (const auto& button : *column) {

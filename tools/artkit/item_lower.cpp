@@ -3,6 +3,7 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
 
@@ -363,14 +364,7 @@ void drawBikini(Pen& p) {
   // Top.
   switch (p.cut % 3) {
     case 0:
-      for (double side : {-1.0, 1.0}) {
-        Path tri;
-        tri.moveTo(side * 4, cy + 22).lineTo(side * r.chestHalf * 0.95, cy + 22).lineTo(side * r.chestHalf * 0.45, cy - 34);
-        p.body(tri.close());
-        Path string;
-        string.moveTo(side * r.chestHalf * 0.45, cy - 34).lineTo(side * r.neckHalf, r.shoulderY - 8);
-        p.line_(string, p.c.ink, 4);
-      }
+      triangleCups(p, cy + 22, 0.95, cy - 34);
       break;
     case 1: p.body(bandAcross(r, cy - 22, cy + 22, 4)); break;
     default:

@@ -107,16 +107,7 @@ void drawShellTiara(Pen& p) {
   p.body(band.close(), 0xFFF5D77A);
   const Point top = onEllipse(h.x, h.y + lift * h.ry, h.rx, h.ry, -M_PI / 2);
   // The scallop shell standing up at the front, pearls on either side.
-  Path shell;
-  shell.moveTo(top.x, top.y + 6);
-  arcTo(shell, top.x, top.y + 6, 40, 46, M_PI * 1.05, M_PI * 1.95, true);
-  p.body(shell.close());
-  Path ribs;
-  for (int k = 1; k < 5; ++k) {
-    const Point e = onEllipse(top.x, top.y + 6, 38, 44, M_PI * 1.05 + k * M_PI * 0.9 / 5);
-    ribs.moveTo(top.x, top.y + 6).lineTo(e.x, e.y);
-  }
-  p.seam(ribs, 3);
+  scallopShell(p, {top.x, top.y + 6}, 40, 46, M_PI * 1.05, M_PI * 1.95, 5);
   for (int k = 1; k <= 4; ++k)
     for (double side : {-1.0, 1.0}) {
       const Point q = onEllipse(h.x, h.y + lift * h.ry, h.rx - 4, h.ry - 4, -M_PI / 2 + side * (0.25 + k * 0.14));

@@ -89,16 +89,7 @@ void drawSeashell(Pen& p) {
   const Point h = p.r.armRight.hand;
   const Point c{h.x + 10, h.y - 34};
   if (p.cut % 2 == 0) {  // a scallop shell held up
-    Path shell;
-    shell.moveTo(c.x, c.y + 34);
-    arcTo(shell, c.x, c.y + 34, 52, 66, M_PI * 1.1, M_PI * 1.9, true);
-    p.body(shell.close());
-    Path ribs;
-    for (int k = 1; k < 6; ++k) {
-      const Point e = onEllipse(c.x, c.y + 34, 50, 64, M_PI * 1.1 + k * M_PI * 0.8 / 6);
-      ribs.moveTo(c.x, c.y + 34).lineTo(e.x, e.y);
-    }
-    p.seam(ribs, 3);
+    scallopShell(p, {c.x, c.y + 34}, 52, 66, M_PI * 1.1, M_PI * 1.9, 6);
   } else {  // a spiral conch
     Path conch;
     conch.moveTo(c.x - 40, c.y + 30).quadTo(c.x - 50, c.y - 40, c.x + 10, c.y - 56);

@@ -157,14 +157,7 @@ void drawBikiniTop(Pen& p) {
   const double cy = r.chestY + 6;
   const Argb print = p.c.accent ? p.c.accent : pal::kWhite;
   if (p.cut % 2 == 0) {  // two triangles on strings
-    for (double side : {-1.0, 1.0}) {
-      Path tri;
-      tri.moveTo(side * 4, cy + 24).lineTo(side * r.chestHalf * 0.98, cy + 24).lineTo(side * r.chestHalf * 0.45, cy - 36);
-      p.body(tri.close());
-      Path string;
-      string.moveTo(side * r.chestHalf * 0.45, cy - 36).lineTo(side * r.neckHalf, r.shoulderY - 8);
-      p.line_(string, p.c.ink, 4);
-    }
+    triangleCups(p, cy + 24, 0.98, cy - 36);
   } else {  // a bandeau with a knot
     p.body(bandAcross(r, cy - 24, cy + 24, 4));
     Path knot;

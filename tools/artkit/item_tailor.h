@@ -18,6 +18,9 @@ void pocket(Pen& p, double cx, double cy, double w, double h);
 // One front panel of an open jacket (side -1 or 1), from the neck to `hem`, `gap` from the centre.
 Path panel(const Anchors& r, double side, double hem, double gap, double ease, double lapel);
 void lapels(Pen& p, double depth, Argb colour);
+// A bikini's two triangle cups on strings: their lower edge at `bottom`, `width` of the chest's half
+// wide, their tips at `tip`.
+void triangleCups(Pen& p, double bottom, double width, double tip);
 
 // The right hand's fist drawn again over a handle, so the hand seems to hold it.
 void fingers(Pen& p);

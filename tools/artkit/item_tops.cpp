@@ -301,4 +301,16 @@ void drawJacket(Pen& p) {
   }
 }
 
+void triangleCups(Pen& p, double bottom, double width, double tip) {
+  const Anchors& r = p.r;
+  for (double side : {-1.0, 1.0}) {
+    Path tri;
+    tri.moveTo(side * 4, bottom).lineTo(side * r.chestHalf * width, bottom).lineTo(side * r.chestHalf * 0.45, tip);
+    p.body(tri.close());
+    Path string;
+    string.moveTo(side * r.chestHalf * 0.45, tip).lineTo(side * r.neckHalf, r.shoulderY - 8);
+    p.line_(string, p.c.ink, 4);
+  }
+}
+
 }  // namespace frk::art

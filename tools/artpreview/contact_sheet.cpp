@@ -23,6 +23,22 @@ void caption(Container& into, const std::string& text, double x, double y, doubl
   t->setPosition(x, y);
   into.addChild(t);
 }
+
+// A figure wearing item `index` of `word` in a style, the item behind or in front as the stage puts it.
+ContainerPtr dressedCell(FigureKind kind, double height, const std::string& word, int index, const ItemStyle& style) {
+  FigureParams params;
+  params.kind = kind;
+  params.height = height;
+  Anchors a;
+  auto fig = makeFigure(params, &a);
+  auto cell = Container::create();
+  auto item = makeItem(word, index, a, style);
+  const bool behind = layerOf(itemKindFor(word).type, kind) == Layer::Back;
+  if (behind) cell->addChild(item);
+  cell->addChild(fig);
+  if (!behind) cell->addChild(item);
+  return cell;
+}
 }  // namespace
 
 ContainerPtr itemSheet(const std::string& word, const std::string& figureKind, const std::string& styleName) {
@@ -35,17 +51,7 @@ ContainerPtr itemSheet(const std::string& word, const std::string& figureKind, c
   auto sheet = canvas(kCols * kCellW, 2 * kCellH);
   for (int i = 1; i <= kCount; ++i) {
     const double cx = ((i - 1) % kCols) * kCellW, cy = ((i - 1) / kCols) * kCellH;
-    FigureParams params;
-    params.kind = *kind;
-    params.height = kFigureH;
-    Anchors a;
-    auto fig = makeFigure(params, &a);
-    auto cell = Container::create();
-    auto item = makeItem(word, i, a, itemStyle);
-    const bool behind = layerOf(itemKindFor(word).type, *kind) == Layer::Back;
-    if (behind) cell->addChild(item);
-    cell->addChild(fig);
-    if (!behind) cell->addChild(item);
+    auto cell = dressedCell(*kind, kFigureH, word, i, itemStyle);
     cell->setPosition(cx + kCellW / 2, cy + 70);
     sheet->addChild(cell);
     caption(*sheet, word + std::to_string(i), cx, cy + 16, kCellW);
@@ -73,17 +79,7 @@ ContainerPtr styleRows(const std::vector<std::string>& specs) {
     const double y = double(row) * kH;
     caption(*sheet, specs[row], 0, y + kH / 2 - 12, 240);
     for (int i = 1; i <= kCount; ++i) {
-      FigureParams params;
-      params.kind = *kind;
-      params.height = kFig;
-      Anchors a;
-      auto fig = makeFigure(params, &a);
-      auto cell = Container::create();
-      auto item = makeItem(part[0], i, a, itemStyle);
-      const bool behind = layerOf(itemKindFor(part[0]).type, *kind) == Layer::Back;
-      if (behind) cell->addChild(item);
-      cell->addChild(fig);
-      if (!behind) cell->addChild(item);
+      auto cell = dressedCell(*kind, kFig, part[0], i, itemStyle);
       cell->setPosition(240 + (i - 0.5) * kW, y + 50);
       sheet->addChild(cell);
     }

@@ -39,6 +39,10 @@ struct Canvas {
   void shaded(Path p, Argb fill, Argb ink, double line = 2) { art::shaded(s, std::move(p), fill, ink, px(line)); }
   void line(Path p, Argb ink, double w) { art::stroke(s, std::move(p), ink, px(w)); }
   void painted(Path p, Paint paint) { art::painted(s, std::move(p), std::move(paint)); }
+  // One rounded box (a door, a sign, a counter), in card units.
+  void box(double bx, double by, double bw, double bh, double corner, Argb fill, Argb ink = 0, double line = 0) {
+    flat(Path().roundRect(bx, by, bw, bh, corner), fill, ink, line);
+  }
 
   // The whole card, top to bottom.
   void fillAll(Argb top, Argb bottom);

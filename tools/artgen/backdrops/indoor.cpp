@@ -12,9 +12,7 @@ namespace {
 constexpr Argb kWhite = 0xFFFFFFFF;
 
 void table(Canvas& c, double fy, Argb top, Argb cloth) {
-  Path t;
-  t.roundRect(c.x(0.02), c.y(fy), c.x(0.96), c.u(0.04), c.px(4));
-  c.flat(t, top, darker(top, 0.35), 1.5);
+  c.box(c.x(0.02), c.y(fy), c.x(0.96), c.u(0.04), c.px(4), top, darker(top, 0.35), 1.5);
   if (cloth) {
     Path drape;
     drape.moveTo(c.x(0.02), c.y(fy) + c.u(0.04)).lineTo(c.x(0.98), c.y(fy) + c.u(0.04)).lineTo(c.x(0.98), c.y(fy) + c.u(0.12));
@@ -104,15 +102,11 @@ void paintOffice(Canvas& c) {
   desk.roundRect(c.x(0.02), c.y(0.6), c.x(0.96), c.u(0.04), c.px(3));
   desk.rect(c.x(0.04), c.y(0.6), c.u(0.03), c.y(0.12)).rect(c.x(0.96) - c.u(0.03), c.y(0.6), c.u(0.03), c.y(0.12));
   c.flat(desk, 0xFFB07A50, 0xFF7A5030, 1.5);
-  Path screen;
-  screen.roundRect(c.x(0.08), c.y(0.48), c.u(0.16), c.u(0.11), c.px(4));
-  c.flat(screen, 0xFF3A3A4A, 0xFF1E1E2A, 1.5);
+  c.box(c.x(0.08), c.y(0.48), c.u(0.16), c.u(0.11), c.px(4), 0xFF3A3A4A, 0xFF1E1E2A, 1.5);
   Path display;
   display.rect(c.x(0.08) + c.u(0.012), c.y(0.48) + c.u(0.012), c.u(0.136), c.u(0.08));
   c.flat(display, 0xFF6AB8E0);
-  Path mug;
-  mug.roundRect(c.x(0.86), c.y(0.56), c.u(0.04), c.u(0.045), c.px(3));
-  c.flat(mug, 0xFFF0505A, 0xFF8A2A3A, 1);
+  c.box(c.x(0.86), c.y(0.56), c.u(0.04), c.u(0.045), c.px(3), 0xFFF0505A, 0xFF8A2A3A, 1);
   Path pot;
   pot.rect(c.x(0.9), c.y(0.8), c.u(0.07), c.u(0.08));
   c.flat(pot, 0xFFE0A070, 0xFF8A5A3A, 1.2);
@@ -123,17 +117,13 @@ void paintOffice(Canvas& c) {
 
 void paintClassroom(Canvas& c) {
   c.wallAndFloor(0xFFFFD59A, 0.72, 0xFFD8B48A, 0xFFB08A62);
-  Path board;
-  board.roundRect(c.x(0.12), c.y(0.08), c.x(0.76), c.y(0.32), c.px(6));
-  c.flat(board, 0xFF2F6B4F, 0xFF9A6A3A, 5);
+  c.box(c.x(0.12), c.y(0.08), c.x(0.76), c.y(0.32), c.px(6), 0xFF2F6B4F, 0xFF9A6A3A, 5);
   Path chalk;
   chalk.moveTo(c.x(0.2), c.y(0.16)).lineTo(c.x(0.44), c.y(0.16)).moveTo(c.x(0.2), c.y(0.24)).lineTo(c.x(0.52), c.y(0.24));
   chalk.moveTo(c.x(0.62), c.y(0.14)).lineTo(c.x(0.76), c.y(0.28)).moveTo(c.x(0.76), c.y(0.14)).lineTo(c.x(0.62), c.y(0.28));
   c.line(chalk, withAlpha(kWhite, 0.85), 2.5);
   // A teacher's desk with an apple and books, the alphabet over the board.
-  Path desk;
-  desk.roundRect(c.x(0.06), c.y(0.62), c.x(0.3), c.y(0.1), c.px(4));
-  c.flat(desk, 0xFFB07A50, 0xFF7A5030, 1.5);
+  c.box(c.x(0.06), c.y(0.62), c.x(0.3), c.y(0.1), c.px(4), 0xFFB07A50, 0xFF7A5030, 1.5);
   Path apple;
   apple.circle(c.x(0.2), c.y(0.6), c.u(0.03));
   c.flat(apple, 0xFFE0303A, 0xFF8A1A2A, 1.2);
@@ -165,9 +155,7 @@ void paintArtStudio(Canvas& c) {
   Path dabs;
   for (int k = 0; k < 4; ++k) dabs.circle(c.x(0.84) + (k - 1.5) * c.u(0.035), c.y(0.84) - c.u(0.015) * (k % 2), c.u(0.012));
   c.flat(dabs, 0xFFE0303A);
-  Path jar;
-  jar.roundRect(c.x(0.7), c.y(0.58), c.u(0.06), c.u(0.08), c.px(3));
-  c.flat(jar, withAlpha(0xFFBFE8FF, 0.8), 0xFF6A8AA8, 1.2);
+  c.box(c.x(0.7), c.y(0.58), c.u(0.06), c.u(0.08), c.px(3), withAlpha(0xFFBFE8FF, 0.8), 0xFF6A8AA8, 1.2);
   Path brushes;
   for (int k = -1; k <= 1; ++k) brushes.moveTo(c.x(0.7) + c.u(0.03), c.y(0.6)).lineTo(c.x(0.7) + c.u(0.03) + k * c.u(0.03), c.y(0.5));
   c.line(brushes, 0xFFB07A50, 3);
@@ -204,9 +192,7 @@ void paintCozyRoom(Canvas& c) {
   sofa.roundRect(c.x(0.02), c.y(0.46), c.x(0.5), c.y(0.1), c.px(14));
   sofa.roundRect(c.x(0.0), c.y(0.54), c.x(0.54), c.y(0.14), c.px(10));
   c.shaded(sofa, 0xFF6A8AD0, 0xFF3A4A8A, 1.5);
-  Path cushion;
-  cushion.roundRect(c.x(0.08), c.y(0.5), c.x(0.14), c.y(0.06), c.px(8));
-  c.flat(cushion, 0xFFFFD36B, 0xFFA08A2A, 1.2);
+  c.box(c.x(0.08), c.y(0.5), c.x(0.14), c.y(0.06), c.px(8), 0xFFFFD36B, 0xFFA08A2A, 1.2);
   Path basket;
   basket.moveTo(c.x(0.7), c.y(0.8)).lineTo(c.x(0.96), c.y(0.8)).lineTo(c.x(0.92), c.y(0.9)).lineTo(c.x(0.74), c.y(0.9)).close();
   c.flat(basket, 0xFFC89A5A, 0xFF7A5A2A, 1.5);
@@ -256,18 +242,12 @@ void paintHospital(Canvas& c) {
   bed.roundRect(c.x(0.56), c.y(0.56), c.x(0.42), c.y(0.08), c.px(6));
   bed.rect(c.x(0.58), c.y(0.64), c.u(0.02), c.y(0.08)).rect(c.x(0.95), c.y(0.64), c.u(0.02), c.y(0.08));
   c.flat(bed, kWhite, 0xFF8AA0B8, 1.5);
-  Path pillow;
-  pillow.roundRect(c.x(0.86), c.y(0.52), c.x(0.1), c.y(0.05), c.px(8));
-  c.flat(pillow, 0xFFE8F4FF, 0xFF8AA0B8, 1.2);
-  Path blanket;
-  blanket.roundRect(c.x(0.56), c.y(0.55), c.x(0.28), c.y(0.05), c.px(4));
-  c.flat(blanket, 0xFF9ACFF0, 0xFF5A8AB0, 1.2);
+  c.box(c.x(0.86), c.y(0.52), c.x(0.1), c.y(0.05), c.px(8), 0xFFE8F4FF, 0xFF8AA0B8, 1.2);
+  c.box(c.x(0.56), c.y(0.55), c.x(0.28), c.y(0.05), c.px(4), 0xFF9ACFF0, 0xFF5A8AB0, 1.2);
   Path stand;
   stand.moveTo(c.x(0.1), c.y(0.74)).lineTo(c.x(0.1), c.y(0.3)).moveTo(c.x(0.06), c.y(0.74)).lineTo(c.x(0.14), c.y(0.74));
   c.line(stand, 0xFF8A90A8, 3);
-  Path bag;
-  bag.roundRect(c.x(0.06), c.y(0.3), c.u(0.06), c.u(0.08), c.px(4));
-  c.flat(bag, withAlpha(0xFFBFE8FF, 0.9), 0xFF6A8AA8, 1.2);
+  c.box(c.x(0.06), c.y(0.3), c.u(0.06), c.u(0.08), c.px(4), withAlpha(0xFFBFE8FF, 0.9), 0xFF6A8AA8, 1.2);
   Path chart;
   chart.rect(c.x(0.2), c.y(0.34), c.x(0.14), c.y(0.14));
   c.flat(chart, kWhite, 0xFF8A90A8, 1.5);
@@ -289,9 +269,7 @@ void paintReception(Canvas& c) {
   Path files;
   for (int k = 0; k < 4; ++k) files.rect(c.x(0.08) + k * c.u(0.04), c.y(0.28) - c.u(0.1), c.u(0.032), c.u(0.1));
   c.flat(files, 0xFFF0505A, 0xFF8A2A3A, 1);
-  Path desk;
-  desk.roundRect(c.x(0.02), c.y(0.56), c.x(0.96), c.y(0.16), c.px(6));
-  c.flat(desk, 0xFFF4EEE8, 0xFF9A9096, 1.5);
+  c.box(c.x(0.02), c.y(0.56), c.x(0.96), c.y(0.16), c.px(6), 0xFFF4EEE8, 0xFF9A9096, 1.5);
   Path top;
   top.rect(c.x(0.02), c.y(0.56), c.x(0.96), c.u(0.03));
   c.flat(top, 0xFF6A5A6A);
@@ -330,9 +308,7 @@ void paintAirplaneCabin(Canvas& c) {
   Path headrests;
   for (double f : {0.04, 0.8}) headrests.roundRect(c.x(f), c.y(0.42), c.x(0.16), c.y(0.05), c.px(6));
   c.flat(headrests, kWhite);
-  Path cart;
-  cart.roundRect(c.x(0.4), c.y(0.74), c.x(0.2), c.y(0.14), c.px(4));
-  c.flat(cart, 0xFFCFD8E3, 0xFF8A90A8, 1.5);
+  c.box(c.x(0.4), c.y(0.74), c.x(0.2), c.y(0.14), c.px(4), 0xFFCFD8E3, 0xFF8A90A8, 1.5);
 }
 
 void paintCafe(Canvas& c) {
@@ -342,18 +318,12 @@ void paintCafe(Canvas& c) {
   art::scallopTo(awning, {c.x(0.9), c.y(0.06) + c.u(0.1)}, {c.x(0.1), c.y(0.06) + c.u(0.1)}, 7, c.u(0.025));
   c.flat(awning.close(), 0xFFF0505A, 0xFFA02A3A, 1.5);
   // Shelves of cups, a cake stand and the counter with its coffee machine.
-  Path shelf;
-  shelf.roundRect(c.x(0.16), c.y(0.32), c.x(0.68), c.px(8), c.px(2));
-  c.flat(shelf, 0xFFB07A50);
+  c.box(c.x(0.16), c.y(0.32), c.x(0.68), c.px(8), c.px(2), 0xFFB07A50);
   Path cups;
   for (double f : {0.22, 0.36, 0.5, 0.64, 0.78}) cups.roundRect(c.x(f) - c.u(0.03), c.y(0.32) - c.u(0.07), c.u(0.06), c.u(0.07), c.px(3));
   c.flat(cups, kWhite, 0xFFB08A7A, 1.2);
-  Path counter;
-  counter.roundRect(c.x(0.02), c.y(0.58), c.x(0.96), c.y(0.12), c.px(4));
-  c.flat(counter, 0xFFFFE3C8, 0xFFB08A62, 1.5);
-  Path machine;
-  machine.roundRect(c.x(0.06), c.y(0.46), c.u(0.14), c.u(0.12), c.px(4));
-  c.flat(machine, 0xFF8A8A96, 0xFF4A4A56, 1.5);
+  c.box(c.x(0.02), c.y(0.58), c.x(0.96), c.y(0.12), c.px(4), 0xFFFFE3C8, 0xFFB08A62, 1.5);
+  c.box(c.x(0.06), c.y(0.46), c.u(0.14), c.u(0.12), c.px(4), 0xFF8A8A96, 0xFF4A4A56, 1.5);
   Path stand;
   stand.ellipse(c.x(0.86), c.y(0.57), c.u(0.08), c.u(0.015));
   stand.moveTo(c.x(0.86) - c.u(0.06), c.y(0.57)).quadTo(c.x(0.86), c.y(0.57) - c.u(0.1), c.x(0.86) + c.u(0.06), c.y(0.57)).close();
@@ -384,9 +354,7 @@ void paintBridalBoutique(Canvas& c) {
   Path lace;
   lace.moveTo(c.x(0.4), c.y(0.6)).quadTo(c.x(0.5), c.y(0.64), c.x(0.6), c.y(0.6));
   c.line(lace, 0xFFFFC0D8, 3);
-  Path vase;
-  vase.roundRect(c.x(0.08), c.y(0.62), c.u(0.07), c.u(0.1), c.px(6));
-  c.flat(vase, 0xFFB8E0F4, 0xFF6A9AB8, 1.2);
+  c.box(c.x(0.08), c.y(0.62), c.u(0.07), c.u(0.1), c.px(6), 0xFFB8E0F4, 0xFF6A9AB8, 1.2);
   Path roses;
   for (int k = 0; k < 3; ++k) roses.circle(c.x(0.08) + c.u(0.035) + (k - 1) * c.u(0.03), c.y(0.6) - (k % 2) * c.u(0.02), c.u(0.022));
   c.flat(roses, 0xFFFF8FB8, 0xFFC04A7A, 1);
@@ -402,9 +370,7 @@ void paintChristmasFireside(Canvas& c) {
   Path mantel;
   mantel.rect(0, c.y(0.34), c.x(0.44), c.u(0.04));
   c.flat(mantel, 0xFF8A5A3A, 0xFF5A3A2A, 1.5);
-  Path opening;
-  opening.roundRect(c.x(0.08), c.y(0.48), c.x(0.28), c.y(0.24), c.px(10));
-  c.flat(opening, 0xFF2E2A36);
+  c.box(c.x(0.08), c.y(0.48), c.x(0.28), c.y(0.24), c.px(10), 0xFF2E2A36);
   Path fire;
   fire.moveTo(c.x(0.12), c.y(0.72)).quadTo(c.x(0.22), c.y(0.5), c.x(0.32), c.y(0.72)).close();
   c.flat(fire, 0xFFFF8A2A);
@@ -444,9 +410,7 @@ void paintRetroDiner(Canvas& c) {
   Path jukebox;
   jukebox.moveTo(c.x(0.74), c.y(0.64)).lineTo(c.x(0.74), c.y(0.36)).quadTo(c.x(0.86), c.y(0.24), c.x(0.98), c.y(0.36)).lineTo(c.x(0.98), c.y(0.64)).close();
   c.flat(jukebox, 0xFFFFC93C, 0xFF8A5A2A, 1.5);
-  Path jukeGlass;
-  jukeGlass.roundRect(c.x(0.78), c.y(0.4), c.x(0.16), c.y(0.1), c.px(6));
-  c.flat(jukeGlass, 0xFFFF8FB8);
+  c.box(c.x(0.78), c.y(0.4), c.x(0.16), c.y(0.1), c.px(6), 0xFFFF8FB8);
   Path record;
   record.circle(c.x(0.3), c.y(0.18), c.u(0.09));
   c.line(record, 0xFFFF5AD0, 4);

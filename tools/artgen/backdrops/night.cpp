@@ -22,9 +22,7 @@ void lampPost(Canvas& c, double fx, double top, double bottom) {
   Path glow;
   glow.circle(c.x(fx), c.y(top), c.u(0.09));
   c.flat(glow, withAlpha(0xFFFFF0A0, 0.3));
-  Path lamp;
-  lamp.roundRect(c.x(fx) - c.u(0.03), c.y(top) - c.u(0.04), c.u(0.06), c.u(0.07), c.px(4));
-  c.flat(lamp, 0xFFFFF0A0, 0xFF2E2A36, 1.5);
+  c.box(c.x(fx) - c.u(0.03), c.y(top) - c.u(0.04), c.u(0.06), c.u(0.07), c.px(4), 0xFFFFF0A0, 0xFF2E2A36, 1.5);
 }
 
 }  // namespace

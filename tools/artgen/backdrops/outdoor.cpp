@@ -84,9 +84,7 @@ void schoolBuilding(Canvas& c, Argb wall, Argb roof, bool lit) {
       windows.push_back(w);
     }
   c.flat(joined(windows), lit ? 0xFFFFF2B0 : 0xFFBFE8FF, darker(wall, 0.35), 1);
-  Path door;
-  door.roundRect(c.x(0.45), c.y(0.49), c.x(0.1), c.y(base - 0.49), c.px(3));
-  c.flat(door, 0xFF8A5A3A, 0xFF5A3A2A, 1.2);
+  c.box(c.x(0.45), c.y(0.49), c.x(0.1), c.y(base - 0.49), c.px(3), 0xFF8A5A3A, 0xFF5A3A2A, 1.2);
 }
 
 }  // namespace
@@ -136,9 +134,7 @@ void paintPlayground(Canvas& c) {
   Path ropes;
   ropes.moveTo(c.x(0.77), c.y(0.32)).lineTo(c.x(0.77), c.y(0.54)).moveTo(c.x(0.85), c.y(0.32)).lineTo(c.x(0.85), c.y(0.54));
   c.line(ropes, 0xFF8A6A5A, 1.5);
-  Path seat;
-  seat.roundRect(c.x(0.75), c.y(0.54), c.x(0.12), c.u(0.02), c.px(2));
-  c.flat(seat, 0xFF3FD6A0, 0xFF2A8A6A, 1);
+  c.box(c.x(0.75), c.y(0.54), c.x(0.12), c.u(0.02), c.px(2), 0xFF3FD6A0, 0xFF2A8A6A, 1);
   Path ball;
   ball.circle(c.x(0.86), c.y(0.9), c.u(0.04));
   c.flat(ball, 0xFFFF6FA8, 0xFFA03A6A, 1.2);

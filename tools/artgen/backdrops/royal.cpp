@@ -126,9 +126,7 @@ void paintThroneRoom(Canvas& c) {
   Path throne;
   throne.moveTo(c.x(0.38), c.y(0.6)).lineTo(c.x(0.38), c.y(0.22)).quadTo(c.x(0.5), c.y(0.1), c.x(0.62), c.y(0.22)).lineTo(c.x(0.62), c.y(0.6)).close();
   c.flat(throne, kGold, darker(kGold, 0.35), 2);
-  Path cushion;
-  cushion.roundRect(c.x(0.42), c.y(0.26), c.x(0.16), c.y(0.3), c.px(10));
-  c.flat(cushion, 0xFFC8203A, 0xFF8A1A2A, 1.5);
+  c.box(c.x(0.42), c.y(0.26), c.x(0.16), c.y(0.3), c.px(10), 0xFFC8203A, 0xFF8A1A2A, 1.5);
   Path jewels;
   jewels.circle(c.x(0.5), c.y(0.17), c.u(0.02));
   c.flat(jewels, 0xFF4FB3FF);
@@ -203,9 +201,7 @@ void paintArabianPalace(Canvas& c) {
   c.flat(arches, 0xFF6A3A8A);
   c.floor(0.66, 0xFFE8C890, 0xFFC89A60);
   // A magic lamp and cushions on a rich rug.
-  Path rug;
-  rug.roundRect(c.x(0.06), c.y(0.82), c.x(0.88), c.y(0.1), c.px(6));
-  c.flat(rug, 0xFFC8203A, kGold, 2);
+  c.box(c.x(0.06), c.y(0.82), c.x(0.88), c.y(0.1), c.px(6), 0xFFC8203A, kGold, 2);
   Path lamp;
   lamp.moveTo(c.x(0.8), c.y(0.8)).quadTo(c.x(0.86), c.y(0.74), c.x(0.92), c.y(0.8)).lineTo(c.x(0.98), c.y(0.76)).lineTo(c.x(0.92), c.y(0.82)).close();
   c.flat(lamp, kGold, darker(kGold, 0.4), 1.2);

@@ -110,9 +110,7 @@ void paintRedCarpet(Canvas& c) {
   c.fillAll(0xFF3A1A4A, 0xFF8A2A5A);
   // Camera flashes, velvet ropes on gold posts, the carpet running to the doors, a gold star.
   c.twinkles(10, 0.06, 0.5, withAlpha(kWhite, 0.9), 0.035);
-  Path doors;
-  doors.roundRect(c.x(0.34), c.y(0.16), c.x(0.32), c.y(0.34), c.px(8));
-  c.flat(doors, 0xFFF2C040, 0xFFA07A20, 2);
+  c.box(c.x(0.34), c.y(0.16), c.x(0.32), c.y(0.34), c.px(8), 0xFFF2C040, 0xFFA07A20, 2);
   Path glassDoors;
   glassDoors.rect(c.x(0.37), c.y(0.2), c.x(0.12), c.y(0.3)).rect(c.x(0.51), c.y(0.2), c.x(0.12), c.y(0.3));
   c.flat(glassDoors, 0xFFFFF0C8);

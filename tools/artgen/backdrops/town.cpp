@@ -42,9 +42,7 @@ void paintShoppingStreet(Canvas& c) {
   Path bags;
   bags.roundRect(c.x(0.68), c.y(0.52), c.u(0.08), c.u(0.07), c.px(3)).roundRect(c.x(0.8), c.y(0.5), c.u(0.07), c.u(0.09), c.px(3));
   c.flat(bags, 0xFFFFC93C, 0xFFA08A2A, 1.2);
-  Path sign;
-  sign.roundRect(c.x(0.36), c.y(0.22), c.x(0.28), c.y(0.06), c.px(6));
-  c.flat(sign, 0xFFF0505A, 0xFFA02A3A, 1.5);
+  c.box(c.x(0.36), c.y(0.22), c.x(0.28), c.y(0.06), c.px(6), 0xFFF0505A, 0xFFA02A3A, 1.5);
   c.floor(0.7, 0xFFE8D8E0, 0xFFC8B0C0);
   Path tiles;
   for (double f = 0.76; f < 1.0; f += 0.08) tiles.moveTo(0, c.y(f)).lineTo(c.W, c.y(f));
@@ -101,9 +99,7 @@ void paintHighway(Canvas& c) {
   Path sign;
   sign.rect(c.x(0.88) - c.u(0.01), c.y(0.44), c.u(0.02), c.y(0.2));
   c.flat(sign, 0xFF8A8A96);
-  Path plate;
-  plate.roundRect(c.x(0.88) - c.u(0.07), c.y(0.38), c.u(0.14), c.u(0.07), c.px(4));
-  c.flat(plate, 0xFF2E8A5A, kWhite, 2);
+  c.box(c.x(0.88) - c.u(0.07), c.y(0.38), c.u(0.14), c.u(0.07), c.px(4), 0xFF2E8A5A, kWhite, 2);
 }
 
 void paintBuildingSite(Canvas& c) {
@@ -141,26 +137,16 @@ void paintPoliceStation(Canvas& c) {
   Path front;
   front.rect(c.x(0.04), c.y(0.18), c.x(0.92), c.y(0.48));
   c.flat(front, 0xFFD8DCE8, 0xFF8A90A8, 1.5);
-  Path sign;
-  sign.roundRect(c.x(0.24), c.y(0.2), c.x(0.52), c.y(0.07), c.px(4));
-  c.flat(sign, 0xFF2A4A9A, 0xFF1A2A5A, 1.5);
+  c.box(c.x(0.24), c.y(0.2), c.x(0.52), c.y(0.07), c.px(4), 0xFF2A4A9A, 0xFF1A2A5A, 1.5);
   c.flat(art::star(c.x(0.5), c.y(0.235), c.u(0.03), c.u(0.013), 5), 0xFFF2C040);
   Path windows;
   for (double f : {0.08, 0.26, 0.62, 0.8}) windows.roundRect(c.x(f), c.y(0.32), c.x(0.12), c.y(0.1), c.px(3));
   c.flat(windows, 0xFFBFE8FF, 0xFF8A90A8, 1.2);
-  Path door;
-  door.roundRect(c.x(0.42), c.y(0.38), c.x(0.16), c.y(0.28), c.px(3));
-  c.flat(door, 0xFF3A4A7A, 0xFF1A2A4A, 1.5);
-  Path lamp;
-  lamp.roundRect(c.x(0.47), c.y(0.3), c.x(0.06), c.y(0.05), c.px(3));
-  c.flat(lamp, 0xFF4FB3FF, 0xFF1A2A5A, 1.2);
+  c.box(c.x(0.42), c.y(0.38), c.x(0.16), c.y(0.28), c.px(3), 0xFF3A4A7A, 0xFF1A2A4A, 1.5);
+  c.box(c.x(0.47), c.y(0.3), c.x(0.06), c.y(0.05), c.px(3), 0xFF4FB3FF, 0xFF1A2A5A, 1.2);
   c.floor(0.66, 0xFFB8B8C8, 0xFF8E8EA8);
-  Path lights;
-  lights.roundRect(c.x(0.06), c.y(0.84), c.u(0.07), c.u(0.03), c.px(3));
-  c.flat(lights, 0xFFE0304A);
-  Path lights2;
-  lights2.roundRect(c.x(0.06) + c.u(0.07), c.y(0.84), c.u(0.07), c.u(0.03), c.px(3));
-  c.flat(lights2, 0xFF4C6FE8);
+  c.box(c.x(0.06), c.y(0.84), c.u(0.07), c.u(0.03), c.px(3), 0xFFE0304A);
+  c.box(c.x(0.06) + c.u(0.07), c.y(0.84), c.u(0.07), c.u(0.03), c.px(3), 0xFF4C6FE8);
 }
 
 void paintFunfair(Canvas& c) {

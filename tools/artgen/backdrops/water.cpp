@@ -184,9 +184,7 @@ void paintPirateShip(Canvas& c) {
   Path planks;
   for (double f = 0.72; f < 1.0; f += 0.07) planks.moveTo(0, c.y(f)).lineTo(c.W, c.y(f));
   c.line(planks, 0xFF7A4A2A, 1.5);
-  Path barrel;
-  barrel.roundRect(c.x(0.04), c.y(0.74), c.u(0.12), c.u(0.15), c.px(8));
-  c.flat(barrel, 0xFFB07A50, 0xFF5A3A2A, 1.5);
+  c.box(c.x(0.04), c.y(0.74), c.u(0.12), c.u(0.15), c.px(8), 0xFFB07A50, 0xFF5A3A2A, 1.5);
   Path hoops;
   hoops.moveTo(c.x(0.04), c.y(0.74) + c.u(0.04)).lineTo(c.x(0.04) + c.u(0.12), c.y(0.74) + c.u(0.04));
   hoops.moveTo(c.x(0.04), c.y(0.74) + c.u(0.11)).lineTo(c.x(0.04) + c.u(0.12), c.y(0.74) + c.u(0.11));

@@ -5,10 +5,8 @@
 namespace frk::artgen {
 
 std::vector<ThemeLook> animeLooks() {
-  using art::FigureKind;
   using art::Style;
   using S = Setting;
-  const auto anime = [](int skin, int hair, int cut) { return Member{FigureKind::Girl, skin, hair, cut, true}; };
   const std::vector<Wear> mermaid = {{"top", Style::ShellTop, 0xFFFF9EC8},
                                      {"tail", Style::Auto, 0xFF22B8B0},
                                      {"tiara", Style::ShellTiara},
@@ -17,7 +15,7 @@ std::vector<ThemeLook> animeLooks() {
   return {
       {.id = "dressupanimekimono",
        .setting = S::JapaneseGarden,
-       .cast = {anime(0, 2, 4)},
+       .cast = {animeGirl(0, 2, 4)},
        .wear = {{"tiara", Style::Kanzashi, 0xFFFF9EC0},
                 {"dress", Style::Kimono, 0xFFC8203A, 0xFFF2C040},
                 {"object", Style::HandFan, 0xFFC8203A},
@@ -27,7 +25,7 @@ std::vector<ThemeLook> animeLooks() {
        .written = true},
       {.id = "dressupanimefairy",
        .setting = S::FairyNight,
-       .cast = {anime(1, 7, 7)},
+       .cast = {animeGirl(1, 7, 7)},
        .wear = {{"tiara", Style::FlowerCrown},
                 {"dress", Style::PetalDress, 0xFF8FD0FF},
                 {"wings", Style::FairyWings, 0xFFB8FFE0},
@@ -37,7 +35,7 @@ std::vector<ThemeLook> animeLooks() {
        .written = true},
       {.id = "dressupanimecollege",
        .setting = S::Campus,
-       .cast = {anime(1, 8, 3)},
+       .cast = {animeGirl(1, 8, 3)},
        .wear = {{"top", Style::SchoolBlazer, 0xFF2A3A7A, 0xFFE0303F},
                 {"bottom", Style::PleatedSkirt, 0xFF8A2A3A},
                 {"dress", Style::SchoolDress},
@@ -45,10 +43,10 @@ std::vector<ThemeLook> animeLooks() {
                 {"shoes", Style::Loafers}},
        .motif = Motif::Book,
        .written = true},
-      {.id = "animemermaid", .setting = S::MermaidLagoon, .cast = {anime(2, 9, 7)}, .wear = mermaid, .motif = Motif::Shell, .written = true},
+      {.id = "animemermaid", .setting = S::MermaidLagoon, .cast = {animeGirl(2, 9, 7)}, .wear = mermaid, .motif = Motif::Shell, .written = true},
       {.id = "nimbravarockstar",
        .setting = S::RockConcert,
-       .cast = {anime(1, 6, 6)},
+       .cast = {animeGirl(1, 6, 6)},
        .wear = {{"top", Style::BandTee, 0xFF2E2A36, 0xFFE0303F},
                 {"bottom", Style::PlaidSkirt, 0xFFE0303F},
                 {"jacket", Style::Leather},
@@ -60,7 +58,7 @@ std::vector<ThemeLook> animeLooks() {
        .motif = Motif::Note,
        .written = true},
       // The older mermaid movie: the anime mermaid's categories, on the reef.
-      {.id = LookKey::unlisted("mermaidlegacy"), .setting = S::CoralReef, .variant = 3, .cast = {anime(2, 9, 7)}, .wear = mermaid,
+      {.id = LookKey::unlisted("mermaidlegacy"), .setting = S::CoralReef, .variant = 3, .cast = {animeGirl(2, 9, 7)}, .wear = mermaid,
        .motif = Motif::Shell, .written = true},
   };
 }

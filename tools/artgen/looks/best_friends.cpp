@@ -5,10 +5,8 @@
 namespace frk::artgen {
 
 std::vector<ThemeLook> bestFriendsLooks() {
-  using art::FigureKind;
   using art::Style;
   using S = Setting;
-  const auto girl = [](int skin, int hair, int cut) { return Member{FigureKind::Girl, skin, hair, cut, false}; };
   return {
       {.id = "dressupbffbirthdayparty",
        .setting = S::BirthdayParty,

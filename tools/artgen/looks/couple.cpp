@@ -5,15 +5,12 @@
 namespace frk::artgen {
 
 std::vector<ThemeLook> coupleLooks() {
-  using art::FigureKind;
   using art::Style;
   using S = Setting;
-  const auto her = [](int skin, int hair, int cut) { return Member{FigureKind::Girl, skin, hair, cut, false}; };
-  const auto him = [](int skin, int hair, int cut) { return Member{FigureKind::Boy, skin, hair, cut, false}; };
   return {
       {.id = "dressupcoupleprinceandprincess",
        .setting = S::Ballroom,
-       .cast = {him(2, 0, 3), her(0, 2, 2)},
+       .cast = {boy(2, 0, 3), girl(0, 2, 2)},
        .wear = {{"boytop", Style::PrinceCoat, 0xFFC8203A},
                 {"boybottom", Style::Breeches, 0xFFFFFFFF},
                 {"boyshoes", Style::RidingBoots},
@@ -24,7 +21,7 @@ std::vector<ThemeLook> coupleLooks() {
        .written = true},
       {.id = "dressupcoupleparty",
        .setting = S::DiscoParty,
-       .cast = {him(6, 2, 6), her(4, 12, 7)},
+       .cast = {boy(6, 2, 6), girl(4, 12, 7)},
        .wear = {{"boytop", Style::PartyShirt, 0xFF8E52D6},
                 {"bottom", Style::SuitTrousers, 0xFF2E2A36},
                 {"boyglasses", Style::Sunglasses},
@@ -38,7 +35,7 @@ std::vector<ThemeLook> coupleLooks() {
       {.id = "dressupcoupleshopping",
        .setting = S::ShoppingStreet,
        .variant = 1,
-       .cast = {him(3, 1, 2), her(2, 0, 1)},
+       .cast = {boy(3, 1, 2), girl(2, 0, 1)},
        .wear = {{"boybottom", Style::Trousers},
                 {"boyglasses", Style::Sunglasses},
                 {"boyshoes", Style::Sneakers},
@@ -51,7 +48,7 @@ std::vector<ThemeLook> coupleLooks() {
       {.id = "dressupcouplebeach",
        .setting = S::Beach,
        .variant = 2,
-       .cast = {him(5, 2, 1), her(3, 10, 7)},
+       .cast = {boy(5, 2, 1), girl(3, 10, 7)},
        .wear = {{"boytop", Style::HawaiianShirt, 0xFFFF7F5C},
                 {"boybottom", Style::BoardShorts, 0xFF22B8B0},
                 {"boyglasses", Style::Sunglasses},
@@ -62,7 +59,7 @@ std::vector<ThemeLook> coupleLooks() {
        .written = true},
       {.id = "dressupcoupleoffice",
        .setting = S::Office,
-       .cast = {him(1, 11, 3), her(5, 2, 4)},
+       .cast = {boy(1, 11, 3), girl(5, 2, 4)},
        .wear = {{"boytop", Style::Suit, 0xFF3A3A4A},
                 {"boybottom", Style::SuitTrousers, 0xFF3A3A4A},
                 {"boyglasses", Style::Glasses},

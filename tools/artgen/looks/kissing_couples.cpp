@@ -5,15 +5,12 @@
 namespace frk::artgen {
 
 std::vector<ThemeLook> kissingCoupleLooks() {
-  using art::FigureKind;
   using art::Style;
   using S = Setting;
-  const auto her = [](int skin, int hair, int cut) { return Member{FigureKind::Girl, skin, hair, cut, false}; };
-  const auto him = [](int skin, int hair, int cut) { return Member{FigureKind::Boy, skin, hair, cut, false}; };
   return {
       {.id = "velvoriacollegecoupleinrain",
        .setting = S::RainyCampus,
-       .cast = {her(1, 11, 2), him(3, 2, 2)},
+       .cast = {girl(1, 11, 2), boy(3, 2, 2)},
        .stance = Stance::Kiss,
        .wear = {{"top", Style::Raincoat, 0xFFFFC83C},
                 {"bottom", Style::PleatedSkirt, 0xFF2A3A7A},
@@ -26,7 +23,7 @@ std::vector<ThemeLook> kissingCoupleLooks() {
        .written = true},
       {.id = "velvoriacoupledinnerdate",
        .setting = S::Restaurant,
-       .cast = {her(2, 3, 7), him(5, 11, 3)},
+       .cast = {girl(2, 3, 7), boy(5, 11, 3)},
        .stance = Stance::Kiss,
        .wear = {{"dress", Style::EveningGown, 0xFFC8203A},
                 {"shoes", Style::Heels, 0xFFC8203A},
@@ -40,7 +37,7 @@ std::vector<ThemeLook> kissingCoupleLooks() {
       {.id = "velvoriacouplebeach",
        .setting = S::Beach,
        .variant = 1,
-       .cast = {him(4, 1, 1), her(1, 0, 7)},
+       .cast = {boy(4, 1, 1), girl(1, 0, 7)},
        .stance = Stance::Kiss,
        .wear = {{"boytop", Style::HawaiianShirt},
                 {"boybottom", Style::BoardShorts, 0xFF4C6FE8},
@@ -55,7 +52,7 @@ std::vector<ThemeLook> kissingCoupleLooks() {
        .written = true},
       {.id = "velvoriacoupleunderwater",
        .setting = S::Shipwreck,
-       .cast = {him(2, 0, 3), her(3, 9, 7)},
+       .cast = {boy(2, 0, 3), girl(3, 9, 7)},
        .stance = Stance::Kiss,
        .wear = {{"boytop", Style::SwimShirt},
                 {"boybottom", Style::BoardShorts, 0xFF22B8B0},
@@ -67,7 +64,7 @@ std::vector<ThemeLook> kissingCoupleLooks() {
        .written = true},
       {.id = "velvoriacoupleprinceandprincess",
        .setting = S::CastleNight,
-       .cast = {him(1, 11, 3), her(1, 0, 8)},
+       .cast = {boy(1, 11, 3), girl(1, 0, 8)},
        .stance = Stance::Kiss,
        .wear = {{"boydress", Style::PrinceCoat, 0xFF3A5ACF},
                 {"boyshoes", Style::RidingBoots},

@@ -27,6 +27,11 @@ struct Member {
   bool anime = false;  // the thumbnail draws the anime face
 };
 
+// Members as the look files write them: skin, hair colour and cut.
+constexpr Member girl(int skin, int hair, int cut) { return Member{art::FigureKind::Girl, skin, hair, cut, false}; }
+constexpr Member boy(int skin, int hair, int cut) { return Member{art::FigureKind::Boy, skin, hair, cut, false}; }
+constexpr Member animeGirl(int skin, int hair, int cut) { return Member{art::FigureKind::Girl, skin, hair, cut, true}; }
+
 // How the cast stands: side by side, or a couple facing each other in a kiss.
 enum class Stance { Stand, Kiss };
 
