@@ -112,7 +112,7 @@ TEST(DressupStage, SweetheartsStandCloserWithHeartsBetweenTheirHeads) {
 
 // A kissing pair leans in about its soles until the heads meet, faces turned to each other, and every
 // item leans with the figure that wears it, still on that figure's side; the left one holds an umbrella
-// over both heads.
+// over both heads. The lean is drawn into the art, every node upright, so its shading fills as fast.
 TEST(DressupStage, AKissingPairLeansInWithEverythingItWears) {
   StageParams params;
   params.figures = {{FigureKind::Girl}, {FigureKind::Boy}};
@@ -125,21 +125,32 @@ TEST(DressupStage, AKissingPairLeansInWithEverythingItWears) {
   EXPECT_EQ(stage->getBounds(stage.get()), (Rect{0, 0, params.width, params.height}));
   const auto left = stage->childByName("figureleft"), right = stage->childByName("figureright");
   ASSERT_TRUE(left && right);
-  EXPECT_GT(left->rotation(), 0);
-  EXPECT_LT(right->rotation(), 0);
+  auto centreX = [&](const DisplayPtr& node) {
+    const Rect r = node->getBounds(stage.get());
+    return r.x + r.w / 2;
+  };
+  auto headOf = [&](const DisplayPtr& figure) {
+    return std::dynamic_pointer_cast<Container>(figure)->child<Container>("art")->childByName("head");
+  };
+  // Each figure stands on its soles (its node's place) and its head leans towards the other.
+  EXPECT_GT(centreX(headOf(left)), left->x() + 20);
+  EXPECT_LT(centreX(headOf(right)), right->x() - 20);
+  for (const auto& figure : {left, right}) EXPECT_EQ(figure->rotation(), 0);
   for (const char* name : {"lefthair1", "lefttop2", "leftshoes3"}) {
-    EXPECT_DOUBLE_EQ(stage->childByName(name)->rotation(), left->rotation()) << name;
-    EXPECT_LT(stage->childByName(name)->getBounds(stage.get()).x, params.width / 2) << name;
+    const auto item = stage->childByName(name);
+    EXPECT_EQ(item->rotation(), 0) << name;
+    EXPECT_LT(item->getBounds(stage.get()).x, params.width / 2) << name;
   }
   for (const char* name : {"righthair1", "righttop2", "rightshoes3"}) {
-    EXPECT_DOUBLE_EQ(stage->childByName(name)->rotation(), right->rotation()) << name;
-    EXPECT_GT(stage->childByName(name)->getBounds(stage.get()).right(), params.width / 2) << name;
+    const auto item = stage->childByName(name);
+    EXPECT_EQ(item->rotation(), 0) << name;
+    EXPECT_GT(item->getBounds(stage.get()).right(), params.width / 2) << name;
   }
+  // The hair leans with the head it sits on.
+  EXPECT_NEAR(centreX(stage->childByName("lefthair1")), centreX(headOf(left)), 30);
+  EXPECT_NEAR(centreX(stage->childByName("righthair1")), centreX(headOf(right)), 30);
   // The heads meet in the middle: their near sides touch, give or take a sixth of a head (ears and all).
-  auto headOf = [&](const DisplayPtr& figure) {
-    return std::dynamic_pointer_cast<Container>(figure)->child<Container>("art")->childByName("head")->getBounds(stage.get());
-  };
-  const Rect hl = headOf(left), hr = headOf(right);
+  const Rect hl = headOf(left)->getBounds(stage.get()), hr = headOf(right)->getBounds(stage.get());
   EXPECT_NEAR(hl.right(), hr.x, hl.w / 6);
   const auto umbrella = stage->childByName("umbrella");
   ASSERT_NE(umbrella, nullptr);
@@ -150,7 +161,9 @@ TEST(DressupStage, AKissingPairLeansInWithEverythingItWears) {
   // Without the kiss the pair stands upright, faces ahead.
   params.kiss = false;
   auto upright = makeDressupStage(params);
-  EXPECT_EQ(upright->childByName("figureleft")->rotation(), 0);
+  const auto standing = upright->childByName("figureleft");
+  const Rect head = std::dynamic_pointer_cast<Container>(standing)->child<Container>("art")->childByName("head")->getBounds(upright.get());
+  EXPECT_NEAR(head.x + head.w / 2, standing->x(), 2);
   EXPECT_EQ(upright->childByName("umbrella"), nullptr);
 }
 

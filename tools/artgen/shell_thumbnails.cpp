@@ -9,6 +9,7 @@
 #include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_look.h"
 #include "tools/artkit/ink.h"
+#include "tools/artkit/lean.h"
 #include "tools/artkit/palette.h"
 
 namespace frk::artgen {
@@ -98,7 +99,7 @@ ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
       auto f = makeMiniFigure(look.figures[std::size_t(i)], 218);
       f->setName(i == 0 ? "figureleft" : "figureright");
       stand(*card, f, S * (0.5 + (i == 0 ? -spread : spread)), ground, margin);
-      if (look.leanIn) f->setRotation(i == 0 ? 7 : -7);
+      if (look.leanIn) art::leanDrawing(*f, i == 0 ? 7 : -7, {f->x(), f->y()});
     }
   }
 

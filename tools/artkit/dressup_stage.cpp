@@ -8,6 +8,7 @@
 
 #include "platform/loop/trace.h"
 #include "tools/artkit/ink.h"
+#include "tools/artkit/lean.h"
 #include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
 
@@ -227,9 +228,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
       const Anchors& a = anchors[p.figure];
       const Point pivot{(a.footLeft.centre.x + a.footRight.centre.x) / 2, a.footLeft.centre.y};
       if (p.node->name() == "umbrella") continue;
-      const double rad = deg * M_PI / 180, dx = p.node->x() - pivot.x, dy = p.node->y() - pivot.y;
-      p.node->setPosition(pivot.x + dx * std::cos(rad) - dy * std::sin(rad), pivot.y + dx * std::sin(rad) + dy * std::cos(rad));
-      p.node->setRotation(p.node->rotation() + deg);
+      leanDrawing(*p.node, deg, pivot);
     }
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
