@@ -27,8 +27,8 @@
 #include "shell/app_shell.h"
 #include "shell/settings_keys.h"
 #include "tests/download/grown_archive.h"
-#include "tests/net/pack_server_process.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/pack_server_process.h"
+#include "tests/support/scratch_dir.h"
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;

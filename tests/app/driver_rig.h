@@ -14,7 +14,7 @@
 
 #include "app/headless_driver.h"
 #include "app/runtime.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace frk::app_test {
 

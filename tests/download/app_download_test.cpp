@@ -12,8 +12,8 @@
 #include "shell/home_grid.h"
 #include "shell/theme_launcher.h"
 #include "shell/data/theme_catalogue.h"
-#include "tests/download/served_packs.h"
-#include "tests/services/zip_fixture.h"
+#include "tests/support/served_packs.h"
+#include "tests/support/zip_fixture.h"
 #include "tests/shell/shell_rig.h"
 
 using namespace frk;

@@ -15,7 +15,7 @@
 #include "platform/services/app_storage.h"
 #include "shell/data/theme_catalogue.h"
 #include "tests/download/grown_archive.h"
-#include "tests/download/served_packs.h"
+#include "tests/support/served_packs.h"
 
 using namespace frk;
 using namespace frk::download_test;
@@ -106,7 +106,7 @@ class PackDownloadTest : public ::testing::Test {
   }
 
   ServedPacks served_;
-  fs::path dir_ = app_test::freshDir("download");
+  fs::path dir_ = frk::testing::scratchDir("download");
   EventLoop loop_{TimeMode::Virtual};
   net::HttpClient http_{loop_};
   AppStorage storage_{dir_};

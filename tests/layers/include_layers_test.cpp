@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"shell/app_shell.cpp", "app/runtime.h", false},
         ArrowCase{"app/main.cpp", "tools/artkit/text.h", false},
         ArrowCase{"platform/movie/movie.cpp", "tests/movie/movie_samples.h", false},
-        ArrowCase{"tools/artgen/main.cpp", "tests/scratch_dir.h", false},
+        ArrowCase{"tools/artgen/main.cpp", "tests/support/scratch_dir.h", false},
         ArrowCase{"docs/example.cpp", "platform/display/clip.h", false}));
 
 // Where a quoted include points: beside the including file first, then from the source root, as the

@@ -9,7 +9,7 @@
 
 #include "platform/loop/trace.h"
 #include "platform/net/http_url.h"
-#include "tests/net/net_fixture.h"
+#include "tests/support/net_fixture.h"
 
 namespace frk::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/net/net_fixture.h"
+#include "tests/support/net_fixture.h"
 
 namespace frk::test {
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
 #include "shell/data/theme_catalogue.h"
-#include "tests/packs/installed_packs.h"
+#include "tests/support/installed_packs.h"
 #include "tests/packs/pack_rig.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 using namespace frk;
 using namespace frk::packs;

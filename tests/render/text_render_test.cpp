@@ -10,7 +10,7 @@
 #include "platform/render/fonts.h"
 #include "platform/render/text_layout.h"
 #include "render_fixture.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk::testing {
 namespace {

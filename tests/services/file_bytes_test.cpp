@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "platform/services/file_bytes.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/png_codec.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "test_picture.h"
 
 namespace frk {

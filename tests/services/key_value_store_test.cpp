@@ -8,7 +8,7 @@
 
 #include "deep_json.h"
 #include "platform/services/file_bytes.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/services/application.h"
 #include "platform/services/immersive_mode.h"
 #include "platform/services/trace_file.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {

@@ -5,7 +5,7 @@
 #include <png.h>
 
 #include "platform/services/file_bytes.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "test_picture.h"
 
 namespace frk {

@@ -6,7 +6,7 @@
 #include "deep_json.h"
 #include "platform/services/analytics.h"
 #include "platform/services/jsonl_recorder.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {

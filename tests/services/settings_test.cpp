@@ -4,7 +4,7 @@
 
 #include "deep_json.h"
 #include "platform/loop/trace.h"
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {

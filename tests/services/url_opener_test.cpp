@@ -11,7 +11,7 @@
 
 #include "platform/loop/event_loop.h"
 
-#include "temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/services/temp_dir.h"
-#include "tests/services/zip_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/zip_fixture.h"
 
 namespace frk::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "shell/home_grid.h"
 #include "shell/pack_services.h"
 #include "shell/theme_launcher.h"
-#include "tests/packs/installed_packs.h"
+#include "tests/support/installed_packs.h"
 #include "tests/shell/shell_rig.h"
 #include "themes/theme_registry.h"
 

@@ -10,7 +10,7 @@
 #include "platform/services/png_codec.h"
 #include "platform/services/settings.h"
 #include "shell/settings_keys.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "tools/artgen/generators.h"
 
 using frk::testing::generatedArt;

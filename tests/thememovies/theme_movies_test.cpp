@@ -9,7 +9,7 @@
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
-#include "tests/packs/installed_packs.h"
+#include "tests/support/installed_packs.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_registry.h"

@@ -12,7 +12,7 @@
 #include "packs/pack_table.h"
 #include "themes/theme_catalogue.h"
 #include "tools/packinstall/pack_install.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace frk::packs_test {
 

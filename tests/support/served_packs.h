@@ -2,6 +2,8 @@
 // A folder of pack archives served by the local pack server (the generated ones unless a test puts its
 // own), its request log, and the settings that point the app at it.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -13,14 +15,14 @@
 #include "packs/pack_table.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/sha256.h"
-#include "tests/app/driver_rig.h"
-#include "tests/net/pack_server_process.h"
+#include "tests/support/pack_server_process.h"
+#include "tests/support/scratch_dir.h"
 
 namespace frk::download_test {
 
 class ServedPacks {
  public:
-  ServedPacks() : dir_(app_test::freshDir("served")) {
+  ServedPacks() : dir_(frk::testing::scratchDir("served")) {
     for (const auto& pack : packs::kPacks) {
       const std::string file(pack.serverFile);
       std::filesystem::copy_file(std::filesystem::path(FRK_ASSETS_DIR) / "packs" / file, dir_ / file);

@@ -12,8 +12,8 @@
 #include "platform/loop/event_loop.h"
 #include "platform/net/http_client.h"
 #include "platform/services/file_bytes.h"
-#include "tests/net/pack_server_process.h"
-#include "tests/services/temp_dir.h"
+#include "tests/support/pack_server_process.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk::test {
 
