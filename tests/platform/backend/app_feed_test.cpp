@@ -7,7 +7,7 @@
 
 #include "platform/input/pinch_recognizer.h"
 #include "platform/services/application.h"
-#include "tests/input/input_fixture.h"
+#include "tests/platform/input/input_fixture.h"
 
 namespace frk {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/input/pinch_recognizer.h"
-#include "tests/input/input_fixture.h"
+#include "tests/platform/input/input_fixture.h"
 
 using namespace frk;
 using namespace frk::input_test;

@@ -2,7 +2,7 @@
 
 #include "platform/backend/wheel_notches.h"
 #include "platform/input/touch_scroller.h"
-#include "tests/input/input_fixture.h"
+#include "tests/platform/input/input_fixture.h"
 
 using namespace frk;
 using namespace frk::input_test;

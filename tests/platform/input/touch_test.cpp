@@ -1,4 +1,4 @@
-#include "tests/input/input_fixture.h"
+#include "tests/platform/input/input_fixture.h"
 
 using namespace frk;
 using namespace frk::input_test;
