@@ -9,7 +9,7 @@
 #include "platform/render/draw.h"
 #include "platform/services/png_codec.h"
 #include "platform/services/png_encoder.h"
-#include "tests/themes/theme_rig.h"
+#include "tests/theme_runtime/theme_rig.h"
 #include "themes/theme_registry.h"
 
 using namespace frk;
