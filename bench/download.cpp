@@ -26,7 +26,7 @@
 #include "platform/services/sha256.h"
 #include "shell/app_shell.h"
 #include "shell/settings_keys.h"
-#include "tests/download/grown_archive.h"
+#include "tests/packs/grown_archive.h"
 #include "tests/support/pack_server_process.h"
 #include "tests/support/scratch_dir.h"
 

@@ -5,9 +5,10 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
+
+#include "tests/support/text_file.h"
 
 namespace frk::test {
 
@@ -34,15 +35,5 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
-
-inline std::string readText(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void writeText(const std::filesystem::path& p, const std::string& text) {
-  std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
 
 }  // namespace frk::test

@@ -7,6 +7,7 @@
 
 #include "platform/display/clip.h"
 #include "platform/movie/movie_file.h"
+#include "tests/support/text_file.h"
 
 namespace frk::test {
 
@@ -25,8 +26,5 @@ void enterFirstFrames(const DisplayPtr& top);
 
 // A fresh folder below the test temp dir.
 std::filesystem::path freshDir(const std::string& name);
-
-void writeText(const std::filesystem::path& p, const std::string& text);
-std::string readText(const std::filesystem::path& p);
 
 }  // namespace frk::test

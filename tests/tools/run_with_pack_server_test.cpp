@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/app/driver_rig.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/text_file.h"
 
-using namespace frk::app_test;
+using frk::test::readText;
+using frk::test::writeText;
 
 namespace {
 
@@ -26,7 +28,7 @@ struct MakeRun {
   int exitCode = -1;
 
   explicit MakeRun(const std::string& args) {
-    const auto build = freshDir("makerun");
+    const auto build = frk::testing::scratchDir("makerun");
     writeProgram(build / "frockora", "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/app-args\"\n");
     writeProgram(build / "frockora-packsrv",
                  "touch \"$(dirname \"$0\")/server-started\"\n"

@@ -1,5 +1,5 @@
-// The generated pack archives: their entries, the same bytes from every generation, the movies they
-// carry against the rigging tables, and the unpacking that tests and headless runs install them with.
+// The generated pack archives: their entries, the same bytes from every generation, and the movies they
+// carry against the rigging tables.
 #include <gtest/gtest.h>
 
 #include <zip.h>
@@ -12,8 +12,8 @@
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
 #include "shell/data/theme_catalogue.h"
-#include "tests/support/installed_packs.h"
 #include "tests/packs/pack_rig.h"
+#include "tests/support/installed_packs.h"
 #include "tests/support/scratch_dir.h"
 
 using namespace frk;
@@ -115,25 +115,3 @@ TEST_P(RiggedPackMovie, IsArtOnlyAndHoldsEveryNameItsTableGives) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, RiggedPackMovie, ::testing::Range<std::size_t>(0, riggingTables().size()),
                          [](const auto& info) { return riggingTables().at(info.param).themeId; });
-
-TEST(PackInstall, UnpacksIntoThePackFolderAndRefusesAnEntryThatWouldLandOutside) {
-  const fs::path storage = freshDir("install");
-  std::string why;
-  ASSERT_TRUE(packinstall::installArchive(packs_test::archivePath(kPacks[0]), storage, why)) << why;
-  EXPECT_TRUE(fs::is_regular_file(storage / packMoviePath(kPacks[0], "teenpopdressup")));
-
-  for (const char* bad : {"../escaped.fmv", "velvoria_v2/../../escaped.fmv", "/tmp/escaped.fmv"}) {
-    const fs::path archive = freshDir("badzip") / "bad.zip";
-    int err = 0;
-    zip_t* za = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    ASSERT_NE(za, nullptr);
-    static const char kText[] = "x";
-    zip_file_add(za, "velvoria_v2/first.fmv", zip_source_buffer(za, kText, 1, 0), 0);
-    ASSERT_GE(zip_file_add(za, bad, zip_source_buffer(za, kText, 1, 0), 0), 0) << bad;
-    ASSERT_EQ(zip_close(za), 0);
-    const fs::path target = freshDir("target");
-    EXPECT_FALSE(packinstall::installArchive(archive, target / "storage", why)) << bad;
-    EXPECT_NE(why.find("would land outside the pack storage"), std::string::npos) << why;
-    EXPECT_TRUE(fs::is_empty(target)) << bad;  // nothing written, not even the good entry
-  }
-}

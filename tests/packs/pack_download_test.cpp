@@ -14,7 +14,7 @@
 #include "platform/net/http_client.h"
 #include "platform/services/app_storage.h"
 #include "shell/data/theme_catalogue.h"
-#include "tests/download/grown_archive.h"
+#include "tests/packs/grown_archive.h"
 #include "tests/support/served_packs.h"
 
 using namespace frk;
