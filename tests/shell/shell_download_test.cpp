@@ -10,7 +10,6 @@
 #include "platform/services/zip_reader.h"
 #include "shell/download_views.h"
 #include "shell/home_grid.h"
-#include "shell/theme_launcher.h"
 #include "shell/data/theme_catalogue.h"
 #include "tests/support/served_packs.h"
 #include "tests/support/zip_fixture.h"
@@ -37,7 +36,7 @@ class AppDownload {
   fs::path storage() const { return rig_.dir() / "storage"; }
 
   DisplayPtr thumbnail(int index) {
-    return rig_.shell().grid().content()->childByName(rig_.shell().catalogue().themeIds[std::size_t(index)]);
+    return rig_.find(std::string(catalogue::themeIds()[std::size_t(index)]));
   }
   // The player's tap on a thumbnail, scrolled into view first.
   void tapThumbnail(int index) {
@@ -48,7 +47,7 @@ class AppDownload {
   }
   bool alertShown() {
     auto alert = rig_.find("downAlertBox");
-    return alert && alert->visible() && rig_.shell().downloads().shadow();
+    return alert && alert->visible() && rig_.find("shadow");
   }
   // The alert of a locked thumbnail, then YES, and time for the download to run.
   void download(int index, int waitMs = 1000) {
@@ -57,7 +56,7 @@ class AppDownload {
     rig_.run("tapname btndialogyes\nwait " + std::to_string(waitMs) + "\n");
   }
   std::string statusShown() {
-    auto line = std::dynamic_pointer_cast<TextField>(rig_.shell().downloads().statusLine());
+    auto line = std::dynamic_pointer_cast<TextField>(rig_.find("internetStatusTF"));
     return line && line->visible() ? line->text() : "";
   }
   bool barShown() { return rig_.find("pbcontainer")->visible(); }
@@ -142,7 +141,7 @@ TEST_P(EveryPack, DownloadsVerifiesInstallsAndUnlocksFromALockedThumbnail) {
   EXPECT_NEAR(bar->childByName("pb_bar")->width(), bar->childByName("pb_holder")->width(), 1e-9);
   EXPECT_EQ(app.statusShown(), "");
   // Every theme's movie in the pack folder, the stored archive gone, no staging left.
-  const auto& ids = rig.shell().catalogue().themeIds;
+  const auto& ids = catalogue::themeIds();
   for (int i = pack.firstIndex; i <= pack.lastIndex; ++i)
     EXPECT_GT(fs::file_size(app.storage() / packs::packMoviePath(pack, ids[std::size_t(i)])), 1000u) << i;
   EXPECT_FALSE(fs::exists(app.storage() / packs::storedZipPath(pack)));
@@ -159,8 +158,8 @@ TEST_P(EveryPack, DownloadsVerifiesInstallsAndUnlocksFromALockedThumbnail) {
   app.tapThumbnail(pack.firstIndex + 1);
   rig.run("wait 300\n");
   EXPECT_FALSE(app.alertShown());
-  ASSERT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
-  EXPECT_EQ(rig.shell().theme().curTheme, ids[std::size_t(pack.firstIndex + 1)]);
+  ASSERT_TRUE(rig.themeShown()) << rig.traceLog();
+  EXPECT_EQ(rig.lastOpening().id, ids[std::size_t(pack.firstIndex + 1)]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Packs, EveryPack, ::testing::Range<std::size_t>(0, packs::kPacks.size()),
@@ -390,7 +389,7 @@ TEST(AppDownload, StartUpRemovesAStagingFolderAndAStoredArchiveThatAnEndedRunLef
   ShellRig rig({.dataDir = dir});
   EXPECT_FALSE(fs::exists(staging));
   EXPECT_FALSE(fs::exists(stored));
-  EXPECT_EQ(rig.shell().grid().content()->childByName(rig.shell().catalogue().themeIds[61])->alpha(), 0.5);
+  EXPECT_EQ(rig.find(std::string(catalogue::themeIds()[61]))->alpha(), 0.5);
 }
 
 TEST(AppDownload, YesShowsTheCheckingLineAndAnEmptyBarBeforeTheNetworkAnswers) {
@@ -409,6 +408,8 @@ TEST(AppDownload, YesShowsTheCheckingLineAndAnEmptyBarBeforeTheNetworkAnswers) {
 TEST(DownloadTexts, FollowTheLanguageAndACodeWithoutTextsTurnsIntoEnglish) {
   ShellRig rig({.lang = "fr"});
   rig.dismissFirstDialogs();
+  // The views are driven by hand: through the app, a code without texts never reaches them, since the
+  // home entry turns it into English first.
   auto& views = rig.shell().downloads();
   views.openAlert(nullptr, nullptr);
   auto alert = rig.find("downAlertBox");
@@ -426,7 +427,7 @@ TEST(DownloadTexts, FollowTheLanguageAndACodeWithoutTextsTurnsIntoEnglish) {
       {[&] { views.updateDownloadingTxt(); }, [&] { return rig.text(rig.find("pbcontainer"), "textIn")->text(); }},
       {[&] { views.openAlert(nullptr, nullptr); }, [&] { return rig.text(alert, "NO")->text(); }},
       {[&] { views.showStatus(packs::DownloadScreen::Status::NoNetwork); },
-       [&] { return std::dynamic_pointer_cast<TextField>(views.statusLine())->text(); }},
+       [&] { return std::dynamic_pointer_cast<TextField>(rig.find("internetStatusTF"))->text(); }},
   };
   const char* english[] = {"Downloading...", "NO", kNoNetworkLine};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
