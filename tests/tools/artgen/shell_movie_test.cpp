@@ -3,20 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generated_art.h"
+#include "packs/pack_table.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "platform/render/draw.h"
+#include "shell/controls/drop_down_names.h"
+#include "shell/shell_art_names.h"
 
 using frk::testing::generatedArt;
 using frk::testing::nodeAt;
 
 namespace frk {
+namespace names = shell::names;
 namespace {
 
 class ShellMovie : public ::testing::Test {
@@ -33,73 +39,84 @@ class ShellMovie : public ::testing::Test {
 
 TEST_F(ShellMovie, IsTheShellsDocumentWithItsTwoScenes) {
   const Movie& movie = *generatedArt().movie;
-  EXPECT_EQ(movie.className(), "Frockora");
+  EXPECT_EQ(movie.className(), names::kShellClass);
   EXPECT_EQ(movie.key(), "");
   EXPECT_EQ(movie.width(), 1080);
   EXPECT_EQ(movie.height(), 1920);
   ASSERT_EQ(root_->scenes().size(), 2u);
-  EXPECT_EQ(root_->scenes()[0].name, "MainScene");
-  EXPECT_EQ(root_->scenes()[1].name, "Game");
+  EXPECT_EQ(root_->scenes()[0].name, names::kMainScene);
+  EXPECT_EQ(root_->scenes()[1].name, names::kGameScene);
   EXPECT_EQ(root_->totalFrames(), 2);
 }
 
 TEST_F(ShellMovie, PlacesExactlyTheShellsArtBottomFirst) {
-  const std::vector<std::string> expected = {"dialogBoxViewBlue", "makeup_thumb",     "contest_thumb",     "emptySpace",
-                                             "pbcontainer",       "downAlertBox",     "containerMoreAppCover", "containerMoreApp",
-                                             "containerMoreApp1", "adcover",          "loadingImg"};
-  std::vector<std::string> names;
+  const std::vector<std::string> expected = {
+      names::kBackgroundCover, names::kMakeupBanner,   names::kContestBanner, names::kEmptySpace,
+      names::kProgressBar,     names::kDownloadAlert,  names::kMoreAppsCover, names::kMoreAppsDialog,
+      names::kExitDialog,      names::kPromoPopup,     names::kLoadingImg};
+  std::vector<std::string> placedNames;
   for (const auto& child : root_->children()) {
-    names.push_back(child->name());
+    placedNames.push_back(child->name());
     EXPECT_EQ(child->type(), NodeType::Clip) << child->name();
   }
-  EXPECT_EQ(names, expected);
+  EXPECT_EQ(placedNames, expected);
+}
+
+// A path through the art as the shell walks it, spelt from the shell's own names.
+std::string pathOf(std::initializer_list<std::string_view> parts) {
+  std::string path;
+  for (std::string_view part : parts) path += (path.empty() ? "" : "/") + std::string(part);
+  return path;
 }
 
 struct Named {
-  const char* path;  // below the root, or below a symbol when `symbol` is set
+  std::string path;  // below the root, or below a symbol when `symbol` is set
   NodeType type;
   const char* symbol = nullptr;
 };
 
 TEST_F(ShellMovie, HasEveryNamedPartTheShellLooksUp) {
-  const Named cases[] = {
-      {"pbcontainer/downloadtxt/textIn", NodeType::Text},
-      {"pbcontainer/pb_text", NodeType::Text},
-      {"pbcontainer/pb_bar", NodeType::Clip},
-      {"pbcontainer/pb_holder", NodeType::Clip},
-      {"downAlertBox/downloadtxt", NodeType::Text},
-      {"downAlertBox/btndialogno/NO", NodeType::Text},
-      {"downAlertBox/btndialogyes/YES", NodeType::Text},
-      {"containerMoreApp/appName1/start", NodeType::Clip},
-      {"containerMoreApp/appName1/logoTxt/logoTF", NodeType::Text},
-      {"containerMoreApp/appName2/start", NodeType::Clip},
-      {"containerMoreApp/appName2/logoTxt/logoTF", NodeType::Text},
-      {"containerMoreApp/moreAppTag/txt", NodeType::Text},
-      {"containerMoreApp1/BckdownAlertBox/downloadtxt", NodeType::Text},
-      {"containerMoreApp1/BckdownAlertBox/btndialogno/No", NodeType::Text},
-      {"containerMoreApp1/BckdownAlertBox/btndialogyes/Yes", NodeType::Text},
-      {"adcover/kidPopup", NodeType::Clip},
-      {"adcover/cancelbtn", NodeType::Clip},
-      {"Saving/txt", NodeType::Text, "saving"},
-      {"Saving/txt1", NodeType::Text, "saving"},
-      {"Saving/sq4q", NodeType::Clip, "saving"},
-      {"ddBkg", NodeType::Clip, "DropDown"},
-      {"ddArrow", NodeType::Clip, "DropDown"},
+  using namespace names;
+  std::vector<Named> cases = {
+      {pathOf({kProgressBar, kDownloadTxt, kTextIn}), NodeType::Text},
+      {pathOf({kProgressBar, kPercentText}), NodeType::Text},
+      {pathOf({kProgressBar, kBarFill}), NodeType::Clip},
+      {pathOf({kProgressBar, kBarFrame}), NodeType::Clip},
+      {pathOf({kDownloadAlert, kDownloadTxt}), NodeType::Text},
+      {pathOf({kDownloadAlert, kNoButton, kAlertNoLabel}), NodeType::Text},
+      {pathOf({kDownloadAlert, kYesButton, kAlertYesLabel}), NodeType::Text},
+      {pathOf({kMoreAppsDialog, kMoreAppTag, kCaption}), NodeType::Text},
+      {pathOf({kExitDialog, kExitBox, kDownloadTxt}), NodeType::Text},
+      {pathOf({kExitDialog, kExitBox, kNoButton, kExitNoLabel}), NodeType::Text},
+      {pathOf({kExitDialog, kExitBox, kYesButton, kExitYesLabel}), NodeType::Text},
+      {pathOf({kPromoPopup, kKidPopup}), NodeType::Clip},
+      {pathOf({kPromoPopup, kCancelButton}), NodeType::Clip},
+      {pathOf({kSavingSpinner, kCaption}), NodeType::Text, kSavingPopup},
+      {pathOf({kSavingSpinner, kSavedCaption}), NodeType::Text, kSavingPopup},
+      {pathOf({kSavingSpinner, kSpinnerDots}), NodeType::Clip, kSavingPopup},
+      {shell::drop_down_names::kBox, NodeType::Clip, kDropDown},
+      {shell::drop_down_names::kArrow, NodeType::Clip, kDropDown},
   };
+  for (const char* block : {kAppName1, kAppName2}) {
+    cases.push_back({pathOf({kMoreAppsDialog, block, kStartButton}), NodeType::Clip});
+    cases.push_back({pathOf({kMoreAppsDialog, block, kLogoTxt, kLogoTF}), NodeType::Text});
+  }
   for (const Named& c : cases) {
-    SCOPED_TRACE(c.symbol ? std::string(c.symbol) + ":" + c.path : std::string(c.path));
+    SCOPED_TRACE(c.symbol ? std::string(c.symbol) + ":" + c.path : c.path);
     DisplayPtr node = c.symbol ? nodeAt(symbol(c.symbol), c.path) : placed(c.path);
     ASSERT_TRUE(node);
     EXPECT_EQ(node->type(), c.type);
   }
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
-    auto slot = std::dynamic_pointer_cast<Clip>(placed("containerMoreApp/img" + std::to_string(i)));
+    auto slot = std::dynamic_pointer_cast<Clip>(placed(pathOf({kMoreAppsDialog, appSlot(i)})));
     ASSERT_TRUE(slot);
     EXPECT_FALSE(slot->touchChildren()) << "a slot is tapped as a whole";
-    EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(slot->childByName("txt")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(slot->childByName(kCaption)));
   }
-  for (const char* name : {"btnHome", "SaveBtn", "DressupLogoNew", "Border1", "Border2", "Border3"}) EXPECT_TRUE(symbol(name)) << name;
+  std::vector<std::string> symbols = {kHomeButton, kSaveButton, kLogo};
+  for (const auto& pack : packs::kPacks) symbols.emplace_back(pack.border);
+  for (const std::string& name : symbols) EXPECT_TRUE(symbol(name)) << name;
 }
 
 TEST_F(ShellMovie, TitleBlocksUseTheEmbeddedFontAndTheDevicesFonts) {
