@@ -5,8 +5,8 @@
 #include "app/runtime.h"
 #include "packs/column_metrics.h"
 #include "packs/rigging_table.h"
-#include "tests/packs/installed_packs.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/installed_packs.h"
+#include "tests/support/scratch_dir.h"
 
 using namespace frk;
 

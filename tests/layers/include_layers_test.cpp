@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"platform/render/renderer.cpp", "platform/loop/event_loop.h", true},
         ArrowCase{"platform/display/display_object.cpp", "platform/events/event_dispatcher.h", true},
         ArrowCase{"tools/artgen/main.cpp", "shell/shell_art_names.h", true},
-        ArrowCase{"tests/render/cull_test.cpp", "tools/artkit/text.h", true},
+        ArrowCase{"tests/platform/render/cull_test.cpp", "tools/artkit/text.h", true},
         ArrowCase{"bench/app.cpp", "app/runtime.h", true},
         // Up a layer, across one, or out of the app into tools/.
         ArrowCase{"platform/display/text_field.cpp", "platform/render/text_layout.h", false},
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"ads/ads_wrapper.cpp", "shell/app_shell.h", false},
         ArrowCase{"shell/app_shell.cpp", "app/runtime.h", false},
         ArrowCase{"app/main.cpp", "tools/artkit/text.h", false},
-        ArrowCase{"platform/movie/movie.cpp", "tests/movie/movie_samples.h", false},
-        ArrowCase{"tools/artgen/main.cpp", "tests/scratch_dir.h", false},
+        ArrowCase{"platform/movie/movie.cpp", "tests/platform/movie/movie_samples.h", false},
+        ArrowCase{"tools/artgen/main.cpp", "tests/support/scratch_dir.h", false},
         ArrowCase{"docs/example.cpp", "platform/display/clip.h", false}));
 
 // Where a quoted include points: beside the including file first, then from the source root, as the

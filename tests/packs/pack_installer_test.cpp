@@ -10,8 +10,8 @@
 #include "platform/loop/event_loop.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
-#include "tests/services/temp_dir.h"
-#include "tests/services/zip_fixture.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/zip_fixture.h"
 
 using namespace frk;
 using namespace frk::packs;
