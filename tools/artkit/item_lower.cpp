@@ -380,11 +380,7 @@ void drawBikini(Pen& p) {
   p.line_(string, p.c.ink, 4);
   // Bottom.
   const double yb = r.waistY + (r.hipY - r.waistY) * 0.55;
-  Path briefs;
-  briefs.moveTo(-clothHalf(r, yb, 2), yb).lineTo(clothHalf(r, yb, 2), yb).lineTo(r.hipHalf + 3, r.hipY + 14);
-  briefs.quadTo(r.hipHalf * 0.45, r.crotchY, 8, r.crotchY + 14).lineTo(-8, r.crotchY + 14);
-  briefs.quadTo(-r.hipHalf * 0.45, r.crotchY, -r.hipHalf - 3, r.hipY + 14).close();
-  p.body(briefs);
+  p.body(bikiniBriefs(r, yb));
   if (p.cut % 3 == 2) {
     Path frill;
     scallopTo(frill, {-clothHalf(r, yb, 4), yb}, {clothHalf(r, yb, 4), yb}, 6, 8);

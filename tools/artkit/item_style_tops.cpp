@@ -144,11 +144,7 @@ void drawShellTop(Pen& p) {
   for (int k = 0; k < 3; ++k) p.pearl(0, cy + 16 + k * 12, 6);
   if (p.kind.type == ItemType::Bikini) {
     const double yb = r.waistY + (r.hipY - r.waistY) * 0.55;
-    Path briefs;
-    briefs.moveTo(-clothHalf(r, yb, 2), yb).lineTo(clothHalf(r, yb, 2), yb).lineTo(r.hipHalf + 3, r.hipY + 14);
-    briefs.quadTo(r.hipHalf * 0.45, r.crotchY, 8, r.crotchY + 14).lineTo(-8, r.crotchY + 14);
-    briefs.quadTo(-r.hipHalf * 0.45, r.crotchY, -r.hipHalf - 3, r.hipY + 14).close();
-    p.body(briefs);
+    p.body(bikiniBriefs(r, yb));
   }
 }
 

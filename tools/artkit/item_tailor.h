@@ -21,6 +21,8 @@ void lapels(Pen& p, double depth, Argb colour);
 // A bikini's two triangle cups on strings: their lower edge at `bottom`, `width` of the chest's half
 // wide, their tips at `tip`.
 void triangleCups(Pen& p, double bottom, double width, double tip);
+// A bikini's briefs, their top edge `yb` across the hips.
+Path bikiniBriefs(const Anchors& r, double yb);
 
 // The right hand's fist drawn again over a handle, so the hand seems to hold it.
 void fingers(Pen& p);

@@ -313,4 +313,12 @@ void triangleCups(Pen& p, double bottom, double width, double tip) {
   }
 }
 
+Path bikiniBriefs(const Anchors& r, double yb) {
+  Path briefs;
+  briefs.moveTo(-clothHalf(r, yb, 2), yb).lineTo(clothHalf(r, yb, 2), yb).lineTo(r.hipHalf + 3, r.hipY + 14);
+  briefs.quadTo(r.hipHalf * 0.45, r.crotchY, 8, r.crotchY + 14).lineTo(-8, r.crotchY + 14);
+  briefs.quadTo(-r.hipHalf * 0.45, r.crotchY, -r.hipHalf - 3, r.hipY + 14).close();
+  return briefs;
+}
+
 }  // namespace frk::art

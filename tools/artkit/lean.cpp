@@ -4,6 +4,7 @@
 
 #include "platform/display/container.h"
 #include "platform/display/shape.h"
+#include "tools/artkit/path_kit.h"
 
 namespace frk::art {
 
@@ -16,18 +17,6 @@ bool onlyShapes(const DisplayObject& node) {
   for (const auto& child : c->children())
     if (!onlyShapes(*child)) return false;
   return true;
-}
-
-Path mapped(const Path& path, const Matrix& g) {
-  std::vector<double> coords = path.coords();
-  for (std::size_t i = 0; i + 1 < coords.size(); i += 2) {
-    const Point p = g.apply({coords[i], coords[i + 1]});
-    coords[i] = p.x;
-    coords[i + 1] = p.y;
-  }
-  Path out;
-  out.assign(path.ops(), std::move(coords));
-  return out;
 }
 
 // A gradient moves with the drawing but keeps its direction.
