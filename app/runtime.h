@@ -33,6 +33,10 @@
 #include "platform/services/url_opener.h"
 #include "shell/shell_services.h"
 
+namespace frk::packs {
+class RiggingSession;
+}
+
 namespace frk::app {
 
 class Runtime {
@@ -91,6 +95,7 @@ class Runtime {
   std::mt19937 random_;
   std::unique_ptr<shell::ShellServices> shellServices_;
   std::shared_ptr<Movie> movie_;
+  std::unique_ptr<packs::RiggingSession> rigging_;  // a pack theme's movie run by itself (--movie)
   EventLoop::HookId frameHook_ = 0;
 };
 
