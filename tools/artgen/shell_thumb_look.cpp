@@ -63,6 +63,12 @@ Hat hatOf(const Shown& s) {
     case Style::HardHat: return Hat::HardHat;
     case Style::SunHat:
     case Style::BucketHat: return Hat::SunHat;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::SantaHat: return Hat::Santa;
+    case Style::BridalVeil:
+    case Style::FlowerVeil: return Hat::Veil;
+    case Style::PhoenixCrown: return Hat::Crown;
+    case Style::MaangTikka: return Hat::None;
     default: break;
   }
   switch (s.type) {
@@ -93,6 +99,9 @@ Held heldOf(const Shown& s) {
     case Style::Microphone: return Held::Mic;
     case Style::Trident: return Held::Trident;
     case Style::Seashell: return Held::Shell;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::ChristmasGift: return Held::Gift;
+    case Style::BridalBouquet: return Held::Bouquet;
     default: break;
   }
   switch (s.type) {
@@ -115,6 +124,12 @@ Pattern patternOf(Style s) {
     case Style::PetalDress: return Pattern::Stars;
     case Style::PlaidSkirt:
     case Style::PleatedSkirt: return Pattern::Stripes;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::CaveDress: return Pattern::Spots;
+    case Style::StrawberryDress:
+    case Style::SwingDress: return Pattern::Dots;
+    case Style::GinghamTop: return Pattern::Stripes;
+    case Style::FairyGown: return Pattern::Stars;
     default: return Pattern::Plain;
   }
 }
@@ -128,6 +143,18 @@ Sleeves sleevesOf(Style s) {
     case Style::SchoolBlazer:
     case Style::OfficeBlouse:
     case Style::VarsityJacket: return Sleeves::Long;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::SantaCoat:
+    case Style::ChristmasDress:
+    case Style::QueenGown:
+    case Style::PufferCoat:
+    case Style::Sweater: return Sleeves::Long;
+    case Style::BridalGown:
+    case Style::FairyGown:
+    case Style::BeachGown:
+    case Style::BridesmaidGown:
+    case Style::CaveDress:
+    case Style::SwingDress: return Sleeves::None;
     case Style::BikiniTop:
     case Style::ShellTop:
     case Style::PartyTop:
@@ -160,6 +187,18 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::EveningGown: o.garment = Garment::Gown; break;
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
+      // Santa, weddings, best friends and mother and baby:
+      case Style::BridalGown:
+      case Style::FairyGown:
+      case Style::BeachGown:
+      case Style::BridesmaidGown:
+      case Style::QueenGown: o.garment = Garment::Gown; break;
+      case Style::Qipao: o.garment = Garment::Robe; break;
+      case Style::BridalSari: o.garment = Garment::Sari; break;
+      case Style::GinghamTop:
+        o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
+        if (bottom) o.accent = bottom->colours.main;
+        break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {
@@ -177,10 +216,22 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
+  // Santa, weddings, best friends and mother and baby: a coat worn over the rest is what shows.
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && (coat->style == Style::SantaCoat || coat->style == Style::PufferCoat)) {
+    if (coat->style == Style::SantaCoat) {
+      o.garment = Garment::Coat;
+      o.accent = coat->colours.accent;
+    }
+    o.main = coat->colours.main;
+    o.sleeves = Sleeves::Long;
+    o.pattern = Pattern::Plain;
+  }
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
     o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots;
+    // Santa, weddings, best friends and mother and baby:
+    o.boots = o.boots || s == Style::SantaBoots || s == Style::SnowBoots || s == Style::FurBoots;
   }
   return o;
 }
@@ -212,6 +263,13 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
       case ItemType::Top:
       case ItemType::Dress:
         if (s.style == Style::SchoolBlazer || s.style == Style::Suit) f.extras.push_back(Extra::Tie);
+        break;
+      // Santa, weddings, best friends and mother and baby:
+      case ItemType::Jacket:
+        if (s.style == Style::SantaCoat) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF2E2A36;
+        break;
+      case ItemType::Headband:
+        if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
         break;
       default: break;
     }
@@ -266,6 +324,11 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
   }
   if (out.umbrella && !out.figures.empty()) {
     out.figures[0].held = Held::Umbrella;
+    out.figures[0].heldHand = 1;
+  }
+  // Santa, weddings, best friends and mother and baby: the selfie stick, in the left friend's inner hand.
+  if (std::find(look.props.begin(), look.props.end(), Prop::SelfieStick) != look.props.end() && out.figures.size() > 1) {
+    out.figures[0].held = Held::SelfieStick;
     out.figures[0].heldHand = 1;
   }
   return out;
