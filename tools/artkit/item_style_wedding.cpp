@@ -30,6 +30,38 @@ int colourGap(Argb a, Argb b) {
 // is even-odd).
 void addTo(Path& into, const Path& more) { into = joined({into, more}); }
 
+// A path of many marks cut into parts of at most a few hundred segments: the renderer draws a longer
+// path through a mask, piece by piece, which costs far more than a few parts.
+std::vector<Path> inChunks(const Path& path, std::size_t maxOps = 240) {
+  std::vector<Path> out;
+  std::vector<PathOp> ops;
+  std::vector<double> coords;
+  auto flush = [&] {
+    if (ops.empty()) return;
+    Path chunk;
+    chunk.assign(std::move(ops), std::move(coords));
+    out.push_back(std::move(chunk));
+    ops.clear();
+    coords.clear();
+  };
+  std::size_t c = 0;
+  for (PathOp op : path.ops()) {
+    if (op == PathOp::Move && ops.size() >= maxOps) flush();
+    const std::size_t n = op == PathOp::Move || op == PathOp::Line ? 2 : op == PathOp::Quad ? 4 : op == PathOp::Cubic ? 6 : 0;
+    ops.push_back(op);
+    coords.insert(coords.end(), path.coords().begin() + long(c), path.coords().begin() + long(c + n));
+    c += n;
+  }
+  flush();
+  return out;
+}
+void plainMarks(Pen& p, const Path& path, Argb colour) {
+  for (Path& chunk : inChunks(path)) p.plain(std::move(chunk), colour);
+}
+void lineMarks(Pen& p, const Path& path, Argb ink, double width) {
+  for (Path& chunk : inChunks(path)) p.line_(std::move(chunk), ink, width);
+}
+
 // The head as headwear sees it: the hair stands off the skull a little.
 struct Crown {
   double x, y, rx, ry;
@@ -164,6 +196,19 @@ Path petalOverskirt(const Anchors& r, double top, double hem, double half, int n
   return p.close();
 }
 
+// A veil's two sides in see-through paint, each a shape of its own so that neither is kept with the
+// empty middle between them, then a shape for what holds it on the head. Unoutlined, but for its hems
+// (`hems`, from the outer corner of each side to the inner): an outline of so long a curve costs as
+// much as the cloth. (A shape faded as a whole would be painted apart first, which costs more still.)
+void sheer(Pen& p, const std::vector<Path>& sides, const Path& hems, Argb fill, Argb ink) {
+  for (std::size_t i = 0; i < sides.size(); ++i) {
+    if (i > 0) p.layer("veil");
+    flat(*p.s, sides[i], fill);
+  }
+  p.line_(hems, ink, p.line / 2);
+  p.layer("comb");
+}
+
 // ---- gowns ---------------------------------------------------------------------------------------
 
 enum class Line { Ball, ALine, Mermaid, Column, HighLow, Tea };
@@ -212,7 +257,7 @@ SkirtSize gownSkirt(Pen& p, const Gown& g, Argb colour) {
   const Anchors& r = p.r;
   const SkirtSize k = sizeOf(r, g.line);
   if (!skirtPart(p)) return k;
-  if (g.line == Line::HighLow) p.body(skirt(r, k.top, ankleAt(r) + 10, k.half + 70, g.hem), darker(colour, 0.07));
+  if (g.line == Line::HighLow) flat(*p.s, skirt(r, k.top, ankleAt(r) + 10, k.half + 70, g.hem), darker(colour, 0.07), p.c.ink, p.line);
   p.body(g.line == Line::Mermaid ? mermaidSkirt(r, k) : skirt(r, k.top, k.hem, k.half, g.hem), colour);
   return k;
 }
@@ -356,7 +401,7 @@ void drawSantaHat(Pen& p) {
     p.trim(joined(leaves), 0xFF2E8A4A);
     Path berries;
     berries.circle(q.x - 8, q.y - 4, 7).circle(q.x + 8, q.y - 6, 7);
-    p.plain(berries, 0xFFE0303F);
+    plainMarks(p, berries, 0xFFE0303F);
   }
 }
 
@@ -424,7 +469,7 @@ void drawSantaBoots(Pen& p) {
   const int cut = p.cut % 4;
   const double reach = cut == 1 ? 0.56 : 0.68;
   for (const FootSide& s : feet(p.r)) {
-    p.merged({shaft(s, reach, 9), shoeShape(s, 14, 10, 8)});
+    silhouette(*p.s, {shaft(s, reach, 9), shoeShape(s, 14, 10, 8)}, p.c.main, p.c.ink, p.line / 2, false);
     p.trim(sole(s, 11, 10), darker(p.c.main, 0.45));
     const Point t = alongLeg(s.leg, reach);
     const double rad = legRadiusAt(s.leg, reach) + 16;
@@ -433,11 +478,11 @@ void drawSantaBoots(Pen& p) {
       const Point ank = s.leg.ankle;
       Path strapPath;
       strapPath.moveTo(ank.x - 26, ank.y + 6).lineTo(ank.x + 26, ank.y + 2);
-      p.line_(strapPath, p.c.ink, 14);
-      p.line_(strapPath, kBelt, 10);
+      lineMarks(p, strapPath, p.c.ink, 14);
+      lineMarks(p, strapPath, kBelt, 10);
       Path buckle;
       buckle.rect(ank.x + s.out * 8 - 8, ank.y - 4, 16, 14);
-      p.line_(buckle, pal::kGold, 4);
+      lineMarks(p, buckle, pal::kGold, 4);
     }
     if (cut == 2) {  // pompoms on cords
       Path pom;
@@ -456,7 +501,7 @@ void drawChristmasGift(Pen& p) {
     p.body(b, paper);
     Path rib;
     rib.moveTo(x + w / 2, y).lineTo(x + w / 2, y + ht).moveTo(x, y + ht * 0.45).lineTo(x + w, y + ht * 0.45);
-    p.line_(rib, ribbon, 12);
+    lineMarks(p, rib, ribbon, 12);
     if (bow) bowAt(p, {x + w / 2, y - 4}, 28, ribbon);
   };
   const Argb mark = withAlpha(luminance(p.c.main) > 0.75 ? 0xFFE0303F : pal::kWhite, 0.85);
@@ -464,7 +509,7 @@ void drawChristmasGift(Pen& p) {
     case 0: {  // one box with a tag
       const double x = h.x - 44, y = h.y - 66;
       box(x, y, 96, 86, p.c.main, false);
-      p.plain(dotsAt({{x + 20, y + 18}, {x + 74, y + 18}, {x + 20, y + 70}, {x + 74, y + 70}}, 7), mark);
+      plainMarks(p, dotsAt({{x + 20, y + 18}, {x + 74, y + 18}, {x + 20, y + 70}, {x + 74, y + 70}}, 7), mark);
       bowAt(p, {x + 48, y - 4}, 30, ribbon);
       Path tag;
       tag.polygon({{x + 96, y + 30}, {x + 126, y + 22}, {x + 132, y + 44}, {x + 102, y + 52}});
@@ -484,10 +529,10 @@ void drawChristmasGift(Pen& p) {
       p.body(b, p.c.main);
       Path stripes;
       for (int k = 0; k < 4; ++k) stripes.moveTo(x + 4, y + 18 + k * 30).lineTo(x + 72, y + 4 + k * 30);
-      p.line_(stripes, mark, 9);
+      lineMarks(p, stripes, mark, 9);
       Path rib;
       rib.moveTo(x + 38, y).lineTo(x + 38, y + 124);
-      p.line_(rib, ribbon, 12);
+      lineMarks(p, rib, ribbon, 12);
       bowAt(p, {x + 38, y - 4}, 28, ribbon);
       break;
     }
@@ -500,7 +545,7 @@ void drawChristmasGift(Pen& p) {
       std::vector<Path> stars;
       for (const Point& q : {Point{-28, -34}, Point{26, -28}, Point{-6, -6}, Point{30, 4}, Point{-32, 6}})
         stars.push_back(star(h.x + q.x, h.y + q.y, 10, 4.5, 5));
-      p.plain(joined(stars), mark);
+      plainMarks(p, joined(stars), mark);
       bowAt(p, {h.x, h.y - 74}, 26, ribbon);
       break;
     }
@@ -534,8 +579,8 @@ void drawChristmasDress(Pen& p) {
           thin.moveTo(-w + 4, y + 16).lineTo(w - 4, y + 16);
         }
         for (int i = -3; i <= 3; ++i) wide.moveTo(i / 3.6 * clothHalf(r, top, 6), top + 20).lineTo(i / 3.6 * half, hem - 18);
-        p.line_(wide, withAlpha(0xFF1E5A3A, 0.55), 12);
-        p.line_(thin, withAlpha(pal::kWhite, 0.6), 3);
+        lineMarks(p, wide, withAlpha(0xFF1E5A3A, 0.55), 12);
+        lineMarks(p, thin, withAlpha(pal::kWhite, 0.6), 3);
         p.trim(bandAcross(r, hem - 16, hem, 0, half - clothHalf(r, hem - 16, 0), half - clothHalf(r, hem, 0)), kBelt);
         break;
       }
@@ -573,7 +618,7 @@ void drawChristmasDress(Pen& p) {
     default: {  // a holly brooch on the heart
       const Point q{-r.chestHalf * 0.45, r.chestY + 6};
       p.trim(joined({teardrop(q.x, q.y, 8, 30, M_PI * 1.15), teardrop(q.x, q.y, 8, 30, -M_PI * 0.15)}), 0xFF2E8A4A);
-      p.plain(dotsAt({{q.x - 8, q.y - 2}, {q.x + 8, q.y - 5}}, 7), 0xFFE0303F);
+      plainMarks(p, dotsAt({{q.x - 8, q.y - 2}, {q.x + 8, q.y - 5}}, 7), 0xFFE0303F);
       p.trim(bandAcross(r, r.waistY - 6, r.waistY + 10, 8), pal::kGold);
       break;
     }
@@ -589,10 +634,10 @@ void drawBridalGown(Pen& p) {
     case 0: {  // a strapless ball gown with a lace bodice and sparkles on its skirt
       const Gown g{Neck::Sweetheart, 0, Line::Ball, Hem::Scallop};
       const SkirtSize k = gown(p, g, main);
-      if (skirtPart(p)) p.plain(sparklesAt(scatter(r, k.top + 40, k.hem - 30, k.half * 0.8, 70), 9), withAlpha(accent, 0.9));
+      if (skirtPart(p)) plainMarks(p, sparklesAt(scatter(r, k.top + 40, k.hem - 30, k.half * 0.8, 70), 9), withAlpha(accent, 0.9));
       if (topPart(p)) {
         laceEdge(p, {-r.chestHalf - 4, r.chestY - 20}, {r.chestHalf + 4, r.chestY - 20}, 7);
-        p.plain(dotsAt(scatter(r, r.chestY, r.waistY, clothHalf(r, r.waistY, 0), 26), 3.5), withAlpha(p.c.ink, 0.25));
+        plainMarks(p, dotsAt(scatter(r, r.chestY, r.waistY, clothHalf(r, r.waistY, 0), 26), 3.5), withAlpha(p.c.ink, 0.25));
       }
       break;
     }
@@ -605,7 +650,7 @@ void drawBridalGown(Pen& p) {
         p.seam(flounce, 2.5);
       }
       if (topPart(p)) {
-        p.plain(dotsAt(scatter(r, r.shoulderY + 10, r.waistY, clothHalf(r, r.waistY, 0), 30, 1), 4), withAlpha(p.c.ink, 0.22));
+        plainMarks(p, dotsAt(scatter(r, r.shoulderY + 10, r.waistY, clothHalf(r, r.waistY, 0), 30, 1), 4), withAlpha(p.c.ink, 0.22));
         p.trim(bandAcross(r, r.waistY - 4, r.waistY + 10, 8), pal::kSilver);
       }
       break;
@@ -629,7 +674,7 @@ void drawBridalGown(Pen& p) {
       gownBodice(p, g, main);
       if (topPart(p)) {
         Path pearls = pearlsAt(necklaceLine(r, 6, 8, -10), 5);
-        p.plain(pearls, mix(pal::kWhite, accent, 0.3));
+        plainMarks(p, pearls, mix(pal::kWhite, accent, 0.3));
       }
       break;
     }
@@ -691,10 +736,11 @@ void drawFairyGown(Pen& p) {
   const Gown g{kNeck[cut], kSleeve[cut], kLine[cut], Hem::Scallop, 26, cut == 3 ? 26.0 : 0.0};
   if (skirtPart(p)) {
     // A long underskirt of a deeper shade, and over it a skirt of pointed petals.
-    const SkirtSize k = gownSkirt(p, g, mix(main, accent, 0.38));
+    const SkirtSize k = sizeOf(r, g.line);
+    flat(*p.s, skirt(r, k.top, k.hem, k.half, g.hem), mix(main, accent, 0.38), p.c.ink, p.line);
     const double over = cut == 1 ? kneeAt(r) - 20 : (k.top + k.hem) / 2 + 40;
     p.body(petalOverskirt(r, k.top, over, k.half * (cut == 1 ? 0.62 : 0.8), cut % 2 ? 5 : 7), main);
-    p.plain(sparklesAt(scatter(r, over + 50, k.hem - 16, k.half * 0.9, 60, cut), 8), withAlpha(pal::kWhite, 0.9));
+    plainMarks(p, sparklesAt(scatter(r, over + 50, k.hem - 16, k.half * 0.9, 60, cut), 8), withAlpha(pal::kWhite, 0.9));
     Path veins;
     for (int i = -2; i <= 2; ++i) veins.moveTo(i * 12, k.top + 30).lineTo(i * k.half * 0.16, over - 10);
     p.seam(veins, 2.5);
@@ -715,7 +761,7 @@ void drawBeachGown(Pen& p) {
       if (skirtPart(p)) {
         Path slit;
         slit.moveTo(r.hipHalf * 0.5, kneeAt(r) - 60).quadTo(r.hipHalf * 0.7, (kneeAt(r) + k.hem) / 2, k.half * 0.7, k.hem + 4);
-        p.line_(slit, withAlpha(p.c.ink, 0.5), 4);
+        lineMarks(p, slit, withAlpha(p.c.ink, 0.5), 4);
       }
       if (topPart(p)) blossomField(p, {{-r.waistHalf * 0.7, r.waistY + 2}}, 48, accent, pal::kSunshine);
       break;
@@ -748,7 +794,7 @@ void drawBeachGown(Pen& p) {
       if (topPart(p)) {
         Path rings;
         for (const Point& q : scatter(r, r.chestY - 10, r.waistY - 4, clothHalf(r, r.waistY, 0), 24)) rings.circle(q.x, q.y, 7);
-        p.line_(rings, withAlpha(darker(main, 0.3), 0.6), 2.5);
+        lineMarks(p, rings, withAlpha(darker(main, 0.3), 0.6), 2.5);
       }
       break;
     }
@@ -766,10 +812,14 @@ void drawBridalVeil(Pen& p) {
   const Crown h = crownOf(r);
   const int cut = p.cut % 4;
   const double bottom = cut == 0 ? r.hipY : cut == 1 ? ankleAt(r) : cut == 2 ? r.shoulderY + 70 : r.waistY + 20;
-  p.layer("sheer").setAlpha(0.62);
+  // The sheer cloth, falling behind the shoulders.
   std::vector<Path> cloth;
+  Path hems;
   for (double side : {-1.0, 1.0}) {
     const double out = h.rx * (cut == 1 ? 1.7 : 1.45) + (cut == 1 ? 90 : 40);
+    hems.moveTo(h.x + side * out, bottom);
+    if (cut == 3) scallopTo(hems, {h.x + side * out, bottom}, {h.x + side * h.rx * 1.0, bottom - 10}, 3, side * 8);
+    else hems.quadTo(h.x + side * (h.rx * 1.2 + 20), bottom + 16, h.x + side * h.rx * 1.0, bottom - 10);
     Path v;
     v.moveTo(h.x + side * h.rx * 0.1, h.y - h.ry * 1.02);
     v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.95, h.x + side * h.rx * 1.4, h.y + h.ry * 0.5, h.x + side * out, bottom);
@@ -778,8 +828,8 @@ void drawBridalVeil(Pen& p) {
     v.cubicTo(h.x + side * h.rx * 1.12, h.y + h.ry * 0.6, h.x + side * h.rx * 1.04, h.y - h.ry * 0.3, h.x + side * h.rx * 0.55, h.y - h.ry * 0.78);
     cloth.push_back(v.close());
   }
-  silhouette(*p.s, cloth, mix(pal::kWhite, p.c.main, 0.4), mix(p.c.main, pal::kInk, 0.35), p.line / 2, false);
-  p.layer("comb");
+  // Tulle tinted a little cool, so that a white veil shows against a white gown or wall.
+  sheer(p, cloth, hems, withAlpha(mix(p.c.main, 0xFFB8C6E6, 0.35), 0.62), withAlpha(mix(p.c.main, pal::kInk, 0.35), 0.6));
   const double lift = -0.1;
   switch (cut) {
     case 0:
@@ -801,7 +851,7 @@ void drawBridalVeil(Pen& p) {
     case 1: {  // a comb of pearls
       std::vector<Point> at;
       for (int k = -4; k <= 4; ++k) at.push_back(onEllipse(h.x, h.y + lift * h.ry, h.rx * 0.98, h.ry * 0.98, -M_PI / 2 + k * 0.08 * M_PI));
-      p.plain(pearlsAt(at, h.rx * 0.055), mix(0xFFFFF8F0, p.c.main, 0.3));
+      plainMarks(p, pearlsAt(at, h.rx * 0.055), mix(0xFFFFF8F0, p.c.main, 0.3));
       break;
     }
     default: {  // white roses
@@ -818,9 +868,10 @@ void drawFlowerVeil(Pen& p) {
   const Crown h = crownOf(r);
   const int cut = p.cut % 4;
   const double bottom = cut == 1 ? r.shoulderY + 60 : cut == 3 ? r.waistY : r.hipY + 40;
-  p.layer("sheer").setAlpha(0.45);
   std::vector<Path> cloth;
+  Path hems;
   for (double side : {-1.0, 1.0}) {
+    hems.moveTo(h.x + side * (h.rx * 1.5 + 30), bottom).quadTo(h.x + side * (h.rx * 1.25), bottom + 18, h.x + side * h.rx * 1.0, bottom - 6);
     Path v;
     v.moveTo(h.x + side * h.rx * 0.2, h.y - h.ry * 0.98);
     v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.9, h.x + side * h.rx * 1.45, h.y + h.ry * 0.6, h.x + side * (h.rx * 1.5 + 30), bottom);
@@ -828,8 +879,7 @@ void drawFlowerVeil(Pen& p) {
     v.cubicTo(h.x + side * h.rx * 1.12, h.y + h.ry * 0.5, h.x + side * h.rx * 1.0, h.y - h.ry * 0.4, h.x + side * h.rx * 0.6, h.y - h.ry * 0.76);
     cloth.push_back(v.close());
   }
-  silhouette(*p.s, cloth, mix(pal::kWhite, p.c.main, 0.25), mix(p.c.main, pal::kInk, 0.3), p.line / 2, false);
-  p.layer("flowers");
+  sheer(p, cloth, hems, withAlpha(mix(mix(pal::kWhite, p.c.main, 0.25), 0xFFB8C6E6, 0.3), 0.56), withAlpha(mix(p.c.main, pal::kInk, 0.3), 0.55));
   const double lift = -0.06;
   // Leaves along the wreath, then the flowers: big ones in the item's colour, small ones lighter.
   std::vector<Path> leaves;
@@ -842,7 +892,7 @@ void drawFlowerVeil(Pen& p) {
     leaves.push_back(teardrop(q.x, q.y, 7, 26, a + (i % 2 ? 1.0 : -1.0)));
     (i % 2 == 0 ? big : small).push_back(q);
   }
-  p.plain(joined(leaves), kLeaf);
+  plainMarks(p, joined(leaves), kLeaf);
   blossomField(p, big, h.rx * (cut == 2 ? 0.22 : 0.3), p.c.main, cut == 3 ? pal::kWhite : pal::kSunshine);
   blossomField(p, small, h.rx * 0.2, cut == 2 ? pal::kWhite : lighter(p.c.main, 0.45), pal::kSunshine);
 }
@@ -895,11 +945,11 @@ void drawCaveDress(Pen& p) {
   if (cut == 2) {
     Path stripes;
     for (const Point& q : markAt) stripes.moveTo(q.x - 14, q.y - 10).quadTo(q.x, q.y + 2, q.x + 12, q.y - 14);
-    p.line_(stripes, marks, 7);
+    lineMarks(p, stripes, marks, 7);
   } else {
     Path blots;
     for (const Point& q : markAt) blots.ellipse(q.x, q.y, 11, 8);
-    p.line_(blots, marks, 5);
+    lineMarks(p, blots, marks, 5);
   }
   if (topPart(p)) {
     switch (cut) {
@@ -911,8 +961,8 @@ void drawCaveDress(Pen& p) {
           Path rope;
           rope.moveTo(-clothHalf(r, r.waistY, ease), r.waistY).quadTo(0, r.waistY + 10, clothHalf(r, r.waistY, ease), r.waistY);
           rope.moveTo(r.waistHalf * 0.4, r.waistY + 4).lineTo(r.waistHalf * 0.3, r.waistY + 70);
-          p.line_(rope, darker(0xFFB08A50, 0.3), 10);
-          p.line_(rope, 0xFFB08A50, 6);
+          lineMarks(p, rope, darker(0xFFB08A50, 0.3), 10);
+          lineMarks(p, rope, 0xFFB08A50, 6);
         }
         break;
       case 3:
@@ -1001,7 +1051,7 @@ void drawFurBoots(Pen& p) {
   const Argb fur = lighter(p.c.main, 0.45);
   Path cords, spotsPath;
   for (const FootSide& s : feet(p.r)) {
-    p.merged({shaft(s, reach, 11), shoeShape(s, 12, 12, 6)});
+    silhouette(*p.s, {shaft(s, reach, 11), shoeShape(s, 12, 12, 6)}, p.c.main, p.c.ink, p.line / 2, false);
     const Point t = alongLeg(s.leg, reach);
     const double rad = legRadiusAt(s.leg, reach) + 17;
     p.trim(fluff({t.x - rad, t.y + 4}, {t.x + rad, t.y + 4}, 28), fur);
@@ -1017,8 +1067,8 @@ void drawFurBoots(Pen& p) {
         spotsPath.ellipse(q.x + s.out * 6, q.y, 8, 6);
       }
   }
-  p.line_(cords, 0xFF6A4A2A, 5);
-  if (!spotsPath.empty()) p.plain(spotsPath, darker(p.c.main, 0.45));
+  lineMarks(p, cords, 0xFF6A4A2A, 5);
+  if (!spotsPath.empty()) plainMarks(p, spotsPath, darker(p.c.main, 0.45));
 }
 
 // ---- the Indian bride -----------------------------------------------------------------------------
@@ -1050,9 +1100,9 @@ void drawBridalSari(Pen& p) {
   if (cut == 2) {
     std::vector<Path> paisleys;
     for (const Point& q : buttis) paisleys.push_back(teardrop(q.x, q.y, 8, 22, -M_PI / 3));
-    p.plain(joined(paisleys), gold);
+    plainMarks(p, joined(paisleys), gold);
   } else {
-    p.plain(dotsAt(buttis, 5), gold);
+    plainMarks(p, dotsAt(buttis, 5), gold);
   }
   // The pallu: across the body from the right hip up over the left shoulder, edged in gold, and
   // hanging behind the shoulder.
@@ -1069,9 +1119,9 @@ void drawBridalSari(Pen& p) {
   Path edge;
   edge.moveTo(clothHalf(r, top + 70, 12), top + 70).lineTo(sx + 30, r.chestY + 40).lineTo(sx - 14, r.shoulderY + 26);
   edge.moveTo(sx - 40, r.waistY + 90).lineTo(sx + 6, r.waistY + 100);
-  p.line_(edge, darker(gold, 0.35), 18);
-  p.line_(edge, gold, 13);
-  p.plain(dotsAt({{sx + 40, r.chestY + 6}, {0, r.chestY + 10}, {clothHalf(r, r.chestY, 6) - 50, r.waistY + 10}}, 6), gold);
+  lineMarks(p, edge, darker(gold, 0.35), 18);
+  lineMarks(p, edge, gold, 13);
+  plainMarks(p, dotsAt({{sx + 40, r.chestY + 6}, {0, r.chestY + 10}, {clothHalf(r, r.chestY, 6) - 50, r.waistY + 10}}, 6), gold);
 }
 
 void drawKundanNecklace(Pen& p) {
@@ -1092,7 +1142,7 @@ void drawKundanNecklace(Pen& p) {
     for (std::size_t i = 1; i + 1 < mid.size(); ++i) stones.push_back(mid[i]);
     for (std::size_t i = 2; i + 2 < outer.size(); ++i) drops.push_back({outer[i].x, outer[i].y + 9});
     gemsAt(p, stones, w * 0.32, gem);
-    p.plain(pearlsAt(drops, 5), 0xFFFFF8F0);
+    plainMarks(p, pearlsAt(drops, 5), 0xFFFFF8F0);
   };
   switch (cut) {
     case 0: collarAt(4, 30, -8); break;
@@ -1100,8 +1150,8 @@ void drawKundanNecklace(Pen& p) {
       for (double d : {56.0, 76.0, 96.0}) {
         Path c;
         smoothOpen(c, necklaceLine(r, d, 8, d / 6));
-        p.line_(c, darker(gold, 0.35), 7);
-        p.line_(c, gold, 4);
+        lineMarks(p, c, darker(gold, 0.35), 7);
+        lineMarks(p, c, gold, 4);
       }
       Path pendant;
       pendant.ellipse(0, r.shoulderY + 112, 24, 30);
@@ -1121,8 +1171,8 @@ void drawKundanNecklace(Pen& p) {
       collarAt(-2, 22, -14);
       Path c;
       smoothOpen(c, necklaceLine(r, 84, 8, 14));
-      p.line_(c, darker(gold, 0.35), 7);
-      p.line_(c, gold, 4);
+      lineMarks(p, c, darker(gold, 0.35), 7);
+      lineMarks(p, c, gold, 4);
       gemsAt(p, {{0, r.shoulderY + 84}}, 16, gem);
       break;
     }
@@ -1140,8 +1190,8 @@ void drawMaangTikka(Pen& p) {
   chain.moveTo(h.x, h.y - h.ry * 0.96).lineTo(h.x, jewelY - 14);
   if (cut == 1)  // a matha patti: chains along the hairline to both sides
     for (double side : {-1.0, 1.0}) arcTo(chain, h.x, h.y - h.ry * 0.02, h.rx * 0.86, h.ry * 0.78, -M_PI / 2, -M_PI / 2 + side * 0.95, false);
-  p.line_(chain, darker(gold, 0.35), 6);
-  p.line_(chain, gold, 3.5);
+  lineMarks(p, chain, darker(gold, 0.35), 6);
+  lineMarks(p, chain, gold, 3.5);
   switch (cut) {
     case 2: {  // a crescent
       Path moon;
@@ -1156,7 +1206,7 @@ void drawMaangTikka(Pen& p) {
       disc.circle(h.x, jewelY, 15);
       p.trim(disc, gold);
       gemsAt(p, {{h.x, jewelY}}, 9, p.c.main);
-      p.plain(pearlsAt({{h.x, jewelY + 22}}, 6), 0xFFFFF8F0);
+      plainMarks(p, pearlsAt({{h.x, jewelY + 22}}, 6), 0xFFFFF8F0);
       break;
     }
   }
@@ -1213,10 +1263,10 @@ void drawJhumka(Pen& p) {
   if (cut == 1) {  // a chain from each earring up into the hair
     Path chains;
     for (const Point& e : {r.earLeft, r.earRight}) chains.moveTo(e.x, e.y).quadTo(e.x + (e.x < r.head.x + r.head.w / 2 ? -20 : 20), e.y - 40 * s, e.x, e.y - 80 * s);
-    p.line_(chains, gold, 3);
+    lineMarks(p, chains, gold, 3);
   }
   p.trim(metal, gold);
-  p.plain(pearlsAt(drops, 3.5 * s), 0xFFFFF8F0);
+  plainMarks(p, pearlsAt(drops, 3.5 * s), 0xFFFFF8F0);
   gemsAt(p, studs, 7 * s, p.c.main);
 }
 
@@ -1255,7 +1305,7 @@ void drawQipao(Pen& p) {
     if (skirtPart(p)) {  // the slit up the side, piped in gold
       Path slit;
       slit.moveTo(clothHalf(r, kneeAt(r) - 40, 7) + flare * 0.3, kneeAt(r) - 40).lineTo(clothHalf(r, bottom, 7) + flare - 6, bottom - 4);
-      p.line_(slit, gold, 5);
+      lineMarks(p, slit, gold, 5);
       for (const Point& q : {Point{-r.hipHalf * 0.4, r.hipY + 60}, Point{r.hipHalf * 0.3, kneeAt(r) + 10}, Point{-r.hipHalf * 0.2, bottom - 120}}) motifs.push_back(q);
     }
     if (topPart(p)) {
@@ -1263,11 +1313,11 @@ void drawQipao(Pen& p) {
       // The curved front flap from the collar to the underarm, with its frog buttons.
       Path flap;
       flap.moveTo(0, r.shoulderY + 2).quadTo(-r.chestHalf * 0.7, r.shoulderY + 14, -clothHalf(r, r.chestY - 4, 7) + 4, r.chestY - 4);
-      p.line_(flap, gold, 6);
+      lineMarks(p, flap, gold, 6);
       Path frogs;
       for (const Point& q : {Point{-r.chestHalf * 0.3, r.shoulderY + 12}, Point{-r.chestHalf * 0.7, r.shoulderY + 24}, Point{-clothHalf(r, r.chestY - 4, 7) + 12, r.chestY + 10}})
         frogs.moveTo(q.x - 12, q.y).lineTo(q.x + 12, q.y);
-      p.line_(frogs, gold, 6);
+      lineMarks(p, frogs, gold, 6);
       motifs.push_back({r.chestHalf * 0.4, r.chestY + 30});
     }
   }
@@ -1285,13 +1335,13 @@ void drawQipao(Pen& p) {
         arcTo(clouds, q.x + 12, q.y, 12, 12, M_PI, 2 * M_PI, true);
         arcTo(clouds, q.x + 6, q.y + 4, 6, 6, 0, M_PI, true);
       }
-      p.line_(clouds, gold, 4.5);
+      lineMarks(p, clouds, gold, 4.5);
       break;
     }
     case 3: {
       Path rings;
       for (const Point& q : motifs) rings.circle(q.x, q.y, 18).circle(q.x, q.y, 9);
-      p.line_(rings, gold, 4);
+      lineMarks(p, rings, gold, 4);
       break;
     }
     default: blossomField(p, motifs, 36, gold, darker(main, 0.2)); break;
@@ -1321,8 +1371,8 @@ void drawPhoenixCrown(Pen& p) {
       beads.push_back({x + side * 6, from.y + len + 6});
     }
   }
-  p.line_(strings, gold, 3);
-  p.plain(pearlsAt(beads, 7), red);
+  lineMarks(p, strings, gold, 3);
+  plainMarks(p, pearlsAt(beads, 7), red);
   switch (cut) {
     case 0: {  // a phoenix rising over the crown, its tail feathers fanned
       std::vector<Path> tail;
@@ -1348,8 +1398,8 @@ void drawPhoenixCrown(Pen& p) {
       Path sticks;
       const Point at = h.at(0.45, -0.85);
       sticks.moveTo(at.x - 50, at.y + 20).lineTo(at.x + 40, at.y - 40).moveTo(at.x - 40, at.y - 30).lineTo(at.x + 50, at.y + 14);
-      p.line_(sticks, darker(gold, 0.35), 9);
-      p.line_(sticks, gold, 5);
+      lineMarks(p, sticks, darker(gold, 0.35), 9);
+      lineMarks(p, sticks, gold, 5);
       blossomField(p, {at, {at.x - 34, at.y + 8}, {at.x + 26, at.y + 20}}, 40, red, gold);
       break;
     }
@@ -1422,8 +1472,8 @@ void drawStrawberryDress(Pen& p) {
       p.body(bib, main);
       Path straps;
       for (double side : {-1.0, 1.0}) straps.moveTo(side * r.chestHalf * 0.5, r.chestY - 12).lineTo(side * r.shoulderHalf * 0.62, r.shoulderY - 6);
-      p.line_(straps, p.c.ink, 16);
-      p.line_(straps, main, 11);
+      lineMarks(p, straps, p.c.ink, 16);
+      lineMarks(p, straps, main, 11);
       berry(p, {0, r.chestY + 34}, 54, light ? 0xFFE8304A : lighter(main, 0.25), true);
     }
   }
@@ -1456,13 +1506,13 @@ void drawStrawberryDress(Pen& p) {
       berries.moveTo(q.x, q.y + 12).cubicTo(q.x - 13, q.y + 4, q.x - 11, q.y - 8, q.x, q.y - 6).cubicTo(q.x + 11, q.y - 8, q.x + 13, q.y + 4, q.x, q.y + 12).close();
       addTo(tops, star(q.x, q.y - 7, 7, 3, 5, M_PI));
     }
-    p.plain(berries, 0xFFE8304A);
-    p.plain(tops, kLeaf);
+    plainMarks(p, berries, 0xFFE8304A);
+    plainMarks(p, tops, kLeaf);
   } else {
     // The seeds.
     Path seeds;
     for (const Point& q : print) seeds.ellipse(q.x, q.y, 3.5, 5.5);
-    p.plain(seeds, 0xFFFFE08A);
+    plainMarks(p, seeds, 0xFFFFE08A);
   }
   if (upper) {
     // The calyx: a collar of green leaves round the neck.
@@ -1494,14 +1544,14 @@ void drawStrawberryCharm(Pen& p) {
         if (cut != 0) {
           Path link;
           link.moveTo(e.x, e.y).lineTo(e.x, e.y + drop * s - 8 * s);
-          p.line_(link, pal::kGold, 3);
+          lineMarks(p, link, pal::kGold, 3);
         }
         berry(p, {e.x, e.y + drop * s}, (cut == 2 ? 18 : 24) * s, main, false);
         if (cut == 2) berry(p, {e.x, e.y + 44 * s}, 18 * s, lighter(main, 0.2), false);
         if (cut == 3) {
           Path hoop;
           hoop.circle(e.x, e.y + 14 * s, 15 * s);
-          p.line_(hoop, pal::kGold, 3);
+          lineMarks(p, hoop, pal::kGold, 3);
         }
       }
       break;
@@ -1561,14 +1611,14 @@ void drawQueenGown(Pen& p) {
   auto ermineSpots = [&](const std::vector<Point>& at) {
     std::vector<Path> tails;
     for (const Point& q : at) tails.push_back(teardrop(q.x, q.y, 4, 16, M_PI / 2));
-    p.plain(joined(tails), kBelt);
+    plainMarks(p, joined(tails), kBelt);
   };
   const Gown g{cut == 1 ? Neck::Vee : Neck::Square, cut == 3 ? 0.97 : (cut == 1 ? 0.6 : 0.97), Line::Ball, Hem::Curve, 24,
                cut == 3 ? 40.0 : 0.0};
   const SkirtSize k = sizeOf(r, g.line);
   if (skirtPart(p) && cut == 0) {
     // The train of the royal mantle, sweeping out behind the skirt.
-    p.body(skirt(r, r.waistY + 40, k.hem + 20, k.half + 90, Hem::Curve), darker(main, 0.2));
+    flat(*p.s, skirt(r, r.waistY + 40, k.hem + 20, k.half + 90, Hem::Curve), darker(main, 0.2), p.c.ink, p.line);
   }
   gownSkirt(p, g, main);
   if (skirtPart(p)) {
@@ -1581,7 +1631,7 @@ void drawQueenGown(Pen& p) {
       const double y = k.top + (k.hem - k.top) * i / 4, w = 22 + (k.half * 0.32 - 22) * i / 4;
       scrolls.moveTo(-w * 0.6, y).quadTo(0, y - 24, w * 0.6, y);
     }
-    p.line_(scrolls, darker(gold, 0.35), 4);
+    lineMarks(p, scrolls, darker(gold, 0.35), 4);
     if (cut == 3) {
       p.trim(fluff({-k.half - 4, k.hem - 6}, {k.half + 4, k.hem - 6}, 34), kFur);
       std::vector<Point> at;
@@ -1613,7 +1663,7 @@ void drawQueenGown(Pen& p) {
     }
     default: cuffs(p, g.sleeve, 7 + g.flare, gold); break;
   }
-  p.plain(pearlsAt(necklaceLine(r, 10, 10, -6), 5), 0xFFFFF8F0);
+  plainMarks(p, pearlsAt(necklaceLine(r, 10, 10, -6), 5), 0xFFFFF8F0);
 }
 
 // ---- swimming, winter, the fifties ----------------------------------------------------------------
@@ -1630,12 +1680,12 @@ void drawSwimBottom(Pen& p) {
     case 2: {
       Path frill;
       scallopTo(frill, {-r.hipHalf * 0.7, r.crotchY - 6}, {r.hipHalf * 0.7, r.crotchY - 6}, 6, 9);
-      p.line_(frill, accent, 7);
+      lineMarks(p, frill, accent, 7);
       break;
     }
     default: buttonsDown(p, 0, yb + 16, yb + 56, 3, accent); break;
   }
-  p.plain(dotsAt(scatter(r, yb + 8, r.crotchY - 4, r.hipHalf * 0.8, 30, cut), 4.5), withAlpha(pal::kWhite, 0.7));
+  plainMarks(p, dotsAt(scatter(r, yb + 8, r.crotchY - 4, r.hipHalf * 0.8, 30, cut), 4.5), withAlpha(pal::kWhite, 0.7));
 }
 
 void drawPufferCoat(Pen& p) {
@@ -1735,11 +1785,11 @@ void drawSweater(Pen& p) {
       const double w = clothHalf(r, y, 10) - 6;
       zig.moveTo(-w, y);
       for (double x = -w + 16; x <= w; x += 16) zig.lineTo(x, y + ((int((x + w) / 16)) % 2 ? -12 : 12));
-      p.line_(zig, main, 4);
+      lineMarks(p, zig, main, 4);
       std::vector<Path> flakes;
       for (const Point& q : {Point{-r.chestHalf * 0.45, r.waistY + 20}, Point{r.chestHalf * 0.45, r.waistY + 20}, Point{0, r.waistY + 60}})
         flakes.push_back(star(q.x, q.y, 14, 4, 6));
-      p.plain(joined(flakes), accent);
+      plainMarks(p, joined(flakes), accent);
       break;
     }
     case 1: {  // cables down the front
@@ -1749,7 +1799,7 @@ void drawSweater(Pen& p) {
           cables.moveTo(x - 10, y).quadTo(x + 12, y + 18, x - 10, y + 36);
           cables.moveTo(x + 10, y).quadTo(x - 12, y + 18, x + 10, y + 36);
         }
-      p.line_(cables, darker(main, 0.2), 4);
+      lineMarks(p, cables, darker(main, 0.2), 4);
       break;
     }
     case 2: stripesOn(p, r.chestY - 20, hem - 30, 3, 10, accent); break;
@@ -1761,7 +1811,7 @@ void drawSnowBoots(Pen& p) {
   const int cut = p.cut % 4;
   Path laces, prints;
   for (const FootSide& s : feet(p.r)) {
-    p.merged({shaft(s, 0.66, 14), shoeShape(s, 18, 16, 10)});
+    silhouette(*p.s, {shaft(s, 0.66, 14), shoeShape(s, 18, 16, 10)}, p.c.main, p.c.ink, p.line / 2, false);
     const Point t = alongLeg(s.leg, 0.66);
     const double rad = legRadiusAt(s.leg, 0.66) + 20;
     p.trim(fluff({t.x - rad, t.y + 4}, {t.x + rad, t.y + 4}, 34), cut == 2 ? lighter(p.c.main, 0.5) : 0xFFF4EEE4);
@@ -1779,7 +1829,7 @@ void drawSnowBoots(Pen& p) {
       default: addTo(prints, star(alongLeg(s.leg, 0.82).x, alongLeg(s.leg, 0.82).y, 16, 4, 6)); break;
     }
   }
-  if (!laces.empty()) p.line_(laces, pal::kWhite, 5);
+  if (!laces.empty()) lineMarks(p, laces, pal::kWhite, 5);
   if (!prints.empty()) p.trim(prints, cut == 1 ? 0xFFF4EEE4 : pal::kWhite);
 }
 
@@ -1790,14 +1840,14 @@ void drawSwingDress(Pen& p) {
   static constexpr Neck kNeck[] = {Neck::Halter, Neck::Sweetheart, Neck::Square, Neck::Round};
   const Gown g{kNeck[cut], cut == 3 ? 0.24 : 0, Line::Tea, Hem::Curve, 22};
   const SkirtSize k = sizeOf(r, g.line);
-  if (skirtPart(p)) p.body(skirt(r, k.top, k.hem + 16, k.half + 10, Hem::Scallop), pal::kWhite);  // the petticoat
+  if (skirtPart(p)) flat(*p.s, skirt(r, k.top, k.hem + 16, k.half + 10, Hem::Scallop), pal::kWhite, p.c.ink, p.line);  // the petticoat
   gown(p, g, main);
   std::vector<Point> at;
   if (skirtPart(p)) at = scatter(r, k.top + 16, k.hem - 20, k.half * 0.9, 44, cut);
   if (topPart(p))
     for (const Point& q : scatter(r, r.chestY - 16, r.waistY - 6, clothHalf(r, r.waistY, 0), 40, cut)) at.push_back(q);
   switch (cut) {
-    case 0: p.plain(dotsAt(at, 9), pal::kWhite); break;
+    case 0: plainMarks(p, dotsAt(at, 9), pal::kWhite); break;
     case 1: {  // gingham: bands both ways, lighter where they cross
       Path grid;
       if (skirtPart(p)) {
@@ -1812,7 +1862,7 @@ void drawSwingDress(Pen& p) {
         for (double y = r.chestY - 14; y < r.waistY - 4; y += 30) grid.moveTo(-clothHalf(r, y, 4), y).lineTo(clothHalf(r, y, 4), y);
         for (int i = -2; i <= 2; ++i) grid.moveTo(i * 30, r.chestY - 20).lineTo(i * 26, r.waistY - 6);
       }
-      p.line_(grid, withAlpha(pal::kWhite, 0.45), 12);
+      lineMarks(p, grid, withAlpha(pal::kWhite, 0.45), 12);
       break;
     }
     case 2: {  // cherries
@@ -1821,8 +1871,8 @@ void drawSwingDress(Pen& p) {
         fruit.circle(q.x - 8, q.y + 6, 7).circle(q.x + 8, q.y + 8, 7);
         stems.moveTo(q.x - 7, q.y).quadTo(q.x - 2, q.y - 14, q.x + 4, q.y - 18).moveTo(q.x + 7, q.y + 2).lineTo(q.x + 4, q.y - 18);
       }
-      p.plain(fruit, luminance(main) > 0.5 ? 0xFFE0303F : pal::kWhite);
-      p.line_(stems, 0xFF2E8A4A, 3);
+      plainMarks(p, fruit, luminance(main) > 0.5 ? 0xFFE0303F : pal::kWhite);
+      lineMarks(p, stems, 0xFF2E8A4A, 3);
       break;
     }
     default: {  // a white collar and buttons
@@ -1839,7 +1889,7 @@ void drawSwingDress(Pen& p) {
     p.trim(bandAcross(r, r.waistY - 8, r.waistY + 12, 8), kBelt);
     Path buckle;
     buckle.roundRect(-14, r.waistY - 12, 28, 28, 6);
-    p.line_(buckle, pal::kGold, 5);
+    lineMarks(p, buckle, pal::kGold, 5);
   }
 }
 
@@ -1863,7 +1913,7 @@ void drawGinghamTop(Pen& p) {
   }
   const double narrow = std::min(clothHalf(r, r.waistY, 6), clothHalf(r, hem, 6)) - 4;
   for (double x = -narrow + 13; x < narrow; x += 26) grid.moveTo(x, y0 - 6).lineTo(x, hem - 4);
-  p.line_(grid, withAlpha(pal::kWhite, 0.5), 9);
+  lineMarks(p, grid, withAlpha(pal::kWhite, 0.5), 9);
   switch (cut) {
     case 0: {  // the shirt tails tied in a knot
       const double y = hem - 2;
@@ -1904,8 +1954,8 @@ void drawBridalBouquet(Pen& p) {
   // The stems, bound with satin under the hand, and the tails of its bow.
   Path stems;
   for (int k = -2; k <= 2; ++k) stems.moveTo(h.x + k * 5, h.y - 8).lineTo(h.x + k * 7, h.y + 46);
-  p.line_(stems, 0xFF3E7A3E, 8);
-  p.line_(stems, 0xFF6ABA5A, 4);
+  lineMarks(p, stems, 0xFF3E7A3E, 8);
+  lineMarks(p, stems, 0xFF6ABA5A, 4);
   p.trim(joined({teardrop(h.x - 4, h.y + 16, 7, 44, M_PI / 2 + 0.35), teardrop(h.x + 4, h.y + 16, 7, 40, M_PI / 2 - 0.3)}), p.c.accent);
   // Greenery round the flowers; a trail of it below the hand for a cascade.
   std::vector<Path> leaves;
@@ -1915,7 +1965,7 @@ void drawBridalBouquet(Pen& p) {
   }
   if (cut == 1)
     for (int k = 0; k < 3; ++k) leaves.push_back(teardrop(h.x + (k - 1) * 14, h.y + 6, 9, 70 + k * 12, M_PI / 2 + (k - 1) * 0.25));
-  p.plain(joined(leaves), 0xFF5AAA5A);
+  plainMarks(p, joined(leaves), 0xFF5AAA5A);
   // The flowers: roses with a swirl, or for the last cut big open blossoms.
   std::vector<Point> at = {c};
   for (int k = 0; k < 6; ++k) at.push_back(onEllipse(c.x, c.y, rad * 0.56, rad * 0.5, -M_PI / 2 + k * M_PI / 3));
@@ -1932,11 +1982,11 @@ void drawBridalBouquet(Pen& p) {
   }
   flat(*p.s, first, main, withAlpha(p.c.ink, 0.6), 2.5);
   flat(*p.s, other, cut == 2 ? lighter(main, 0.4) : second, withAlpha(p.c.ink, 0.6), 2.5);
-  p.line_(swirls, withAlpha(darker(main, 0.35), 0.7), 2.5);
+  lineMarks(p, swirls, withAlpha(darker(main, 0.35), 0.7), 2.5);
   if (cut == 2) {  // sprigs of baby's breath between the roses
     std::vector<Point> sprigs;
     for (int k = 0; k < 6; ++k) sprigs.push_back(onEllipse(c.x, c.y, rad * 0.92, rad * 0.86, -M_PI / 2 + (k + 0.5) * M_PI / 3));
-    p.plain(dotsAt(sprigs, 5), pal::kWhite);
+    plainMarks(p, dotsAt(sprigs, 5), pal::kWhite);
   }
 }
 
