@@ -1949,11 +1949,12 @@ void drawBridalBouquet(Pen& p) {
   const Point h = p.r.armRight.hand;
   const int cut = p.cut % 4;
   const Argb main = p.c.main, second = luminance(main) > 0.9 ? 0xFFFFD6E2 : pal::kWhite;
-  const double rad = cut == 2 ? 44 : 56;
-  const Point c{h.x, h.y - rad * 0.9};
+  const double rad = cut == 2 ? 44 : 52;
+  // Held up in front of the body rather than out at the side, where the buttons are.
+  const Point c{h.x - rad * 0.5, h.y - rad * 0.9};
   // The stems, bound with satin under the hand, and the tails of its bow.
   Path stems;
-  for (int k = -2; k <= 2; ++k) stems.moveTo(h.x + k * 5, h.y - 8).lineTo(h.x + k * 7, h.y + 46);
+  for (int k = -2; k <= 2; ++k) stems.moveTo(c.x + k * 5, c.y + rad * 0.5).lineTo(h.x + k * 7, h.y + 46);
   lineMarks(p, stems, 0xFF3E7A3E, 8);
   lineMarks(p, stems, 0xFF6ABA5A, 4);
   p.trim(joined({teardrop(h.x - 4, h.y + 16, 7, 44, M_PI / 2 + 0.35), teardrop(h.x + 4, h.y + 16, 7, 40, M_PI / 2 - 0.3)}), p.c.accent);
