@@ -365,6 +365,18 @@ void berry(Pen& p, Point c, double size, Argb colour, bool seeds) {
   }
 }
 
+// A band of pointed leaves across a garment at y, `half` wide each side, the points `depth` below.
+Path leafBand(double y, double half, double depth) {
+  Path b;
+  b.moveTo(-half, y - 6).quadTo(0, y + 2, half, y - 6);
+  const int n = std::max(5, int(half / 14));
+  for (int i = 0; i < n; ++i) {
+    const double x0 = half - 2 * half * i / n, x1 = half - 2 * half * (i + 1) / n;
+    b.lineTo((x0 + x1) / 2, y + depth + (i % 2) * 6).lineTo(x1, y + 4);
+  }
+  return b.close();
+}
+
 }  // namespace
 
 // ---- Santa ----------------------------------------------------------------------------------------
@@ -1459,11 +1471,7 @@ void drawStrawberryDress(Pen& p) {
     } else {
       p.body(skirt(r, top, hem, half, cut == 3 ? Hem::Scallop : Hem::Curve), main);
     }
-    if (cut == 3) {  // a hem of leaves
-      std::vector<Path> leaves;
-      for (int i = -4; i <= 4; ++i) leaves.push_back(teardrop(i * half / 4.6, hem - 8, 12, 40, M_PI / 2));
-      p.trim(joined(leaves), kLeaf);
-    }
+    if (cut == 3) p.trim(leafBand(hem - 14, half - 6, 30), kLeaf);  // a hem of leaves
     print = scatter(r, top + 14, hem - 26, half * 0.85, light ? 64 : 34, cut);
     if (cut == 2 && t != ItemType::Bottom) {  // a pinafore: a bib and straps over a white blouse
       p.merged(withSleeves({bodice(r, {r.waistY + 10, 0, 6, 0, Neck::Round, 12})}, r, 0.26, 6), pal::kWhite);
@@ -1494,10 +1502,7 @@ void drawStrawberryDress(Pen& p) {
     for (const Point& q : scatter(r, r.shoulderY + 40, hem - 16, clothHalf(r, hem, 0), light ? 60 : 32, cut + 1)) print.push_back(q);
   }
   if (t == ItemType::Bottom || (lower && !upper)) {
-    // A waistband of leaves.
-    std::vector<Path> leaves;
-    for (int i = -3; i <= 3; ++i) leaves.push_back(teardrop(i * clothHalf(p.r, r.waistY, 6) / 3.4, r.waistY - 2, 9, 30, M_PI / 2 + i * 0.2));
-    p.trim(joined(leaves), kLeaf);
+    p.trim(leafBand(r.waistY - 2, clothHalf(r, r.waistY, 7), 22), kLeaf);  // a waistband of leaves
   }
   if (light) {
     // Little berries printed over the white.
