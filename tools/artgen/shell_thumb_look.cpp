@@ -43,6 +43,7 @@ const Shown* find(const std::vector<Shown>& shown, std::initializer_list<ItemTyp
 }
 
 bool isTrousers(Style s) {
+  if (s == Style::CargoTrousers) return true;  // girls and princesses
   return s == Style::Trousers || s == Style::Shorts || s == Style::SuitTrousers || s == Style::Breeches ||
          s == Style::BoardShorts || s == Style::LeatherTrousers;
 }
@@ -63,6 +64,11 @@ Hat hatOf(const Shown& s) {
     case Style::HardHat: return Hat::HardHat;
     case Style::SunHat:
     case Style::BucketHat: return Hat::SunHat;
+    // girls and princesses:
+    case Style::Tricorn: return Hat::Pirate;
+    case Style::PatrolCap: return Hat::Military;
+    case Style::FeatherBand: return Hat::Feather;
+    case Style::BlossomWreath: return Hat::FlowerCrown;
     default: break;
   }
   switch (s.type) {
@@ -93,6 +99,17 @@ Held heldOf(const Shown& s) {
     case Style::Microphone: return Held::Mic;
     case Style::Trident: return Held::Trident;
     case Style::Seashell: return Held::Shell;
+    // girls and princesses:
+    case Style::Cutlass: return Held::Sword;
+    case Style::WarShield: return Held::Shield;
+    case Style::FlowerBasket: return Held::Basket;
+    case Style::BeachBall: return Held::Ball;
+    case Style::Sceptre: return Held::Wand;
+    case Style::BrideBouquet: return Held::Bouquet;
+    case Style::OfficeBag: return Held::Briefcase;
+    case Style::HairFlower:
+    case Style::MagicLamp:
+    case Style::Dreamcatcher: return Held::None;
     default: break;
   }
   switch (s.type) {
@@ -115,6 +132,12 @@ Pattern patternOf(Style s) {
     case Style::PetalDress: return Pattern::Stars;
     case Style::PlaidSkirt:
     case Style::PleatedSkirt: return Pattern::Stripes;
+    // girls and princesses:
+    case Style::CamoShirt:
+    case Style::CargoTrousers: return Pattern::Camo;
+    case Style::Flamenco:
+    case Style::SpringBlouse: return Pattern::Dots;
+    case Style::WesternShirt: return Pattern::Stripes;
     default: return Pattern::Plain;
   }
 }
@@ -135,6 +158,16 @@ Sleeves sleevesOf(Style s) {
     case Style::PetalTop:
     case Style::EveningGown:
     case Style::BandTee: return Sleeves::None;
+    // girls and princesses:
+    case Style::PufferCoat:
+    case Style::KnitSweater:
+    case Style::HeroSuit:
+    case Style::PirateBlouse:
+    case Style::WesternShirt:
+    case Style::CamoShirt: return Sleeves::Long;
+    case Style::BrideGown:
+    case Style::Flamenco:
+    case Style::ArmourDress: return Sleeves::None;
     default: return Sleeves::Puff;
   }
 }
@@ -160,6 +193,10 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::EveningGown: o.garment = Garment::Gown; break;
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
+      // girls and princesses:
+      case Style::BrideGown:
+      case Style::Flamenco: o.garment = Garment::Gown; break;
+      case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {
@@ -177,10 +214,13 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
+  // girls and princesses: a puffer coat over the rest shows as the coat.
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::PufferCoat) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
     o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots;
+    if (s == Style::FurBoots || s == Style::WesternBoots) o.boots = true;  // girls and princesses
   }
   return o;
 }
@@ -200,6 +240,7 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
     f.heldColour = held->colours.main;
   }
   for (const Shown& s : shown) {
+    if (s.style == Style::FaceVeil) continue;  // girls and princesses: too fine to show at the thumbnail's size
     switch (s.type) {
       case ItemType::Wings: f.extras.push_back(Extra::Wings), f.extraColour = s.colours.main; break;
       case ItemType::Cloak: f.extras.push_back(Extra::Cape); break;
