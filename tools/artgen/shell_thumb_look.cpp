@@ -197,6 +197,7 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::BrideGown:
       case Style::Flamenco: o.garment = Garment::Gown; break;
       case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::ArmourDress: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFCFD8E3; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {

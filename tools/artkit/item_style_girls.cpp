@@ -258,13 +258,13 @@ void drawPearlString(Pen& p) {
     }
   };
   if (cut == 3) {
-    strand(r.shoulderY - 44, r.neckHalf + 6, 30, 9, 7);
+    strand(r.shoulderY - 40, r.neckHalf + 4, 26, 7, 6.5);
   } else {
-    strand(r.shoulderY - 40, r.neckHalf + 16, 72, 13, 8);
-    if (cut % 2) strand(r.shoulderY - 40, r.neckHalf + 30, 104, 15, 7.5);
+    strand(r.shoulderY - 30, r.neckHalf + 38, 66, 10, 7.5);
+    if (cut % 2) strand(r.shoulderY - 30, r.neckHalf + 54, 96, 12, 7);
   }
   if (cut == 2) {  // a drop pearl at the front
-    const double y = r.shoulderY + 32 + 20;
+    const double y = r.shoulderY + 36 + 16;
     beads.push_back(Path().ellipse(0, y, 12, 15));
     lustre.push_back(Path().circle(-4, y - 6, 4));
   }

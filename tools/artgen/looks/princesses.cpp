@@ -21,6 +21,7 @@ std::vector<ThemeLook> princessLooks() {
        .setting = S::Prairie,
        .cast = {girl(5, 11, 3)},
        .wear = {{"dress", Style::FringeDress, 0xFFC8A070, 0xFF2EA8B8},
+                {"necklace", Style::Auto, 0xFF2EA8B8},
                 {"tiara", Style::FeatherBand, 0xFF8A5A3A, 0xFFE0503A},
                 {"shoes", Style::Moccasins, 0xFFC8A070},
                 {"object", Style::Dreamcatcher, 0xFF8A5A3A}},
