@@ -8,24 +8,17 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_style_girls.h"
 #include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
+
+using namespace girls;
 
 namespace {
 
 // How much larger than life the stage draws held things, about the hand (item.cpp).
 constexpr double kHeldGrowth = 1.3;
-
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
-bool wantsTop(const Pen& p) { return p.kind.type != ItemType::DressSkirt; }
-bool wantsSkirt(const Pen& p) { return p.kind.type != ItemType::DressTop; }
-
-struct Head {
-  double x, y, rx, ry;
-};
-Head headOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06}; }
 
 // A five-petal flower's outline as one closed curve, petals bulging out between notches.
 Path fivePetals(Point c, double size) {
@@ -116,17 +109,6 @@ void ruffleTiers(Pen& p, double top, double hem, double half0, double half1, int
   }
 }
 
-// Thin straps laid over the camisole's, for a bodice cut below the shoulders, so that the underwear does
-// not show above it. Drawn before the bodice, which covers their lower ends.
-void straps(Pen& p, Argb colour) {
-  const Anchors& r = p.r;
-  const double y0 = r.chestY - 26;
-  Path s;
-  for (double side : {-1.0, 1.0}) s.moveTo(side * r.shoulderHalf * 0.52, r.shoulderY).lineTo(side * (r.bodyHalfWidth(y0) + 1) * 0.62, y0 + 14);
-  p.line_(s, p.c.ink, 11);
-  p.line_(s, colour, 7);
-}
-
 // `want` where it stands out on `ground`, else a shade that does.
 Argb against(Argb ground, Argb want) {
   if (std::abs(luminance(ground) - luminance(want)) > 0.22) return want;
@@ -141,6 +123,19 @@ void dots(Pen& p, const std::vector<Point>& at, double radius, Argb colour) {
 }
 
 }  // namespace
+
+namespace girls {
+
+void straps(Pen& p, Argb colour) {
+  const Anchors& r = p.r;
+  const double y0 = r.chestY - 26;
+  Path s;
+  for (double side : {-1.0, 1.0}) s.moveTo(side * r.shoulderHalf * 0.52, r.shoulderY).lineTo(side * (r.bodyHalfWidth(y0) + 1) * 0.62, y0 + 14);
+  p.line_(s, p.c.ink, 11);
+  p.line_(s, colour, 7);
+}
+
+}  // namespace girls
 
 // ---- the wedding ---------------------------------------------------------------------------------
 

@@ -5,20 +5,14 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_style_girls.h"
 #include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
 
+using namespace girls;
+
 namespace {
-
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-bool wantsTop(const Pen& p) { return p.kind.type != ItemType::DressSkirt; }
-bool wantsSkirt(const Pen& p) { return p.kind.type != ItemType::DressTop; }
-
-struct Head {
-  double x, y, rx, ry;
-};
-Head headOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06}; }
 
 // Coins or beads along a line from a to b, in one part.
 void beadsAlong(Pen& p, Point a, Point b, int n, double radius, Argb colour) {
@@ -28,17 +22,6 @@ void beadsAlong(Pen& p, Point a, Point b, int n, double radius, Argb colour) {
     beads.push_back(Path().circle(q.x, q.y, radius));
   }
   flat(*p.s, joined(beads), colour, withAlpha(p.c.ink, 0.5), 1.5);
-}
-
-// Thin straps laid over the camisole's, for a bodice cut below the shoulders, so that the underwear does
-// not show above it. Drawn before the bodice, which covers their lower ends.
-void straps(Pen& p, Argb colour) {
-  const Anchors& r = p.r;
-  const double y0 = r.chestY - 26;
-  Path s;
-  for (double side : {-1.0, 1.0}) s.moveTo(side * r.shoulderHalf * 0.52, r.shoulderY).lineTo(side * (r.bodyHalfWidth(y0) + 1) * 0.62, y0 + 14);
-  p.line_(s, p.c.ink, 11);
-  p.line_(s, colour, 7);
 }
 
 // A zigzag band of beadwork across the body between two heights: triangles of a second colour.
