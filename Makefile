@@ -63,9 +63,10 @@ TSAN_BUILD ?= build-tsan
 ASAN_BUILD ?= build-asan
 TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-# GCC 12 misreads a short string assignment under the address sanitizer as an overlapping copy
-# (-Wrestrict, a known false positive), which -Werror would turn into a failed build.
-ASAN_FLAGS += $(if $(findstring clang,$(SAN_CXX)),,-Wno-restrict)
+# Under the address sanitizer GCC 12 misreads a short string assignment as an overlapping copy
+# (-Wrestrict) and the states std::regex builds as used uninitialised (-Wmaybe-uninitialized): known
+# false positives, which -Werror would turn into a failed build.
+ASAN_FLAGS += $(if $(findstring clang,$(SAN_CXX)),,-Wno-restrict -Wno-maybe-uninitialized)
 TSAN_ENV := TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp second_deadlock_stack=1"
 ASAN_ENV := ASAN_OPTIONS="detect_stack_use_after_return=1 strict_init_order=1" \
             UBSAN_OPTIONS="print_stacktrace=1" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp"

@@ -23,6 +23,7 @@
 #include "platform/services/audio.h"
 #include "platform/services/device_info.h"
 #include "platform/services/event_analytics.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
 #include "platform/services/immersive_mode.h"
 #include "platform/services/jsonl_recorder.h"
@@ -55,6 +56,8 @@ class Runtime {
   Gallery& gallery() { return gallery_; }
   ImmersiveMode& immersive() { return immersive_; }
   Audio& audio() { return audio_; }
+  // What every file of the run is written through: the storage, the stores, the gallery, the outputs.
+  FileWriter& files() { return files_; }
   // The stand-in ad network (made with the settings, by start()).
   ads::StandInAdNetwork& adNetwork() { return *adNetwork_; }
   const LogicRegistry& registry() const { return registry_; }
@@ -73,6 +76,7 @@ class Runtime {
   InputManager input_;
   bool fontsReady_;  // the embedded font is registered before the renderer lays out any text
   Renderer renderer_;
+  FileWriter files_;
   AppStorage storage_;
   KeyValueStores stores_;
   Gallery gallery_;

@@ -28,6 +28,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/sha256.h"
 #include "platform/services/zip_reader.h"
 #include "shell/data/theme_catalogue.h"
@@ -192,9 +193,10 @@ void BM_PackInstallVsUnzip(benchmark::State& state) {
   int round = 0;
   // As in the app: the flush runs on the loop's workers, and its report renames the folder into place.
   frk::EventLoop loop(frk::TimeMode::Virtual);
+  const frk::FileWriter files;
   for (auto _ : state) {
     auto mine = [&] {
-      frk::AppStorage storage(scratch.dir / ("ours" + std::to_string(round)));
+      frk::AppStorage storage(scratch.dir / ("ours" + std::to_string(round)), files);
       packs::PackInstaller::Limits limits;
       limits.frameBudgetMs = 1e9;
       packs::PackInstaller installer(storage, pack, ids, limits, &loop);

@@ -7,6 +7,7 @@
 #include "platform/services/confined_path.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/file_sink.h"
+#include "platform/services/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -21,7 +22,7 @@ bool reject(std::string_view rel, const std::string& why) {
 
 }  // namespace
 
-AppStorage::AppStorage(fs::path root) {
+AppStorage::AppStorage(fs::path root, const FileWriter& files) : files_(files) {
   std::error_code ec;
   fs::create_directories(root, ec);
   if (ec) trace("storage: cannot create " + root.string() + ": " + ec.message());
@@ -59,16 +60,16 @@ std::optional<std::vector<std::uint8_t>> AppStorage::readBytes(std::string_view 
 }
 
 bool AppStorage::writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes) {
-  return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileAtomic(p, bytes, error); });
+  return writeWith(rel, [&](const fs::path& p, std::string* error) { return files_.writeAtomic(p, bytes, error); });
 }
 
 bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> bytes) {
-  return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileNew(p, bytes, error); });
+  return writeWith(rel, [&](const fs::path& p, std::string* error) { return files_.writeNew(p, bytes, error); });
 }
 
 std::unique_ptr<FileSink> AppStorage::createFile(std::string_view rel) {
   std::unique_ptr<FileSink> sink;
-  writeWith(rel, [&](const fs::path& p, std::string* error) { return bool(sink = FileSink::create(p, error)); });
+  writeWith(rel, [&](const fs::path& p, std::string* error) { return bool(sink = files_.createSink(p, error)); });
   return sink;
 }
 

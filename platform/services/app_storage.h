@@ -16,11 +16,13 @@
 namespace frk {
 
 class FileSink;
+class FileWriter;
 
 class AppStorage {
  public:
-  // Creates the folder when it is missing.
-  explicit AppStorage(std::filesystem::path root);
+  // Creates the folder when it is missing. Every write goes through `files`, which must outlive the
+  // storage.
+  AppStorage(std::filesystem::path root, const FileWriter& files);
 
   // The canonical root folder.
   const std::filesystem::path& root() const { return root_; }
@@ -53,6 +55,7 @@ class AppStorage {
                  const std::function<bool(const std::filesystem::path&, std::string* error)>& write);
 
   std::filesystem::path root_;
+  const FileWriter& files_;
 };
 
 }  // namespace frk

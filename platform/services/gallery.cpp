@@ -6,6 +6,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/loop/trace.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/png_codec.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +32,8 @@ std::string pictureName(int n) {
 
 // The worker's part: encode, then claim the first free number. A name taken meanwhile (by another app
 // writing into the same folder) is skipped, never overwritten.
-std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& next, std::string& error) {
+std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& next, const WriteFault& fault,
+                  std::string& error) {
   std::vector<std::uint8_t> png;
   if (!encodePng(bmp, png)) {
     error = "encoding failed";
@@ -41,7 +43,7 @@ std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& 
   fs::create_directories(dir, ec);
   for (int attempt = 0; attempt < 1000; ++attempt) {
     const fs::path file = dir / pictureName(next.fetch_add(1));
-    if (writeFileAtomic(file, png, &error, Replace::Never)) return file.string();
+    if (writeFileAtomic(file, png, &error, Replace::Never, fault)) return file.string();
     if (error != "already exists") return {};
   }
   error = "no free picture name";
@@ -50,7 +52,7 @@ std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& 
 
 }  // namespace
 
-Gallery::Gallery(fs::path dir) : dir_(std::move(dir)) {
+Gallery::Gallery(fs::path dir, const FileWriter& files) : dir_(std::move(dir)), files_(files) {
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec) trace("gallery: cannot create " + dir_.string() + ": " + ec.message());
@@ -85,9 +87,9 @@ void Gallery::add(const BitmapData& bmp, std::function<void(bool ok, std::string
     return;
   }
   auto copy = bmp.clone();
-  loop.runInBackground([dir = dir_, copy, next = next_, report]() -> std::function<void()> {
+  loop.runInBackground([dir = dir_, copy, next = next_, fault = files_.fault(), report]() -> std::function<void()> {
     std::string error;
-    std::string path = store(dir, *copy, *next, error);
+    std::string path = store(dir, *copy, *next, fault, error);
     if (path.empty()) trace("gallery: cannot add the picture: " + error);
     return [report, path = std::move(path)] { report(!path.empty(), path); };
   });

@@ -13,6 +13,8 @@
 
 namespace frk {
 
+class FileWriter;
+
 class Gallery {
  public:
   static constexpr const char* kGranted = "granted";
@@ -21,8 +23,9 @@ class Gallery {
   // Pictures are named <prefix><number>.png, numbers counting up from 1.
   static constexpr const char* kNamePrefix = "picture-";
 
-  // Creates the folder when it is missing.
-  explicit Gallery(std::filesystem::path dir);
+  // Creates the folder when it is missing. Pictures are written through `files`, which must outlive the
+  // gallery.
+  Gallery(std::filesystem::path dir, const FileWriter& files);
 
   const std::filesystem::path& dir() const { return dir_; }
 
@@ -45,6 +48,7 @@ class Gallery {
 
  private:
   std::filesystem::path dir_;
+  const FileWriter& files_;
   std::string status_ = kUnknown;
   std::string outcome_ = kGranted;
   bool supportsAdd_ = true;

@@ -5,6 +5,7 @@
 #include "platform/loop/trace.h"
 #include "platform/services/bounded_json.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -79,14 +80,14 @@ bool KeyValueStore::flush() {
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);
   std::string error;
-  if (!writeFileAtomic(file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error)) {
+  if (!files_.writeAtomic(file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error)) {
     trace("store " + name_ + ": cannot write " + file_.string() + ": " + error);
     return false;
   }
   return true;
 }
 
-KeyValueStores::KeyValueStores(fs::path dir) : dir_(std::move(dir)) {}
+KeyValueStores::KeyValueStores(fs::path dir, const FileWriter& files) : dir_(std::move(dir)), files_(files) {}
 
 bool KeyValueStores::validName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength) return false;
@@ -101,12 +102,12 @@ bool KeyValueStores::validName(std::string_view name) {
 KeyValueStore& KeyValueStores::open(const std::string& name) {
   if (!validName(name)) {
     trace("stores: invalid store name; it will not be saved");
-    invalid_.push_back(std::unique_ptr<KeyValueStore>(new KeyValueStore(name, {})));
+    invalid_.push_back(std::unique_ptr<KeyValueStore>(new KeyValueStore(name, {}, files_)));
     return *invalid_.back();
   }
   auto& slot = stores_[name];
   if (!slot) {
-    slot.reset(new KeyValueStore(name, dir_ / (name + ".json")));
+    slot.reset(new KeyValueStore(name, dir_ / (name + ".json"), files_));
     slot->load();
   }
   return *slot;

@@ -26,11 +26,11 @@ bool encodePng(const BitmapData& bmp, std::vector<std::uint8_t>& out, int zlibLe
   return true;
 }
 
-bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp) {
+bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp, const WriteFault& fault) {
   std::vector<std::uint8_t> bytes;
   if (!encodePng(bmp, bytes)) return false;
   std::string error;
-  if (!writeFileAtomic(file, bytes, &error)) {
+  if (!writeFileAtomic(file, bytes, &error, Replace::Allow, fault)) {
     trace("png: cannot write " + file.string() + ": " + error);
     return false;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/bitmap_data.h"
+#include "platform/services/file_bytes.h"
 
 namespace frk {
 
@@ -18,8 +19,8 @@ inline constexpr int kPngLevel = 3;
 
 // Encodes in one go; false (and a trace line) for an invalid bitmap or a libpng failure.
 bool encodePng(const BitmapData& bmp, std::vector<std::uint8_t>& out, int zlibLevel = kPngLevel);
-// Encodes and replaces `file` atomically; the folder must exist.
-bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp);
+// Encodes and replaces `file` atomically, under `fault` (file_bytes.h); the folder must exist.
+bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp, const WriteFault& fault = {});
 // Any colour type and bit depth, premultiplied on the way in. Null (and a trace line) for data that is not
 // a PNG, is truncated or corrupt, or is larger than `maxSide` (at most BitmapData::kMaxSide) on a side.
 BitmapDataPtr decodePng(std::span<const std::uint8_t> data, int maxSide = BitmapData::kMaxSide);

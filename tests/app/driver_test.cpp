@@ -96,11 +96,11 @@ TEST(Driver, AnOutputThatFailsToWriteStopsTheRunAndLeavesNothing) {
   for (const char* file : {"out/d.json", "out/s.png"}) {
     SCOPED_TRACE(file);
     const bool dump = std::string(file).ends_with(".json");
-    setWriteFaultForTesting([](const std::filesystem::path& p) { return p.parent_path().filename() == "out"; });
     app::Options o;
     o.movie = movie;
-    AppRun run(std::string("wait 20\n") + (dump ? "dump " : "screenshot ") + file + "\nwait 20\n", o);
-    setWriteFaultForTesting({});
+    AppRun run(std::string("wait 20\n") + (dump ? "dump " : "screenshot ") + file + "\nwait 20\n", o, [](app::Runtime& rt) {
+      rt.files().setFaultForTesting([](const std::filesystem::path& p) { return p.parent_path().filename() == "out"; });
+    });
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(std::filesystem::is_empty(run.dir / "out"));  // no temporary file either
   }

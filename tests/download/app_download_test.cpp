@@ -284,11 +284,12 @@ TEST(AppDownload, AWriteThatFailsMidStreamOrMidUnpackLeavesNothingAndTheNextTryS
     ServedPacks served;
     auto srv = served.start(c.fault);
     AppDownload app(localConfig(srv->port(), served));
-    setWriteFaultForTesting([victim = c.victim, left = c.writesBefore](const fs::path& p) mutable {
+    FileWriter& files = app.rig().runtime().files();
+    files.setFaultForTesting([victim = c.victim, left = c.writesBefore](const fs::path& p) mutable {
       return p.filename() == victim && left-- <= 0;
     });
     app.download(second().firstIndex, c.waitMs);
-    setWriteFaultForTesting(nullptr);
+    files.setFaultForTesting(nullptr);
     app.expectFailedAndUsable(second());
     EXPECT_NE(app.rig().traceLog().find("No space left on device"), std::string::npos);
     app.download(second().firstIndex, c.waitMs);

@@ -22,6 +22,7 @@
 #include "platform/movie/movie_writer.h"
 #include "platform/render/draw.h"
 #include "platform/services/device_info.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
 #include "theme_runtime/theme_logic.h"
 
@@ -52,7 +53,8 @@ struct Platform {
   frk::InputManager input{*stage};
   std::filesystem::path galleryDir =
       std::filesystem::temp_directory_path() / ("frk-fuzz-gallery-" + std::to_string(::getpid()));
-  frk::Gallery gallery{galleryDir};
+  frk::FileWriter files;
+  frk::Gallery gallery{galleryDir, files};
   frk::DeviceInfo device;
   frk::LogicRegistry themes;
 

@@ -7,6 +7,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "tests/services/temp_dir.h"
 #include "tests/services/zip_fixture.h"
 
@@ -51,7 +52,8 @@ class Installer : public ::testing::Test {
   }
 
   test::TempDir dir_;
-  AppStorage storage_{dir_ / "storage"};
+  FileWriter files_;
+  AppStorage storage_{dir_ / "storage", files_};
   int made_ = 0;
 };
 
@@ -168,14 +170,14 @@ TEST_F(Installer, LeavesNothingBehindWhenItFails) {
     SCOPED_TRACE(c.name);
     if (c.faultOn) {
       const std::string file = c.faultOn;
-      setWriteFaultForTesting([file](const fs::path& p) { return p.filename() == file; });
+      files_.setFaultForTesting([file](const fs::path& p) { return p.filename() == file; });
     }
     PackInstaller installer(storage_, kSecond, kIds, c.limits);
     EXPECT_EQ(installer.open(zip(c.items)), c.opens);
     if (c.opens) {
       EXPECT_EQ(runToEnd(installer), PackInstaller::State::Failed);
     }
-    setWriteFaultForTesting(nullptr);
+    files_.setFaultForTesting(nullptr);
     EXPECT_EQ(installer.state(), PackInstaller::State::Failed);
     EXPECT_NE(installer.failure().find(c.why), std::string::npos) << installer.failure();
     EXPECT_FALSE(fs::exists(packFolder()));

@@ -6,6 +6,7 @@
 
 #include "platform/loop/event_loop.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/png_codec.h"
 #include "temp_dir.h"
 #include "test_picture.h"
@@ -38,12 +39,13 @@ class GalleryTest : public ::testing::Test {
   }
 
   test::TempDir tmp_;
+  FileWriter files_;
   EventLoop loop_{TimeMode::Virtual, 60};
 };
 
 TEST_F(GalleryTest, AddsNumberedPicturesOfTheCopiedPixels) {
   test::writeText(tmp_ / "pics/picture-0007.png", "older");  // numbering continues after it
-  Gallery g(tmp_ / "pics");
+  Gallery g(tmp_ / "pics", files_);
   BitmapData bmp = test::makePicture(30, 20);
   const BitmapData original = bmp;
 
@@ -78,7 +80,7 @@ TEST_F(GalleryTest, ReportsFailuresOnTheUiThread) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
-    Gallery g(dir / "pics");
+    Gallery g(dir / "pics", files_);
     if (c.folderIsAFile) {
       fs::remove_all(dir / "pics");
       test::writeText(dir / "pics", "not a folder");
@@ -92,7 +94,7 @@ TEST_F(GalleryTest, ReportsFailuresOnTheUiThread) {
 }
 
 TEST_F(GalleryTest, PermissionFollowsTheConfiguredAnswer) {
-  Gallery g(tmp_.path());
+  Gallery g(tmp_.path(), files_);
   EXPECT_EQ(g.permissionStatus(), Gallery::kUnknown);
   g.setRequestOutcome(Gallery::kDenied);
   g.requestPermission();

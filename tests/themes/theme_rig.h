@@ -12,6 +12,7 @@
 #include "platform/input/input_manager.h"
 #include "platform/loop/event_loop.h"
 #include "platform/services/device_info.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
@@ -66,7 +67,7 @@ inline ClipPtr movieFor(const theme::ThemeRow& row) {
 class ThemeRig {
  public:
   ThemeRig(const theme::ThemeRow& row, double screenW = 1080, double screenH = 1920)
-      : stage_(Stage::create(screenW, screenH)), input_(*stage_), gallery_(galleryDir()) {
+      : stage_(Stage::create(screenW, screenH)), input_(*stage_), gallery_(galleryDir(), files_) {
     device_.setVisibleBounds({0, 0, screenW, screenH});
     device_.setScreenResolution(int(screenW), int(screenH));
     open(row);
@@ -126,6 +127,7 @@ class ThemeRig {
   std::filesystem::path dir_;
   StagePtr stage_;
   InputManager input_;
+  FileWriter files_;
   Gallery gallery_;
   DeviceInfo device_;
   ClipPtr root_;

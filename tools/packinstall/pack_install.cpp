@@ -6,6 +6,7 @@
 #include "packs/pack_table.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/zip_reader.h"
 #include "shell/data/theme_catalogue.h"
 
@@ -47,7 +48,8 @@ bool installArchive(const fs::path& archive, const fs::path& storage, std::strin
 
   std::vector<std::string> ids;
   for (int i = pack->firstIndex; i <= pack->lastIndex; ++i) ids.emplace_back(catalogue::themeIds()[std::size_t(i)]);
-  AppStorage store(storage);
+  const FileWriter files;
+  AppStorage store(storage, files);
   packs::PackInstaller::Limits limits;
   limits.frameBudgetMs = 1e9;
   packs::PackInstaller installer(store, *pack, std::move(ids), limits);
