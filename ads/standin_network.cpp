@@ -13,7 +13,8 @@ namespace frk::ads {
 
 // The full-screen advert on screen.
 struct StandInAdNetwork::Presentation {
-  Presentation(UnitCore& u, FullScreenKind k, double w, double h) : unit(&u), kind(k), view(k, w, h, u.unitId()) {}
+  Presentation(UnitCore& u, FullScreenKind k, double w, double h, const TextMeasurer& measurer)
+      : unit(&u), kind(k), view(k, w, h, u.unitId(), measurer) {}
   UnitCore* unit;
   FullScreenKind kind;
   FullScreenAdvertView view;
@@ -101,7 +102,7 @@ void StandInAdNetwork::present(UnitCore& unit, FullScreenKind kind) {
     return;
   }
   unit.takeAdvert();
-  up_ = std::make_unique<Presentation>(unit, kind, n_.stage.stageWidth(), n_.stage.stageHeight());
+  up_ = std::make_unique<Presentation>(unit, kind, n_.stage.stageWidth(), n_.stage.stageHeight(), n_.measurer);
   Presentation& p = *up_;
   p.subs.listen(p.view.closeButton(), ev::kClick, [this](Event&) { dismiss(); });
   p.subs.listen(p.view.learnMore(), ev::kClick, [this](Event&) {

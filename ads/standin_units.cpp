@@ -77,7 +77,7 @@ void StandInBannerView::load(const AdRequest& request) {
   core_.sendLoad(request, [this](bool filled) {
     if (filled && !strip_) {
       const BannerSize s = getSize().value_or(BannerSize{});
-      strip_ = makeBannerStrip(s.widthInPixels, s.heightInPixels);
+      strip_ = makeBannerStrip(s.widthInPixels, s.heightInPixels, core_.net().measurer());
       subs_.listen(*strip_, ev::kClick, [this](Event&) { followAdvert(); });
     }
     updateStrip();

@@ -77,8 +77,9 @@ void Runtime::applySettings() {
   gallery_.setRequestOutcome(settings_.getString(sk::kGalleryRequestOutcome));
   gallery_.setSupportsAdd(settings_.getBool(sk::kGallerySupportsAdd));
   eventAnalytics_.setSupported(settings_.getBool(sk::kEventAnalyticsSupported));
-  adNetwork_ = std::make_unique<ads::StandInAdNetwork>(ads::readStandInConfig(settings_, options_.headless),
-                                                       ads::StandInAdNetwork::Needs{loop_, *stage_, app_, adsLogLines_});
+  adNetwork_ = std::make_unique<ads::StandInAdNetwork>(
+      ads::readStandInConfig(settings_, options_.headless),
+      ads::StandInAdNetwork::Needs{loop_, *stage_, app_, adsLogLines_, textLayout_});
   double seed = settings_.getNumber(sk::kRandomSeed);
   if (!(seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed))) {
     trace(std::string("settings: \"") + sk::kRandomSeed +
@@ -99,16 +100,15 @@ bool Runtime::start(std::string& error) {
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{
       loop_, *stage_, app_, input_, storage_, stores_, gallery_, device_, immersive_, urls_, settings_, eventAnalytics_,
-      pageViews_, ads::AdPlatform{*adNetwork_, audio_, adsLogLines_}, http_, registry_, options_.assetsDir, [this] {
-        return std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-      }});
+      pageViews_, ads::AdPlatform{*adNetwork_, audio_, adsLogLines_}, http_, registry_, textLayout_, options_.assetsDir,
+      [this] { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }});
   shell::ShellServices* services = shellServices_.get();
   registry_.add(shell::AppShell::kClassName, "", [services](Clip& root, const MovieLibrary& library) {
     return std::make_unique<shell::AppShell>(*services, root, library);
   });
 
   const std::filesystem::path path = options_.movie ? *options_.movie : options_.assetsDir / kMainMovie;
-  movie_ = loadMovieFile(path.string(), registry_, &error);
+  movie_ = loadMovieFile(path.string(), movieHost(), &error);
   if (!movie_) {
     error = "cannot start: " + error;
     return false;

@@ -16,8 +16,10 @@
 #include "platform/loop/event_loop.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
+#include "platform/movie/movie_host.h"
 #include "platform/net/http_client.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/application.h"
 #include "platform/services/audio.h"
@@ -61,6 +63,10 @@ class Runtime {
   // The stand-in ad network (made with the settings, by start()).
   ads::StandInAdNetwork& adNetwork() { return *adNetwork_; }
   const LogicRegistry& registry() const { return registry_; }
+  // The run's text layout: it measures every text field of the run, as the renderer lays it out.
+  const text::TextLayout& textLayout() const { return textLayout_; }
+  // What the run's movies are made with: its logic, and its text layout as the measurer of their fields.
+  MovieHost movieHost() const { return {registry_, textLayout_}; }
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
   std::shared_ptr<Movie> movie() const { return movie_; }
 
@@ -70,6 +76,7 @@ class Runtime {
   Options options_;
   EventLoop loop_;
   net::HttpClient http_;
+  text::TextLayout textLayout_;
   StagePtr stage_;
   TraceFile traceFile_;
   Application app_;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/text_measurer.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
@@ -80,7 +81,7 @@ void BM_MainMovieInstantiate(benchmark::State& state) {
   std::vector<double> times, symbolTimes;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    auto movie = instantiateMovie(r.description, none);
+    auto movie = instantiateMovie(r.description, {none, frk::TextMeasurer::rough()});
     times.push_back(ms(Clock::now() - t0));
     if (!movie) return state.SkipWithError("the main movie did not instantiate");
     state.PauseTiming();
@@ -106,7 +107,7 @@ void BM_ThemeMovieLoad(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = Clock::now();
     ParseResult r = readMovieFile(kThemeMovie);
-    auto movie = r.description ? instantiateMovie(r.description, none) : nullptr;
+    auto movie = r.description ? instantiateMovie(r.description, {none, frk::TextMeasurer::rough()}) : nullptr;
     times.push_back(ms(Clock::now() - t0));
     if (!movie) return state.SkipWithError(r.error.c_str());
     state.PauseTiming();

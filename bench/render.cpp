@@ -17,6 +17,7 @@
 #include "platform/display/text_field.h"
 #include "platform/render/fonts.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 
 namespace frk {
 namespace {
@@ -134,7 +135,7 @@ StagePtr dressupScene() {
   return stage;
 }
 
-StagePtr homeGrid(ContainerPtr& scroller) {
+StagePtr homeGrid(ContainerPtr& scroller, const TextMeasurer& measurer) {
   Lcg rnd;
   auto stage = Stage::create(kW, kH);
   stage->setColor(0xFFFFF4FA);
@@ -150,7 +151,7 @@ StagePtr homeGrid(ContainerPtr& scroller) {
       art->addPart(Paint::solid(rnd.colour()))
           .path.ellipse(rnd.in(80, 280), rnd.in(70, 270), rnd.in(15, 60), rnd.in(15, 60));
     thumb->addChild(art);
-    auto label = TextField::create();
+    auto label = TextField::create(measurer);
     TextFormat f;
     f.size = 26;
     f.color = 0xFF603040;
@@ -243,8 +244,9 @@ void initFonts() {
 
 void BM_HomeGridFrame(benchmark::State& state) {
   initFonts();
+  const text::TextLayout textLayout;
   ContainerPtr scroller;
-  auto stage = homeGrid(scroller);
+  auto stage = homeGrid(scroller, textLayout);
   double scroll = -2100;
   // Scrolling moves the grid by whole pixels every frame.
   runFrames(state, *stage, false, [&] {
@@ -256,8 +258,9 @@ BENCHMARK(BM_HomeGridFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_HomeGridFrameCold(benchmark::State& state) {
   initFonts();
+  const text::TextLayout textLayout;
   ContainerPtr scroller;
-  auto stage = homeGrid(scroller);
+  auto stage = homeGrid(scroller, textLayout);
   scroller->setY(-2100);
   runFrames(state, *stage, true, [] {});
 }

@@ -189,7 +189,7 @@ void AppShell::makePacing() { pacing_ = std::make_unique<InterstitialPacing>(sv_
 void AppShell::makeDownloadViews() {
   downloads_ = std::make_unique<DownloadViews>(DownloadViews::Needs{
       .screen = screen_, .stage = sv_.stage, .root = root_, .progressBar = art_.progressBar,
-      .downAlertBox = art_.downAlertBox, .lang = state_.language});
+      .downAlertBox = art_.downAlertBox, .lang = state_.language, .measurer = sv_.measurer});
 }
 
 void AppShell::makePackDownload() {
@@ -259,6 +259,7 @@ void AppShell::makeLanguagePicker() {
                                                                      .lang = state_.language,
                                                                      .catalogue = catalogue_,
                                                                      .analytics = *analytics_,
+                                                                     .measurer = sv_.measurer,
                                                                      .rebuildHome = [this] {
                                                                        grid_->tearDown();
                                                                        enterHome();
@@ -280,6 +281,7 @@ void AppShell::makeGrid() {
                                                      .settings = sv_.settings,
                                                      .packs = *packs_,
                                                      .downloads = *downloads_,
+                                                     .measurer = sv_.measurer,
                                                      .openTheme = [this](int index) { launcher_->gotoGame(index); }});
 }
 
@@ -289,7 +291,7 @@ void AppShell::makeLauncher() {
                                                                    .device = sv_.device,
                                                                    .storage = sv_.storage,
                                                                    .assetsDir = sv_.assetsDir,
-                                                                   .logic = sv_.logic,
+                                                                   .movies = {sv_.logic, sv_.measurer},
                                                                    .loop = sv_.loop,
                                                                    .root = root_,
                                                                    .symbols = symbols_,

@@ -154,7 +154,7 @@ double HomeGrid::addThumbnails(double rowY, double& firstThumbHeight) {
 }
 
 void HomeGrid::addLabel(int index, const DisplayObject& thumb, double side) {
-  auto label = TextField::create();
+  auto label = TextField::create(n_.measurer);
   label->setName("label" + std::to_string(index));
   label->setBoxSize(1.04 * side, side / 4);
   label->setWordWrap(true);

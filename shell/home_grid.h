@@ -18,6 +18,7 @@ class Clip;
 class InputManager;
 class Settings;
 class Stage;
+class TextMeasurer;
 class TouchScroller;
 class UrlOpener;
 }  // namespace frk
@@ -47,6 +48,7 @@ class HomeGrid {
     const Settings& settings;
     PackServices& packs;        // installed packs, the download flag, a locked thumbnail's tap
     DownloadViews& downloads;   // the progress bar and status line keep above the grid
+    const TextMeasurer& measurer;  // fits the labels to their names
     std::function<void(int index)> openTheme;  // an unlocked thumbnail's tap
   };
   explicit HomeGrid(Needs needs);

@@ -12,6 +12,7 @@
 
 namespace frk {
 class Clip;
+class TextMeasurer;
 }
 
 namespace frk::shell {
@@ -30,6 +31,7 @@ class LanguagePicker {
     std::string& lang;          // the shell's language, chosen here
     Catalogue& catalogue;       // its display names follow the language
     ShellAnalytics& analytics;
+    const TextMeasurer& measurer;  // the drop-down's text
     std::function<void()> rebuildHome;  // the home grid built again in the language now chosen
   };
   explicit LanguagePicker(Needs needs);

@@ -58,7 +58,7 @@ void ThemeLauncher::AddGame() {
   n_.downloads.hideBar();
   if (n_.loadingImg) n_.loadingImg->setVisible(true);
   if (myLoader_) myLoader_->unload();
-  myLoader_ = std::make_unique<MovieLoader>(n_.logic);
+  myLoader_ = std::make_unique<MovieLoader>(n_.movies);
 
   const std::string name = n_.analytics.prefix() + "Theme : " + theme.curTheme;
   n_.analytics.logEvent(name);

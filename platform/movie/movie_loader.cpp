@@ -10,8 +10,8 @@ struct MovieLoader::Outcome {
   ParseResult parsed;
 };
 
-MovieLoader::MovieLoader(const LogicRegistry& registry)
-    : registry_(registry), token_(std::make_shared<Token>(Token{this})) {}
+MovieLoader::MovieLoader(const MovieHost& host)
+    : host_(host), token_(std::make_shared<Token>(Token{this})) {}
 
 MovieLoader::~MovieLoader() {
   unload();
@@ -86,7 +86,7 @@ void MovieLoader::finish(std::uint64_t generation, const std::string& what, cons
   if (generation != generation_ || !loading_) return;
   if (!outcome.parsed.description) return fail(outcome.parsed.error);
   // Logic constructors and first-frame scripts run inside; one of them may unload or reload this loader.
-  auto movie = instantiateMovie(outcome.parsed.description, registry_);
+  auto movie = instantiateMovie(outcome.parsed.description, host_);
   if (generation != generation_) {
     if (movie) movie->unload();
     return;

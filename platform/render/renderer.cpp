@@ -25,7 +25,6 @@ void askForAnotherFrame() {
 
 }  // namespace
 
-Renderer::Renderer() { text::installMeasurer(); }
 
 void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& base) {
   stats_ = {};

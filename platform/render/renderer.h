@@ -19,9 +19,6 @@ namespace frk {
 
 class Renderer {
  public:
-  // Installs the Pango text measurer into TextField::setMeasurer, so layout and drawing agree.
-  Renderer();
-
   // Draws `root` and its subtree into `cr`, as on screen. `base` maps the root's parent space to device
   // pixels (a stage drawn into a half-size window passes a 0.5 scale). Content off the target is skipped.
   // When leaves or layers were shown stretched mid-zoom, the display revision is bumped so a next frame

@@ -120,14 +120,14 @@ void fontsChanged() {
   pango_context_changed(s_context);
 }
 
-PangoLayout* layoutFor(const TextField& field) { return cached(field).layout; }
+PangoLayout* TextLayout::layoutFor(const TextField& field) const { return cached(field).layout; }
 
-TextExtent measure(const TextField& field) {
+TextExtent TextLayout::measure(const TextField& field) const {
   const CachedLayout& c = cached(field);
   return {double(c.logical.width) / PANGO_SCALE, double(c.logical.height) / PANGO_SCALE};
 }
 
-Point layoutOrigin(const TextField& field) {
+Point TextLayout::layoutOrigin(const TextField& field) const {
   const CachedLayout& c = cached(field);
   const Rect box = field.ownBounds().value_or(Rect{});
   const double g = TextField::kGutter;
@@ -138,13 +138,11 @@ Point layoutOrigin(const TextField& field) {
   return {box.x + g + spare * alignFactor(field.format().align) - double(c.logical.x) / PANGO_SCALE, y};
 }
 
-Rect inkBounds(const TextField& field) {
+Rect TextLayout::inkBounds(const TextField& field) const {
   const CachedLayout& c = cached(field);
   const Point o = layoutOrigin(field);
   return {o.x + double(c.ink.x) / PANGO_SCALE, o.y + double(c.ink.y) / PANGO_SCALE, double(c.ink.width) / PANGO_SCALE,
           double(c.ink.height) / PANGO_SCALE};
 }
-
-void installMeasurer() { TextField::setMeasurer(measure); }
 
 }  // namespace frk::text

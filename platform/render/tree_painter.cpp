@@ -121,7 +121,7 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, 
   }
 }
 
-void drawTextContent(cairo_t* cr, const TextField& t, double alpha) {
+void drawTextContent(cairo_t* cr, const text::TextLayout& text, const TextField& t, double alpha) {
   const Rect box = t.ownBounds().value_or(Rect{});
   if (t.background()) {
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
@@ -129,9 +129,9 @@ void drawTextContent(cairo_t* cr, const TextField& t, double alpha) {
     cairo_fill(cr);
   }
   if (t.text().empty()) return;
-  PangoLayout* layout = text::layoutFor(t);
-  const Point origin = text::layoutOrigin(t);
-  const Rect ink = text::inkBounds(t);
+  PangoLayout* layout = text.layoutFor(t);
+  const Point origin = text.layoutOrigin(t);
+  const Rect ink = text.inkBounds(t);
   // Text never shows outside its box; the clip is only paid for when the ink reaches past it.
   const bool clip = ink.x < box.x || ink.y < box.y || ink.right() > box.right() || ink.bottom() > box.bottom();
   if (clip) {
@@ -164,7 +164,6 @@ TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cac
       layers_(cache ? layers : nullptr),
       flats_(cache ? flats : nullptr),
       masks_(masks ? masks : &ownMasks_) {
-  text::installMeasurer();
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -366,21 +365,21 @@ void TreePainter::drawText(const TextField& t, const Matrix& m, double alpha) {
   const auto own = t.ownBounds();
   Rect device;
   if (!own || !reached(*own, m, device)) return;
-  if (!t.text().empty() && drawCached(t, contentHash(t), m, *own, alpha, [&t](cairo_t* c, const Matrix& at) {
+  if (!t.text().empty() && drawCached(t, contentHash(t), m, *own, alpha, [this, &t](cairo_t* c, const Matrix& at) {
         prepare(c);
         setCairoMatrix(c, at);
-        drawTextContent(c, t, 1.0);
+        drawTextContent(c, text_, t, 1.0);
       }))
     return;
   if (alpha < 1 && t.background() && !t.text().empty()) {
     beginGroup(device);
     setCairoMatrix(cr_, m);
-    drawTextContent(cr_, t, 1.0);
+    drawTextContent(cr_, text_, t, 1.0);
     endGroup(alpha);
     return;
   }
   setCairoMatrix(cr_, m);
-  drawTextContent(cr_, t, alpha);
+  drawTextContent(cr_, text_, t, alpha);
 }
 
 void TreePainter::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {

@@ -17,6 +17,7 @@
 #include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_stats.h"
+#include "platform/render/text_layout.h"
 
 namespace frk {
 
@@ -88,6 +89,7 @@ class TreePainter {
   RenderStats stats_;
   DrawBudget ownBudget_;
   DrawBudget* budget_ = &ownBudget_;  // a painter drawing a layer or flattened subtree spends its owner's
+  text::TextLayout text_;
   MaskScratch ownMasks_;
   MaskScratch* masks_;  // and draws its masks in its owner's scratch
 };

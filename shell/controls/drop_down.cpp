@@ -20,7 +20,7 @@ Rect boxOf(const DisplayPtr& bkg, double w, double h) {
 }
 }  // namespace
 
-DropDown::DropDown(ClipPtr art) : art_(std::move(art)) {
+DropDown::DropDown(ClipPtr art, const TextMeasurer& measurer) : art_(std::move(art)), measurer_(measurer) {
   if (!art_) {
     trace("DropDown: no art given; the box has no background and no arrow");
     art_ = Clip::create();
@@ -166,7 +166,7 @@ void DropDown::createDropDownMenu() {
     item->spr = makeItemBackground(_itemDefaultBkgColor);
     item->addChild(item->spr);
 
-    auto tf = TextField::create();
+    auto tf = TextField::create(measurer_);
     tf->setName("tField");
     tf->setTouchable(false);
     tf->setSelectable(false);
@@ -208,7 +208,7 @@ TextFormat DropDown::labelFormat() const {
 }
 
 void DropDown::createLabel() {
-  _labelField = TextField::create();
+  _labelField = TextField::create(measurer_);
   _labelField->setName("label");
   _labelField->setSelectable(false);
   _labelField->setAutoSize(AutoSize::Left);

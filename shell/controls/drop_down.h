@@ -35,8 +35,9 @@ using DropDownColors = std::array<std::uint32_t, 2>;
 
 class DropDown : public EventDispatcher {
  public:
-  // A null `art` is replaced by an empty clip (with a trace line), so clip() is never null.
-  explicit DropDown(ClipPtr art);
+  // A null `art` is replaced by an empty clip (with a trace line), so clip() is never null. `measurer`
+  // sizes the label and the rows' text; it must outlive the control.
+  DropDown(ClipPtr art, const TextMeasurer& measurer);
   ~DropDown() override;
 
   const ClipPtr& clip() const { return art_; }
@@ -112,6 +113,7 @@ class DropDown : public EventDispatcher {
   void startTimer();
 
   ClipPtr art_;
+  const TextMeasurer& measurer_;
   DisplayPtr box_;    // the box's background in the art
   DisplayPtr arrow_;  // the arrow in the art
   // The row clips, in the order of rows_.

@@ -18,6 +18,7 @@
 #include "ads/standin_network.h"
 #include "app/settings_schema.h"
 #include "platform/display/stage.h"
+#include "platform/display/text_measurer.h"
 #include "platform/loop/event_loop.h"
 #include "platform/services/application.h"
 #include "platform/services/audio.h"
@@ -51,7 +52,7 @@ inline std::string token(const nlohmann::json& l) {
 struct AdsRig {
   // The ids the shell gives: none for the rewarded video and the image interstitial.
   explicit AdsRig(const std::string& settingsJson = "", bool headless = true)
-      : network(configFrom(settingsJson, headless), {loop, *stage, app, log}),
+      : network(configFrom(settingsJson, headless), {loop, *stage, app, log, TextMeasurer::rough()}),
         wrapper({network, audio, log}, stage.get(),
                 {.application = "app-id",
                  .banner = "banner-id",

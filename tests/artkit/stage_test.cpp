@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "art_test_util.h"
+#include "platform/display/text_measurer.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_writer.h"
@@ -122,7 +123,7 @@ TEST(TestMovie, RoundTripsThroughTheWriterAndTheReader) {
   std::string error;
   ASSERT_TRUE(writeMovie(path, makeTestMovie(), &error)) << error;
   LogicRegistry none;
-  auto movie = loadMovieFile(path, none, &error);
+  auto movie = loadMovieFile(path, {none, TextMeasurer::rough()}, &error);
   ASSERT_NE(movie, nullptr) << error;
   EXPECT_EQ(movie->className(), theme::kTestMovieClass);
   EXPECT_EQ(movie->key(), theme::kTestMovieKey);

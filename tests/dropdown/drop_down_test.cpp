@@ -74,7 +74,7 @@ class DropDownTest : public ::testing::Test {
   }
 
   EventLoop loop{TimeMode::Virtual};
-  DropDown dd{createDropDownArt()};
+  DropDown dd{createDropDownArt(), TextMeasurer::rough()};
   DropDownRows rows = makeRows(5);
   int changes = 0;
   std::function<void()> onChange;
@@ -201,7 +201,7 @@ TEST_F(DropDownTest, OpenListClosesByItselfOneDelayAfterOpening) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    DropDown d(createDropDownArt());
+    DropDown d(createDropDownArt(), TextMeasurer::rough());
     if (k.secondsBefore) d.setDuration(*k.secondsBefore);
     d.init(makeRows(3), kW, kH);
     if (k.secondsAfter) d.setDuration(*k.secondsAfter);
@@ -255,7 +255,7 @@ TEST_F(DropDownTest, DirectionTurnsTheArrowAndStacksTheRows) {
   };
   for (const Case& k : {Case{DropDirection::Down, 0, 1}, Case{DropDirection::Up, 180, -1}}) {
     SCOPED_TRACE(k.rotation);
-    DropDown d(createDropDownArt());
+    DropDown d(createDropDownArt(), TextMeasurer::rough());
     auto rs = makeRows(3);
     d.init(rs, kW, kH, k.direction);
     EXPECT_EQ(d.clip()->childByName("ddArrow")->rotation(), k.rotation);
@@ -304,7 +304,7 @@ TEST_F(DropDownTest, FontPropertiesReapplyToRowsAndLabel) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    DropDown d(createDropDownArt());
+    DropDown d(createDropDownArt(), TextMeasurer::rough());
     auto rs = makeRows(3);
     d.init(rs, kW, kH);
     k.set(d);
@@ -421,7 +421,7 @@ TEST_F(DropDownTest, MisuseIsTracedAndChangesNothing) {
     SCOPED_TRACE(k.name);
     std::vector<std::string> lines;
     auto previous = setTraceSink([&](std::string_view l) { lines.emplace_back(l); });
-    DropDown d(createDropDownArt());
+    DropDown d(createDropDownArt(), TextMeasurer::rough());
     k.act(d);
     setTraceSink(previous);
 
@@ -446,7 +446,7 @@ TEST_F(DropDownTest, MisuseIsTracedAndChangesNothing) {
 TEST(DropDownArt, MissingArtLeavesAWorkingControl) {
   EventLoop loop(TimeMode::Virtual);
   auto previous = setTraceSink([](std::string_view) {});
-  DropDown d(nullptr);
+  DropDown d(nullptr, TextMeasurer::rough());
   auto rows = makeRows(2);
   d.init(rows, kW, kH);
   setTraceSink(previous);
@@ -464,7 +464,7 @@ TEST(DropDownLifetime, RowClipsOutlivingTheControlAreInert) {
   auto rows = makeRows(2);
   ClipPtr art = createDropDownArt();
   {
-    DropDown d(art);
+    DropDown d(art, TextMeasurer::rough());
     d.init(rows, kW, kH);
     TouchEvent tap(ev::kClick, 0, 0);
     d.hitArea()->dispatchEvent(tap);

@@ -21,6 +21,7 @@
 #include "platform/movie/movie_reader.h"
 #include "platform/movie/movie_writer.h"
 #include "platform/render/draw.h"
+#include "platform/render/text_layout.h"
 #include "platform/services/device_info.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
@@ -57,6 +58,7 @@ struct Platform {
   frk::Gallery gallery{galleryDir, files};
   frk::DeviceInfo device;
   frk::LogicRegistry themes;
+  frk::text::TextLayout textLayout;  // measures the movies' text, as in the app
 
   Platform() {
     device.setScreenResolution(1080, 1920);
@@ -66,7 +68,7 @@ struct Platform {
 };
 
 void play(Platform& p, const std::shared_ptr<const frk::MovieDescription>& description) {
-  auto movie = frk::instantiateMovie(description, p.themes);
+  auto movie = frk::instantiateMovie(description, {p.themes, p.textLayout});
   if (!movie || !movie->root()) std::abort();
   p.stage->addChild(movie->root());
   p.loop.advance(50);
@@ -105,7 +107,7 @@ Platform* platform = nullptr;
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   frk::setTraceSink([](std::string_view) {});
   platform = new Platform();
-  auto warmUp = frk::TextField::create();
+  auto warmUp = frk::TextField::create(platform->textLayout);
   warmUp->setText("Aa");
   platform->stage->addChild(warmUp);
   frk::BitmapData picture(108, 192, false, 0xFF000000);
@@ -121,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const frk::LogicRegistry registry;
-  auto movie = frk::instantiateMovie(parsed.description, registry);
+  auto movie = frk::instantiateMovie(parsed.description, {registry, platform->textLayout});
   if (!movie || !movie->root()) std::abort();
 
   std::string error;
@@ -129,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.empty()) {
     if (!sizeLimit(error)) std::abort();  // the writer refused what the reader accepted
   } else {
-    auto again = frk::instantiateMovie(frk::parseMovie(text).description, registry);
+    auto again = frk::instantiateMovie(frk::parseMovie(text).description, {registry, platform->textLayout});
     if (!again || frk::serializeMovie(toFile(*again)) != text) std::abort();
   }
   movie.reset();

@@ -24,7 +24,7 @@ TEST(InstanceSharing, InstancesDrawFromOneCopyUntilEdited) {
   const ParseResult parsed = parseMovie(kTwoInstances);
   ASSERT_TRUE(parsed.description) << parsed.error;
   const LogicRegistry none;
-  auto movie = instantiateMovie(parsed.description, none);
+  auto movie = instantiateMovie(parsed.description, {none, TextMeasurer::rough()});
   auto in = [&](const char* instance) { return movie->root()->child<Container>(instance); };
   ASSERT_TRUE(in("a") && in("b"));
   auto sa = in("a")->child<Shape>("s"), sb = in("b")->child<Shape>("s");

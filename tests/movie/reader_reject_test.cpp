@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/text_measurer.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_reader.h"
 #include "platform/movie/movie_writer.h"
@@ -221,7 +222,7 @@ TEST(MovieReader, ReadsMembersInAnyOrder) {
     const ParseResult r = parseMovie(text);
     EXPECT_TRUE(r.description) << r.error;
     if (!r.description) return std::string();
-    auto movie = instantiateMovie(r.description, none);
+    auto movie = instantiateMovie(r.description, {none, TextMeasurer::rough()});
     MovieFile f;
     f.frameRate = movie->frameRate();
     f.root = movie->root();

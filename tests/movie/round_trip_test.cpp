@@ -27,7 +27,7 @@ std::shared_ptr<Movie> roundTrip(const MovieFile& file, const LogicRegistry& reg
   EXPECT_FALSE(text.empty()) << error;
   ParseResult parsed = parseMovie(text);
   EXPECT_TRUE(parsed.description) << parsed.error;
-  return instantiateMovie(parsed.description, registry);
+  return instantiateMovie(parsed.description, {registry, TextMeasurer::rough()});
 }
 
 TEST(MovieRoundTrip, PreservesEveryFieldAndExpandsInstances) {
@@ -60,7 +60,7 @@ TEST(MovieRoundTrip, WritingTwiceGivesTheSameText) {
   MovieFile file = richMovie(false);
   test::enterFirstFrames(file.root);  // the copy read back has its first frame's keyframes applied
   const std::string first = serializeMovie(file);
-  auto movie = instantiateMovie(parseMovie(first).description, none);
+  auto movie = instantiateMovie(parseMovie(first).description, {none, TextMeasurer::rough()});
   ASSERT_TRUE(movie);
   MovieFile again;
   again.className = movie->className();
@@ -140,7 +140,7 @@ TEST(MovieWriteFile, MakesFoldersAndLeavesNoTemporaryFile) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path.parent_path())) ++files;
   EXPECT_EQ(files, 1u);
   LogicRegistry none;
-  EXPECT_TRUE(loadMovieFile(path.string(), none, &error)) << error;
+  EXPECT_TRUE(loadMovieFile(path.string(), {none, TextMeasurer::rough()}, &error)) << error;
 }
 
 TEST(MovieWriteFile, AFailedWriteLeavesTheOldFileUntouched) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/display/text_measurer.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
@@ -88,7 +89,7 @@ TEST_P(RiggedPackMovie, IsArtOnlyAndHoldsEveryNameItsTableGives) {
   const RigTable& t = riggingTables().at(GetParam());
   LogicRegistry none;
   std::string error;
-  auto movie = loadMovieFile(packs_test::installedMovie(t.themeId).string(), none, &error);
+  auto movie = loadMovieFile(packs_test::installedMovie(t.themeId).string(), {none, TextMeasurer::rough()}, &error);
   ASSERT_NE(movie, nullptr) << error;
   EXPECT_EQ(movie->className(), "");
   ClipPtr root = movie->root();

@@ -22,7 +22,7 @@ class FlatCacheTest : public RenderTest {
       thumb->setPosition(10 + 55 * (i % 2), 10 + 75 * (i / 2));
       thumb->addChild(rectShape(0, 0, 45, 65, 0xFFF0C0D0));
       thumb->addChild(blob(10, 15, 0xFF4060E0));
-      auto caption = TextField::create();
+      auto caption = TextField::create(textLayout);
       caption->setBoxSize(45, 14);
       caption->setBackground(true, 0xFF303030);
       caption->setPosition(0, 50);

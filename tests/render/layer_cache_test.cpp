@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayerCacheTest, TextChangesShowAtOnce) {
-  auto label = TextField::create();
+  auto label = TextField::create(textLayout);
   label->setBoxSize(100, 30);
   label->setBackground(true, 0xFF00FF00);
   label->setPosition(10, 100);

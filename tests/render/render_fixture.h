@@ -10,6 +10,7 @@
 
 #include "platform/display/shape.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 
 namespace frk::testing {
 
@@ -81,6 +82,7 @@ class RenderTest : public ::testing::Test {
   static constexpr std::uint32_t kBlue = 0xFF0000FF;
 
   Renderer renderer;
+  text::TextLayout textLayout;  // the measurer of the fields the tests make, as the app's is
   StagePtr stage;
   BitmapData out;
 };

@@ -10,6 +10,7 @@
 #include "platform/display/container.h"
 #include "platform/display/text_field.h"
 #include "platform/render/draw.h"
+#include "platform/render/text_layout.h"
 #include "render_fixture.h"
 
 namespace frk::testing {
@@ -33,7 +34,7 @@ class SlicedDrawTest : public ::testing::Test {
     scene->addChild(rectShape(0, 0, kW, kH, 0xFFDDEEFF));
     scene->addChild(gradientBlob(60, 80, 40, 0xFFFFFF00, 0xFFFF0000));
     scene->addChild(gradientBlob(140, 220, 50, 0xFF00FFFF, 0xFF0000FF));
-    auto label = TextField::create();
+    auto label = TextField::create(textLayout);
     label->setBoxSize(150, 30);
     label->setBackground(true, 0xFF00A000);
     label->setText("Saved look");
@@ -51,6 +52,7 @@ class SlicedDrawTest : public ::testing::Test {
   void runFrames(int n) { loop.advance(n * loop.frameInterval()); }
 
   EventLoop loop{TimeMode::Virtual, 60};
+  text::TextLayout textLayout;
   BitmapDataPtr pixels = std::make_shared<BitmapData>(20, 20, true, 0xFFFF00FF);
   BitmapPtr picture = Bitmap::create(pixels);
   ContainerPtr scene = Container::create();

@@ -32,27 +32,6 @@ Ink inkIn(const BitmapData& bd, int x0, int y0, int x1, int y1) {
   return ink;
 }
 
-// The family of the font Pango picked for the first run of the field's text.
-std::string familyUsed(const TextField& f) {
-  PangoLayoutLine* line = pango_layout_get_line_readonly(text::layoutFor(f), 0);
-  if (!line || !line->runs) return {};
-  auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
-  PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
-  std::string family = pango_font_description_get_family(d);
-  pango_font_description_free(d);
-  return family;
-}
-
-TextFieldPtr field(const std::string& s, double size = 20, bool embed = false) {
-  auto t = TextField::create();
-  TextFormat f;
-  f.size = size;
-  t->setFormat(f);
-  t->setEmbedFonts(embed);
-  t->setText(s);
-  return t;
-}
-
 class TextRenderTest : public RenderTest {
  protected:
   TextRenderTest() : RenderTest(240, 100) {}
@@ -60,6 +39,27 @@ class TextRenderTest : public RenderTest {
     // The app's copies are not installed for tests; the system faces stand in.
     fonts::init({std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Regular.ttf",
                  std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf"});
+  }
+
+  TextFieldPtr field(const std::string& s, double size = 20, bool embed = false) {
+    auto t = TextField::create(textLayout);
+    TextFormat f;
+    f.size = size;
+    t->setFormat(f);
+    t->setEmbedFonts(embed);
+    t->setText(s);
+    return t;
+  }
+
+  // The family of the font Pango picked for the first run of the field's text.
+  std::string familyUsed(const TextField& f) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(textLayout.layoutFor(f), 0);
+    if (!line || !line->runs) return {};
+    auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
+    PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+    std::string family = pango_font_description_get_family(d);
+    pango_font_description_free(d);
+    return family;
   }
 };
 
@@ -145,7 +145,7 @@ class DeviceFontCoverage : public TextRenderTest, public ::testing::WithParamInt
 
 TEST_P(DeviceFontCoverage, EveryGlyphIsFound) {
   auto t = field(GetParam());
-  EXPECT_EQ(pango_layout_get_unknown_glyphs_count(text::layoutFor(*t)), 0);
+  EXPECT_EQ(pango_layout_get_unknown_glyphs_count(textLayout.layoutFor(*t)), 0);
   EXPECT_GT(t->textWidth(), 0);
 }
 

@@ -64,7 +64,7 @@ TEST(MoreApps, TheTagTextLeansWithItsRibbonAndStaysOnItInEveryLanguage) {
     rig.shell().moreApps().writeTexts();
     rig.shell().moreApps().appNameMoreApps();
     EXPECT_NEAR(angle(field->globalMatrix()), angle(ribbon->globalMatrix()), 1e-9) << code;
-    const Rect ink = field->matrix().mapRect(text::inkBounds(*field));
+    const Rect ink = field->matrix().mapRect(rig.runtime().textLayout().inkBounds(*field));
     EXPECT_GE(ink.x, band.x) << code;
     EXPECT_LE(ink.right(), band.right()) << code;
     EXPECT_GE(ink.y, band.y) << code;

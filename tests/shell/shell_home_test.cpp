@@ -136,7 +136,7 @@ TEST(HomeGrid, TheWheelTurnedTowardsTheUserShowsWhatLiesBelowAboutThreeLinesANot
   input.wheel({540, 1200}, wheelNotches(-1, 0));
   const double moved = grid.scrollPosition().y;
   // One line of the labels' text, in the content's units.
-  auto line = TextField::create();
+  auto line = TextField::create(rig.runtime().textLayout());
   line->setFormat(std::dynamic_pointer_cast<TextField>(grid.content()->childByName("label0"))->format());
   line->setText("Ag");
   EXPECT_GT(moved, 2.5 * line->textHeight());

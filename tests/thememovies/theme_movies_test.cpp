@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/display/text_measurer.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
@@ -43,7 +44,7 @@ bool isBlank(const ThemeRow& row, const std::string& name) {
 struct LoadedMovie {
   explicit LoadedMovie(const ThemeRow& r) : row(r) {
     std::string error;
-    movie = loadMovieFile(moviePath(row), registry, &error);
+    movie = loadMovieFile(moviePath(row), {registry, TextMeasurer::rough()}, &error);
     if (!movie) {
       ADD_FAILURE() << row.movieFile << ": " << error;
       return;

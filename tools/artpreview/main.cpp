@@ -14,7 +14,7 @@
 #include "platform/movie/movie.h"
 #include "platform/render/draw.h"
 #include "platform/render/fonts.h"
-#include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 #include "platform/services/png_codec.h"
 #include "tools/artpreview/contact_sheet.h"
 
@@ -55,7 +55,7 @@ bool renderToPng(const frk::DisplayObject& art, double width, double height, con
 int main(int argc, char** argv) {
   if (argc < 3) return usage();
   frk::fonts::init({});
-  frk::Renderer renderer;  // installs the text measurer, so boxes fit their text as on screen
+  const frk::text::TextLayout textLayout;  // measures the movie's text, so boxes fit it as on screen
   const std::string first = argv[1];
   if (first == "--stage") {
     if (argc < 5) return usage();
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   }
   frk::LogicRegistry none;  // art only: no logic runs
   std::string error;
-  auto movie = frk::loadMovieFile(first, none, &error);
+  auto movie = frk::loadMovieFile(first, {none, textLayout}, &error);
   if (!movie) {
     std::cerr << "frk-artpreview: " << error << "\n";
     return 1;
