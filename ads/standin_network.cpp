@@ -94,11 +94,11 @@ void StandInAdNetwork::putOnTop(const DisplayPtr& drawing) {
 void StandInAdNetwork::present(UnitCore& unit, FullScreenKind kind) {
   unit.logAction("show");
   if (!unit.ready()) {
-    trace("ads: " + unit.name() + ": nothing is loaded; the show does nothing");
+    n_.loop.trace()("ads: " + unit.name() + ": nothing is loaded; the show does nothing");
     return;
   }
   if (up_) {
-    trace("ads: " + unit.name() + ": another advert covers the screen; this one stays loaded");
+    n_.loop.trace()("ads: " + unit.name() + ": another advert covers the screen; this one stays loaded");
     return;
   }
   unit.takeAdvert();
@@ -106,7 +106,7 @@ void StandInAdNetwork::present(UnitCore& unit, FullScreenKind kind) {
   Presentation& p = *up_;
   p.subs.listen(p.view.closeButton(), ev::kClick, [this](Event&) { dismiss(); });
   p.subs.listen(p.view.learnMore(), ev::kClick, [this](Event&) {
-    trace("ads: " + up_->unit->name() + ": \"Learn more\"; the advertiser's page would open here");
+    n_.loop.trace()("ads: " + up_->unit->name() + ": \"Learn more\"; the advertiser's page would open here");
     up_->unit->emit(unit_events::kLeftApplication);
   });
   if (kind == FullScreenKind::RewardedVideo)

@@ -122,7 +122,7 @@ void StandInBannerView::updateStrip() {
 
 // A tap on the banner follows the advert out of the app and back.
 void StandInBannerView::followAdvert() {
-  trace("ads: " + core_.name() + ": tapped; the advertiser's page would open here");
+  core_.net().loop().trace()("ads: " + core_.name() + ": tapped; the advertiser's page would open here");
   core_.emit(unit_events::kOpened);
   core_.emit(unit_events::kLeftApplication);
   core_.emit(unit_events::kClosed);

@@ -66,7 +66,7 @@ class Runtime {
   // The run's text layout: it measures every text field of the run, as the renderer lays it out.
   const text::TextLayout& textLayout() const { return textLayout_; }
   // What the run's movies are made with: its logic, and its text layout as the measurer of their fields.
-  MovieHost movieHost() const { return {registry_, textLayout_}; }
+  MovieHost movieHost() { return {registry_, textLayout_, loop_.trace()}; }
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
   std::shared_ptr<Movie> movie() const { return movie_; }
 

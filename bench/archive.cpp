@@ -26,6 +26,7 @@
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
 #include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/file_writer.h"
@@ -138,11 +139,12 @@ void BM_ZipReadAllVsUnzip(benchmark::State& state) {
   std::vector<double> read, readWrite, unzip;
   std::uint64_t bytes = 0;
   int round = 0;
+  frk::Trace trace;
   for (auto _ : state) {
     auto mine = [&](bool write) {
       const fs::path out = scratch.dir / ("ours" + std::to_string(round));
       const auto t0 = Clock::now();
-      auto zip = frk::ZipReader::openFile(archive);
+      auto zip = frk::ZipReader::openFile(archive, trace);
       bytes = 0;
       for (std::size_t i = 0; i < zip->entries().size(); ++i) {
         const auto& e = zip->entries()[i];
@@ -196,7 +198,7 @@ void BM_PackInstallVsUnzip(benchmark::State& state) {
   const frk::FileWriter files;
   for (auto _ : state) {
     auto mine = [&] {
-      frk::AppStorage storage(scratch.dir / ("ours" + std::to_string(round)), files);
+      frk::AppStorage storage(scratch.dir / ("ours" + std::to_string(round)), files, loop.trace());
       packs::PackInstaller::Limits limits;
       limits.frameBudgetMs = 1e9;
       packs::PackInstaller installer(storage, pack, ids, limits, &loop);

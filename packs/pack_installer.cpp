@@ -42,7 +42,7 @@ void removeUnfinishedInstalls(AppStorage& storage) {
   for (const PackRow& pack : kPacks)
     for (const std::string& leftover : {stagingFolderPath(pack), storedZipPartPath(pack), storedZipPath(pack)}) {
       if (!storage.exists(leftover)) continue;
-      trace("packs: removing " + leftover + ", left by a download that did not finish");
+      storage.trace()("packs: removing " + leftover + ", left by a download that did not finish");
       storage.remove(leftover);
     }
 }
@@ -61,13 +61,13 @@ std::size_t PackInstaller::entryCount() const { return zip_ ? zip_->entries().si
 
 bool PackInstaller::open(std::vector<std::uint8_t> archive) {
   std::string error;
-  zip_ = ZipReader::openBytes(std::move(archive), &error);
+  zip_ = ZipReader::openBytes(std::move(archive), storage_.trace(), &error);
   return opened(error);
 }
 
 bool PackInstaller::openFile(const std::filesystem::path& archive) {
   std::string error;
-  zip_ = ZipReader::openFile(archive, &error);
+  zip_ = ZipReader::openFile(archive, storage_.trace(), &error);
   return opened(error);
 }
 
@@ -112,7 +112,8 @@ void PackInstaller::writeEntry(std::size_t index) {
   std::optional<std::vector<std::uint8_t>> bytes;
   if (path && why.empty()) bytes = zip_->read(index, limits_.entryBytes, &why);
   if (!bytes) {
-    trace("packs: " + std::string(pack_.serverFile) + ": passed over " + quotedForTrace(e.name) + ": " + why);
+    storage_.trace()("packs: " + std::string(pack_.serverFile) + ": passed over " + quotedForTrace(e.name) + ": " +
+                     why);
     return;
   }
   if (!storage_.writeNew(staging_ + "/" + *path, *bytes)) return fail("cannot write " + quotedForTrace(*path));
@@ -160,7 +161,7 @@ void PackInstaller::flushed(const std::string& error) {
     });
   zip_.reset();
   state_ = State::Done;
-  trace("packs: " + folder + " is in place with " + std::to_string(written_.size()) + " movies");
+  storage_.trace()("packs: " + folder + " is in place with " + std::to_string(written_.size()) + " movies");
 }
 
 void PackInstaller::offFrame(std::function<std::function<void()>()> job) {

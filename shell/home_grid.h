@@ -20,6 +20,7 @@ class Settings;
 class Stage;
 class TextMeasurer;
 class TouchScroller;
+class Trace;
 class UrlOpener;
 }  // namespace frk
 
@@ -49,6 +50,7 @@ class HomeGrid {
     PackServices& packs;        // installed packs, the download flag, a locked thumbnail's tap
     DownloadViews& downloads;   // the progress bar and status line keep above the grid
     const TextMeasurer& measurer;  // fits the labels to their names
+    Trace& trace;
     std::function<void(int index)> openTheme;  // an unlocked thumbnail's tap
   };
   explicit HomeGrid(Needs needs);

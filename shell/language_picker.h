@@ -13,6 +13,7 @@
 namespace frk {
 class Clip;
 class TextMeasurer;
+class Trace;
 }
 
 namespace frk::shell {
@@ -32,6 +33,7 @@ class LanguagePicker {
     Catalogue& catalogue;       // its display names follow the language
     ShellAnalytics& analytics;
     const TextMeasurer& measurer;  // the drop-down's text
+    Trace& trace;
     std::function<void()> rebuildHome;  // the home grid built again in the language now chosen
   };
   explicit LanguagePicker(Needs needs);

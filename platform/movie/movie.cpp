@@ -88,12 +88,12 @@ std::vector<std::string> MovieLibrary::symbolNames() const {
 
 DisplayPtr MovieLibrary::create(const std::string& symbol) const {
   if (closed_) {
-    trace("movie: library symbol \"" + symbol + "\" asked for after the movie was unloaded");
+    host_.trace("movie: library symbol \"" + symbol + "\" asked for after the movie was unloaded");
     return nullptr;
   }
   auto it = parsed_->symbolIndex.find(symbol);
   if (it == parsed_->symbolIndex.end()) {
-    trace("movie: no symbol \"" + symbol + "\" in the library");
+    host_.trace("movie: no symbol \"" + symbol + "\" in the library");
     return nullptr;
   }
   DisplayPtr top = build(parsed_->symbols[it->second].node);
@@ -103,8 +103,8 @@ DisplayPtr MovieLibrary::create(const std::string& symbol) const {
   return top;
 }
 
-void MovieLibrary::traceWrongType(const std::string& symbol, const DisplayObject& made) {
-  trace("movie: symbol \"" + symbol + "\" is a " + made.typeName() + ", not the type asked for");
+void MovieLibrary::traceWrongType(const std::string& symbol, const DisplayObject& made) const {
+  host_.trace("movie: symbol \"" + symbol + "\" is a " + made.typeName() + ", not the type asked for");
 }
 
 DisplayPtr MovieLibrary::build(const NodeDescription& n) const {
@@ -156,7 +156,7 @@ void MovieLibrary::bind(const DisplayPtr& top, const std::string& topKey) const 
     const std::string& key = clip.get() == top.get() ? topKey : std::string();
     const LogicFactory* factory = host_.logic.find(cls, key);
     if (!factory) {
-      trace("movie: no logic for class \"" + cls + "\" key \"" + key + "\" (clip \"" + clip->name() +
+      host_.trace("movie: no logic for class \"" + cls + "\" key \"" + key + "\" (clip \"" + clip->name() +
             "\"): art only");
       continue;
     }
@@ -204,7 +204,7 @@ void Movie::unload() {
 
 std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host) {
   if (!parsed) {
-    trace("movie: nothing to instantiate (no parsed movie)");
+    host.trace("movie: nothing to instantiate (no parsed movie)");
     return nullptr;
   }
   std::shared_ptr<Movie> movie(new Movie(parsed, host));
@@ -217,7 +217,7 @@ std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription> 
 std::shared_ptr<Movie> loadMovieFile(const std::string& path, const MovieHost& host, std::string* error) {
   ParseResult parsed = readMovieFile(path);
   if (!parsed.description) {
-    trace("movie: " + parsed.error);
+    host.trace("movie: " + parsed.error);
     if (error) *error = parsed.error;
     return nullptr;
   }

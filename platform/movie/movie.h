@@ -8,7 +8,7 @@
 // logic; then first frames are entered in the same order, root last. A class the registry does not know
 // leaves the clip as art (one trace line).
 //
-// Lifetime: the host's registry and measurer must outlive the movie. Logic may keep the MovieLibrary
+// Lifetime: the host's registry, measurer and log must outlive the movie. Logic may keep the MovieLibrary
 // reference it was given for as long as it lives, because the movie releases all of its logic when it
 // unloads, and it unloads when its last reference goes (the display tree itself may live on as art).
 
@@ -45,6 +45,8 @@ class MovieLibrary {
   }
   // In file order.
   std::vector<std::string> symbolNames() const;
+  // The host's debug log, which the logic bound to the movie writes to as well.
+  Trace& trace() const { return host_.trace; }
 
  private:
   friend class Movie;
@@ -54,7 +56,7 @@ class MovieLibrary {
   DisplayPtr build(const NodeDescription& node) const;
   // Binds the clips below `top` and enters their first frames; `topKey` is the key `top` binds under.
   void bind(const DisplayPtr& top, const std::string& topKey) const;
-  static void traceWrongType(const std::string& symbol, const DisplayObject& made);
+  void traceWrongType(const std::string& symbol, const DisplayObject& made) const;
 
   std::shared_ptr<const MovieDescription> parsed_;
   MovieHost host_;

@@ -30,7 +30,7 @@ void MovieLoader::start(const std::string& what) {
   unload();
   loading_ = true;
   lastError_.clear();
-  trace("movie loader: loading " + what);
+  host_.trace("movie loader: loading " + what);
 }
 
 void MovieLoader::load(const std::string& path) {
@@ -93,14 +93,14 @@ void MovieLoader::finish(std::uint64_t generation, const std::string& what, cons
   }
   loading_ = false;
   movie_ = std::move(movie);
-  trace("movie loader: loaded " + what);
+  host_.trace("movie loader: loaded " + what);
   dispatchEvent(ev::kComplete);
 }
 
 void MovieLoader::fail(const std::string& message) {
   loading_ = false;
   lastError_ = message;
-  trace("movie loader: " + message);
+  host_.trace("movie loader: " + message);
   ErrorEvent e(ev::kError, message);
   dispatchEvent(e);
 }

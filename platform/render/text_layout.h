@@ -8,11 +8,15 @@
 
 #include "platform/display/text_field.h"
 #include "platform/display/text_measurer.h"
+#include "platform/loop/trace.h"
 
 namespace frk::text {
 
 class TextLayout final : public TextMeasurer {
  public:
+  // Text that is not valid UTF-8 is a line in `trace`, which must outlive the layout.
+  explicit TextLayout(Trace& trace) : trace_(trace) {}
+
   // The field's layout, made on first use and cached in TextField::layoutCache().
   PangoLayout* layoutFor(const TextField& field) const;
   // The laid-out text's logical size in pixels, without the gutter.
@@ -21,6 +25,9 @@ class TextLayout final : public TextMeasurer {
   Point layoutOrigin(const TextField& field) const;
   // The ink the layout draws, in the field's local space.
   Rect inkBounds(const TextField& field) const;
+
+ private:
+  Trace& trace_;
 };
 
 // The context every layout is made in.

@@ -156,9 +156,10 @@ bool cheapToDraw(const Shape& s) {
 
 }  // namespace
 
-TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cache, LayerCache* layers,
+TreePainter::TreePainter(cairo_t* cr, Trace& trace, const BitmapData* target, RasterCache* cache, LayerCache* layers,
                          FlatCache* flats, MaskScratch* masks)
     : cr_(cr),
+      trace_(trace),
       target_(target),
       cache_(cache),
       layers_(cache ? layers : nullptr),
@@ -249,7 +250,7 @@ void TreePainter::drawWalked(const DisplayObject& o, const Matrix& m, double alp
 
 bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alpha) {
   const auto outcome = layers_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* layer, const Matrix& at) {
-    TreePainter sub(layer, nullptr, cache_, nullptr, nullptr, masks_);
+    TreePainter sub(layer, trace_, nullptr, cache_, nullptr, nullptr, masks_);
     sub.budget_ = budget_;
     sub.moving_ = true;
     sub.drawContent(c, at, 1.0);
@@ -264,7 +265,7 @@ bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alph
 
 FlatCache::Outcome TreePainter::drawFlat(const DisplayObject& c, const Matrix& m, double alpha) {
   const auto outcome = flats_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* flat, const Matrix& at) {
-    TreePainter sub(flat, nullptr, cache_, nullptr, nullptr, masks_);
+    TreePainter sub(flat, trace_, nullptr, cache_, nullptr, nullptr, masks_);
     sub.budget_ = budget_;
     sub.drawContent(c, at, 1.0);
     addLeaves(sub.stats());

@@ -17,15 +17,18 @@ namespace frk {
 
 class FileSink;
 class FileWriter;
+class Trace;
 
 class AppStorage {
  public:
-  // Creates the folder when it is missing. Every write goes through `files`, which must outlive the
-  // storage.
-  AppStorage(std::filesystem::path root, const FileWriter& files);
+  // Creates the folder when it is missing. Every write goes through `files`, and every failure is a line
+  // in `trace`; both must outlive the storage.
+  AppStorage(std::filesystem::path root, const FileWriter& files, Trace& trace);
 
   // The canonical root folder.
   const std::filesystem::path& root() const { return root_; }
+  // The log of the storage, and of what installs into it.
+  Trace& trace() const { return trace_; }
 
   // The absolute path for `rel` (the root joined with the normalised relative path), or nullopt when the
   // path is malformed or would lead outside the root. "." names the root itself.
@@ -56,6 +59,7 @@ class AppStorage {
 
   std::filesystem::path root_;
   const FileWriter& files_;
+  Trace& trace_;
 };
 
 }  // namespace frk

@@ -33,9 +33,9 @@ std::string pictureName(int n) {
 // The worker's part: encode, then claim the first free number. A name taken meanwhile (by another app
 // writing into the same folder) is skipped, never overwritten.
 std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& next, const WriteFault& fault,
-                  std::string& error) {
+                  Trace& trace, std::string& error) {
   std::vector<std::uint8_t> png;
-  if (!encodePng(bmp, png)) {
+  if (!encodePng(bmp, png, trace)) {
     error = "encoding failed";
     return {};
   }
@@ -52,10 +52,11 @@ std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& 
 
 }  // namespace
 
-Gallery::Gallery(fs::path dir, const FileWriter& files) : dir_(std::move(dir)), files_(files) {
+Gallery::Gallery(fs::path dir, const FileWriter& files, Trace& trace)
+    : dir_(std::move(dir)), files_(files), trace_(trace) {
   std::error_code ec;
   fs::create_directories(dir_, ec);
-  if (ec) trace("gallery: cannot create " + dir_.string() + ": " + ec.message());
+  if (ec) trace_("gallery: cannot create " + dir_.string() + ": " + ec.message());
   int highest = 0;
   for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
     highest = std::max(highest, pictureNumber(it->path().filename().string()));
@@ -63,7 +64,7 @@ Gallery::Gallery(fs::path dir, const FileWriter& files) : dir_(std::move(dir)), 
 }
 
 void Gallery::requestPermission() {
-  trace("gallery: permission asked, answer " + outcome_);
+  trace_("gallery: permission asked, answer " + outcome_);
   status_ = outcome_;
 }
 
@@ -72,7 +73,7 @@ void Gallery::add(const BitmapData& bmp, std::function<void(bool ok, std::string
     if (done) done(ok, std::move(path));
   };
   if (!EventLoop::exists()) {
-    trace("gallery: no event loop; the picture is not added");
+    trace_("gallery: no event loop; the picture is not added");
     report(false, {});
     return;
   }
@@ -81,15 +82,16 @@ void Gallery::add(const BitmapData& bmp, std::function<void(bool ok, std::string
                         : !bmp.valid() ? "the bitmap is empty"
                                        : nullptr;
   if (refusal) {
-    trace(std::string("gallery: ") + refusal + "; the picture is not added");
+    trace_(std::string("gallery: ") + refusal + "; the picture is not added");
     // Still answered later, on the UI thread, as a successful add would be.
     loop.post([report] { report(false, {}); });
     return;
   }
   auto copy = bmp.clone();
-  loop.runInBackground([dir = dir_, copy, next = next_, fault = files_.fault(), report]() -> std::function<void()> {
+  loop.runInBackground([dir = dir_, copy, next = next_, fault = files_.fault(), &trace = trace_,
+                        report]() -> std::function<void()> {
     std::string error;
-    std::string path = store(dir, *copy, *next, fault, error);
+    std::string path = store(dir, *copy, *next, fault, trace, error);
     if (path.empty()) trace("gallery: cannot add the picture: " + error);
     return [report, path = std::move(path)] { report(!path.empty(), path); };
   });

@@ -14,6 +14,7 @@
 namespace frk {
 
 class FileWriter;
+class Trace;
 
 class Gallery {
  public:
@@ -23,9 +24,9 @@ class Gallery {
   // Pictures are named <prefix><number>.png, numbers counting up from 1.
   static constexpr const char* kNamePrefix = "picture-";
 
-  // Creates the folder when it is missing. Pictures are written through `files`, which must outlive the
-  // gallery.
-  Gallery(std::filesystem::path dir, const FileWriter& files);
+  // Creates the folder when it is missing. Pictures are written through `files`, and every failure is a
+  // line in `trace`; both must outlive the gallery and the pictures it is adding.
+  Gallery(std::filesystem::path dir, const FileWriter& files, Trace& trace);
 
   const std::filesystem::path& dir() const { return dir_; }
 
@@ -49,6 +50,7 @@ class Gallery {
  private:
   std::filesystem::path dir_;
   const FileWriter& files_;
+  Trace& trace_;
   std::string status_ = kUnknown;
   std::string outcome_ = kGranted;
   bool supportsAdd_ = true;

@@ -64,7 +64,8 @@ TEST(Driver, TapPinchDumpAndScreenshotOnTheTestMovie) {
   EXPECT_EQ(after["children"][0].value("class", ""), "TestMovie");
 
   const std::string png = readText(run.dir / "shot.png");
-  auto pixels = decodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  Trace trace;
+  auto pixels = decodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), trace);
   ASSERT_TRUE(pixels);
   EXPECT_EQ(pixels->width(), 1080);
   EXPECT_EQ(pixels->height(), 1920);

@@ -111,7 +111,7 @@ class PackDownloadTest : public ::testing::Test {
   EventLoop loop_{TimeMode::Virtual};
   net::HttpClient http_{loop_};
   FileWriter files_;
-  AppStorage storage_{dir_, files_};
+  AppStorage storage_{dir_, files_, loop_.trace()};
   RecordingScreen screen_;
   std::vector<std::string> ids_ = catalogueIds();
   std::vector<std::string> unlocked_;

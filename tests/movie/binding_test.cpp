@@ -48,14 +48,14 @@ class MovieBinding : public ::testing::Test {
  protected:
   void SetUp() override {
     journal().clear();
-    previous_ = setTraceSink([this](std::string_view line) { traces_.emplace_back(line); });
+    previous_ = trace_.setSink([this](std::string_view line) { traces_.emplace_back(line); });
     registry_.add("Doc", "themeA", recording("doc-A"));
     registry_.add("Doc", "", recording("doc-any"));
     registry_.add("Child", "", recording("child"));
     registry_.add("Grandchild", "", recording("grand"));
     registry_.add("KeyedOnly", "themeA", recording("keyed"));
   }
-  void TearDown() override { setTraceSink(previous_); }
+  void TearDown() override { trace_.setSink(previous_); }
 
   bool traced(const std::string& part) const {
     for (const auto& t : traces_)
@@ -64,7 +64,8 @@ class MovieBinding : public ::testing::Test {
   }
 
   LogicRegistry registry_;
-  const MovieHost host_{registry_, TextMeasurer::rough()};
+  Trace trace_;
+  const MovieHost host_{registry_, TextMeasurer::rough(), trace_};
   std::vector<std::string> traces_;
   TraceSink previous_;
 };

@@ -9,6 +9,7 @@
 #include "platform/display/text_measurer.h"
 #include "platform/loop/event_loop.h"
 #include "platform/loop/subscriptions.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/movie_loader.h"
 #include "platform/movie/movie_writer.h"
 #include "recording_logic.h"
@@ -44,7 +45,7 @@ class MovieLoaderTest : public ::testing::Test {
 
   EventLoop loop_{TimeMode::Virtual};
   LogicRegistry registry_;
-  const MovieHost host_{registry_, TextMeasurer::rough()};
+  const MovieHost host_{registry_, TextMeasurer::rough(), loop_.trace()};
   std::filesystem::path dir_;
   std::vector<std::string> events_;
 };

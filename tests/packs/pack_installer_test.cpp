@@ -5,6 +5,7 @@
 
 #include "packs/pack_installer.h"
 #include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/file_writer.h"
@@ -53,7 +54,8 @@ class Installer : public ::testing::Test {
 
   test::TempDir dir_;
   FileWriter files_;
-  AppStorage storage_{dir_ / "storage", files_};
+  Trace trace_;
+  AppStorage storage_{dir_ / "storage", files_, trace_};
   int made_ = 0;
 };
 

@@ -34,14 +34,14 @@ class FlatCacheTest : public RenderTest {
   }
   BitmapData exact() {
     BitmapData d(out.width(), out.height(), true, stage->color());
-    drawInto(d, *stage);
+    drawInto(d, *stage, trace);
     return d;
   }
   // The same frame from a renderer that holds nothing yet. Leaves cut by the edge of the target are
   // rasterised whole by the renderer but clipped by a direct draw, which moves a few edge pixels a
   // little, so a frame with such leaves is compared with this rather than with exact().
   BitmapData fresh() {
-    Renderer first;
+    Renderer first(trace);
     BitmapData d(out.width(), out.height());
     first.renderStage(*stage, d, 1.0);
     return d;

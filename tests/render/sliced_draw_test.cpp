@@ -46,18 +46,19 @@ class SlicedDrawTest : public ::testing::Test {
   }
   BitmapData exact() {
     BitmapData d(kW, kH, true, kFill);
-    drawInto(d, *scene, Matrix::scaling(1.5, 1.5));
+    drawInto(d, *scene, trace, Matrix::scaling(1.5, 1.5));
     return d;
   }
   void runFrames(int n) { loop.advance(n * loop.frameInterval()); }
 
   EventLoop loop{TimeMode::Virtual, 60};
-  text::TextLayout textLayout;
+  Trace& trace = loop.trace();
+  text::TextLayout textLayout{trace};
   BitmapDataPtr pixels = std::make_shared<BitmapData>(20, 20, true, 0xFFFF00FF);
   BitmapPtr picture = Bitmap::create(pixels);
   ContainerPtr scene = Container::create();
   BitmapData canvas{kW, kH, true, kFill};
-  SlicedDraw drawer;
+  SlicedDraw drawer{trace};
   int completeFrame = -1;
 };
 
@@ -116,13 +117,14 @@ TEST_F(SlicedDrawTest, RefusesBadStarts) {
 
 TEST(SlicedDrawRealTime, ATightBudgetSpreadsTheBandsAndGivesTheSamePixels) {
   EventLoop loop{TimeMode::Real, 240};
+  Trace& trace = loop.trace();
   auto scene = Container::create();
   for (int i = 0; i < 12; ++i)
     scene->addChild(gradientBlob(90 + 20 * i, 100 + 140 * i, 80, 0xFFFFFFFF, 0xFF000000 | (0x151515u * i)));
   BitmapData canvas(1080, 1920, true, 0);
   BitmapData expected(1080, 1920, true, 0);
-  drawInto(expected, *scene);
-  SlicedDraw drawer;
+  drawInto(expected, *scene, trace);
+  SlicedDraw drawer(trace);
   bool complete = false;
   int frames = 0;
   drawer.addEventListener(ev::kComplete, [&](Event&) { complete = true; });

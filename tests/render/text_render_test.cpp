@@ -37,8 +37,10 @@ class TextRenderTest : public RenderTest {
   TextRenderTest() : RenderTest(240, 100) {}
   static void SetUpTestSuite() {
     // The app's copies are not installed for tests; the system faces stand in.
+    Trace setUp;
     fonts::init({std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Regular.ttf",
-                 std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf"});
+                 std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf"},
+                setUp);
   }
 
   TextFieldPtr field(const std::string& s, double size = 20, bool embed = false) {
@@ -170,9 +172,9 @@ TEST_F(TextRenderTest, UnusableFontFilesAreTracedAndSkipped) {
   const std::string corrupt = (dir / "Broken.ttf").string();
   std::ofstream(corrupt) << "not a font at all";
   std::string log;
-  auto previous = setTraceSink([&](std::string_view l) { log += std::string(l) + "\n"; });
-  fonts::init({(dir / "Missing.ttf").string(), corrupt});
-  setTraceSink(previous);
+  auto previous = trace.setSink([&](std::string_view l) { log += std::string(l) + "\n"; });
+  fonts::init({(dir / "Missing.ttf").string(), corrupt}, trace);
+  trace.setSink(previous);
   EXPECT_THAT(log, ::testing::HasSubstr("Missing.ttf"));
   EXPECT_THAT(log, ::testing::HasSubstr("Broken.ttf is not a readable font"));
   EXPECT_EQ(familyUsed(*field("still fine", 20, true)), "Comfortaa");
@@ -180,10 +182,10 @@ TEST_F(TextRenderTest, UnusableFontFilesAreTracedAndSkipped) {
 
 TEST_F(TextRenderTest, InvalidUtf8IsTracedAndStillLaidOut) {
   std::string log;
-  auto previous = setTraceSink([&](std::string_view l) { log += l; });
+  auto previous = trace.setSink([&](std::string_view l) { log += l; });
   auto t = field("bad \xC3\x28 bytes");
   const double w = t->textWidth();
-  setTraceSink(previous);
+  trace.setSink(previous);
   EXPECT_GT(w, 0);
   EXPECT_THAT(log, ::testing::HasSubstr("not valid UTF-8"));
 }

@@ -1,3 +1,4 @@
+#include "platform/loop/trace.h"
 #include "platform/services/key_value_store.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,13 @@ namespace fs = std::filesystem;
 class KeyValueStoreTest : public ::testing::Test {
  protected:
   FileWriter files_;
+  Trace trace_;
   test::TempDir tmp_;
 };
 
 TEST_F(KeyValueStoreTest, PersistsAcrossReopen) {
   {
-    KeyValueStores stores(tmp_.path(), files_);
+    KeyValueStores stores(tmp_.path(), files_, trace_);
     KeyValueStore& s = stores.open("PembloPopup");
     EXPECT_TRUE(s.data().is_object());
     EXPECT_TRUE(s.data().empty());
@@ -33,14 +35,14 @@ TEST_F(KeyValueStoreTest, PersistsAcrossReopen) {
     ASSERT_TRUE(s.flush());
     EXPECT_EQ(&stores.open("PembloPopup"), &s);  // one object per name
   }
-  KeyValueStores again(tmp_.path(), files_);
+  KeyValueStores again(tmp_.path(), files_, trace_);
   const auto& data = again.open("PembloPopup").data();
   EXPECT_EQ(data["count"], 3);
   EXPECT_EQ(data["seen"], nlohmann::json({"a", "b"}));
 }
 
 TEST_F(KeyValueStoreTest, FailedWriteLeavesTheOldFileIntact) {
-  KeyValueStores stores(tmp_.path(), files_);
+  KeyValueStores stores(tmp_.path(), files_, trace_);
   KeyValueStore& s = stores.open("prefs");
   s.data()["v"] = 1;
   ASSERT_TRUE(s.flush());
@@ -60,7 +62,7 @@ TEST_F(KeyValueStoreTest, FailedWriteLeavesTheOldFileIntact) {
 
   s.data()["v"] = 2;
   EXPECT_TRUE(s.flush());
-  EXPECT_EQ(KeyValueStores(tmp_.path(), files_).open("prefs").data()["v"], 2);
+  EXPECT_EQ(KeyValueStores(tmp_.path(), files_, trace_).open("prefs").data()["v"], 2);
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileGivesAnEmptyStoreAndIsKeptAside) {
@@ -72,7 +74,7 @@ TEST_F(KeyValueStoreTest, CorruptFileGivesAnEmptyStoreAndIsKeptAside) {
     SCOPED_TRACE(bad.substr(0, 20));
     test::TempDir dir;
     test::writeText(dir / "prefs.json", bad);
-    KeyValueStores stores(dir.path(), files_);
+    KeyValueStores stores(dir.path(), files_, trace_);
     KeyValueStore& s = stores.open("prefs");
     EXPECT_TRUE(s.data().is_object());
     EXPECT_TRUE(s.data().empty());
@@ -103,7 +105,7 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsLeftInPlaceAndNotReplaced) {
     if (std::string(c.name) == "NoPermission" && ::geteuid() == 0) continue;  // root reads it anyway
     test::TempDir dir;
     c.make(dir / "prefs.json");
-    KeyValueStores stores(dir.path(), files_);
+    KeyValueStores stores(dir.path(), files_, trace_);
     KeyValueStore& s = stores.open("prefs");
     EXPECT_TRUE(s.data().empty());
     s.data()["fresh"] = true;
@@ -118,7 +120,7 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsLeftInPlaceAndNotReplaced) {
 }
 
 TEST_F(KeyValueStoreTest, InvalidNamesGiveStoresThatCannotFlush) {
-  KeyValueStores stores(tmp_.path(), files_);
+  KeyValueStores stores(tmp_.path(), files_, trace_);
   for (const std::string& name : std::vector<std::string>{"", "../escape", "a/b", "sp ace", std::string(65, 'x')}) {
     KeyValueStore& s = stores.open(name);
     s.data()["v"] = 1;
@@ -132,7 +134,7 @@ TEST_F(KeyValueStoreTest, InvalidNamesGiveStoresThatCannotFlush) {
 
 TEST_F(KeyValueStoreTest, FlushFailsWhenTheFolderCannotExist) {
   test::writeText(tmp_ / "file", "x");
-  KeyValueStores stores(tmp_ / "file", files_);  // a file where the folder should be
+  KeyValueStores stores(tmp_ / "file", files_, trace_);  // a file where the folder should be
   EXPECT_FALSE(stores.open("prefs").flush());
 }
 

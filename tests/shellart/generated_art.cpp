@@ -26,7 +26,8 @@ const GeneratedArt& generatedArt() {
       art.error = "writeShellArt: " + why;
       return false;
     }
-    art.movie = loadMovieFile((art.folder / "frockora.fmv").string(), {art.noLogic, TextMeasurer::rough()}, &art.error);
+    art.movie = loadMovieFile((art.folder / "frockora.fmv").string(), {art.noLogic, TextMeasurer::rough(), art.trace},
+                              &art.error);
     return art.movie != nullptr;
   }();
   (void)made;

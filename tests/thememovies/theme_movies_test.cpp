@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/text_measurer.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
@@ -44,7 +45,7 @@ bool isBlank(const ThemeRow& row, const std::string& name) {
 struct LoadedMovie {
   explicit LoadedMovie(const ThemeRow& r) : row(r) {
     std::string error;
-    movie = loadMovieFile(moviePath(row), {registry, TextMeasurer::rough()}, &error);
+    movie = loadMovieFile(moviePath(row), {registry, TextMeasurer::rough(), trace}, &error);
     if (!movie) {
       ADD_FAILURE() << row.movieFile << ": " << error;
       return;
@@ -54,6 +55,7 @@ struct LoadedMovie {
   }
   const ThemeRow& row;
   LogicRegistry registry;
+  Trace trace;
   std::shared_ptr<Movie> movie;
   ClipPtr root;
   ContainerPtr zoomall;
