@@ -28,7 +28,7 @@
 #include "shell/theme_launcher.h"
 #include "theme_runtime/dressup_document.h"
 #include "tools/packinstall/pack_install.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;

@@ -6,9 +6,9 @@
 //   memory and also written out as files, against `unzip -o -q` of it into a fresh folder (target
 //   ratio <= 1.2);
 // - the app's installer on the second pack's generated archive (read, checked, unpacked into its
-//   staging folder, renamed into place) against `unzip -o -q` of it (target ratio <= 1.2). unzip does
-//   not wait for the disk; the installer flushes every movie before the rename (on the loop's workers,
-//   as in the app), and that flush is reported apart (flush_ms) and left out of the ratio.
+//   staging folder, renamed into place; on the loop's workers, as in the app) against `unzip -o -q` of
+//   it (target ratio <= 1.2). unzip does not wait for the disk; the installer flushes every movie before
+//   the rename, and that flush is reported apart (flush_ms) and left out of the ratio.
 // Both sides are wall time, measured alternately, medians over the iterations.
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/run_program.h"
+#include "bench/scratch_dir.h"
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
 #include "platform/loop/event_loop.h"
@@ -46,13 +47,8 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-struct Scratch {
-  fs::path dir = fs::temp_directory_path() / ("frk-bench-archive-" + std::to_string(::getpid()));
-  Scratch() { fs::create_directories(dir); }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+struct Scratch : ScratchDir {
+  Scratch() : ScratchDir("archive") {}
 };
 
 // A pack-like archive: a folder entry and 35 movie entries, cycled from the generated movies.
@@ -202,24 +198,22 @@ void BM_PackInstallVsUnzip(benchmark::State& state) {
       packs::PackInstaller::Limits limits;
       limits.frameBudgetMs = 1e9;
       packs::PackInstaller installer(storage, pack, ids, limits, &loop);
-      double unpacking = 0, flushing = 0;
+      using S = packs::PackInstaller::State;
       auto t0 = Clock::now();
-      bool ok = installer.open(*frk::readFileBytes(archive));
-      unpacking += msSince(t0);
-      while (ok && installer.state() != packs::PackInstaller::State::Done) {
-        t0 = Clock::now();
-        if (installer.state() == packs::PackInstaller::State::Writing) {
-          ok = installer.step() != packs::PackInstaller::State::Failed;
-          unpacking += msSince(t0);
-        } else {
-          loop.advance(loop.frameInterval());  // waits for the flush and runs its report
-          ok = installer.state() != packs::PackInstaller::State::Failed;
-          flushing += msSince(t0);
-        }
+      S s = installer.open(*frk::readFileBytes(archive)) ? installer.state() : S::Failed;
+      // Each frame waits for the work under way on the workers and runs its report, then takes a step.
+      while (s == S::Opening || s == S::Writing) {
+        loop.advance(loop.frameInterval());
+        s = installer.step();
       }
-      if (!ok) state.SkipWithError(installer.failure().c_str());
-      unpack.push_back(unpacking);
-      flush.push_back(flushing);
+      unpack.push_back(msSince(t0));
+      t0 = Clock::now();
+      while (s == S::Flushing) {
+        loop.advance(loop.frameInterval());
+        s = installer.state();
+      }
+      flush.push_back(msSince(t0));
+      if (s != S::Done) state.SkipWithError(installer.failure().c_str());
     };
     auto reference = [&] {
       const fs::path out = scratch.dir / ("unzip" + std::to_string(round));

@@ -26,9 +26,9 @@
 #include "platform/services/sha256.h"
 #include "shell/app_shell.h"
 #include "shell/settings_keys.h"
-#include "tests/download/grown_archive.h"
-#include "tests/net/pack_server_process.h"
-#include "tests/scratch_dir.h"
+#include "tests/packs/grown_archive.h"
+#include "tests/support/pack_server_process.h"
+#include "tests/support/scratch_dir.h"
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;

@@ -1,8 +1,9 @@
 #pragma once
-// Which entries of a pack's archive are unpacked, and where: a theme-movie file (its name holds the
-// movie extension with its dot) whose name, with its "." and ".." steps resolved, lies inside the pack's
-// own folder. Folders, links, other files, names holding a NUL byte and names that lead anywhere else are
-// passed over.
+// Which entries of a pack's archive are unpacked, and where: a regular file whose name, with its "."
+// and ".." steps resolved, is the pack's own folder and one file name ending in the movie extension.
+// Folders, links, special files, names holding a control character (a NUL byte, a newline, a tab, an
+// escape, DEL), other files, files in folders below the pack folder and names that lead anywhere else
+// are passed over.
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace frk::packs {
 
-// The entry's path below the pack folder ("StrawberryDressup.fmv"), or nullopt with the reason in `why`.
+// The entry's file name in the pack folder ("StrawberryDressup.fmv"), or nullopt with the reason in `why`.
 std::optional<std::string> entryInPack(const ZipEntry& entry, const PackRow& pack, std::string* why = nullptr);
 
 }  // namespace frk::packs

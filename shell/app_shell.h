@@ -62,22 +62,16 @@ class AppShell : public ClipLogic {
   void deactivate();
   void activate();
 
-  Clip& root() { return root_; }
+  // For the tests and benchmarks that drive a part, or look at state no screen shows; what is on screen
+  // they read from the display tree.
   const ScreenMetrics& screen() const { return screen_; }
   ShellState& state() { return state_; }
-  CurrentTheme& theme() { return theme_; }
   Catalogue& catalogue() { return catalogue_; }
   const PlacedArt& art() const { return art_; }
-
-  InterstitialPacing& pacing() { return *pacing_; }
-  ShellAnalytics& analytics() { return *analytics_; }
   DownloadViews& downloads() { return *downloads_; }
   packs::PackDownload& download() { return *download_; }
   SnapshotSaver& saver() { return *saver_; }
   PackServices& packs() { return *packs_; }
-  ExitDialog& exitDialog() { return *exitDialog_; }
-  MoreAppsDialog& moreApps() { return *moreApps_; }
-  LanguagePicker& language() { return *language_; }
   HomeGrid& grid() { return *grid_; }
   ThemeLauncher& launcher() { return *launcher_; }
 

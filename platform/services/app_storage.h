@@ -29,6 +29,8 @@ class AppStorage {
   const std::filesystem::path& root() const { return root_; }
   // The log of the storage, and of what installs into it.
   Trace& trace() const { return trace_; }
+  // What it writes through; what writes into a folder of it by its own means follows its fault too.
+  const FileWriter& files() const { return files_; }
 
   // The absolute path for `rel` (the root joined with the normalised relative path), or nullopt when the
   // path is malformed or would lead outside the root. "." names the root itself.
@@ -49,6 +51,10 @@ class AppStorage {
   // Removes a file or a whole folder; removing what is not there succeeds. The root itself stays.
   bool remove(std::string_view rel);
   bool makeDirs(std::string_view rel);
+  // Removes what stands at `rel` unless it is a folder: a file, or a link itself, wherever it leads
+  // (outside the storage, nowhere). What was removed ("a file", "a symbolic link"), or nullopt when
+  // nothing was (nothing there, a folder, or a path that does not resolve).
+  std::optional<std::string> removeUnlessFolder(std::string_view rel);
   // Names in a folder, sorted; temporary files of unfinished writes are left out.
   std::optional<std::vector<std::string>> list(std::string_view rel) const;
 

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/loop/trace.h"
+#include "platform/services/zip_faults.h"
 
 namespace frk {
 
@@ -25,11 +26,19 @@ namespace {
 constexpr int kOpenFlags = ZIP_RDONLY | ZIP_CHECKCONS;
 constexpr const char* kUnlistedNames = "its entry names cannot be read from the archive as libzip listed them";
 
-std::string errorText(zip_error_t& err) {
-  std::string s = zip_error_strerror(&err);
+std::string errorText(zip_error_t& err, bool entry = false) {
+  std::string s = zipFault(err, entry);
   zip_error_fini(&err);
   return s;
 }
+
+std::string errorText(int code, bool entry) {
+  zip_error_t err;
+  zip_error_init_with_code(&err, code);
+  return errorText(err, entry);
+}
+
+std::string entryErrorText(const zip_error_t* err) { return zipFault(*err, true); }
 
 template <class T>
 T failWith(Trace& trace, std::string* error, const std::string& line, T none) {
@@ -53,6 +62,8 @@ ZipEntry describe(zip_t* za, zip_uint64_t i) {
       const mode_t mode = attributes >> 16;
       e.symlink = S_ISLNK(mode);
       e.directory = S_ISDIR(mode);
+      // No file type at all is how many writers store a plain file.
+      e.special = (mode & S_IFMT) != 0 && !S_ISREG(mode) && !e.symlink && !e.directory;
     } else if (opsys == ZIP_OPSYS_DOS) {
       e.directory = (attributes & 0x10) != 0;
     }
@@ -92,9 +103,10 @@ bool ZipReader::keepStoredNames(std::uint64_t archiveSize, const ArchiveReadAt& 
     return true;
   });
   if (!stored) return false;
+  const auto control = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const std::string& name = (*stored)[i].name;
-    if (name.find('\0') != std::string::npos && spaced(name) == listed[i]) entries_[i].name = name;
+    if (std::any_of(name.begin(), name.end(), control) && spaced(name) == listed[i]) entries_[i].name = name;
   }
   return true;
 }
@@ -102,16 +114,15 @@ bool ZipReader::keepStoredNames(std::uint64_t archiveSize, const ArchiveReadAt& 
 std::unique_ptr<ZipReader> ZipReader::openFile(const std::filesystem::path& file, Trace& trace, std::string* error) {
   const std::string what = file.string();
   std::error_code ec;
+  if (!std::filesystem::exists(file, ec))
+    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": there is no such file", nullptr);
   if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0)
     return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": an empty file is not a zip archive", nullptr);
   int code = 0;
   auto archive = std::make_unique<Archive>();
   archive->za = zip_open(what.c_str(), kOpenFlags, &code);
-  if (!archive->za) {
-    zip_error_t err;
-    zip_error_init_with_code(&err, code);
-    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + errorText(err), nullptr);
-  }
+  if (!archive->za)
+    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + errorText(code, false), nullptr);
   std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what, trace));
   std::ifstream in(file, std::ios::binary);
   const auto readAt = [&in](std::uint64_t offset, std::span<std::uint8_t> out) {
@@ -168,14 +179,14 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std:
                                       std::to_string(maxBytes), std::nullopt);
 
   zip_file_t* f = zip_fopen_index(archive_->za, index, 0);
-  if (!f) return failWith<Bytes>(trace_, error, who + ": " + zip_strerror(archive_->za), std::nullopt);
+  if (!f) return failWith<Bytes>(trace_, error, who + ": " + entryErrorText(zip_get_error(archive_->za)), std::nullopt);
   std::vector<std::uint8_t> out(e.size);
   std::uint64_t got = 0;
   std::string why;
   while (got < e.size) {
     const zip_int64_t n = zip_fread(f, out.data() + got, e.size - got);
     if (n < 0) {
-      why = zip_file_strerror(f);
+      why = entryErrorText(zip_file_get_error(f));
       break;
     }
     if (n == 0) break;
@@ -188,14 +199,10 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std:
     std::uint8_t extra = 0;
     const zip_int64_t n = zip_fread(f, &extra, 1);
     if (n > 0) why = "holds more than the declared " + std::to_string(e.size) + " bytes";
-    else if (n < 0) why = zip_file_strerror(f);
+    else if (n < 0) why = entryErrorText(zip_file_get_error(f));
   }
   const int closed = zip_fclose(f);
-  if (why.empty() && closed != 0) {
-    zip_error_t err;
-    zip_error_init_with_code(&err, closed);
-    why = errorText(err);
-  }
+  if (why.empty() && closed != 0) why = errorText(closed, true);
   if (!why.empty()) return failWith<Bytes>(trace_, error, who + ": " + why, std::nullopt);
   return out;
 }

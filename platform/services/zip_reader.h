@@ -1,7 +1,8 @@
 #pragma once
 // Reads zip archives (libzip) from a file or from bytes in memory: the list of entries as the archive
 // declares them, and the bytes of one entry, bounded and checked against its declared size. It decides
-// nothing about where entries may go (see entry_path.h). Failures leave a line in the debug log.
+// nothing about where entries may go (see entry_path.h). Failures leave a line in the debug log that
+// says what is wrong with the archive. A reader is used by one thread at a time.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,12 +18,14 @@ namespace frk {
 class Trace;
 
 struct ZipEntry {
-  // As stored, "/" between folders (UTF-8). A NUL byte in it is kept (libzip alone would show a space
-  // there), and such an entry never reads.
+  // As stored, "/" between folders (UTF-8). A name that holds a control byte is listed byte for byte
+  // as stored: libzip alone would show a NUL byte as a space, and take the name for CP437 and show the
+  // other controls as pictographs. An entry whose name holds a NUL byte never reads.
   std::string name;
   std::uint64_t size = 0;  // the declared uncompressed size
   bool directory = false;  // a folder entry (trailing "/" or folder attributes)
   bool symlink = false;    // a symbolic link by its Unix attributes
+  bool special = false;    // a FIFO, a device or a socket by its Unix attributes
 };
 
 class ZipReader {
@@ -50,7 +53,7 @@ class ZipReader {
  private:
   struct Archive;
   ZipReader(std::unique_ptr<Archive> archive, std::string what, Trace& trace);
-  // Puts back the NUL bytes of the names as the archive stores them; false when its central directory
+  // Puts back the control bytes of the names as the archive stores them; false when its central directory
   // cannot be read as libzip listed it.
   bool keepStoredNames(std::uint64_t archiveSize, const ArchiveReadAt& readAt);
   std::unique_ptr<Archive> archive_;

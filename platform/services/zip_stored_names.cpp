@@ -1,6 +1,8 @@
 #include "platform/services/zip_stored_names.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 namespace frk {
 
@@ -66,24 +68,83 @@ std::optional<std::vector<StoredEntryName>> namesIn(const Directory& d, std::uin
   return names;
 }
 
+// The last bytes of the archive, where its end records lie.
+struct Tail {
+  std::uint64_t at = 0;  // where the tail begins in the archive
+  std::vector<std::uint8_t> bytes;
+};
+
+std::optional<Tail> tailOf(std::uint64_t archiveSize, const ArchiveReadAt& readAt) {
+  if (archiveSize < kEndSize) return std::nullopt;
+  Tail t;
+  t.at = archiveSize - std::min(archiveSize, kEndSize + kMaxComment);
+  t.bytes.resize(archiveSize - t.at);
+  if (!readAt(t.at, t.bytes)) return std::nullopt;
+  return t;
+}
+
+// Calls `each(record, offset)` for every end record signature in the tail, nearest the end first, until
+// it returns false.
+template <class Each>
+void forEachEndRecord(const Tail& tail, Each each) {
+  for (std::size_t at = tail.bytes.size() - kEndSize + 1; at-- > 0;)
+    if (little(&tail.bytes[at], 4) == kEndSignature && !each(&tail.bytes[at], tail.at + at)) return;
+}
+
 }  // namespace
+
+std::optional<DeclaredDirectory> declaredDirectory(std::uint64_t archiveSize, const ArchiveReadAt& readAt) {
+  const auto tail = tailOf(archiveSize, readAt);
+  if (!tail) return std::nullopt;
+  std::optional<DeclaredDirectory> largest;
+  forEachEndRecord(*tail, [&](const std::uint8_t* end, std::uint64_t at) {
+    // A ZIP64 end record that cannot be read makes libzip refuse the archive at once.
+    if (const auto d = directoryOf(end, at, readAt)) {
+      if (!largest) largest.emplace();
+      largest->entries = std::max(largest->entries, d->entries);
+      largest->bytes = std::max(largest->bytes, d->size);
+    }
+    return true;
+  });
+  return largest;
+}
+
+std::optional<DeclaredDirectory> declaredDirectory(std::span<const std::uint8_t> archive) {
+  return declaredDirectory(archive.size(), [archive](std::uint64_t offset, std::span<std::uint8_t> out) {
+    if (offset > archive.size() || out.size() > archive.size() - offset) return false;
+    std::memcpy(out.data(), archive.data() + offset, out.size());
+    return true;
+  });
+}
+
+std::optional<DeclaredDirectory> declaredDirectory(const std::filesystem::path& archive) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(archive, ec);
+  std::ifstream in(archive, std::ios::binary);
+  if (ec || !in) return std::nullopt;
+  return declaredDirectory(size, [&in](std::uint64_t offset, std::span<std::uint8_t> out) {
+    in.clear();
+    in.seekg(std::streamoff(offset));
+    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
+    return in.gcount() == std::streamsize(out.size());
+  });
+}
 
 std::optional<std::vector<StoredEntryName>> storedEntryNames(std::uint64_t archiveSize, const ArchiveReadAt& readAt,
                                                              const StoredNamesCheck& agrees) {
-  if (archiveSize < kEndSize) return std::nullopt;
-  const std::uint64_t tailAt = archiveSize - std::min(archiveSize, kEndSize + kMaxComment);
-  std::vector<std::uint8_t> tail(archiveSize - tailAt);
-  if (!readAt(tailAt, tail)) return std::nullopt;
+  const auto tail = tailOf(archiveSize, readAt);
+  if (!tail) return std::nullopt;
+  std::optional<std::vector<StoredEntryName>> found;
   int tried = 0;
-  for (std::size_t at = tail.size() - kEndSize + 1; at-- > 0 && tried < kMostEndRecords;) {
-    if (little(&tail[at], 4) != kEndSignature) continue;
-    ++tried;
-    const auto directory = directoryOf(&tail[at], tailAt + at, readAt);
-    if (!directory) continue;
-    auto names = namesIn(*directory, archiveSize, readAt);
-    if (names && agrees(*names)) return names;
-  }
-  return std::nullopt;
+  forEachEndRecord(*tail, [&](const std::uint8_t* end, std::uint64_t at) {
+    if (++tried > kMostEndRecords) return false;
+    if (const auto directory = directoryOf(end, at, readAt)) {
+      auto names = namesIn(*directory, archiveSize, readAt);
+      if (names && agrees(*names)) found = std::move(names);
+    }
+    return !found;
+  });
+  return found;
 }
 
 }  // namespace frk

@@ -3,23 +3,9 @@
 
 #include <string>
 
-#include "platform/backend/video_driver.h"
 #include "tests/app/driver_rig.h"
 
-using namespace frk;
 using namespace frk::app_test;
-
-TEST(Display, DriversThatDrawNowhereCountOnlyWhenAskedFor) {
-  struct Case {
-    const char* driver;
-    const char* requested;
-    bool shows;
-  };
-  for (const Case& c : {Case{"x11", nullptr, true}, Case{"wayland", "", true}, Case{"KMSDRM", nullptr, true},
-                        Case{"offscreen", nullptr, false}, Case{"dummy", "", false}, Case{"", nullptr, false},
-                        Case{"offscreen", "offscreen", true}})
-    EXPECT_EQ(showsWindows(c.driver, c.requested), c.shows) << c.driver << " " << (c.requested ? c.requested : "-");
-}
 
 TEST(Display, WithoutOneTheAppSaysSoAndExitsAtOnce) {
   const auto dir = freshDir("nodisplay");

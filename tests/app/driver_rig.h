@@ -15,23 +15,15 @@
 
 #include "app/headless_driver.h"
 #include "app/runtime.h"
-#include "tests/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/text_file.h"
 
 namespace frk::app_test {
 
 inline std::filesystem::path freshDir(const std::string& tag) { return testing::scratchDir(tag); }
 
-inline std::string readText(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void writeText(const std::filesystem::path& p, const std::string& text) {
-  std::filesystem::create_directories(p.parent_path());
-  std::ofstream(p, std::ios::binary) << text;
-}
+using test::readText;
+using test::writeText;
 
 inline std::vector<nlohmann::json> readJsonLines(const std::filesystem::path& p) {
   std::vector<nlohmann::json> out;

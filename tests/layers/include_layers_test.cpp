@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"platform/render/renderer.cpp", "platform/loop/event_loop.h", true},
         ArrowCase{"platform/display/display_object.cpp", "platform/events/event_dispatcher.h", true},
         ArrowCase{"tools/artgen/main.cpp", "shell/shell_art_names.h", true},
-        ArrowCase{"tests/render/cull_test.cpp", "tools/artkit/text.h", true},
+        ArrowCase{"tests/platform/render/cull_test.cpp", "tools/artkit/text.h", true},
         ArrowCase{"bench/app.cpp", "app/runtime.h", true},
         // Up a layer, across one, or out of the app into tools/.
         ArrowCase{"platform/display/text_field.cpp", "platform/render/text_layout.h", false},
@@ -130,8 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"ads/ads_wrapper.cpp", "shell/app_shell.h", false},
         ArrowCase{"shell/app_shell.cpp", "app/runtime.h", false},
         ArrowCase{"app/main.cpp", "tools/artkit/text.h", false},
-        ArrowCase{"platform/movie/movie.cpp", "tests/movie/movie_samples.h", false},
-        ArrowCase{"tools/artgen/main.cpp", "tests/scratch_dir.h", false},
+        ArrowCase{"platform/movie/movie.cpp", "tests/platform/movie/movie_samples.h", false},
+        ArrowCase{"tools/artgen/main.cpp", "tests/support/scratch_dir.h", false},
         ArrowCase{"docs/example.cpp", "platform/display/clip.h", false}));
 
 // Where a quoted include points: beside the including file first, then from the source root, as the
@@ -147,6 +147,26 @@ std::string resolve(const fs::path& root, const fs::path& file, const std::strin
   return {};
 }
 
+// The target of a `#include "..."` line; a plain scan rather than std::regex, whose inlined code GCC 12
+// misreads under the sanitizers' flags.
+std::optional<std::string> quotedInclude(std::string_view line) {
+  auto skipSpace = [&] {
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  };
+  skipSpace();
+  if (!line.starts_with('#')) return std::nullopt;
+  line.remove_prefix(1);
+  skipSpace();
+  if (!line.starts_with("include")) return std::nullopt;
+  line.remove_prefix(7);
+  skipSpace();
+  if (!line.starts_with('"')) return std::nullopt;
+  line.remove_prefix(1);
+  const auto end = line.find('"');
+  if (end == std::string_view::npos || end == 0) return std::nullopt;
+  return std::string(line.substr(0, end));
+}
+
 bool isSource(const fs::path& p) {
   const std::string ext = p.extension().string();
   return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc" || ext == ".inc";
@@ -154,7 +174,6 @@ bool isSource(const fs::path& p) {
 
 TEST(IncludeLayers, EveryIncludeOfTheTreeFollowsAnArrow) {
   const fs::path root = fs::path(FRK_SOURCE_DIR).lexically_normal();
-  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<std::string> faults;
   std::size_t includes = 0;
   for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
@@ -173,13 +192,13 @@ TEST(IncludeLayers, EveryIncludeOfTheTreeFollowsAnArrow) {
     std::ifstream in(it->path());
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
-      std::smatch m;
-      if (!std::regex_search(line, m, include)) continue;
-      const std::string target = resolve(root, it->path(), m[1]);
+      const auto included = quotedInclude(line);
+      if (!included) continue;
+      const std::string target = resolve(root, it->path(), *included);
       if (target.empty()) continue;
       ++includes;
       if (const std::string arrow = forbiddenArrow(file, target); !arrow.empty())
-        faults.push_back(file + ":" + std::to_string(n) + ": #include \"" + m[1].str() + "\" draws " + arrow +
+        faults.push_back(file + ":" + std::to_string(n) + ": #include \"" + *included + "\" draws " + arrow +
                          ", which docs/guide.md does not allow");
     }
   }

@@ -34,22 +34,40 @@ TEST(DownloadPercent, RoundsExactHalvesUpInWholeNumbers) {
   for (const Case& c : cases) EXPECT_EQ(downloadPercent(c.loaded, c.total), c.percent) << c.loaded << "/" << c.total;
 }
 
-TEST(PackEntries, OnlyThemeMoviesInsideThePackFolderAreUnpacked) {
+TEST(PackEntries, OnlyThemeMoviesRightInThePackFolderAreUnpacked) {
   const PackRow& second = kPacks[1];  // "velvoria_v2"
   struct Case {
     ZipEntry entry;
-    const char* path;  // below the pack folder; nullptr: passed over
+    const char* file;  // in the pack folder; nullptr: passed over
   };
   auto file = [](std::string name) { return ZipEntry{std::move(name), 10, false, false}; };
   const Case cases[] = {
       {file("velvoria_v2/StrawberryDressup.fmv"), "StrawberryDressup.fmv"},
       {file("velvoria_v2/./sub/../StrawberryDressup.fmv"), "StrawberryDressup.fmv"},
-      {file("velvoria_v2//deep/a.fmv"), "deep/a.fmv"},
-      {file("velvoria_v2/a.fmv.txt"), "a.fmv.txt"},  // the extension anywhere in the name
+      {file("velvoria_v2//a.fmv"), "a.fmv"},
+      {file("velvoria_v2/x/../a.fmv"), "a.fmv"},
+      {file("velvoria_v2/caf\xC3\xA9.fmv"), "caf\xC3\xA9.fmv"},
+      {file("velvoria_v2//deep/a.fmv"), nullptr},  // in a folder below it
+      {file("velvoria_v2/a.fmv/b.fmv"), nullptr},
+      // The extension must end the name: what a name only holds it in is no movie.
+      {file("velvoria_v2/a.fmv.txt"), nullptr},
+      {file("velvoria_v2/notes.fmv.txt"), nullptr},
+      {file("velvoria_v2/x.fmv/../evil.sh"), nullptr},
+      {file("velvoria_v2/.fmv/../payload.exe"), nullptr},
+      {file("velvoria_v2/.fmv"), nullptr},
+      {file("velvoria_v2/a.FMV"), nullptr},
       {file("velvoria_v2/readme.txt"), nullptr},
       {file("velvoria_v2/picture.png"), nullptr},
       {ZipEntry{"velvoria_v2/", 0, true, false}, nullptr},
       {ZipEntry{"velvoria_v2/link.fmv", 10, false, true}, nullptr},
+      {ZipEntry{"velvoria_v2/dir.fmv", 0, true, false}, nullptr},
+      {ZipEntry{"velvoria_v2/fifo.fmv", 0, false, false, true}, nullptr},
+      // Control characters never reach a file name.
+      {file("velvoria_v2/new\nline.fmv"), nullptr},
+      {file("velvoria_v2/tab\t.fmv"), nullptr},
+      {file("velvoria_v2/\x1b[31mred.fmv"), nullptr},
+      {file("velvoria_v2/del\x7f.fmv"), nullptr},
+      {file("velvoria_v2/next\xC2\x85line.fmv"), nullptr},  // U+0085, a C1 control
       {file("velvoria_v2/../escaped.fmv"), nullptr},
       {file("velvoria_v2/../../escaped.fmv"), nullptr},
       {file("../velvoria_v2/a.fmv"), nullptr},
@@ -57,6 +75,7 @@ TEST(PackEntries, OnlyThemeMoviesInsideThePackFolderAreUnpacked) {
       {file("velvoria_v2\\a.fmv"), nullptr},
       {file("velvoria_v2/a\\..\\..\\b.fmv"), nullptr},
       {file(std::string("velvoria_v2/a.fmv") + '\0' + ".txt"), nullptr},
+      {file(std::string("velvoria_v2/a") + '\0' + ".fmv"), nullptr},
       {file("rivizurezav_v1/teenpopdressup.fmv"), nullptr},  // another pack's folder
       {file("velvoria_v2.fmv"), nullptr},
       {file("velvoria_v2"), nullptr},
@@ -66,8 +85,8 @@ TEST(PackEntries, OnlyThemeMoviesInsideThePackFolderAreUnpacked) {
   for (const Case& c : cases) {
     std::string why;
     const auto got = entryInPack(c.entry, second, &why);
-    if (c.path) {
-      EXPECT_EQ(got, std::optional<std::string>(c.path)) << c.entry.name;
+    if (c.file) {
+      EXPECT_EQ(got, std::optional<std::string>(c.file)) << c.entry.name;
     } else {
       EXPECT_EQ(got, std::nullopt) << c.entry.name;
       EXPECT_FALSE(why.empty()) << c.entry.name;

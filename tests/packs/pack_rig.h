@@ -15,7 +15,7 @@
 #include "platform/events/event.h"
 #include "platform/input/input_manager.h"
 #include "platform/loop/event_loop.h"
-#include "tests/themes/theme_rig.h"
+#include "tests/theme_runtime/theme_rig.h"
 
 namespace frk::packs_test {
 

@@ -1,7 +1,5 @@
 // Advertising through the shell and the headless driver: the banner, the paced interstitials over the
 // app and the stage events that reach the shell.
-#include "shell/interstitial_pacing.h"
-#include "shell/theme_launcher.h"
 #include "tests/ads/ads_rig.h"
 #include "tests/shell/shell_rig.h"
 
@@ -34,16 +32,16 @@ TEST(Advertising, ThePacedInterstitialsOpenAndCloseAndTheShellHearsTheirEvents) 
   const std::size_t from = rig.ads().size();
   rig.run("tapname dressupanimalsbear\nwait 300\n");  // the first attempt of the run: the advert covers the theme
   EXPECT_TRUE(rig.runtime().adNetwork().fullScreenUp());
-  EXPECT_TRUE(rig.shell().launcher().themeShown());
+  EXPECT_TRUE(rig.themeShown());
   rig.run("tapname btnHome\nwait 300\n");  // the advert takes every touch
-  EXPECT_FALSE(rig.shell().state().homeScene);
+  EXPECT_FALSE(rig.atHome());
   rig.run("dismissad\ntapname btnHome\nwait 300\n");  // home at once: refused, the banner only
-  EXPECT_TRUE(rig.shell().state().homeScene);
+  EXPECT_TRUE(rig.atHome());
   rig.run("wait 15000\ntapname dressupanimalsrabbit\nwait 300\n");  // allowed again
   EXPECT_TRUE(rig.runtime().adNetwork().fullScreenUp());
   rig.run("wait 3000\n");  // headless, the advert closes by itself
   EXPECT_FALSE(rig.runtime().adNetwork().fullScreenUp());
-  EXPECT_TRUE(rig.shell().launcher().themeShown());
+  EXPECT_TRUE(rig.themeShown());
 
   const std::vector<std::string> attempt = {"banner hideBannerAd()", "banner hide", "interstitial showInter()",
                                             "interstitial show", "interstitial opened"};
@@ -68,7 +66,7 @@ TEST(Advertising, TheBackKeyClosesTheAdvertAndNeverReachesTheTheme) {
   rig.run("back\nwait 100\n");
   EXPECT_FALSE(rig.runtime().adNetwork().fullScreenUp());
   EXPECT_FALSE(rig.runtime().loop().quitRequested());
-  EXPECT_TRUE(rig.shell().launcher().themeShown());
+  EXPECT_TRUE(rig.themeShown());
   EXPECT_EQ(rig.run("dismissad\n"), 3);  // nothing left to dismiss
 }
 
@@ -76,8 +74,8 @@ TEST(Advertising, WithoutTheServiceTheShellRunsOnWithNoAdvert) {
   ShellRig rig({.config = R"({"ads": {"supported": false}})"});
   rig.dismissFirstDialogs();
   rig.run("wait 1500\ntapname dressupanimalsbear\nwait 300\ntapname btnHome\nwait 300\n");
-  EXPECT_TRUE(rig.shell().state().homeScene);
+  EXPECT_TRUE(rig.atHome());
   EXPECT_FALSE(rig.find(ads::view_names::kBanner));
   for (const auto& l : rig.ads()) EXPECT_TRUE(l.contains("call")) << l.dump();  // calls only: no load, no event
-  EXPECT_EQ(rig.shell().pacing().allowed(), 1);
+  EXPECT_EQ(rig.count(rig.ads(), "call", "showInter"), 1);  // the pacing let the first attempt through
 }

@@ -1,13 +1,18 @@
 // The cross-promotion dialog, the promo pop-up, the exit dialog, the back key at home and the lifecycle.
 #include <fstream>
+#include <sstream>
 
 #include <cmath>
 
+#include "app/settings_schema.h"
+#include "platform/loop/trace.h"
 #include "platform/render/text_layout.h"
 #include "platform/services/immersive_mode.h"
+#include "platform/services/settings.h"
 #include "shell/data/product_titles.h"
 #include "shell/data/theme_names.h"
-#include "shell/more_apps_dialog.h"
+#include "shell/promoted_apps.h"
+#include "shell/settings_keys.h"
 #include "tests/shell/shell_rig.h"
 
 using namespace frk;
@@ -15,6 +20,32 @@ using namespace frk::shell_test;
 
 namespace {
 double x(ShellRig& rig, const char* name) { return rig.find(name)->x(); }
+
+// The title a slot of the more-apps dialog shows.
+std::string slotTitle(ShellRig& rig, int slot) { return rig.text(rig.find(shell::names::appSlot(slot)), "txt")->text(); }
+
+// The slots the dialog has finished, as the screen and the log tell: each holds its icon, or the log says
+// why it has none.
+int finishedSlots(ShellRig& rig) {
+  int n = 0;
+  for (int i = 0; i < 6; ++i)
+    if (auto slot = std::dynamic_pointer_cast<Container>(rig.find(shell::names::appSlot(i)))) n += bool(slot->childByName("icon"));
+  std::istringstream log(rig.traceLog());
+  for (std::string line; std::getline(log, line);)
+    n += (line.find("more apps: icon ") != std::string::npos && line.find(" could not be loaded") != std::string::npos) ||
+         line.find("more apps: no promoted app for slot ") != std::string::npos;
+  return n;
+}
+
+// The store link of the promoted app of this title, from the compiled-in settings.
+std::string linkOf(const std::string& title) {
+  Trace trace;
+  Settings settings(trace);
+  app::declareSettings(settings);
+  for (const auto& promoted : shell::promotedAppsFrom(settings.get(shell::keys::kPromotedApps)))
+    if (promoted.title == title) return promoted.link;
+  return "";
+}
 }  // namespace
 
 TEST(MoreApps, TitlesTagAndExitTextsByLanguage) {
@@ -35,7 +66,7 @@ TEST(MoreApps, TitlesTagAndExitTextsByLanguage) {
     EXPECT_TRUE(block->visible()) << c.lang;
     const std::string other = std::string(c.block) == "appName1" ? "appName2" : "appName1";
     EXPECT_FALSE(std::dynamic_pointer_cast<Container>(dialog)->childByName(other)->visible()) << c.lang;
-    EXPECT_EQ(rig.text(block, "logoTF")->text(), l10n::productTitle(rig.shell().state().language)) << c.lang;
+    EXPECT_EQ(rig.text(block, "logoTF")->text(), l10n::productTitle(c.lang)) << c.lang;
     auto tagField = rig.text(rig.find("moreAppTag"), "txt");
     ASSERT_TRUE(tagField) << c.lang;
     EXPECT_EQ(tagField->text(), c.tag) << c.lang;
@@ -51,18 +82,15 @@ TEST(MoreApps, TitlesTagAndExitTextsByLanguage) {
 }
 
 TEST(MoreApps, TheTagTextLeansWithItsRibbonAndStaysOnItInEveryLanguage) {
-  ShellRig rig;
-  auto tag = std::dynamic_pointer_cast<Container>(rig.find("moreAppTag"));
-  ASSERT_TRUE(tag);
-  auto ribbon = tag->childByName("ribbon");
-  auto field = rig.text(tag, "txt");
-  ASSERT_TRUE(ribbon && field);
-  const Rect band = ribbon->getBounds(tag.get());
   auto angle = [](const Matrix& m) { return std::atan2(m.b, m.a); };
   for (std::string_view code : l10n::languageCodes()) {
-    rig.shell().state().language = std::string(code);
-    rig.shell().moreApps().writeTexts();
-    rig.shell().moreApps().appNameMoreApps();
+    ShellRig rig({.lang = std::string(code)});
+    auto tag = std::dynamic_pointer_cast<Container>(rig.find("moreAppTag"));
+    ASSERT_TRUE(tag) << code;
+    auto ribbon = tag->childByName("ribbon");
+    auto field = rig.text(tag, "txt");
+    ASSERT_TRUE(ribbon && field) << code;
+    const Rect band = ribbon->getBounds(tag.get());
     EXPECT_NEAR(angle(field->globalMatrix()), angle(ribbon->globalMatrix()), 1e-9) << code;
     const Rect ink = field->matrix().mapRect(rig.runtime().textLayout().inkBounds(*field));
     EXPECT_GE(ink.x, band.x) << code;
@@ -75,29 +103,28 @@ TEST(MoreApps, TheTagTextLeansWithItsRibbonAndStaysOnItInEveryLanguage) {
 TEST(MoreApps, SlotsShowSixDifferentAppsAndATapLogsOneEventAndOpensOnePage) {
   ShellRig rig;
   rig.run("wait 300\n");
-  auto& more = rig.shell().moreApps();
   std::set<std::string> titles;
   for (int i = 0; i < 6; ++i) {
-    ASSERT_TRUE(more.slotApp(i));
-    titles.insert(more.slotApp(i)->title);
-    EXPECT_EQ(rig.text(rig.find("img" + std::to_string(i)), "txt")->text(), more.slotApp(i)->title);
+    const std::string title = slotTitle(rig, i);
+    EXPECT_NE(linkOf(title), "") << i << " " << title;  // one of the promoted apps
+    titles.insert(title);
   }
   EXPECT_EQ(titles.size(), 6u);
   // Backdrop gone and the dialog's full height once the sixth icon is in.
-  EXPECT_EQ(more.iconsLoaded(), 6);
+  EXPECT_EQ(finishedSlots(rig), 6);
   EXPECT_NE(x(rig, "containerMoreAppCover"), 540);
   EXPECT_NEAR(rig.find("containerMoreApp")->height(), 1.01 * 1920, 1e-6);
-  const auto app4 = *more.slotApp(4);
+  const std::string app4 = slotTitle(rig, 4);
   rig.run("tapname img4\nwait 50\n");
-  EXPECT_EQ(rig.eventNames().back(), "More App Link Clicked : " + app4.title);
-  EXPECT_EQ(rig.urls(), "_blank " + app4.link + "\n");
+  EXPECT_EQ(rig.eventNames().back(), "More App Link Clicked : " + app4);
+  EXPECT_EQ(rig.urls(), "_blank " + linkOf(app4) + "\n");
   // Reopened twice more, a tap still logs one event and opens one page.
   rig.run("back\ntapname btndialogno\ntapname start\nback\ntapname btndialogno\nwait 300\n");
-  const auto now4 = *more.slotApp(4);
+  const std::string now4 = slotTitle(rig, 4);
   const auto events = rig.eventNames().size();
   rig.run("tapname img4\nwait 50\n");
   EXPECT_EQ(rig.eventNames().size(), events + 1);
-  EXPECT_EQ(rig.eventNames().back(), "More App Link Clicked : " + now4.title);
+  EXPECT_EQ(rig.eventNames().back(), "More App Link Clicked : " + now4);
   const std::string urls = rig.urls();
   EXPECT_EQ(std::count(urls.begin(), urls.end(), '\n'), 2);
 }
@@ -119,7 +146,7 @@ TEST(MoreApps, MissingIconsOrTooFewAppsStillFinishTheLayout) {
     apps += "]";
     ShellRig rig({.config = R"({"promo": {"apps": )" + apps + "}}"});
     rig.run("wait 300\n");
-    EXPECT_EQ(rig.shell().moreApps().iconsLoaded(), 6) << c.what;
+    EXPECT_EQ(finishedSlots(rig), 6) << c.what;
     EXPECT_NE(x(rig, "containerMoreAppCover"), 540) << c.what;
     EXPECT_NEAR(rig.find("containerMoreApp")->height(), 1.01 * 1920, 1e-6) << c.what;
     EXPECT_NE(rig.traceLog().find(c.logged), std::string::npos) << c.what;
@@ -142,7 +169,7 @@ TEST(PromoPopup, OfferedUntilFollowedAndTheAnswerSurvivesARestart) {
     EXPECT_TRUE(rig.find("adcover")->visible());
     // A tap beside the card, over a thumbnail of the grid, reaches nothing while the pop-up is up.
     rig.run("tap 150 1720\nwait 400\n");
-    EXPECT_TRUE(rig.shell().state().homeScene);
+    EXPECT_TRUE(rig.atHome());
     EXPECT_TRUE(rig.find("adcover")->visible());
     rig.run("tapname cancelbtn\n");  // nothing stored: offered again after back, No and start
     EXPECT_FALSE(rig.find("adcover")->visible());

@@ -5,11 +5,9 @@
 #include "platform/input/touch_scroller.h"
 #include "shell/data/theme_catalogue.h"
 #include "shell/data/theme_names.h"
-#include "shell/home_grid.h"
-#include "shell/language_picker.h"
-#include "shell/theme_launcher.h"
-#include "shell/controls/drop_down.h"
+#include "shell/controls/drop_down_names.h"
 #include "shell/dialog_helpers.h"
+#include "shell/home_grid.h"
 #include "tests/shell/shell_rig.h"
 
 using namespace frk;
@@ -32,12 +30,13 @@ TEST(StartUp, AnalyticsStartAndTheFirstHome) {
   EXPECT_EQ(app_test::readText(rig.dir() / "log" / "analytics.jsonl").find("KQZT7MB3NRW5HJD8XCFA"), std::string::npos);
   EXPECT_EQ(rig.traceLog().find("KQZT7MB3NRW5HJD8XCFA"), std::string::npos);
 
-  auto& st = rig.shell().state();
-  EXPECT_TRUE(st.homeScene);
+  EXPECT_TRUE(rig.atHome());
   EXPECT_EQ(rig.shell().screen().width, 1080);
   EXPECT_EQ(rig.shell().screen().height, 1920);
   // The picker exists but is hidden; the more-apps dialog is over the first home, the banner hidden.
-  EXPECT_FALSE(rig.shell().language().dropDwn()->clip()->visible());
+  auto pickerBox = rig.find(shell::drop_down_names::kBox);
+  ASSERT_TRUE(pickerBox);
+  EXPECT_FALSE(pickerBox->parent()->visible());
   EXPECT_TRUE(shell::onScreen(*rig.find("containerMoreApp"), rig.shell().screen()));
   EXPECT_EQ(rig.count(rig.ads(), "call", "hideBannerAd"), 1);
   EXPECT_TRUE(rig.runtime().loop().quitRequested() == false);
@@ -52,8 +51,7 @@ TEST(StartUp, ALandscapeScreenStillGivesPortraitMetrics) {
 TEST(HomeGrid, GeometryWithTheLogoInEnglishAndWithoutItElsewhere) {
   for (const char* lang : {"en", "fr"}) {
     ShellRig rig({.lang = lang});
-    auto& grid = rig.shell().grid();
-    auto content = grid.content();
+    auto content = rig.gridContent();
     ASSERT_TRUE(content);
     const double W = 1080, g = 0.0625 * W, s = 0.25 * W;
     auto logo = content->childByName("DressupLogoNew");
@@ -65,8 +63,8 @@ TEST(HomeGrid, GeometryWithTheLogoInEnglishAndWithoutItElsewhere) {
       // No other language shows the logo.
       EXPECT_FALSE(content->findDescendant([](const DisplayObject& o) { return o.name() == "DressupLogoNew"; }));
     }
-    const auto& ids = rig.shell().catalogue().themeIds;
-    auto thumb = [&](int i) { return content->childByName(ids[std::size_t(i)]); };
+    const auto& ids = catalogue::themeIds();
+    auto thumb = [&](int i) { return content->childByName(std::string(ids[std::size_t(i)])); };
     struct Case {
       int index;
       double x, y;
@@ -89,7 +87,7 @@ TEST(HomeGrid, GeometryWithTheLogoInEnglishAndWithoutItElsewhere) {
     // The label under each thumbnail, in the language, embedded font only for English.
     auto label = std::dynamic_pointer_cast<TextField>(content->childByName("label0"));
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->text(), rig.shell().catalogue().themeName[0]);
+    EXPECT_EQ(label->text(), l10n::themeNames(lang)->at(0));
     EXPECT_NEAR(label->y(), y0 + s, 1e-6);
     EXPECT_EQ(label->embedFonts(), std::string(lang) == "en");
     EXPECT_EQ(label->format().size, std::round(s / 8));
@@ -104,10 +102,10 @@ TEST(HomeGrid, PackThumbnailsAreLockedByPackUnlessTheirFolderExists) {
   auto dir = app_test::freshDir("packs");
   std::filesystem::create_directories(dir / "storage" / "Android/data/com.zimbrelle.plimsett/velvoria_v2");
   ShellRig rig({.dataDir = dir});
-  auto content = rig.shell().grid().content();
-  const auto& ids = rig.shell().catalogue().themeIds;
+  auto content = rig.gridContent();
+  const auto& ids = catalogue::themeIds();
   for (int i : {0, 55, 56, 60, 61, 95, 96, 111}) {
-    auto t = std::dynamic_pointer_cast<Container>(content->childByName(ids[std::size_t(i)]));
+    auto t = std::dynamic_pointer_cast<Container>(content->childByName(std::string(ids[std::size_t(i)])));
     const bool locked = (i >= 56 && i <= 60) || i >= 96;
     EXPECT_EQ(t->alpha(), locked ? 0.5 : 1.0) << i;
   }
@@ -121,44 +119,44 @@ TEST(HomeGrid, PackThumbnailsAreLockedByPackUnlessTheirFolderExists) {
   const auto before = rig.analytics().size();
   rig.shell().grid().scroller()->setScrollPosition({0, 4000});
   rig.run("tapname teenpartydressup\nwait 200\n");
-  EXPECT_TRUE(rig.shell().state().homeScene);
+  EXPECT_TRUE(rig.atHome());
   EXPECT_EQ(rig.analytics().size(), before);
 }
 
 TEST(HomeGrid, TheWheelTurnedTowardsTheUserShowsWhatLiesBelowAboutThreeLinesANotch) {
   ShellRig rig;
   rig.dismissFirstDialogs();
-  auto& grid = rig.shell().grid();
-  ASSERT_EQ(grid.scrollPosition().y, 0);
+  auto content = rig.gridContent();
+  ASSERT_TRUE(content);
+  // How far the grid has scrolled: how far its content stands above the top of the screen, in its units.
+  auto scrolled = [&] { return -content->y() / content->scaleY(); };
+  ASSERT_EQ(scrolled(), 0);
   auto& input = rig.runtime().input();
   input.wheel({540, 1200}, wheelNotches(1, 0));  // away from the user, at the top: nothing above
-  EXPECT_EQ(grid.scrollPosition().y, 0);
+  EXPECT_EQ(scrolled(), 0);
   input.wheel({540, 1200}, wheelNotches(-1, 0));
-  const double moved = grid.scrollPosition().y;
+  const double moved = scrolled();
   // One line of the labels' text, in the content's units.
   auto line = TextField::create(rig.runtime().textLayout());
-  line->setFormat(std::dynamic_pointer_cast<TextField>(grid.content()->childByName("label0"))->format());
+  line->setFormat(std::dynamic_pointer_cast<TextField>(content->childByName("label0"))->format());
   line->setText("Ag");
   EXPECT_GT(moved, 2.5 * line->textHeight());
   EXPECT_LT(moved, 3.5 * line->textHeight());
   input.wheel({540, 1200}, wheelNotches(1, 0));
-  EXPECT_EQ(grid.scrollPosition().y, 0);
+  EXPECT_EQ(scrolled(), 0);
 }
 
 TEST(HomeGrid, ThePromoBannersCoverNoLabelLineInAnyLanguage) {
-  ShellRig rig;
-  auto& grid = rig.shell().grid();
   for (std::string_view code : l10n::languageCodes()) {
-    rig.shell().state().language = std::string(code);
-    rig.shell().language().updateLang();
-    const auto content = grid.content();
+    ShellRig rig({.lang = std::string(code)});
+    const auto content = rig.gridContent();
     ASSERT_TRUE(content) << code;
     for (const char* name : {"makeup_thumb", "contest_thumb"}) {
       auto banner = std::dynamic_pointer_cast<Container>(content->childByName(name));
       ASSERT_TRUE(banner) << code << " " << name;
       // What the banner draws; the room it keeps around that is not drawn covers nothing.
       const Rect drawn = banner->childByName("face")->getBounds(content.get());
-      for (std::size_t i = 0; i < rig.shell().catalogue().size(); ++i) {
+      for (std::size_t i = 0; i < catalogue::kThemeCount; ++i) {
         auto label = content->childByName("label" + std::to_string(i));
         ASSERT_TRUE(label) << code << " " << i;
         const Rect lines = label->getBounds(content.get());
@@ -185,7 +183,7 @@ TEST(HomeGrid, AThumbnailWithoutArtGetsAPlaceholderThatStillOpensItsTheme) {
   app_test::writeText(movie, art.dump());
 
   ShellRig rig({.movie = movie});
-  auto content = rig.shell().grid().content();
+  auto content = rig.gridContent();
   ASSERT_TRUE(content);
   auto thumb = content->childByName(id), next = content->childByName(std::string(catalogue::themeIds()[2]));
   ASSERT_TRUE(thumb && next);
@@ -197,8 +195,8 @@ TEST(HomeGrid, AThumbnailWithoutArtGetsAPlaceholderThatStillOpensItsTheme) {
       << rig.traceLog();
   rig.dismissFirstDialogs();
   rig.run("tapname " + id + "\nwait 300\n");
-  EXPECT_EQ(rig.shell().theme().curTheme, id);
-  EXPECT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
+  EXPECT_EQ(rig.lastOpening().id, id);
+  EXPECT_TRUE(rig.themeShown()) << rig.traceLog();
 }
 
 TEST(Language, UnknownCodesFallBackToEnglishAfterTheFirstReport) {
@@ -210,14 +208,26 @@ TEST(Language, UnknownCodesFallBackToEnglishAfterTheFirstReport) {
   for (const Case& c : {Case{"el", "en", 0}, Case{"en-US", "en", 0}, Case{"EN", "en", 0}, Case{"zh-CN", "zh-CN", 1},
                         Case{"zh-TW", "zh-TW", 1}, Case{"ru", "ru", 1}}) {
     ShellRig rig({.lang = c.device});
-    EXPECT_EQ(rig.shell().state().language, c.used) << c.device;
-    const auto& cat = rig.shell().catalogue();
-    EXPECT_EQ(cat.themeName[0] == cat.themeNameEng[0], c.name0 == 0) << c.device;
-    auto events = rig.eventNames();
-    EXPECT_EQ(events.back(), std::string("Desktop - Device Language : ") + c.device);
-    // A later home entry reports the code in use.
-    rig.shell().language().updateLang();
-    EXPECT_EQ(rig.eventNames().back(), std::string("Desktop - Device Language : ") + c.used);
+    // The labels are in the language in use.
+    auto label = std::dynamic_pointer_cast<TextField>(rig.find("label0"));
+    ASSERT_TRUE(label) << c.device;
+    EXPECT_EQ(label->text(), l10n::themeNames(c.used)->at(0)) << c.device;
+    EXPECT_EQ(label->text() == catalogue::englishNames()[0], c.name0 == 0) << c.device;
+    auto languageEvents = [&] {
+      std::vector<std::string> out;
+      for (const auto& name : rig.eventNames())
+        if (name.starts_with("Desktop - Device Language : ")) out.push_back(name);
+      return out;
+    };
+    EXPECT_EQ(rig.eventNames().back(), std::string("Desktop - Device Language : ") + c.device);
+    // A later home entry, back from a theme, reports the code in use.
+    rig.dismissFirstDialogs();
+    rig.run("tapname " + std::string(catalogue::themeIds()[0]) + "\nwait 300\n");
+    rig.dismissAdvert();
+    rig.run("tapname btnHome\nwait 300\n");
+    ASSERT_TRUE(rig.atHome()) << c.device;
+    ASSERT_EQ(languageEvents().size(), 2u) << c.device;
+    EXPECT_EQ(languageEvents().back(), std::string("Desktop - Device Language : ") + c.used);
   }
 }
 

@@ -5,10 +5,10 @@
 
 #include "packs/rigging_session.h"
 #include "platform/input/touch_scroller.h"
+#include "shell/data/theme_catalogue.h"
 #include "shell/home_grid.h"
 #include "shell/pack_services.h"
-#include "shell/theme_launcher.h"
-#include "tests/packs/installed_packs.h"
+#include "tests/support/installed_packs.h"
 #include "tests/shell/shell_rig.h"
 #include "themes/theme_registry.h"
 
@@ -25,7 +25,7 @@ std::filesystem::path dataDirWithPacks() {
 
 // One tap on the theme's thumbnail, scrolled into view first.
 void open(ShellRig& rig, const std::string& id) {
-  auto t = rig.shell().grid().content()->childByName(id);
+  auto t = rig.find(id);
   ASSERT_TRUE(t) << id;
   const Rect b = t->getBounds(nullptr);
   if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
@@ -57,12 +57,12 @@ TEST_P(EveryPackTheme, OpensWithOneTapAndCyclesZoomsPansResetsAndSaves) {
   rig.dismissFirstDialogs();
   auto& gallery = rig.runtime().gallery();
   for (int index = pack.firstIndex; index <= pack.lastIndex; ++index) {
-    const std::string id = rig.shell().catalogue().themeIds[std::size_t(index)];
+    const std::string id(catalogue::themeIds()[std::size_t(index)]);
     SCOPED_TRACE(id);
     open(rig, id);
-    ASSERT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
-    ASSERT_EQ(rig.shell().theme().curTheme, id);
-    auto movie = rig.shell().theme().mcExt;
+    ASSERT_TRUE(rig.themeShown()) << rig.traceLog();
+    ASSERT_EQ(rig.lastOpening().id, id);
+    auto movie = rig.themeMovie();
     auto stage = movie->child<Container>("zoomall");
     ASSERT_TRUE(stage);
     const packs::RiggingSession* rigging = rig.shell().packs().rigging();
@@ -105,7 +105,7 @@ TEST_P(EveryPackTheme, OpensWithOneTapAndCyclesZoomsPansResetsAndSaves) {
     EXPECT_EQ(gallery.pictureCount(), pictures + 1);
 
     rig.run("tapname btnHome\nwait 300\n");
-    ASSERT_TRUE(rig.shell().state().homeScene);
+    ASSERT_TRUE(rig.atHome());
     EXPECT_EQ(rig.shell().packs().rigging(), nullptr);
   }
   const std::string log = rig.traceLog();
@@ -121,7 +121,7 @@ TEST(PackThemes, ReopeningARiggedThemeStartsFromItsStartLook) {
   ShellRig rig({.dataDir = dataDirWithPacks()});
   rig.dismissFirstDialogs();
   open(rig, "qx1OfficeGirl");
-  auto stage = rig.shell().theme().mcExt->child<Container>("zoomall");
+  auto stage = rig.themeMovie()->child<Container>("zoomall");
   ASSERT_TRUE(stage);
   EXPECT_TRUE(stage->childByName("top1")->visible());
   EXPECT_FALSE(stage->childByName("dress1")->visible());
@@ -130,7 +130,7 @@ TEST(PackThemes, ReopeningARiggedThemeStartsFromItsStartLook) {
   EXPECT_FALSE(stage->childByName("top1")->visible());
   rig.run("tapname btnHome\nwait 300\n");
   open(rig, "qx1OfficeGirl");
-  stage = rig.shell().theme().mcExt->child<Container>("zoomall");
+  stage = rig.themeMovie()->child<Container>("zoomall");
   for (const char* shown : {"top1", "bottom1", "jacket1", "hair1"}) EXPECT_TRUE(stage->childByName(shown)->visible()) << shown;
   for (const char* hidden : {"dress1", "dress2", "hair2"}) EXPECT_FALSE(stage->childByName(hidden)->visible()) << hidden;
   rig.run("tapname btndress\n");

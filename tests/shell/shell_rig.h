@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 
 #include "app/headless_driver.h"
 #include "app/runtime.h"
+#include "platform/display/clip.h"
 #include "platform/display/text_field.h"
 #include "shell/app_shell.h"
+#include "shell/data/theme_catalogue.h"
+#include "shell/shell_art_names.h"
 #include "tests/app/driver_rig.h"
+#include "themes/movie_contract.h"
 
 namespace frk::shell_test {
 
@@ -65,6 +70,53 @@ class ShellRig {
     auto hit = c ? c->findDescendant([&](const DisplayObject& o) { return o.name() == name; }) : nullptr;
     return std::dynamic_pointer_cast<TextField>(hit);
   }
+  // How many objects of that name the stage holds.
+  int countNamed(const std::string& name) {
+    int n = 0;
+    std::dynamic_pointer_cast<Container>(stage().self())->findDescendant([&](const DisplayObject& o) {
+      n += o.name() == name;
+      return false;
+    });
+    return n;
+  }
+
+  // What the screen shows, read from the display tree as the driver's dump sees it.
+  // The shell movie's root clip: its timeline's scenes and the layers the shell puts on it.
+  Clip& root() { return *rt_->movie()->root(); }
+  // The home screen is up: the main timeline stands on its home scene.
+  bool atHome() { return root().currentScene() == shell::names::kMainScene; }
+  // The theme movie the shell shows on its root (the clip that holds a dress-up stage), or null.
+  ClipPtr themeMovie() {
+    for (const auto& child : root().children())
+      if (auto clip = std::dynamic_pointer_cast<Clip>(child); clip && clip->childByName(theme::movie::kDressupStage))
+        return clip;
+    return nullptr;
+  }
+  // A theme is on screen with the shell's home button over it.
+  bool themeShown() { return themeMovie() && find(shell::names::kHomeButton); }
+  // The home grid's layer that holds the thumbnails (each named by its theme id), or null without a grid.
+  ContainerPtr gridContent() {
+    auto thumb = find(std::string(catalogue::themeIds()[0]));
+    auto* layer = thumb ? thumb->parent() : nullptr;
+    return layer ? std::dynamic_pointer_cast<Container>(layer->self()) : nullptr;
+  }
+
+  // The theme the shell last set out to open, as its log tells: the id and the catalogue index.
+  struct Opening {
+    std::string id;
+    int index = -1;
+    bool operator==(const Opening&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Opening& o) { return out << o.id << " (" << o.index << ")"; }
+  };
+  Opening lastOpening() {
+    static const std::regex line(R"re(theme: opening "([^"]*)" \((\d+)\))re");
+    Opening last;
+    const std::string log = traceLog();
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+      last = {(*it)[1].str(), std::stoi((*it)[2].str())};
+    return last;
+  }
+
   std::vector<nlohmann::json> analytics() { return app_test::readJsonLines(dir_ / "log" / "analytics.jsonl"); }
   std::vector<nlohmann::json> ads() { return app_test::readJsonLines(dir_ / "log" / "ads.jsonl"); }
   std::string urls() { return app_test::readText(dir_ / "log" / "urls.log"); }

@@ -10,7 +10,6 @@
 #include "platform/services/png_codec.h"
 #include "shell/data/theme_catalogue.h"
 #include "shell/home_grid.h"
-#include "shell/interstitial_pacing.h"
 #include "shell/snapshot_saver.h"
 #include "shell/theme_launcher.h"
 #include "tests/shell/shell_rig.h"
@@ -21,15 +20,18 @@ using namespace frk;
 using namespace frk::shell_test;
 
 namespace {
+// Where a thumbnail stands on the screen.
+double screenY(ShellRig& rig, const std::string& id) { return rig.find(id)->getBounds(nullptr).y; }
+
 // Opens a built-in theme from the grid, by its id: scrolled into view if it is not on screen already.
-// Returns the grid's scroll position at the tap.
-Point open(ShellRig& rig, const std::string& id) {
-  auto t = rig.shell().grid().content()->childByName(id);
+// Returns where its thumbnail stood on the screen at the tap.
+double open(ShellRig& rig, const std::string& id) {
+  auto t = rig.find(id);
   EXPECT_TRUE(t) << id;
   if (!t) return {};
   const Rect b = t->getBounds(nullptr);
   if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
-  const Point at = rig.shell().grid().scrollPosition();
+  const double at = screenY(rig, id);
   rig.dismissAdvert();  // an advert the last leaving attempt opened
   rig.run("tapname " + id + "\nwait 300\n");
   rig.dismissAdvert();
@@ -40,18 +42,16 @@ Point open(ShellRig& rig, const std::string& id) {
 TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) {
   ShellRig rig;
   rig.dismissFirstDialogs();
+  const double top = screenY(rig, "dressupanimalsbear");
   rig.run("drag 540 1600 540 700 400\nwait 3000\n");
-  EXPECT_GT(rig.shell().grid().scrollPosition().y, 100);
-  const Point scrolled = open(rig, "dressupanimalsbear");
-  auto& st = rig.shell().state();
-  auto& theme = rig.shell().theme();
-  ASSERT_FALSE(st.homeScene);
-  EXPECT_EQ(theme.curTheme, "dressupanimalsbear");
-  EXPECT_EQ(theme.themeIndex, 50);
-  EXPECT_FALSE(theme.loadExtMovie);
-  ASSERT_TRUE(rig.shell().launcher().themeShown()) << rig.traceLog();
+  EXPECT_LT(screenY(rig, "dressupanimalsbear"), top - 100);
+  const double scrolled = open(rig, "dressupanimalsbear");
+  ASSERT_FALSE(rig.atHome());
+  // A built-in theme (an index up to the last built-in one), so its movie comes from the assets.
+  EXPECT_EQ(rig.lastOpening(), (ShellRig::Opening{"dressupanimalsbear", 50}));
+  ASSERT_TRUE(rig.themeShown()) << rig.traceLog();
   // Fitted to cover the stage, its own save, hide and show buttons hidden, ours on top.
-  auto movie = theme.mcExt;
+  auto movie = rig.themeMovie();
   EXPECT_GE(movie->width() + 1e-6, 1080);
   EXPECT_GE(movie->height() + 1e-6, 1920);
   EXPECT_FALSE(movie->childByName("btnhide")->visible());
@@ -59,7 +59,7 @@ TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) 
   EXPECT_FALSE(movie->childByName("btnsave")->visible());
   auto home = rig.find("btnHome"), save = rig.find("SaveBtn");
   ASSERT_TRUE(home && save);
-  auto& root = rig.shell().root();
+  auto& root = rig.root();
   EXPECT_EQ(root.childIndex(save.get()), int(root.numChildren()) - 1);
   EXPECT_EQ(root.childIndex(home.get()), int(root.numChildren()) - 2);
   EXPECT_NEAR(home->height(), 0.07 * 1920, 1e-6);
@@ -76,18 +76,18 @@ TEST(Launch, OpensFittedWithTheOverlayButtonsAndReturnsToTheSameScrollPosition) 
   EXPECT_TRUE(std::dynamic_pointer_cast<Container>(movie->childByName("zoomall"))->childByName("hat2")->visible());
 
   rig.run("tapname btnHome\nwait 300\n");
-  EXPECT_TRUE(st.homeScene);
+  EXPECT_TRUE(rig.atHome());
   EXPECT_FALSE(rig.find("btnHome"));
   EXPECT_FALSE(rig.find("SaveBtn"));
   EXPECT_EQ(root.childIndex(movie.get()), -1);
-  EXPECT_NEAR(rig.shell().grid().scrollPosition().y, scrolled.y, 1e-6);
+  EXPECT_NEAR(screenY(rig, "dressupanimalsbear"), scrolled, 1e-6);
   // Opening another and returning still leaves one set of overlay buttons at a time.
   open(rig, "dressupanimekimono");
-  ASSERT_TRUE(rig.shell().launcher().themeShown());
+  ASSERT_TRUE(rig.themeShown());
   rig.run("back\nwait 300\n");  // the back key in a theme returns like the home button
-  EXPECT_TRUE(st.homeScene);
+  EXPECT_TRUE(rig.atHome());
   int homes = 0;
-  rig.shell().root().findDescendant([&](const DisplayObject& o) {
+  rig.root().findDescendant([&](const DisplayObject& o) {
     if (o.name() == "btnHome") ++homes;
     return false;
   });
@@ -162,14 +162,14 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
     open(rig, id);
     rig.run("wait 300\n");
     auto& launcher = rig.shell().launcher();
-    EXPECT_EQ(rig.shell().theme().curTheme, id);
-    EXPECT_TRUE(rig.shell().state().homeScene) << id;
-    EXPECT_EQ(rig.shell().root().currentScene(), "MainScene") << id;
-    EXPECT_FALSE(launcher.themeShown()) << id;
+    EXPECT_EQ(rig.lastOpening().id, id);
+    EXPECT_TRUE(rig.atHome()) << id;
+    EXPECT_FALSE(rig.themeShown()) << id;
+    EXPECT_FALSE(rig.themeMovie()) << id;
     ASSERT_TRUE(launcher.loader()) << id;
     EXPECT_FALSE(launcher.loader()->movie()) << id;
     EXPECT_FALSE(rig.find("loadingImg")->visible()) << id;
-    EXPECT_TRUE(rig.shell().grid().container()->parent()) << id;
+    EXPECT_TRUE(rig.find(id)) << id;  // the grid is back on the stage
     const std::string log = rig.traceLog();
     const auto line = log.find("theme: \"" + id + "\" could not be opened (");
     ASSERT_NE(line, std::string::npos) << id << "\n" << log;
@@ -189,9 +189,9 @@ TEST(Launch, EveryCatalogueRowOpensFromTheGridWithOneTapAndPlays) {
     if (index < 0 || index > shell::kLastBuiltIn) continue;  // packs: their own test
     ASSERT_EQ(ids[std::size_t(index)], row.themeId) << row.prefix;
     open(rig, row.themeId);
-    ASSERT_TRUE(rig.shell().launcher().themeShown()) << row.themeId << "\n" << rig.traceLog();
-    EXPECT_EQ(rig.shell().theme().themeIndex, index);
-    auto movie = rig.shell().theme().mcExt;
+    ASSERT_TRUE(rig.themeShown()) << row.themeId << "\n" << rig.traceLog();
+    EXPECT_EQ(rig.lastOpening().index, index);
+    auto movie = rig.themeMovie();
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << row.themeId;
     auto stage = std::dynamic_pointer_cast<Container>(movie->childByName("zoomall"));
     ASSERT_TRUE(stage) << row.themeId;
@@ -200,7 +200,7 @@ TEST(Launch, EveryCatalogueRowOpensFromTheGridWithOneTapAndPlays) {
     EXPECT_TRUE(stage->childByName(first.items[1])->visible()) << row.themeId;
     EXPECT_FALSE(stage->childByName(first.items[0])->visible()) << row.themeId;
     rig.run("tapname btnHome\nwait 300\n");
-    ASSERT_TRUE(rig.shell().state().homeScene) << row.themeId;
+    ASSERT_TRUE(rig.atHome()) << row.themeId;
   }
   EXPECT_EQ(rig.traceLog().find("could not be opened"), std::string::npos);
   EXPECT_EQ(rig.traceLog().find("no item"), std::string::npos);
@@ -266,14 +266,14 @@ TEST(Save, ThePopUpReportsTheGallerysAnswerAndGoesAway) {
     }
     rig.dismissFirstDialogs();
     open(rig, "dressupanimalsbear");
-    ASSERT_TRUE(rig.shell().launcher().themeShown());
+    ASSERT_TRUE(rig.themeShown());
     rig.run("tapname SaveBtn\nwait 100\n");
     auto popup = rig.find("saving");
     ASSERT_TRUE(popup);
     EXPECT_FALSE(rig.text(popup, "txt1")->visible());
     EXPECT_TRUE(rig.text(popup, "txt")->visible());
     rig.run("tapname SaveBtn\nwait 100\n");  // a second tap in the first second does nothing
-    EXPECT_EQ(rig.shell().saver().popupsShown(), 1u);
+    EXPECT_EQ(rig.countNamed("saving"), 1);
     rig.run("wait 900\n");
     EXPECT_EQ(rig.text(popup, "txt1")->text(), c.line);
     EXPECT_TRUE(rig.text(popup, "txt1")->visible());
@@ -304,14 +304,15 @@ TEST(Save, AnOverlappingSaveMakesASecondPicture) {
   rig.run("tapname SaveBtn\nwait 1300\ntapname SaveBtn\nwait 1200\n");
   EXPECT_EQ(rig.runtime().gallery().pictureCount(), 2u);
   rig.run("wait 1200\n");
-  EXPECT_EQ(rig.shell().saver().popupsShown(), 0u);
+  EXPECT_EQ(rig.countNamed("saving"), 0);
 }
 
 TEST(Save, ThePngSaveDrawsEachPictureOnAClearedCanvas) {
   ShellRig rig;
   rig.dismissFirstDialogs();
   open(rig, "dressupanimalsbear");
-  ASSERT_TRUE(rig.shell().launcher().themeShown());
+  ASSERT_TRUE(rig.themeShown());
+  // The PNG save runs from a pack movie's own save button, which stays hidden in the app: called here.
   auto& saver = rig.shell().saver();
   auto& gallery = rig.runtime().gallery();
   auto picture = [&](const char* number) {
@@ -336,7 +337,7 @@ TEST(Save, ThePngSaveDrawsEachPictureOnAClearedCanvas) {
   EXPECT_GT(painted(*first), 0);
 
   // With the whole stage hidden, nothing of the first picture may show through in the second.
-  auto stage = std::dynamic_pointer_cast<Container>(rig.shell().theme().mcExt->childByName("zoomall"));
+  auto stage = std::dynamic_pointer_cast<Container>(rig.themeMovie()->childByName("zoomall"));
   ASSERT_TRUE(stage);
   for (const auto& part : stage->children()) part->setVisible(false);
   saver.saveImage(rig.find("SaveBtn"));
@@ -356,13 +357,13 @@ TEST(Launch, EveryBuiltInThemeWithARowOpensAndPlays) {
   for (const auto& row : theme::allRows()) {
     const int index = theme::catalogueIndexOf(row.themeId);
     if (index < 0 || index > shell::kLastBuiltIn) continue;  // packs: their own test
-    const std::string id = rig.shell().catalogue().themeIds[std::size_t(index)];
+    const std::string id(catalogue::themeIds()[std::size_t(index)]);
     EXPECT_EQ(id, row.themeId) << row.prefix;
     launcher.gotoGame(index);
     rig.run("wait 300\n");
     rig.dismissAdvert();  // the opening attempt's, when the pacing let it through
-    ASSERT_TRUE(launcher.themeShown()) << id << "\n" << rig.traceLog();
-    auto movie = rig.shell().theme().mcExt;
+    ASSERT_TRUE(rig.themeShown()) << id << "\n" << rig.traceLog();
+    auto movie = rig.themeMovie();
     EXPECT_EQ(movie->className(), "DressupDocumentClass") << id;
     // The first category's button cycles its list inside the app.
     const auto& first = theme::rowByThemeId(id)->categories.front();
@@ -372,7 +373,7 @@ TEST(Launch, EveryBuiltInThemeWithARowOpensAndPlays) {
     EXPECT_TRUE(stage->childByName(first.items[1])->visible()) << id;
     EXPECT_FALSE(stage->childByName(first.items[0])->visible()) << id;
     rig.run("tapname btnHome\nwait 300\n");
-    EXPECT_TRUE(rig.shell().state().homeScene) << id;
+    EXPECT_TRUE(rig.atHome()) << id;
   }
   EXPECT_EQ(rig.traceLog().find("could not be opened"), std::string::npos);
   EXPECT_EQ(rig.traceLog().find("no item"), std::string::npos);

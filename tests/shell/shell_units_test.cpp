@@ -1,5 +1,5 @@
 // The shell's parts that stand on their own: screen metrics, interstitial pacing, the shuffle, catalogue
-// ranges and dialog texts.
+// ranges and the language picker's rows.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,8 +13,6 @@
 #include "platform/display/stage.h"
 #include "platform/loop/event_loop.h"
 #include "shell/catalogue.h"
-#include "shell/data/dialog_texts.h"
-#include "shell/data/download_texts.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/language_picker.h"
 #include "shell/more_apps_dialog.h"
@@ -24,7 +22,6 @@
 
 using namespace frk;
 using namespace frk::shell;
-using namespace frk::l10n;
 
 TEST(ScreenMetrics, ComeFromThePlatformAndAreAlwaysPortrait) {
   struct Case {
@@ -186,54 +183,6 @@ TEST(Catalogue, RangesFolderAndBorders) {
     EXPECT_EQ(riggedByShell(i), entry.family == theme::Family::None);
     EXPECT_EQ(riggedByShell(i), packs::riggingTableFor(entry.id) != nullptr);
   }
-}
-
-TEST(DialogTexts, ByLanguageWithEnglishFallbackAndFontKind) {
-  struct Case {
-    const char* code;
-    const char* tag;
-    const char* no;
-    const char* yes;
-    bool device;
-  };
-  for (const Case& c : {Case{"en", "More Apps", "No", "Yes", false}, Case{"ja", "より多くのアプリケーション", "いいえ", "はい", true},
-                        Case{"zh-TW", "更多應用程序", "沒", "是", true}, Case{"zh", "更多应用程序", "没", "是", true},
-                        Case{"zh-CN", "更多應用程序", "没", "是", true},
-                        Case{"ru", "больше приложений", "Нет", "Да", true}, Case{"ko", "더 많은 애플 리케이션", "없음", "그래", true},
-                        Case{"no", "Flere apper", "nei", "ja", false}, Case{"el", "More Apps", "No", "Yes", false}}) {
-    EXPECT_EQ(moreAppsTag(c.code), c.tag) << c.code;
-    EXPECT_EQ(exitTexts(c.code).no, c.no) << c.code;
-    EXPECT_EQ(exitTexts(c.code).yes, c.yes) << c.code;
-    EXPECT_EQ(isSystemFontLanguage(c.code), c.device) << c.code;
-  }
-  // The Korean question keeps its two blanks after the first full stop.
-  EXPECT_NE(exitTexts("ko").question.find(".  "), std::string_view::npos);
-}
-
-TEST(DownloadTexts, ByLanguageWithEnglishFallback) {
-  for (const auto& [code, text] : {std::pair{"en", "Downloading..."}, std::pair{"fr", "Téléchargement..."},
-                                   std::pair{"zh", "正在下载..."}, std::pair{"zh-CN", "正在下载..."},
-                                   std::pair{"zh-TW", "正在下載..."}, std::pair{"el", "Downloading..."},
-                                   std::pair{"", "Downloading..."}})
-    EXPECT_EQ(downloadingText(code), text) << code;
-}
-
-TEST(DownloadTexts, EveryLanguageHasAllSevenAndTheMainlandReadsSimplifiedChinese) {
-  auto fields = [](const DownloadTexts& t) {
-    return std::vector<std::string_view>{t.question, t.no, t.yes, t.caption, t.checking, t.noNetwork, t.failed};
-  };
-  const auto english = fields(downloadTexts("en"));
-  for (std::string_view code : languageCodes()) {
-    const auto own = fields(downloadTexts(code));
-    for (std::size_t i = 0; i < own.size(); ++i) EXPECT_FALSE(own[i].empty()) << code << " " << i;
-    // A translation of its own: the question is never the English one.
-    if (code != "en") {
-      EXPECT_NE(own[0], english[0]) << code;
-    }
-  }
-  EXPECT_EQ(fields(downloadTexts("zh-CN")), fields(downloadTexts("zh")));
-  EXPECT_EQ(fields(downloadTexts("el")), english);
-  EXPECT_EQ(downloadTexts("en").failed, "The download failed. Please try again.");
 }
 
 TEST(LanguagePicker, TheHeaderThenEveryOfferedLanguageInItsPlace) {
