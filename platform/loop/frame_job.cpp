@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace frk {
 
 bool frameJobCanStart(Trace& trace, const std::string& who, bool busy, bool valid, const std::string& invalidWhy,

@@ -9,7 +9,6 @@
 #include "platform/loop/trace.h"
 #include "platform/render/cairo_handles.h"
 #include "platform/render/occlusion.h"
-#include "platform/render/text_layout.h"
 #include "platform/render/tree_painter.h"
 
 namespace frk {
@@ -24,7 +23,6 @@ void askForAnotherFrame() {
 }
 
 }  // namespace
-
 
 void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& base) {
   stats_ = {};
