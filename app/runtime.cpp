@@ -6,6 +6,7 @@
 #include "app/runtime_setting_keys.h"
 #include "app/settings_schema.h"
 #include "app/test_movie.h"
+#include "packs/rigging_dispatch.h"
 #include "platform/loop/trace.h"
 #include "platform/render/fonts.h"
 #include "platform/services/file_bytes.h"
@@ -68,6 +69,7 @@ Runtime::Runtime(const Options& options)
 }
 
 Runtime::~Runtime() {
+  rigging_.reset();
   movie_.reset();
   stage_->removeChildren();
   loop_.removeFrameHook(frameHook_);
@@ -120,6 +122,14 @@ bool Runtime::start(std::string& error) {
   }
   stage_->addChild(movie_->root());
   loop_.trace()("app: started with " + path.string());
+  // A pack theme's art-only movie run by itself is fitted and rigged as the shell rigs it in the app.
+  if (options_.movie && packs::riggingTableFor(path.stem().string())) {
+    const packs::ScreenSize screen{double(options_.screenWidth), double(options_.screenHeight)};
+    rigging_ = packs::setupTheme(
+        path.stem().string(), movie_->root(),
+        packs::RiggingHost{*stage_, input_, screen, packs::columnMetricsFor(screen), [] {},
+                           [this](const DisplayPtr&) { loop_.trace()("app: saving is the app shell's"); }});
+  }
   return true;
 }
 

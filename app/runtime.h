@@ -36,6 +36,10 @@
 #include "platform/services/url_opener.h"
 #include "shell/shell_services.h"
 
+namespace frk::packs {
+class RiggingSession;
+}
+
 namespace frk::app {
 
 class Runtime {
@@ -102,6 +106,7 @@ class Runtime {
   std::mt19937 random_;
   std::unique_ptr<shell::ShellServices> shellServices_;
   std::shared_ptr<Movie> movie_;
+  std::unique_ptr<packs::RiggingSession> rigging_;  // a pack theme's movie run by itself (--movie)
   EventLoop::HookId frameHook_ = 0;
 };
 

@@ -1,7 +1,7 @@
 // The app's own figures at 1080 x 1920 on the generated art: start-up to the first drawn home frame,
 // a home-grid frame while scrolling, opening a theme (built-in, and a rigged pack theme) to its first
-// drawn frame, a theme's set-up, a frame while pinching, the frames of a save, and idle frames that
-// nobody touches. Each figure is reported beside its target.
+// drawn frame, the first frame of every theme drawn cold, a theme's set-up, a frame while pinching, the
+// frames of a save, and idle frames that nobody touches. Each figure is reported beside its target.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,6 +79,16 @@ struct Frame {
 };
 
 shell::AppShell& shellOf(app::Runtime& rt) { return *dynamic_cast<shell::AppShell*>(rt.movie()->root()->logic()); }
+
+// The three packs unpacked into the run's storage, as finished downloads leave them; the reason when not.
+std::string installPacks(const app::Options& o) {
+  for (const auto& pack : packs::kPacks) {
+    std::string why;
+    const auto archive = std::filesystem::path(FRK_ASSETS_DIR) / "packs" / std::string(pack.serverFile);
+    if (!packinstall::installArchive(archive, o.dataDir / "storage", why)) return why;
+  }
+  return {};
+}
 
 void report(benchmark::State& state, const char* name, double value, double target) {
   state.counters[std::string(name) + "_ms"] = value;
@@ -169,11 +179,7 @@ BENCHMARK(BM_OpenThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterati
 // the bytes, shown and rigged, then drawn.
 static void BM_OpenPackThemeToFirstDrawnFrame(benchmark::State& state) {
   app::Options o = options(true);
-  for (const auto& pack : packs::kPacks) {
-    std::string why;
-    const auto archive = std::filesystem::path(FRK_ASSETS_DIR) / "packs" / std::string(pack.serverFile);
-    if (!packinstall::installArchive(archive, o.dataDir / "storage", why)) return state.SkipWithError(why.c_str());
-  }
+  if (const std::string why = installPacks(o); !why.empty()) return state.SkipWithError(why.c_str());
   app::Runtime rt(o);
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
@@ -181,6 +187,49 @@ static void BM_OpenPackThemeToFirstDrawnFrame(benchmark::State& state) {
                         "the pack theme was not rigged");
 }
 BENCHMARK(BM_OpenPackThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The first frame drawn of each newly opened theme, built-in and pack alike: all of its art drawn for
+// the first time, which must fit in one frame at 60 Hz. Each round opens every catalogue theme; the
+// figure is the slowest theme's first frame (its median over the rounds), and its id.
+static void BM_ThemeFirstFrameCold(benchmark::State& state) {
+  app::Options o = options(true);
+  if (const std::string why = installPacks(o); !why.empty()) return state.SkipWithError(why.c_str());
+  app::Runtime rt(o);
+  std::string error;
+  if (!rt.start(error)) return state.SkipWithError(error.c_str());
+  auto& shell = shellOf(rt);
+  const auto& ids = shell.catalogue().themeIds;
+  std::vector<std::vector<double>> times(ids.size());
+  Frame f;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      state.PauseTiming();
+      shell.launcher().gotoGame(int(i));
+      for (int k = 0; k < 100 && !shell.launcher().themeShown(); ++k) rt.loop().advance(rt.loop().frameInterval());
+      state.ResumeTiming();
+      const auto t0 = Clock::now();
+      f.draw(rt);
+      times[i].push_back(ms(Clock::now() - t0));
+      state.PauseTiming();
+      if (!shell.launcher().themeShown()) return state.SkipWithError(("theme " + std::string(ids[i]) + " did not open").c_str());
+      shell.launcher().backToMain();
+      rt.loop().advance(100);
+      f.draw(rt);
+      state.ResumeTiming();
+    }
+  }
+  std::vector<double> medians;
+  std::size_t worst = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    medians.push_back(median(times[i]));
+    if (medians[i] > medians[worst]) worst = i;
+  }
+  report(state, "worst", medians[worst], 1000.0 / 60);
+  state.counters["median_ms"] = median(medians);
+  state.counters["worst_theme"] = double(worst);
+  state.SetLabel(std::string(ids[worst]));
+}
+BENCHMARK(BM_ThemeFirstFrameCold)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 static void BM_ThemeSetUpFromLoadedMovie(benchmark::State& state) {
   const auto path = std::filesystem::path(FRK_ASSETS_DIR) / "movies" / (std::string(kTheme) + ".fmv");

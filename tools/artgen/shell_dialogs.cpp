@@ -7,7 +7,7 @@
 #include "shell/shell_art_names.h"
 #include "tools/artgen/shell_layout.h"
 #include "tools/artgen/shell_sketch.h"
-#include "tools/artgen/shell_thumb_backdrop.h"
+#include "tools/artgen/backdrops/setting.h"
 #include "tools/artgen/shell_thumb_figure.h"
 #include "tools/artgen/shell_thumb_motif.h"
 #include "tools/artkit/button.h"
@@ -234,7 +234,7 @@ ClipPtr makePromoPopup() {
   card(*face, -W / 2, -H / 2, W, H, 70, pal::kGold, pal::kCream);
   kid->addChild(face);
   auto picture = shape("castle");
-  drawBackdrop(*picture, Backdrop::Castle, 2, pic, 44);
+  drawSetting(*picture, Setting::PrincessCastle, 2, pic, pic, 44);
   picture->setPosition(-pic / 2, -H / 2 + 40);
   kid->addChild(picture);
   MiniFigure princess;

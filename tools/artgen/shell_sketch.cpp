@@ -7,18 +7,6 @@
 
 namespace frk::artgen {
 
-Path joined(const std::vector<Path>& paths) {
-  std::vector<PathOp> ops;
-  std::vector<double> coords;
-  for (const Path& p : paths) {
-    ops.insert(ops.end(), p.ops().begin(), p.ops().end());
-    coords.insert(coords.end(), p.coords().begin(), p.coords().end());
-  }
-  Path out;
-  out.assign(std::move(ops), std::move(coords));
-  return out;
-}
-
 Path cloudPath(double cx, double baseY, double w) {
   // Bumps left to right: centre offset along the width and radius, both as shares of w.
   struct Bump {
@@ -105,7 +93,7 @@ Paint vgrad3(double y0, double y1, Argb top, Argb middle, Argb bottom) {
 
 namespace {
 
-// How far the rounded card's edge stands in from the square's at distance `d` along the other axis.
+// How far a rounded card's edge stands in from its rectangle's at distance `d` along a side `size` long.
 double cornerInset(double size, double radius, double d) {
   const double far = size - d;
   const double t = d < radius ? radius - d : far < radius ? radius - far : 0;
@@ -116,47 +104,56 @@ double cornerInset(double size, double radius, double d) {
 // Sample positions along 0..size, denser where the corners bend.
 std::vector<double> samples(double size, double radius) {
   std::vector<double> at;
-  const int corner = 10, middle = 24;
-  for (int i = 0; i <= corner; ++i) at.push_back(radius * (1 - std::cos(M_PI / 2 * i / corner)));
+  const int corner = radius > 0 ? 10 : 0, middle = 24;
+  for (int i = 0; i <= corner; ++i) at.push_back(radius * (1 - std::cos(M_PI / 2 * i / std::max(1, corner))));
   for (int i = 1; i < middle; ++i) at.push_back(radius + (size - 2 * radius) * i / middle);
-  for (int i = corner; i >= 0; --i) at.push_back(size - radius * (1 - std::cos(M_PI / 2 * i / corner)));
+  for (int i = corner; i >= 0; --i) at.push_back(size - radius * (1 - std::cos(M_PI / 2 * i / std::max(1, corner))));
   return at;
 }
 
-template <class Emit>
-void region(double size, double radius, const std::function<double(double)>& lo,
-            const std::function<double(double)>& hi, Emit emit) {
-  const std::vector<double> at = samples(size, radius);
+// The points between two curves over 0..along, kept inside 0..across and the rounded corners.
+std::vector<Point> region(double along, double across, double radius, const std::function<double(double)>& lo,
+                          const std::function<double(double)>& hi) {
+  const std::vector<double> at = samples(along, radius);
   std::vector<Point> upper, lower;
   for (double u : at) {
-    const double inset = cornerInset(size, radius, u);
-    const double a = std::clamp(lo(u), inset, size - inset);
-    const double b = std::clamp(hi(u), inset, size - inset);
+    const double inset = cornerInset(along, radius, u);
+    const double a = std::clamp(lo(u), inset, across - inset);
+    const double b = std::clamp(hi(u), inset, across - inset);
     upper.push_back({u, a});
     lower.push_back({u, std::max(a, b)});
   }
   std::vector<Point> pts = upper;
   pts.insert(pts.end(), lower.rbegin(), lower.rend());
-  emit(pts);
+  return pts;
 }
 
 }  // namespace
 
-Path cardRegion(double size, double radius, const std::function<double(double)>& top,
+Path cardRegion(double w, double h, double radius, const std::function<double(double)>& top,
                 const std::function<double(double)>& bottom) {
   Path p;
-  region(size, radius, top, bottom, [&](const std::vector<Point>& pts) { p.polygon(pts); });
+  p.polygon(region(w, h, radius, top, bottom));
   return p;
+}
+
+Path cardRegionAcross(double w, double h, double radius, const std::function<double(double)>& left,
+                      const std::function<double(double)>& right) {
+  std::vector<Point> pts = region(h, w, radius, left, right);
+  for (Point& q : pts) std::swap(q.x, q.y);
+  Path p;
+  p.polygon(pts);
+  return p;
+}
+
+Path cardRegion(double size, double radius, const std::function<double(double)>& top,
+                const std::function<double(double)>& bottom) {
+  return cardRegion(size, size, radius, top, bottom);
 }
 
 Path cardRegionAcross(double size, double radius, const std::function<double(double)>& left,
                       const std::function<double(double)>& right) {
-  Path p;
-  region(size, radius, left, right, [&](std::vector<Point> pts) {
-    for (Point& q : pts) std::swap(q.x, q.y);
-    p.polygon(pts);
-  });
-  return p;
+  return cardRegionAcross(size, size, radius, left, right);
 }
 
 Path cardBand(double size, double radius, double y0, double y1) {

@@ -11,6 +11,7 @@
 #include "platform/display/clip.h"
 #include "platform/display/shape.h"
 #include "tools/artkit/colour.h"
+#include "tools/artkit/path_kit.h"
 
 namespace frk::artgen {
 
@@ -30,8 +31,7 @@ inline ClipPtr clip(const std::string& name) {
   return c;
 }
 
-// Every path's subpaths in one path. The shapes must not overlap: an even-odd fill would cut them out.
-Path joined(const std::vector<Path>& paths);
+using art::joined;
 // A puffy cloud `w` wide standing on (cx, baseY), as one outline.
 Path cloudPath(double cx, double baseY, double w);
 // A leafy crown of a tree: a bumpy oval.
@@ -53,6 +53,11 @@ Path cardRegion(double size, double radius, const std::function<double(double)>&
                 const std::function<double(double)>& bottom);
 // The same across: everything in the card with left(y) <= x <= right(y).
 Path cardRegionAcross(double size, double radius, const std::function<double(double)>& left,
+                      const std::function<double(double)>& right);
+// The same over a w x h card.
+Path cardRegion(double w, double h, double radius, const std::function<double(double)>& top,
+                const std::function<double(double)>& bottom);
+Path cardRegionAcross(double w, double h, double radius, const std::function<double(double)>& left,
                       const std::function<double(double)>& right);
 // The card's horizontal band y0..y1.
 Path cardBand(double size, double radius, double y0, double y1);

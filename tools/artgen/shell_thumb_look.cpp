@@ -1,445 +1,274 @@
 #include "tools/artgen/shell_thumb_look.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <string>
 
+#include "tools/artgen/looks/look.h"
+#include "tools/artgen/shell_thumb_legacy.h"
+#include "tools/artgen/wardrobe.h"
+#include "tools/artkit/item_kind.h"
 #include "tools/artkit/palette.h"
 
 namespace frk::artgen {
 
 namespace {
 
-using art::Argb;
-using art::FigureKind;
-namespace pal = art::pal;
+using art::ItemType;
+using art::Style;
 
-constexpr Argb kWhite = 0xFFFFFFFF;
-constexpr Argb kBlack = 0xFF2A2430;
-constexpr Argb kNavy = 0xFF2A3A7A;
-
-// Hair items by cut (the toolkit's hair numbers repeat their cuts every nine).
-namespace cut {
-// Cuts 5 and 9 (braids) take dozens of parts each and stay off the thumbnails.
-constexpr int kBob = 1, kLong = 2, kPigtails = 3, kBun = 4, kSide = 6, kLayered = 7, kBow = 8;
-constexpr int kBoyShort = 1, kBoySpiky = 2, kBoySwept = 3, kBoyQuiff = 6;
-}  // namespace cut
-// Hair colours by index of the toolkit's list.
-namespace hair {
-constexpr int kBlonde = 0, kBrown = 1, kBlack = 2, kAuburn = 3, kPeach = 4, kPink = 6, kLavender = 7, kBlue = 8,
-              kMint = 9, kCaramel = 10, kDark = 11, kRed = 12;
-}  // namespace hair
-
-// A theme's costume and place: the girl's and the boy's outfits, what they wear on their heads and hold.
-struct Style {
-  const char* word = "";
-  Backdrop place = Backdrop::Room;
-  Motif motif = Motif::Heart;
-  Garment garment = Garment::Dress;
-  Argb main = pal::kPink, accent = kWhite;
-  Pattern pattern = Pattern::Plain;
-  Sleeves sleeves = Sleeves::Puff;
-  Hat hat = Hat::None;
-  Argb hatColour = 0;
-  Held held = Held::None;
-  Argb heldColour = 0;
-  Extra extra = Extra::None, extra2 = Extra::None;
-  Argb extraColour = 0;
-  bool boots = false;
-  int hairCut = 0;      // 0: the family's choice
-  int hairColour = -1;  // -1: the family's choice
-  Garment boyGarment = Garment::TopTrousers;
-  Argb boyMain = pal::kSky, boyAccent = pal::kDenim;
-  Hat boyHat = Hat::None;
-  Argb boyHatColour = 0;
-  Held boyHeld = Held::None;
-  Extra boyExtra = Extra::None;
+// One category's start item as the stage draws it: its kind, style and colours.
+struct Shown {
+  ItemType type;
+  Style style;
+  art::Scheme colours;
 };
 
-// Matched in order against the lower-case id; more specific words come first.
-const std::vector<Style>& styles() {
-  static const std::vector<Style> kStyles = {
-      {.word = "princeandprincess", .place = Backdrop::Castle, .motif = Motif::Crown, .garment = Garment::Gown, .main = 0xFFFF8FC8,
-       .accent = pal::kGold, .hat = Hat::Tiara, .hairCut = cut::kLong, .boyGarment = Garment::Suit, .boyMain = pal::kRoyal,
-       .boyAccent = 0xFF2A3A7A, .boyHat = Hat::Crown, .boyExtra = Extra::Cape},
-      {.word = "redcarpet", .place = Backdrop::RedCarpet, .motif = Motif::Camera, .garment = Garment::Gown, .main = 0xFFE0304A,
-       .accent = pal::kGold, .pattern = Pattern::Stars, .sleeves = Sleeves::None, .extra = Extra::Necklace, .hairCut = cut::kLayered,
-       .hairColour = hair::kBlonde},
-      {.word = "redindian", .place = Backdrop::Forest, .motif = Motif::Feather, .garment = Garment::Gown, .main = 0xFFC8905A,
-       .accent = 0xFF22B8B0, .pattern = Pattern::Dots, .hat = Hat::Feather, .extra = Extra::Necklace, .hairCut = cut::kPigtails,
-       .hairColour = hair::kBlack},
-      {.word = "indian", .place = Backdrop::Mandala, .motif = Motif::Lotus, .garment = Garment::Sari, .main = 0xFFE0304A, .accent = pal::kGold,
-       .hat = Hat::Veil, .hatColour = 0xFFFF6F5A, .extra = Extra::Bindi, .extra2 = Extra::Necklace, .extraColour = pal::kGold,
-       .hairColour = hair::kBlack, .boyGarment = Garment::Suit, .boyMain = 0xFFFFF0D0, .boyAccent = 0xFFC8A060,
-       .boyHat = Hat::Headscarf, .boyHatColour = 0xFFE0304A},
-      {.word = "fairywedding", .place = Backdrop::Sky, .motif = Motif::Rings, .garment = Garment::Gown, .main = kWhite,
-       .accent = 0xFFFFB3D0, .hat = Hat::Veil, .held = Held::Bouquet, .extra = Extra::Wings, .extraColour = 0xFFFFD0F0},
-      {.word = "beachwedding", .place = Backdrop::Beach, .motif = Motif::Shell, .garment = Garment::Gown, .main = kWhite,
-       .accent = pal::kAqua, .sleeves = Sleeves::None, .hat = Hat::FlowerCrown, .held = Held::Bouquet, .boyGarment = Garment::Suit,
-       .boyMain = 0xFFF4EEDC, .boyAccent = 0xFFD8CCB0, .boyExtra = Extra::BowTie},
-      {.word = "stonewedding", .place = Backdrop::StoneAge, .motif = Motif::Bone, .garment = Garment::Dress, .main = 0xFFF2B25A,
-       .accent = 0xFF8A5A2A, .pattern = Pattern::Spots, .sleeves = Sleeves::None, .hat = Hat::Veil, .held = Held::Bouquet,
-       .boyGarment = Garment::Dress, .boyMain = 0xFFC8904A, .boyAccent = 0xFF6A4A2A},
-      {.word = "chinese", .place = Backdrop::Lanterns, .motif = Motif::Lantern, .garment = Garment::Robe, .main = 0xFFE0203A,
-       .accent = pal::kGold, .hat = Hat::HairSticks, .hatColour = pal::kGold, .hairCut = cut::kBun, .hairColour = hair::kBlack,
-       .boyGarment = Garment::Robe, .boyMain = 0xFFE0203A, .boyAccent = pal::kGold, .boyHat = Hat::None},
-      {.word = "bridesmaid", .place = Backdrop::Wedding, .motif = Motif::Flower, .garment = Garment::Gown, .main = 0xFFC8A8FF,
-       .accent = kWhite, .hat = Hat::FlowerCrown, .held = Held::Bouquet},
-      {.word = "bride", .place = Backdrop::Wedding, .motif = Motif::Rings, .garment = Garment::Gown, .main = kWhite,
-       .accent = 0xFFFFB3D0, .hat = Hat::Veil, .held = Held::Bouquet, .extra = Extra::Necklace, .hairCut = cut::kBun},
-      {.word = "doctornurse", .place = Backdrop::Hospital, .motif = Motif::Cross, .garment = Garment::Dress, .main = kWhite,
-       .accent = 0xFFFF8FB8, .hat = Hat::Nurse, .extra = Extra::Stethoscope, .boyGarment = Garment::Suit, .boyMain = kWhite,
-       .boyAccent = 0xFF6A8AB0, .boyExtra = Extra::Stethoscope},
-      {.word = "nurse", .place = Backdrop::Hospital, .motif = Motif::Cross, .garment = Garment::Dress, .main = kWhite,
-       .accent = 0xFFFF8FB8, .hat = Hat::Nurse, .extra = Extra::Stethoscope, .hairCut = cut::kBun},
-      {.word = "birthday", .place = Backdrop::Stage, .motif = Motif::Cake, .garment = Garment::Dress, .main = 0xFFFF6FA8,
-       .accent = kWhite, .pattern = Pattern::Dots, .hat = Hat::PartyHat, .held = Held::Balloon},
-      {.word = "shopping", .place = Backdrop::Shops, .motif = Motif::Bag, .garment = Garment::TopSkirt, .main = 0xFFFFB3D0,
-       .accent = pal::kLavender, .sleeves = Sleeves::None, .held = Held::Bag, .extra = Extra::Necklace, .boyMain = 0xFF3FD6A0,
-       .boyHeld = Held::Bag},
-      {.word = "punk", .place = Backdrop::Stage, .motif = Motif::Bolt, .garment = Garment::TopSkirt, .main = kBlack,
-       .accent = 0xFFE0459B, .pattern = Pattern::Stars, .sleeves = Sleeves::None, .held = Held::Guitar, .extra = Extra::Collar,
-       .boots = true, .hairCut = cut::kSide, .hairColour = hair::kPink},
-      {.word = "rain", .place = Backdrop::Rain, .motif = Motif::Umbrella, .garment = Garment::Coat, .main = 0xFFFFC83C,
-       .accent = kWhite, .sleeves = Sleeves::Long, .held = Held::Umbrella, .heldColour = pal::kPink, .boots = true,
-       .boyMain = 0xFF4C6FE8},
-      {.word = "dinner", .place = Backdrop::Night, .motif = Motif::Candle, .garment = Garment::Gown, .main = 0xFFE0304A,
-       .accent = pal::kGold, .sleeves = Sleeves::None, .extra = Extra::Necklace, .hairCut = cut::kLayered, .boyGarment = Garment::Suit,
-       .boyMain = kBlack, .boyAccent = 0xFF3A3A4A, .boyHeld = Held::Rose, .boyExtra = Extra::BowTie},
-      {.word = "underwater", .place = Backdrop::Underwater, .motif = Motif::Fish, .garment = Garment::MermaidTail,
-       .main = 0xFF22B8B0, .accent = 0xFFFF8FB8, .hairCut = cut::kLayered, .boyGarment = Garment::Bikini, .boyMain = 0xFF4C6FE8},
-      {.word = "kimono", .place = Backdrop::Sakura, .motif = Motif::Fan, .garment = Garment::Kimono, .main = 0xFFE0305A,
-       .accent = pal::kGold, .pattern = Pattern::Dots, .sleeves = Sleeves::Long, .hat = Hat::HairSticks, .held = Held::Fan,
-       .hairCut = cut::kBun},
-      {.word = "fairy", .place = Backdrop::Sky, .motif = Motif::Sparkles, .garment = Garment::Dress, .main = 0xFFB59CFF,
-       .accent = 0xFFFFD6F0, .pattern = Pattern::Stars, .sleeves = Sleeves::None, .hat = Hat::FlowerCrown, .held = Held::Wand,
-       .extra = Extra::Wings},
-      {.word = "student", .place = Backdrop::School, .motif = Motif::Book, .garment = Garment::TopSkirt, .main = kWhite,
-       .accent = 0xFF4C6FE8, .pattern = Pattern::Stripes, .held = Held::Book, .extra = Extra::Tie, .boyMain = kWhite,
-       .boyAccent = 0xFF3A4A7A, .boyExtra = Extra::Tie},
-      {.word = "college", .place = Backdrop::School, .motif = Motif::Book, .garment = Garment::TopSkirt, .main = kWhite,
-       .accent = 0xFFE0484A, .pattern = Pattern::Stripes, .held = Held::Book, .extra = Extra::Tie, .hairCut = cut::kPigtails,
-       .boyMain = kWhite, .boyAccent = 0xFF3A4A7A, .boyExtra = Extra::Tie},
-      {.word = "school", .place = Backdrop::School, .motif = Motif::Apple, .garment = Garment::TopSkirt, .main = 0xFF5FA8FF,
-       .accent = 0xFF3A4A7A, .pattern = Pattern::Stripes, .held = Held::Book, .extra = Extra::Tie},
-      {.word = "mermaid", .place = Backdrop::Underwater, .motif = Motif::Shell, .garment = Garment::MermaidTail, .main = 0xFF22B8B0,
-       .accent = 0xFFA98BFF, .hairCut = cut::kLayered},
-      {.word = "rockstar", .place = Backdrop::Stage, .motif = Motif::Note, .garment = Garment::TopSkirt, .main = kBlack,
-       .accent = 0xFFE0304A, .pattern = Pattern::Stars, .sleeves = Sleeves::None, .held = Held::Guitar, .extra = Extra::Sunglasses,
-       .boots = true, .hairCut = cut::kSide},
-      {.word = "pop", .place = Backdrop::Stage, .motif = Motif::Note, .garment = Garment::TopSkirt, .main = 0xFFE0459B,
-       .accent = 0xFF9BD84A, .pattern = Pattern::Stars, .sleeves = Sleeves::None, .hat = Hat::Headphones, .held = Held::Mic, .boots = true},
-      {.word = "retro", .place = Backdrop::Stage, .motif = Motif::Record, .garment = Garment::Dress, .main = 0xFF22B8B0,
-       .accent = kWhite, .pattern = Pattern::Dots, .hat = Hat::Bow, .hatColour = 0xFFE0304A, .extra = Extra::Sunglasses,
-       .hairCut = cut::kBob},
-      {.word = "party", .place = Backdrop::Stage, .motif = Motif::Balloons, .garment = Garment::Dress, .main = 0xFFE0459B,
-       .accent = pal::kGold, .pattern = Pattern::Stars, .sleeves = Sleeves::None, .hat = Hat::Bow, .extra = Extra::Necklace,
-       .boyGarment = Garment::Suit, .boyMain = 0xFF8E52D6, .boyAccent = kBlack, .boyExtra = Extra::BowTie},
-      {.word = "swim", .place = Backdrop::Pool, .motif = Motif::SwimRing, .garment = Garment::Swimsuit, .main = 0xFFFF7F5C,
-       .accent = kWhite, .pattern = Pattern::Dots, .hat = Hat::SunHat, .extra = Extra::Sunglasses},
-      {.word = "beach", .place = Backdrop::Beach, .motif = Motif::Starfish, .garment = Garment::Bikini, .main = 0xFFFF6FA8,
-       .accent = pal::kSunshine, .hat = Hat::SunHat, .boyGarment = Garment::Bikini, .boyMain = 0xFF22B8B0,
-       .boyExtra = Extra::Sunglasses},
-      {.word = "secretary", .place = Backdrop::Office, .motif = Motif::Phone, .garment = Garment::TopSkirt, .main = 0xFFFFF0F6,
-       .accent = 0xFF5A5A7A, .held = Held::Book, .extra = Extra::Glasses, .hairCut = cut::kBun},
-      {.word = "office", .place = Backdrop::Office, .motif = Motif::Briefcase, .garment = Garment::TopSkirt, .main = 0xFF4C6FE8,
-       .accent = 0xFF5A5A7A, .sleeves = Sleeves::Long, .held = Held::Briefcase, .extra = Extra::Glasses, .hairCut = cut::kBun,
-       .boyGarment = Garment::Suit, .boyMain = 0xFF5A5A7A, .boyAccent = 0xFF3A3A4A, .boyHeld = Held::Briefcase, .boyExtra = Extra::Tie},
-      {.word = "spring", .place = Backdrop::Garden, .motif = Motif::Butterfly, .garment = Garment::Dress, .main = 0xFF9BD84A,
-       .accent = 0xFFFF8FB8, .pattern = Pattern::Dots, .hat = Hat::FlowerCrown, .held = Held::Bouquet},
-      {.word = "wedding", .place = Backdrop::Wedding, .motif = Motif::Rings, .garment = Garment::Gown, .main = kWhite,
-       .accent = 0xFFFFB3D0, .hat = Hat::Veil, .held = Held::Bouquet, .boyGarment = Garment::Suit, .boyMain = kBlack,
-       .boyAccent = 0xFF3A3A4A, .boyHat = Hat::TopHat, .boyExtra = Extra::BowTie},
-      {.word = "winter", .place = Backdrop::Snow, .motif = Motif::Snowflake, .garment = Garment::Coat, .main = 0xFF4FB3FF,
-       .accent = kWhite, .sleeves = Sleeves::Long, .hat = Hat::Beanie, .hatColour = 0xFFFF6FA8, .extra = Extra::Scarf, .boots = true,
-       .boyGarment = Garment::Coat, .boyMain = 0xFFE0484A, .boyAccent = kWhite, .boyHat = Hat::Beanie},
-      {.word = "xmas", .place = Backdrop::Snow, .motif = Motif::Tree, .garment = Garment::Coat, .main = 0xFFE03040, .accent = kWhite,
-       .sleeves = Sleeves::Long, .hat = Hat::Santa, .boots = true},
-      {.word = "santa", .place = Backdrop::Snow, .motif = Motif::Gift, .garment = Garment::Coat, .main = 0xFFE03040, .accent = kWhite,
-       .sleeves = Sleeves::Long, .hat = Hat::Santa, .extra = Extra::Belt, .extraColour = kBlack, .boots = true},
-      {.word = "superhero", .place = Backdrop::City, .motif = Motif::Bolt, .garment = Garment::Swimsuit, .main = 0xFF4C6FE8,
-       .accent = pal::kSunshine, .pattern = Pattern::Stars, .extra = Extra::Cape, .extra2 = Extra::Mask, .extraColour = 0xFFE0304A,
-       .boots = true, .boyGarment = Garment::TopTrousers, .boyMain = 0xFFE0304A, .boyAccent = 0xFF4C6FE8, .boyExtra = Extra::Cape},
-      {.word = "pirate", .place = Backdrop::Beach, .motif = Motif::Anchor, .garment = Garment::TopSkirt, .main = kWhite,
-       .accent = 0xFFE0304A, .pattern = Pattern::Stripes, .hat = Hat::Pirate, .held = Held::Sword, .extra = Extra::Belt, .boots = true},
-      {.word = "cow", .place = Backdrop::Farm, .motif = Motif::Horseshoe, .garment = Garment::Dress, .main = kWhite, .accent = kBlack,
-       .pattern = Pattern::Spots, .hat = Hat::Cowboy, .extra = Extra::Scarf, .boots = true, .hairCut = cut::kPigtails},
-      {.word = "military", .place = Backdrop::Camo, .motif = Motif::Badge, .garment = Garment::TopTrousers, .main = 0xFF6A8A4A,
-       .accent = 0xFF4A5E36, .pattern = Pattern::Camo, .sleeves = Sleeves::Long, .hat = Hat::Military, .extra = Extra::Belt, .boots = true},
-      {.word = "arabian", .place = Backdrop::Palace, .motif = Motif::Lamp, .garment = Garment::Gown, .main = 0xFF22B8B0,
-       .accent = pal::kGold, .extra = Extra::Necklace, .extraColour = pal::kGold, .hairColour = hair::kBlack},
-      {.word = "warrior", .place = Backdrop::Castle, .motif = Motif::Sword, .garment = Garment::TopSkirt, .main = 0xFFCFD8E3,
-       .accent = 0xFFE0304A, .held = Held::Sword, .boots = true, .boyGarment = Garment::Suit, .boyMain = 0xFFCFD8E3,
-       .boyAccent = 0xFF5A6A8A, .boyHat = Hat::Helmet, .boyHatColour = 0xFFCFD8E3, .boyHeld = Held::Shield},
-      {.word = "artist", .place = Backdrop::Room, .motif = Motif::Palette, .garment = Garment::Overalls, .main = 0xFFFFF0A0,
-       .accent = 0xFF5FA8FF, .sleeves = Sleeves::None, .hat = Hat::Beret, .held = Held::Brush},
-      {.word = "ballerina", .place = Backdrop::Stage, .motif = Motif::Star, .garment = Garment::Tutu, .main = 0xFFFF9EC8,
-       .accent = 0xFFFFD6EA, .sleeves = Sleeves::None, .hat = Hat::Tiara, .hairCut = cut::kBun},
-      {.word = "queen", .place = Backdrop::Castle, .motif = Motif::Crown, .garment = Garment::Gown, .main = 0xFF8E52D6,
-       .accent = pal::kGold, .hat = Hat::Crown, .held = Held::Wand, .extra = Extra::Cape, .extra2 = Extra::Necklace,
-       .extraColour = 0xFFE0304A, .hairCut = cut::kLong},
-      {.word = "princess", .place = Backdrop::Castle, .motif = Motif::Crown, .garment = Garment::Gown, .main = 0xFFFF8FC8,
-       .accent = pal::kGold, .hat = Hat::Tiara, .held = Held::Wand, .hairCut = cut::kLong},
-      {.word = "prince", .place = Backdrop::Castle, .motif = Motif::Crown, .garment = Garment::Suit, .main = pal::kRoyal,
-       .accent = 0xFF2A3A7A, .sleeves = Sleeves::Long, .hat = Hat::Crown, .extra = Extra::Cape, .boots = true},
-      {.word = "playing", .place = Backdrop::Park, .motif = Motif::Ball, .garment = Garment::TopSkirt, .main = 0xFFFFC93C,
-       .accent = 0xFF5FA8FF, .hat = Hat::Cap, .held = Held::Ball, .hairCut = cut::kPigtails},
-      {.word = "halloween", .place = Backdrop::Night, .motif = Motif::Pumpkin, .garment = Garment::Dress, .main = 0xFF8E52D6,
-       .accent = 0xFFFF8A2A, .pattern = Pattern::Stars, .hat = Hat::Witch, .held = Held::Wand, .heldColour = 0xFFFF8A2A,
-       .boyGarment = Garment::Suit, .boyMain = kBlack, .boyAccent = 0xFF3A3A4A, .boyExtra = Extra::Cape},
-      {.word = "detective", .place = Backdrop::City, .motif = Motif::Magnifier, .garment = Garment::Coat, .main = 0xFFC8A070,
-       .accent = 0xFF8A6A40, .sleeves = Sleeves::Long, .hat = Hat::Detective, .held = Held::Magnifier, .boots = true},
-      {.word = "farm", .place = Backdrop::Farm, .motif = Motif::Carrot, .garment = Garment::Overalls, .main = 0xFFE0484A,
-       .accent = pal::kDenim, .sleeves = Sleeves::None, .hat = Hat::Straw, .held = Held::Basket, .boots = true,
-       .hairCut = cut::kPigtails},
-      {.word = "teacher", .place = Backdrop::School, .motif = Motif::Apple, .garment = Garment::TopSkirt, .main = 0xFFA98BFF,
-       .accent = 0xFF5A5A7A, .held = Held::Book, .extra = Extra::Glasses, .hairCut = cut::kBun},
-      {.word = "strawberry", .place = Backdrop::Garden, .motif = Motif::Strawberry, .garment = Garment::Dress, .main = 0xFFF0405A,
-       .accent = kWhite, .pattern = Pattern::Dots, .hat = Hat::Bow, .hatColour = 0xFF4CB050, .held = Held::Basket,
-       .hairCut = cut::kPigtails, .hairColour = hair::kRed},
-      {.word = "cleopatra", .place = Backdrop::Desert, .motif = Motif::Lotus, .garment = Garment::Robe, .main = kWhite,
-       .accent = pal::kGold, .hat = Hat::Nemes, .extra = Extra::Necklace, .extraColour = pal::kGold, .boyGarment = Garment::Robe,
-       .boyMain = kWhite, .boyAccent = pal::kGold, .boyHat = Hat::Nemes},
-      {.word = "bench", .place = Backdrop::Park, .motif = Motif::Hearts, .garment = Garment::TopSkirt, .main = 0xFFFF8FB8,
-       .accent = 0xFF5FA8FF, .boyMain = 0xFF3FD6A0},
-      {.word = "metador", .place = Backdrop::Arena, .motif = Motif::Rose, .garment = Garment::Gown, .main = 0xFFE0203A,
-       .accent = kBlack, .pattern = Pattern::Dots, .sleeves = Sleeves::None, .held = Held::Fan, .hairCut = cut::kBun,
-       .hairColour = hair::kBlack, .boyGarment = Garment::Suit, .boyMain = pal::kGold, .boyAccent = 0xFF2A3A7A,
-       .boyHat = Hat::Montera, .boyExtra = Extra::Cape},
-      {.word = "pilot", .place = Backdrop::Sky, .motif = Motif::Plane, .garment = Garment::TopSkirt, .main = kNavy, .accent = kNavy,
-       .sleeves = Sleeves::Long, .hat = Hat::Pillbox, .extra = Extra::Scarf, .boyGarment = Garment::Suit, .boyMain = kNavy,
-       .boyAccent = 0xFF1E2A5A, .boyHat = Hat::Pilot, .boyExtra = Extra::Tie},
-      {.word = "stewardess", .place = Backdrop::Sky, .motif = Motif::Plane, .garment = Garment::TopSkirt, .main = kNavy,
-       .accent = kNavy, .sleeves = Sleeves::Long, .hat = Hat::Pillbox, .extra = Extra::Scarf, .extraColour = 0xFFE0304A,
-       .hairCut = cut::kBun},
-      {.word = "inhisarms", .place = Backdrop::Sunset, .motif = Motif::Hearts, .garment = Garment::Dress, .main = 0xFFFF8FB8,
-       .accent = kWhite, .boyMain = kWhite},
-      {.word = "biker", .place = Backdrop::City, .motif = Motif::Bolt, .garment = Garment::TopTrousers, .main = kBlack,
-       .accent = 0xFF3A3A4A, .sleeves = Sleeves::Long, .hat = Hat::Helmet, .extra = Extra::Sunglasses, .boots = true},
-      {.word = "costruction", .place = Backdrop::Construction, .motif = Motif::Cone, .garment = Garment::Overalls,
-       .main = 0xFFFF8A2A, .accent = pal::kDenim, .sleeves = Sleeves::None, .hat = Hat::HardHat, .boots = true,
-       .hairCut = cut::kPigtails},
-      {.word = "fortune", .place = Backdrop::Night, .motif = Motif::CrystalBall, .garment = Garment::Gown, .main = 0xFF8E52D6,
-       .accent = pal::kGold, .pattern = Pattern::Stars, .sleeves = Sleeves::Long, .hat = Hat::Headscarf, .extra = Extra::Necklace,
-       .extraColour = pal::kGold, .hairColour = hair::kBlack},
-      {.word = "police", .place = Backdrop::City, .motif = Motif::Badge, .garment = Garment::TopSkirt, .main = 0xFF3C5FB0,
-       .accent = kNavy, .sleeves = Sleeves::Long, .hat = Hat::Police, .extra = Extra::Tie, .extraColour = kNavy, .boots = true},
-      {.word = "waitress", .place = Backdrop::Cafe, .motif = Motif::Cupcake, .garment = Garment::Dress, .main = 0xFFFF7EB9,
-       .accent = kWhite, .hat = Hat::Bow, .hatColour = kWhite, .held = Held::Tray, .extra = Extra::Apron, .hairCut = cut::kPigtails},
-      {.word = "selfie", .place = Backdrop::City, .motif = Motif::Camera, .garment = Garment::TopSkirt, .main = 0xFFFFC93C,
-       .accent = 0xFF22B8B0, .sleeves = Sleeves::None, .held = Held::Phone, .extra = Extra::Necklace},
-      {.word = "park", .place = Backdrop::Park, .motif = Motif::Flower, .garment = Garment::Dress, .main = 0xFF3FD6A0,
-       .accent = kWhite, .pattern = Pattern::Dots, .hat = Hat::SunHat, .held = Held::Balloon},
-  };
-  return kStyles;
+std::vector<Shown> shownOn(const Wardrobe& w, int figure) {
+  std::vector<Shown> out;
+  const art::FigureKind wearer = std::size_t(figure) < w.cast.size() ? w.cast[std::size_t(figure)].kind : art::FigureKind::Girl;
+  for (const WardrobeEntry& e : w.entries) {
+    if (e.figure != figure || e.startHidden || e.companion || e.items.empty()) continue;
+    // Only a first item that is drawn shows; a list that starts on its blank shows nothing.
+    const auto first = firstDrawnItem(e, w.blanks);
+    if (!first || first->name != e.items.front()) continue;
+    const art::ItemKind kind = art::itemKindFor(e.artWord);
+    out.push_back({kind.type, art::itemStyleOf(kind, wearer, e.style), art::itemColours(kind, first->index, wearer, e.style)});
+  }
+  return out;
 }
 
-const Style& styleFor(const std::string& id) {
-  for (const Style& s : styles())
-    if (id.find(s.word) != std::string::npos) return s;
-  static const Style kDefault{.word = "", .place = Backdrop::Room, .motif = Motif::Heart, .garment = Garment::Dress,
-                              .pattern = Pattern::Hearts};
-  return kDefault;
+const Shown* find(const std::vector<Shown>& shown, std::initializer_list<ItemType> types) {
+  for (const Shown& s : shown)
+    if (std::find(types.begin(), types.end(), s.type) != types.end()) return &s;
+  return nullptr;
 }
 
-bool has(const std::string& id, const char* word) { return id.find(word) != std::string::npos; }
-
-// The same colour's hue turned a good way round the wheel: a friend's outfit that goes with the first.
-Argb friendColour(Argb c) {
-  const double r = art::redOf(c) / 255.0, g = art::greenOf(c) / 255.0, b = art::blueOf(c) / 255.0;
-  const double mx = std::max({r, g, b}), mn = std::min({r, g, b}), l = (mx + mn) / 2, d = mx - mn;
-  if (d < 0.08) return l > 0.5 ? 0xFFFFB3D0 : 0xFF8E52D6;  // white or black: a soft colour instead
-  double h = mx == r ? std::fmod((g - b) / d, 6.0) : mx == g ? (b - r) / d + 2 : (r - g) / d + 4;
-  h *= 60;
-  const double s = d / (1 - std::abs(2 * l - 1));
-  return art::hsl(h + 150, s, l);
+bool isTrousers(Style s) {
+  return s == Style::Trousers || s == Style::Shorts || s == Style::SuitTrousers || s == Style::Breeches ||
+         s == Style::BoardShorts || s == Style::LeatherTrousers;
 }
 
-FigureKind animalKind(const std::string& id) {
-  static constexpr std::pair<const char*, FigureKind> kKinds[] = {
-      {"elephant", FigureKind::Elephant}, {"monkey", FigureKind::Monkey}, {"rabbit", FigureKind::Rabbit},
-      {"squirrel", FigureKind::Squirrel}, {"bear", FigureKind::Bear},     {"cat", FigureKind::Cat},
-      {"dog", FigureKind::Dog},           {"pony", FigureKind::Pony},     {"cow", FigureKind::Cow},
-      {"panda", FigureKind::Panda},
-  };
-  for (const auto& [word, kind] : kKinds)
-    if (has(id, word)) return kind;
-  return FigureKind::Bear;
-}
-
-Motif animalTreat(FigureKind k) {
-  switch (k) {
-    case FigureKind::Elephant: return Motif::Peanut;
-    case FigureKind::Monkey: return Motif::Banana;
-    case FigureKind::Rabbit: return Motif::Carrot;
-    case FigureKind::Squirrel: return Motif::Acorn;
-    case FigureKind::Bear: return Motif::Honey;
-    case FigureKind::Cat: return Motif::Yarn;
-    case FigureKind::Dog: return Motif::Bone;
-    case FigureKind::Pony: return Motif::Horseshoe;
-    case FigureKind::Cow: return Motif::Bell;
-    case FigureKind::Panda: return Motif::Bamboo;
-    default: return Motif::Paw;
+Hat hatOf(const Shown& s) {
+  switch (s.style) {
+    case Style::Kanzashi: return Hat::HairSticks;
+    case Style::FlowerCrown: return Hat::FlowerCrown;
+    case Style::ShellTiara: return Hat::Tiara;
+    case Style::PartyHat: return Hat::PartyHat;
+    case Style::Fedora: return Hat::Detective;
+    case Style::Cap: return Hat::Cap;
+    case Style::Beanie: return Hat::Beanie;
+    case Style::TopHat: return Hat::TopHat;
+    case Style::CowboyHat: return Hat::Cowboy;
+    case Style::Beret: return Hat::Beret;
+    case Style::WitchHat: return Hat::Witch;
+    case Style::HardHat: return Hat::HardHat;
+    case Style::SunHat:
+    case Style::BucketHat: return Hat::SunHat;
+    default: break;
+  }
+  switch (s.type) {
+    case ItemType::Tiara: return Hat::Tiara;
+    case ItemType::Crown: return Hat::Crown;
+    case ItemType::HeadFlowers: return Hat::FlowerCrown;
+    case ItemType::Veil: return Hat::Veil;
+    case ItemType::Helmet: return Hat::Helmet;
+    case ItemType::Headband: return Hat::Bow;
+    case ItemType::Hat: return Hat::SunHat;
+    default: return Hat::None;
   }
 }
 
-Backdrop animalPlace(FigureKind k) {
-  switch (k) {
-    case FigureKind::Monkey:
-    case FigureKind::Squirrel:
-    case FigureKind::Bear: return Backdrop::Forest;
-    case FigureKind::Panda: return Backdrop::Sakura;
-    case FigureKind::Pony:
-    case FigureKind::Cow: return Backdrop::Farm;
-    case FigureKind::Cat:
-    case FigureKind::Dog: return Backdrop::Room;
-    default: return Backdrop::Garden;
+Held heldOf(const Shown& s) {
+  switch (s.style) {
+    case Style::Wand: return Held::Wand;
+    case Style::Balloon:
+    case Style::Balloons: return Held::Balloon;
+    case Style::Umbrella:
+    case Style::PaperParasol: return Held::Umbrella;
+    case Style::Book: return Held::Book;
+    case Style::Phone: return Held::Phone;
+    case Style::HandFan: return Held::Fan;
+    case Style::ShoppingBags: return Held::Bag;
+    case Style::Bouquet: return Held::Bouquet;
+    case Style::ElectricGuitar: return Held::Guitar;
+    case Style::Microphone: return Held::Mic;
+    case Style::Trident: return Held::Trident;
+    case Style::Seashell: return Held::Shell;
+    default: break;
+  }
+  switch (s.type) {
+    case ItemType::Purse: return Held::Bag;
+    case ItemType::Flowers: return Held::Bouquet;
+    case ItemType::Guitar: return Held::Guitar;
+    case ItemType::Fan: return Held::Fan;
+    case ItemType::Gift: return Held::Heart;
+    default: return Held::Wand;
   }
 }
 
-MiniFigure girlOf(const Style& s, int seed) {
+Pattern patternOf(Style s) {
+  switch (s) {
+    case Style::Kimono:
+    case Style::Sundress:
+    case Style::HawaiianShirt: return Pattern::Dots;
+    case Style::PartyDress:
+    case Style::PartyTop:
+    case Style::PetalDress: return Pattern::Stars;
+    case Style::PlaidSkirt:
+    case Style::PleatedSkirt: return Pattern::Stripes;
+    default: return Pattern::Plain;
+  }
+}
+
+Sleeves sleevesOf(Style s) {
+  switch (s) {
+    case Style::Kimono:
+    case Style::Raincoat:
+    case Style::Suit:
+    case Style::PrinceCoat:
+    case Style::SchoolBlazer:
+    case Style::OfficeBlouse:
+    case Style::VarsityJacket: return Sleeves::Long;
+    case Style::BikiniTop:
+    case Style::ShellTop:
+    case Style::PartyTop:
+    case Style::PetalDress:
+    case Style::PetalTop:
+    case Style::EveningGown:
+    case Style::BandTee: return Sleeves::None;
+    default: return Sleeves::Puff;
+  }
+}
+
+// The figure's outfit: a dress, a top over a skirt or trousers, a tail, a suit, as its start items are.
+Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
+  Outfit o;
+  o.garment = boy ? Garment::TopTrousers : Garment::Dress;
+  const Shown* dress = find(shown, {ItemType::Dress, ItemType::Sari});
+  const Shown* top = find(shown, {ItemType::Top, ItemType::DressTop, ItemType::Bikini});
+  const Shown* bottom = find(shown, {ItemType::Bottom, ItemType::DressSkirt, ItemType::Sarong});
+  const Shown* tail = find(shown, {ItemType::Tail, ItemType::Fin});
+  const Shown* main = dress ? dress : top ? top : bottom ? bottom : tail;
+  if (!main) return o;
+  o.main = main->colours.main;
+  o.accent = main->colours.accent;
+  o.pattern = patternOf(main->style);
+  o.sleeves = sleevesOf(main->style);
+  if (dress) {
+    switch (dress->style) {
+      case Style::Kimono: o.garment = Garment::Kimono; break;
+      case Style::Gown:
+      case Style::EveningGown: o.garment = Garment::Gown; break;
+      case Style::Suit:
+      case Style::PrinceCoat: o.garment = Garment::Suit; break;
+      default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
+    }
+  } else if (tail) {
+    o.garment = Garment::MermaidTail;
+    if (top) o.accent = top->colours.main;
+    o.main = tail->colours.main;
+  } else if (top) {
+    const Style ts = top->style;
+    if (ts == Style::Raincoat) o.garment = Garment::Coat;
+    else if (ts == Style::Suit || ts == Style::PrinceCoat) o.garment = Garment::Suit;
+    else if (ts == Style::BikiniTop || ts == Style::ShellTop || top->type == ItemType::Bikini) o.garment = Garment::Bikini;
+    else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
+                     : boy ? Garment::TopTrousers : Garment::Dress;
+    if (bottom) o.accent = bottom->colours.main;
+  } else if (bottom) {
+    o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
+  }
+  if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
+    o.shoes = shoes->colours.main;
+    const Style s = shoes->style;
+    o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots;
+  }
+  return o;
+}
+
+MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   MiniFigure f;
-  f.kind = FigureKind::Girl;
-  f.skin = art::skinTone((seed * 3) % 6);
-  static constexpr int kCuts[] = {cut::kLong, cut::kPigtails, cut::kLayered, cut::kSide, cut::kBob, cut::kBow};
-  static constexpr int kColours[] = {hair::kBrown, hair::kBlonde, hair::kAuburn, hair::kDark, hair::kCaramel, hair::kBlack};
-  f.hairCut = s.hairCut ? s.hairCut : kCuts[seed % 6];
-  f.hairColour = s.hairColour >= 0 ? s.hairColour : kColours[(seed / 2) % 6];
-  f.outfit = {s.garment, s.main, s.accent, s.pattern, s.sleeves, 0, s.boots};
-  f.hat = s.hat;
-  f.hatColour = s.hatColour;
-  f.held = s.held;
-  f.heldColour = s.heldColour;
-  for (Extra e : {s.extra, s.extra2})
-    if (e != Extra::None) f.extras.push_back(e);
-  f.extraColour = s.extraColour;
+  f.kind = m.kind;
+  f.outfit = outfitOf(shown, art::isBoyish(m.kind));
+  if (const Shown* head = find(shown, {ItemType::Hat, ItemType::Tiara, ItemType::Crown, ItemType::HeadFlowers,
+                                       ItemType::Headband, ItemType::Helmet, ItemType::Veil})) {
+    f.hat = hatOf(*head);
+    f.hatColour = head->colours.main;
+  }
+  if (const Shown* held = find(shown, {ItemType::HandObject, ItemType::Guitar, ItemType::Flowers, ItemType::Fan,
+                                       ItemType::Gift, ItemType::Purse})) {
+    f.held = heldOf(*held);
+    f.heldColour = held->colours.main;
+  }
+  for (const Shown& s : shown) {
+    switch (s.type) {
+      case ItemType::Wings: f.extras.push_back(Extra::Wings), f.extraColour = s.colours.main; break;
+      case ItemType::Cloak: f.extras.push_back(Extra::Cape); break;
+      case ItemType::Glasses:
+        f.extras.push_back(s.style == Style::Glasses ? Extra::Glasses : Extra::Sunglasses);
+        break;
+      case ItemType::Necklace: f.extras.push_back(Extra::Necklace); break;
+      case ItemType::Scarf: f.extras.push_back(Extra::Scarf); break;
+      case ItemType::Mask: f.extras.push_back(Extra::Mask); break;
+      case ItemType::Top:
+      case ItemType::Dress:
+        if (s.style == Style::SchoolBlazer || s.style == Style::Suit) f.extras.push_back(Extra::Tie);
+        break;
+      default: break;
+    }
+  }
   return f;
 }
 
-MiniFigure boyOf(const Style& s, int seed) {
-  MiniFigure f;
-  f.kind = FigureKind::Boy;
-  f.skin = art::skinTone((seed * 5 + 2) % 7);
-  static constexpr int kCuts[] = {cut::kBoySpiky, cut::kBoySwept, cut::kBoyShort, cut::kBoyQuiff};
-  static constexpr int kColours[] = {hair::kDark, hair::kBrown, hair::kBlack, hair::kBlonde, hair::kAuburn};
-  f.hairCut = kCuts[seed % 4];
-  f.hairColour = kColours[seed % 5];
-  const bool suit = s.boyGarment == Garment::Suit || s.boyGarment == Garment::Coat || s.boyGarment == Garment::Robe;
-  f.outfit = {s.boyGarment, s.boyMain, s.boyAccent, Pattern::Plain, suit ? Sleeves::Long : Sleeves::None, 0xFF4A3A3A, false};
-  if (s.boyGarment == Garment::Bikini) f.outfit.sleeves = Sleeves::None;
-  f.hat = s.boyHat;
-  f.hatColour = s.boyHatColour;
-  f.held = s.boyHeld;
-  f.heldHand = 1;
-  if (s.boyExtra != Extra::None) f.extras.push_back(s.boyExtra);
-  f.extraColour = s.boyExtra == Extra::Cape ? (s.extraColour ? s.extraColour : 0xFFE0304A) : 0;
-  return f;
+// The figure's own identity, whatever dresses it: its kind, skin, hair and face.
+void keepIdentity(MiniFigure& f, const Member& m, bool kiss) {
+  f.kind = m.kind;
+  f.skin = m.skin >= 0 ? art::skinTone(m.skin) : 0;
+  if (m.hair >= 0) f.hairColour = m.hair;
+  f.hairCut = m.cut;
+  if (m.anime) f.face = FaceStyle::Anime;
+  if (kiss) f.face = FaceStyle::Closed;
 }
 
 }  // namespace
 
 ThumbLook thumbLook(std::string_view themeId, int index) {
-  std::string id;
-  for (char c : themeId) id.push_back(char(std::tolower(static_cast<unsigned char>(c))));
-  ThumbLook look;
-  look.cast = castOf(themeId).value_or(Cast::Girl);
-  look.variant = index;
-  const Style& s = styleFor(id);
-  look.backdrop = s.place;
-  look.motif = s.motif;
-  // A couple drawn in the anime style says so in its id.
-  const bool anime = has(id, "anime");
-  switch (look.cast) {
-    case Cast::BestFriends: {
-      MiniFigure a = girlOf(s, index), b = girlOf(s, index + 3);
-      b.outfit.main = friendColour(s.main);
-      if (s.hairCut) b.hairCut = s.hairCut == cut::kBun ? cut::kPigtails : cut::kBun;
-      if (s.hairColour >= 0) b.hairColour = (s.hairColour + 10) % 14;
-      if (b.hairColour == a.hairColour) b.hairColour = (a.hairColour + 3) % 14;
-      a.heldHand = 0;
-      if (a.held == Held::None) a.pose = Pose::Wave;
-      // One prop each is enough; two umbrellas would cover the pair.
-      if (s.held == Held::Umbrella || s.held == Held::Guitar) b.held = Held::None;
-      look.figures = {a, b};
-      break;
-    }
-    case Cast::Couple:
-    case Cast::KissingCouple: {
-      MiniFigure g = girlOf(s, index), b = boyOf(s, index);
-      g.heldHand = 0;
-      if (anime) g.face = b.face = FaceStyle::Anime;
-      if (look.cast == Cast::KissingCouple) {
-        g.face = b.face = FaceStyle::Closed;
-        look.leanIn = true;
-        // Hands stay free for the embrace; the umbrella of a rainy kiss stays.
-        if (g.held != Held::Umbrella) g.held = Held::None;
-        b.held = Held::None;
-      }
-      if (g.held == Held::Umbrella) b.held = Held::None;
-      look.figures = {g, b};
-      break;
-    }
-    case Cast::Anime: {
-      MiniFigure g = girlOf(s, index);
-      g.face = FaceStyle::Anime;
-      static constexpr int kFun[] = {hair::kPink, hair::kLavender, hair::kBlue, hair::kMint, hair::kPeach};
-      g.hairColour = kFun[index % 5];
-      g.hairCut = s.hairCut ? s.hairCut : cut::kLayered;
-      look.figures = {g};
-      break;
-    }
-    case Cast::Princess: {
-      MiniFigure g = girlOf(s, index);
-      // Every princess wears a gown and a crown; the theme brings the colours, the place and the props.
-      g.outfit.garment = Garment::Gown;
-      if (g.hat != Hat::Feather) g.hat = Hat::Crown;
-      if (has(id, "warrior")) g.held = Held::Shield;
-      look.figures = {g};
-      break;
-    }
-    case Cast::Kid: {
-      MiniFigure k = girlOf(s, index);
-      const bool boy = has(id, "boy") || has(id, "prince") || has(id, "detective") || has(id, "farmer");
-      k.kind = boy ? FigureKind::KidBoy : FigureKind::KidGirl;
-      if (boy) {
-        k.hairCut = cut::kBoyShort + index % 3;
-        if (k.outfit.garment == Garment::TopSkirt) k.outfit.garment = Garment::TopTrousers;
-        if (k.outfit.garment == Garment::Dress) k.outfit.garment = Garment::Overalls;
-      }
-      look.figures = {k};
-      break;
-    }
-    case Cast::Animal:
-    case Cast::Pet: {
-      MiniFigure a;
-      a.kind = animalKind(id);
-      a.face = FaceStyle::Classic;
-      look.backdrop = animalPlace(a.kind);
-      look.motif = animalTreat(a.kind);
-      if (look.cast == Cast::Animal) {
-        // Animal friends dress up like the children: a little outfit and a hat.
-        static constexpr Garment kClothes[] = {Garment::Dress, Garment::Overalls, Garment::TopSkirt, Garment::TopTrousers, Garment::Dress};
-        static constexpr Hat kHats[] = {Hat::Bow, Hat::Straw, Hat::FlowerCrown, Hat::Cap, Hat::PartyHat};
-        a.outfit = {kClothes[index % 5], art::cheerful(index * 3), art::cheerful(index * 3 + 7), Pattern::Dots, Sleeves::None, 0, false};
-        a.hat = kHats[index % 5];
-      } else {
-        // Pets keep their own coat: a collar and a bow say they are dressed up.
-        a.outfit = {Garment::Fur, art::cheerful(index * 2), pal::kWhite, Pattern::Plain, Sleeves::None, 0, false};
-        a.extras = {Extra::Collar};
-        a.extraColour = art::cheerful(index * 2 + 1);
-        a.hat = Hat::Bow;
-        a.hatColour = art::cheerful(index * 2 + 5);
-      }
-      look.figures = {a};
-      break;
-    }
-    case Cast::Girl: {
-      look.figures = {girlOf(s, index)};
-      break;
-    }
+  ThumbLook out;
+  out.cast = castOf(themeId).value_or(Cast::Girl);
+  const ThemeLook& look = lookOf(themeId);
+  out.setting = look.setting;
+  out.variant = look.variant;
+  out.leanIn = look.stance == Stance::Kiss;
+  for (Prop p : look.props) out.umbrella = out.umbrella || p == Prop::Umbrella;
+  const std::vector<Member> cast = castOfTheme(themeId);
+  const LegacyThumb legacy = legacyThumb(themeId, index, out.cast);
+  out.motif = look.motif != Motif::None ? look.motif : legacy.motif;
+  const auto wardrobe = look.written ? wardrobeOf(themeId) : std::nullopt;
+  std::vector<bool> used(legacy.figures.size(), false);
+  // The costume the id's words give a figure of the member's sort: a boy's for a boy.
+  auto legacyFor = [&](const Member& m) {
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::size_t k = 0; k < legacy.figures.size(); ++k)
+        if (!used[k] && (pass == 1 || art::isBoyish(legacy.figures[k].kind) == art::isBoyish(m.kind))) {
+          used[k] = true;
+          return legacy.figures[k];
+        }
+    return legacy.figures.empty() ? MiniFigure{} : legacy.figures.back();
+  };
+  for (std::size_t i = 0; i < std::min<std::size_t>(cast.size(), 2); ++i) {
+    MiniFigure f;
+    if (wardrobe) f = dressed(cast[i], shownOn(*wardrobe, int(i)));
+    else f = legacyFor(cast[i]);
+    keepIdentity(f, cast[i], out.leanIn);
+    // A kissing pair keeps its hands free for the embrace; an umbrella is held by the left one.
+    if (out.leanIn) f.held = Held::None;
+    if (cast.size() > 1) f.heldHand = i == 0 ? 0 : 1;
+    out.figures.push_back(std::move(f));
   }
-  return look;
+  if (out.umbrella && !out.figures.empty()) {
+    out.figures[0].held = Held::Umbrella;
+    out.figures[0].heldHand = 1;
+  }
+  return out;
 }
 
 }  // namespace frk::artgen

@@ -510,6 +510,25 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
       body(art::star(H.x, H.y - 4, 34, 15, 5, -M_PI / 2), pal::kGold);
       break;
     }
+    case Held::Trident: {
+      const Argb metal = c(pal::kGold);
+      art::stroke(s, Path().moveTo(H.x, H.y + 60).lineTo(H.x + side * 16, H.y - 150), metal, 12);
+      Path prongs;
+      const Point t{H.x + side * 16, H.y - 150};
+      prongs.moveTo(t.x - 34, t.y - 50).lineTo(t.x - 34, t.y).lineTo(t.x + 34, t.y).lineTo(t.x + 34, t.y - 50);
+      prongs.moveTo(t.x, t.y).lineTo(t.x, t.y - 64);
+      art::stroke(s, prongs, metal, 11);
+      grip();
+      break;
+    }
+    case Held::Shell: {
+      Path sh;
+      sh.moveTo(H.x, H.y - 10);
+      art::arcTo(sh, H.x, H.y - 10, 56, 70, M_PI * 1.1, M_PI * 1.9, true);
+      body(sh.close(), c(0xFFFFB3C8));
+      grip();
+      break;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_look.h"
 #include "tools/artkit/ink.h"
+#include "tools/artkit/lean.h"
 #include "tools/artkit/palette.h"
 
 namespace frk::artgen {
@@ -85,10 +86,10 @@ ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
 
   auto scene = Shape::create();
   scene->setName("scene");
-  drawBackdrop(*scene, look.backdrop, look.variant, S, R);
+  drawSetting(*scene, look.setting, look.variant, S, S, R);
   card->addChild(scene);
 
-  const double ground = S * groundLine(look.backdrop);
+  const double ground = S * settingGround(look.setting);
   const double margin = 14;
   if (look.figures.size() == 1) {
     stand(*card, makeMiniFigure(look.figures[0], 250), S * 0.47, ground, margin);
@@ -98,7 +99,7 @@ ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
       auto f = makeMiniFigure(look.figures[std::size_t(i)], 218);
       f->setName(i == 0 ? "figureleft" : "figureright");
       stand(*card, f, S * (0.5 + (i == 0 ? -spread : spread)), ground, margin);
-      if (look.leanIn) f->setRotation(i == 0 ? 7 : -7);
+      if (look.leanIn) art::leanDrawing(*f, i == 0 ? 7 : -7, {f->x(), f->y()});
     }
   }
 

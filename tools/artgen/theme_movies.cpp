@@ -8,75 +8,31 @@
 #include "shell/shell_art_names.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
+#include "themes/design_size.h"
 #include "themes/movie_contract.h"
 #include "themes/theme_registry.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/movie_controls.h"
-#include "tools/artgen/theme_look.h"
+#include "tools/artgen/stage_from_wardrobe.h"
 #include "tools/artkit/button.h"
-#include "tools/artkit/dressup_stage.h"
-#include "tools/artkit/item_kind.h"
 #include "tools/artkit/movie_builder.h"
 
 namespace frk::artgen {
 
 namespace {
 
-constexpr double kW = 1080, kH = 1920;
+using theme::ThemeRow;
+namespace movie = theme::movie;
+
+constexpr double kW = theme::kDesignSize.width, kH = theme::kDesignSize.height;
 // Category button art: deliberately not square, since the runtime squares and places it.
 constexpr double kButtonW = 150, kButtonH = 120;
 // The legacy movie keeps the places and sizes given here.
 constexpr double kLegacyButton = 150;
 
-using theme::ThemeRow;
-namespace movie = theme::movie;
-
-// Every held thing goes to the figure's right hand; a figure with two held categories (an object and a
-// fish, say) would hold them in a heap. The second category's things go to the other hand, mirrored so
-// they face outwards.
-void moveSecondHeldToOtherHand(const ThemeRow& row, const art::StageParams& params,
-                               const std::vector<art::Anchors>& anchors, Container& stage) {
-  std::vector<int> heldSoFar(anchors.size(), 0);
-  for (std::size_t c = 0; c < row.categories.size(); ++c) {
-    const auto& cat = params.categories[c];
-    const std::size_t fig = std::size_t(std::max(0, cat.figure));
-    if (fig >= anchors.size()) continue;
-    const art::ItemKind kind = art::itemKindFor(cat.word);
-    if (kind.type == art::ItemType::Blank || art::layerOf(kind.type, anchors[fig].kind) != art::Layer::Held) continue;
-    if (heldSoFar[fig]++ == 0) continue;
-    const Point from = anchors[fig].handRight(), to = anchors[fig].handLeft();
-    for (const auto& name : cat.items) {
-      if (art::isBlankWord(name) || std::find(row.blanks.begin(), row.blanks.end(), name) != row.blanks.end()) continue;
-      auto item = stage.childByName(name);
-      if (!item) continue;
-      item->setPosition(item->x() + to.x - from.x, item->y() + to.y - from.y);
-      item->setScaleX(-item->scaleX());
-    }
-  }
-}
-
-ClipPtr makeStage(const ThemeRow& row) {
-  const ThemeLook look = themeLookFor(row);
-  art::StageParams params;
-  params.width = kW;
-  params.height = kH;
-  params.theme = art::sceneryName(look.scenery);
-  params.themeVariant = look.sceneryVariant;
-  params.figures = look.figures;
-  params.sweethearts = look.sweethearts;
-  params.categories = stageCategories(row);
-  params.blanks = row.blanks;
-  params.style.colourShift = look.colourShift;
-  std::vector<art::Anchors> anchors;
-  auto stage = art::makeDressupStage(params, &anchors);
-  moveSecondHeldToOtherHand(row, params, anchors, *stage);
-  // Shown as the runtime's start look will show it, so the art reads right even without its logic.
-  for (const auto& word : row.startLookHides) {
-    const int c = row.categoryIndex(word);
-    if (c < 0 || row.categories[std::size_t(c)].items.empty()) continue;
-    if (auto first = stage->childByName(row.categories[std::size_t(c)].items.front())) first->setVisible(false);
-  }
-  return stage;
+ClipPtr makeButton(const Wardrobe& w, std::size_t category, double bw, double bh) {
+  const WardrobeEntry& e = w.entries[category];
+  return art::makeCategoryButton(e.button, e.artWord, bw, bh, buttonFaceOf(w, e));
 }
 
 // Where the runtime will put button `k` of a column, so the art looks laid out before it runs.
@@ -85,10 +41,8 @@ Point columnPlace(bool left, std::size_t k) {
   return {left ? side / 3 : kW - side * 4 / 3, top + step * double(k)};
 }
 
-void addCategoryButtons(art::MovieBuilder& b, const ThemeRow& row) {
-  auto button = [&](std::size_t i, Point at) {
-    b.add(art::makeCategoryButton(row.categories[i].button, artWordFor(row, i), kButtonW, kButtonH), at.x, at.y);
-  };
+void addCategoryButtons(art::MovieBuilder& b, const ThemeRow& row, const Wardrobe& w) {
+  auto button = [&](std::size_t i, Point at) { b.add(makeButton(w, i, kButtonW, kButtonH), at.x, at.y); };
   for (std::size_t i = 0; i < row.categories.size(); ++i) {
     const auto& c = row.categories[i];
     Point at;
@@ -111,7 +65,7 @@ void addCategoryButtons(art::MovieBuilder& b, const ThemeRow& row) {
 }
 
 // The legacy movie is never laid out: two tidy columns either side of the figure, as an editor would.
-void addLegacyButtons(art::MovieBuilder& b, const ThemeRow& row) {
+void addLegacyButtons(art::MovieBuilder& b, const ThemeRow& row, const Wardrobe& w) {
   const std::size_t n = row.categories.size(), leftCount = (n + 1) / 2;
   const double margin = 26, gap = 40;
   auto columnTop = [&](std::size_t count) {
@@ -123,7 +77,7 @@ void addLegacyButtons(art::MovieBuilder& b, const ThemeRow& row) {
     const std::size_t k = left ? i : i - leftCount;
     const double x = left ? margin : kW - margin - kLegacyButton;
     const double y = columnTop(left ? leftCount : n - leftCount) + double(k) * (kLegacyButton + gap);
-    b.add(art::makeCategoryButton(row.categories[i].button, artWordFor(row, i), kLegacyButton, kLegacyButton), x, y);
+    b.add(makeButton(w, i, kLegacyButton, kLegacyButton), x, y);
   }
 }
 
@@ -147,12 +101,13 @@ MovieFile makeThemeMovie(const ThemeRow& row) {
   const std::string className = row.legacy ? theme::LegacyTimeline::kClassName
                                            : theme::DressupDocumentClass::kClassName;
   art::MovieBuilder b(kW, kH, className, row.prefix, row.timelineStop ? 3 : 1);
-  b.add(makeStage(row), 0, 0);
+  const Wardrobe w = wardrobeOfRow(row);
+  b.add(makeWardrobeStage(w, kW, kH), 0, 0);
   if (row.legacy) {
-    addLegacyButtons(b, row);
+    addLegacyButtons(b, row, w);
     return b.take();
   }
-  addCategoryButtons(b, row);
+  addCategoryButtons(b, row, w);
   addMovieControls(b, kW, kH, {50, kH - 150}, row.saveButton);
   if (row.timelineStop) keyStoppedTimeline(b, row);
   return b.take();

@@ -30,6 +30,8 @@ struct Anchors {
   // What the figure is, so that items can suit it (a beard only where it fits, a tail by kind).
   FigureKind kind = FigureKind::Girl;
   int pose = 0;
+  int facing = 0;           // which way the face turns (figure.h)
+  bool eyesClosed = false;
   Argb skinColour = 0;
   Argb hairColour = 0;
 

@@ -83,12 +83,19 @@ void drawButtonFace(Shape& s, double w, double h, const ButtonColours& colours, 
 }
 
 ClipPtr makeCategoryButton(std::string name, std::string_view categoryWord, double w, double h, std::string_view label) {
+  ButtonFace face;
+  face.wearer = iconFigure(itemKindFor(categoryWord));
+  return makeCategoryButton(std::move(name), categoryWord, w, h, face, label);
+}
+
+ClipPtr makeCategoryButton(std::string name, std::string_view categoryWord, double w, double h, const ButtonFace& face,
+                           std::string_view label) {
   auto button = buttonClip(std::move(name));
   const ButtonColours colours = categoryColours(categoryWord);
-  auto face = Shape::create();
-  face->setName("face");
-  drawButtonFace(*face, w, h, colours, std::min(w, h) * 0.24);
-  button->addChild(face);
+  auto plate = Shape::create();
+  plate->setName("face");
+  drawButtonFace(*plate, w, h, colours, std::min(w, h) * 0.24);
+  button->addChild(plate);
 
   const double fh = h * kFaceDepth;
   const double labelH = label.empty() ? 0 : fh * 0.24;
@@ -107,13 +114,13 @@ ClipPtr makeCategoryButton(std::string name, std::string_view categoryWord, doub
     icon->addChild(none);
   } else {
     FigureParams params;
-    params.kind = iconFigure(kind);
+    params.kind = face.wearer;
     params.height = kReferenceHeight;
     Anchors a = figureAnchors(params);
     // Pairs worn far apart (earrings, bracelets, gloves) would shrink to dots: the icon shows one.
     a.earLeft = a.earRight;
     if (kind.type == ItemType::Bracelet || kind.type == ItemType::Gloves || kind.type == ItemType::Hand) a.armLeft = a.armRight;
-    icon->addChild(makeItemOfKind(kind, 1, a));
+    icon->addChild(makeItemOfKind(kind, std::max(1, face.index), a, face.style));
   }
   fitInto(*icon, box);
   button->addChild(icon);

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "platform/display/clip.h"
+#include "tools/artkit/figure_kind.h"
 #include "tools/artkit/icon.h"
+#include "tools/artkit/item.h"
 #include "tools/artkit/palette.h"
 
 namespace frk::art {
@@ -22,9 +24,18 @@ ButtonColours buttonColours(int i);
 // The pastel set a category's button wears (the same for the same word).
 ButtonColours categoryColours(std::string_view categoryWord);
 
-// A category button: a pastel face with the category's item number 1 drawn small in the middle and an
-// optional short label underneath (text child "label").
+// What a category button's face shows: the first item its list cycles, as the stage draws it.
+struct ButtonFace {
+  int index = 1;     // the item number
+  ItemStyle style;   // its style and colours
+  FigureKind wearer = FigureKind::Girl;  // the figure it is drawn for
+};
+
+// A category button: a pastel face with an item of the category drawn small in the middle (item 1, or
+// the item `face` names) and an optional short label underneath (text child "label").
 ClipPtr makeCategoryButton(std::string name, std::string_view categoryWord, double w, double h,
+                           std::string_view label = {});
+ClipPtr makeCategoryButton(std::string name, std::string_view categoryWord, double w, double h, const ButtonFace& face,
                            std::string_view label = {});
 ClipPtr makeIconButton(std::string name, IconKind icon, double size, const ButtonColours& colours = {});
 // A pill with a text child named `textName`.

@@ -1,11 +1,13 @@
 #include "tools/artkit/dressup_stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <map>
 #include <set>
 
 #include "tools/artkit/ink.h"
+#include "tools/artkit/lean.h"
 #include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
 #include "tools/artkit/tool_log.h"
@@ -58,6 +60,52 @@ ShapePtr heartsBetween(const Anchors& a, const Anchors& b) {
   return s;
 }
 
+// How far a kissing pair leans in, in degrees.
+constexpr double kKissLean = 7;
+
+// A big umbrella held by the left figure's inner hand, its canopy over both heads. Drawn where the
+// hand is once the figure leans in.
+ClipPtr coupleUmbrella(const Anchors& left, const Anchors& right, double leanDeg) {
+  auto clip = Clip::create(1);
+  clip->setName("umbrella");
+  auto s = Shape::create();
+  s->setName("art");
+  const Point pivot{(left.footLeft.centre.x + left.footRight.centre.x) / 2, left.footLeft.centre.y};
+  const double rad = leanDeg * M_PI / 180;
+  auto leaned = [&](Point q) {
+    const double dx = q.x - pivot.x, dy = q.y - pivot.y;
+    return Point{pivot.x + dx * std::cos(rad) - dy * std::sin(rad), pivot.y + dx * std::sin(rad) + dy * std::cos(rad)};
+  };
+  const Point hand = leaned(left.handRight());
+  const double top = std::min(left.hair.y, right.hair.y) - left.head.h * 0.35;
+  const double cx = (left.head.x + left.head.w / 2 + right.head.x + right.head.w / 2) / 2 - left.head.w * 0.1;
+  const double half = (right.head.x + right.head.w - left.head.x) * 0.62;
+  const double line = left.scale * 5;
+  Path shaft;
+  shaft.moveTo(hand.x, hand.y).lineTo(cx, top);
+  stroke(*s, shaft, pal::kInk, line * 3.4);
+  stroke(*s, shaft, 0xFFCFD8E3, line * 2.2);
+  Path canopy;
+  canopy.moveTo(cx - half, top + half * 0.32);
+  canopy.cubicTo(cx - half, top - half * 0.38, cx + half, top - half * 0.38, cx + half, top + half * 0.32);
+  scallopTo(canopy, {cx + half, top + half * 0.32}, {cx - half, top + half * 0.32}, 6, half * 0.08);
+  shaded(*s, canopy.close(), pal::kPink, darker(pal::kPink, 0.45), line);
+  Path ribs;
+  for (int k = 1; k < 6; ++k) {
+    const double x = cx - half + 2 * half * k / 6;
+    ribs.moveTo(cx, top - half * 0.2).quadTo((cx + x) / 2, top, x, top + half * 0.3);
+  }
+  stroke(*s, ribs, withAlpha(darker(pal::kPink, 0.4), 0.6), line * 0.6);
+  Path tip;
+  tip.circle(cx, top - half * 0.2, line * 2);
+  flat(*s, tip, pal::kGold);
+  Path hook;
+  hook.moveTo(hand.x, hand.y).quadTo(hand.x, hand.y + line * 8, hand.x + line * 5, hand.y + line * 7);
+  stroke(*s, hook, pal::kInk, line * 2.4);
+  clip->addChild(s);
+  return clip;
+}
+
 double heightShare(FigureKind k) {
   if (k == FigureKind::Baby) return 0.62;
   if (isChild(k)) return 0.82;
@@ -76,7 +124,9 @@ int itemNumberOf(const std::string& name, int fallback) {
 ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchorsOut) {
   auto stage = Clip::create(1);
   stage->setName(params.name);
-  stage->addChild(makeScenery("background", sceneryFor(params.theme), params.width, params.height, params.themeVariant));
+  stage->addChild(params.backdrop ? params.backdrop
+                                  : makeScenery("background", sceneryFor(params.theme), params.width, params.height,
+                                                params.themeVariant));
 
   std::vector<FigureParams> figs = params.figures;
   if (figs.empty()) figs.push_back(FigureParams{});
@@ -86,17 +136,28 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
   }
   // Figures stand on a common ground line, sized to leave room for hats above and fins below.
   const bool pair = figs.size() == 2;
+  const bool kiss = pair && params.kiss;
   const double ground = params.height * 0.9;
   const double full = std::min(params.height * (pair ? 0.6 : 0.7), params.width * (pair ? 0.85 : 1.25));
   std::vector<Anchors> anchors;
   std::vector<ContainerPtr> figureNodes;
+  std::vector<double> lean(figs.size(), 0);  // degrees, about the soles
   for (std::size_t i = 0; i < figs.size(); ++i) {
     FigureParams f = figs[i];
     f.height = full * heightShare(f.kind);
     if (f.name == "figure" && pair) f.name = i == 0 ? "figureleft" : "figureright";
+    double apart = params.sweethearts ? std::min(0.16, params.pairApart) : params.pairApart;
+    if (kiss) {
+      // Faces turned to each other, leaning in until the lips meet between the heads.
+      f.facing = i == 0 ? 1 : -1;
+      f.eyesClosed = true;
+      lean[i] = i == 0 ? kKissLean : -kKissLean;
+      const Anchors ref = figureAnchors(f);
+      const double headX = (ref.head.w / 2) * 1.02, rise = ref.height - (ref.head.y + ref.head.h / 2);
+      apart = (rise * std::sin(kKissLean * M_PI / 180) + headX) / params.width;
+    }
     Anchors a;
     auto node = makeFigure(f, &a);
-    const double apart = params.sweethearts ? 0.16 : 0.2;
     const double x = pair ? params.width * (i == 0 ? 0.5 - apart : 0.5 + apart) : params.width / 2;
     const double y = ground - f.height;
     node->setPosition(x, y);
@@ -116,8 +177,9 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
 
   std::vector<Placed> placed;
   std::set<std::string> drawn;
+  std::vector<int> heldSoFar(figs.size(), 0);
   std::size_t order = 0;
-  if (pair && params.sweethearts) placed.push_back({Layer::Back, 0, order++, heartsBetween(anchors[0], anchors[1])});
+  if (pair && (params.sweethearts || kiss)) placed.push_back({Layer::Back, 2, order++, heartsBetween(anchors[0], anchors[1])});
   for (std::size_t i = 0; i < figureNodes.size(); ++i) placed.push_back({Layer::Figure, i, order++, figureNodes[i]});
   for (std::size_t ci = 0; ci < params.categories.size(); ++ci) {
     const auto& cat = params.categories[ci];
@@ -127,6 +189,14 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
         cat.figure >= 0 ? std::min(std::size_t(cat.figure), figs.size() - 1) : figureFor(kind, figs);
     ItemStyle style = params.style;
     style.colourShift += cat.colourShift;
+    style.style = cat.style;
+    style.colour = cat.colour;
+    style.accent = cat.accent;
+    style.cutShift = cat.cutShift;
+    // A figure's things of a second held category go to its other hand, mirrored to face outwards, so
+    // that two held things do not make a heap in one hand.
+    const Layer layer = layerOf(kind.type, figs[fig].kind);
+    const bool otherHand = layer == Layer::Held && kind.type != ItemType::Blank && heldSoFar[fig]++ > 0;
     bool first = true;
     for (std::size_t k = 0; k < cat.items.size(); ++k) {
       const std::string& name = cat.items[k];
@@ -138,12 +208,28 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
       } else {
         item = makeItemOfKind(kind, std::max(1, itemNumberOf(name, int(k) + 1) + cat.indexShift), anchors[fig], style);
         item->setName(name);
+        if (otherHand) {
+          const Point from = anchors[fig].handRight(), to = anchors[fig].handLeft();
+          item->setPosition(item->x() + to.x - from.x, item->y() + to.y - from.y);
+          item->setScaleX(-item->scaleX());
+        }
       }
       item->setVisible(first);
       first = false;
-      placed.push_back({layerOf(kind.type, figs[fig].kind), fig, order++, item});
+      placed.push_back({layer, fig, order++, item});
     }
   }
+  if (kiss && params.umbrella) placed.push_back({Layer::Held, 0, order++, coupleUmbrella(anchors[0], anchors[1], lean[0])});
+  // The kiss: each figure and everything it wears leans about the middle of its soles.
+  if (kiss)
+    for (auto& p : placed) {
+      if (p.figure >= figs.size()) continue;
+      const double deg = lean[p.figure];
+      const Anchors& a = anchors[p.figure];
+      const Point pivot{(a.footLeft.centre.x + a.footRight.centre.x) / 2, a.footLeft.centre.y};
+      if (p.node->name() == "umbrella") continue;
+      leanDrawing(*p.node, deg, pivot);
+    }
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     return a.order < b.order;

@@ -17,6 +17,8 @@ struct FigureParams {
   Argb hair = 0;        // base hair (the pony's mane); 0: the kind's usual colour
   int pose = 0;         // 0 relaxed, 1 arms out, 2 waving, 3 hands on hips (wraps around)
   std::string name = "figure";
+  int facing = 0;           // -1 the face turns to the viewer's left, 1 to the right, 0 straight ahead
+  bool eyesClosed = false;  // closed eyes and puckered lips: a kiss
 };
 
 // The figure's origin is the centre line at the top of the head region; the soles lie at y = height.

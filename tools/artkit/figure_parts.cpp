@@ -415,7 +415,19 @@ void drawFace(Container& into, const Anchors& r) {
   const double er = r.eyeRadius;
   const Argb iris = animal ? kEye : mix(kEye, 0xFF7A4E9E, isBoyish(r.kind) ? 0.2 : 0.45);
   for (const Point& e : {r.eyeLeft, r.eyeRight}) {
-    const double side = e.x < h.x ? -1 : 1;
+    const double side = e.x < (r.eyeLeft.x + r.eyeRight.x) / 2 ? -1 : 1;
+    if (r.eyesClosed) {
+      // Closed in a kiss: a curved lid with its lashes.
+      Path lid;
+      lid.moveTo(e.x - er * 0.9, e.y).quadTo(e.x, e.y + er * 0.75, e.x + er * 0.9, e.y);
+      stroke(*s, lid, kEye, 6);
+      if (girlish) {
+        Path lashes;
+        for (int k = -1; k <= 1; ++k) lashes.moveTo(e.x + k * er * 0.45, e.y + er * 0.32).lineTo(e.x + k * er * 0.6, e.y + er * 0.7);
+        stroke(*s, lashes, kEye, 4);
+      }
+      continue;
+    }
     Path eye;
     eye.ellipse(e.x, e.y, er * 0.82, er * 1.08);
     painted(*s, eye, Paint::radial(e.x, e.y + er * 0.4, er * 1.1, {{0.0, lighter(iris, 0.35)}, {1.0, kEye}}));
@@ -440,10 +452,11 @@ void drawFace(Container& into, const Anchors& r) {
     }
   }
   // Blush.
+  const double turned = (r.eyeLeft.x + r.eyeRight.x) / 2 - h.x;
   for (double side : {-1.0, 1.0}) {
     Path b;
-    b.ellipse(h.x + side * h.rx * 0.62, h.y + h.ry * 0.44, h.rx * 0.15, h.ry * 0.075);
-    flat(*s, b, pal::kBlush);
+    b.ellipse(h.x + turned + side * h.rx * 0.62, h.y + h.ry * 0.44, h.rx * 0.15, h.ry * 0.075);
+    flat(*s, b, r.eyesClosed ? withAlpha(pal::kBlush, 0.9) : pal::kBlush);
   }
   // Nose and mouth; the trunk and muzzles bring their own.
   const Point m = r.mouth;
@@ -484,9 +497,15 @@ void drawFace(Container& into, const Anchors& r) {
     return;
   }
   Path nose;
-  nose.moveTo(h.x - h.rx * 0.04, h.y + h.ry * 0.38).quadTo(h.x, h.y + h.ry * 0.42, h.x + h.rx * 0.04, h.y + h.ry * 0.38);
+  const double nx = h.x + turned * 1.2;
+  nose.moveTo(nx - h.rx * 0.04, h.y + h.ry * 0.38).quadTo(nx, h.y + h.ry * 0.42, nx + h.rx * 0.04, h.y + h.ry * 0.38);
   stroke(*s, nose, withAlpha(skinInk(r.skinColour), 0.6), 4);
-  if (isChild(r.kind)) {
+  if (r.eyesClosed) {
+    // Lips puckered for the kiss.
+    Path lips;
+    lips.ellipse(m.x, m.y + h.ry * 0.04, h.rx * 0.075, h.ry * 0.06);
+    flat(*s, lips, 0xFFE0506E, withAlpha(kMouth, 0.8), 3);
+  } else if (isChild(r.kind)) {
     // An open, happy mouth.
     Path mouth;
     mouth.moveTo(m.x - h.rx * 0.17, m.y - h.ry * 0.02).quadTo(m.x, m.y + h.ry * 0.02, m.x + h.rx * 0.17, m.y - h.ry * 0.02);

@@ -1,5 +1,7 @@
 #include "tools/artkit/ink.h"
 
+#include "tools/artkit/path_kit.h"
+
 namespace frk::art {
 
 Paint shadeDown(Argb c, const Rect& b) {
@@ -55,12 +57,12 @@ Rect boundsOf(const std::vector<Path>& shapes) {
 }
 
 void silhouette(Shape& s, const std::vector<Path>& shapes, Argb fill, Argb ink, double line, bool shade) {
-  if (line > 0 && alphaOf(ink) != 0)
-    for (const auto& p : shapes) {
-      // Twice the width: half of the stroke lies under the fill drawn next.
-      ShapePart& part = s.addPart(Paint::solid(ink), Stroke{Paint::solid(ink), line * 2});
-      part.path = p;
-    }
+  // Every outline in one stroke, twice the width: half of it lies under the fills drawn next, which hide
+  // the outlines inside the figure. One part instead of one per shape: the same picture, drawn faster.
+  if (line > 0 && alphaOf(ink) != 0 && !shapes.empty()) {
+    ShapePart& part = s.addPart(std::nullopt, Stroke{Paint::solid(ink), line * 2});
+    part.path = joined(shapes);
+  }
   const Rect all = boundsOf(shapes);
   for (const auto& p : shapes) {
     ShapePart& part = s.addPart(shade ? shadeDown(fill, all) : Paint::solid(fill));

@@ -113,7 +113,17 @@ Scheme schemeFor(ItemType t, int index, bool boy, const ItemStyle& style) {
   return s;
 }
 
+// The item's usual scheme, or its style's colours where it has them.
+Scheme coloursOf(ItemType t, int index, bool boy, const ItemStyle& style, const StyleCut& cut) {
+  const Scheme scheme = schemeFor(t, index, boy, style);
+  return cut.main ? schemeOf(cut.main, cut.accent ? cut.accent : scheme.accent) : scheme;
+}
+
 void dispatch(Pen& p) {
+  if (StyleDrawer own = styleDrawer(p.style)) {
+    own(p);
+    return;
+  }
   switch (p.kind.type) {
     case ItemType::Hair: drawHair(p); break;
     case ItemType::Top: drawTop(p); break;
@@ -188,9 +198,11 @@ ClipPtr makeItemOfKind(const ItemKind& kind, int index, const Anchors& a, const 
   auto clip = Clip::create(1);
   clip->setName(name);
   const bool boy = boyLook(kind, ref, style);
-  const int cuts = std::max(1, cutsOf(kind.type));
-  Pen pen{ref, schemeFor(kind.type, index, boy, style), (index - 1) % cuts, index, style.line, boy, kind, *clip};
-  pen.layer("art");
+  const Style resolved = resolvedStyle(kind.type, style.style, boy);
+  const StyleCut cut = styleCut(kind.type, resolved, boy, index, style.cutShift, style.colour, style.accent);
+  Pen pen{ref, coloursOf(kind.type, index, boy, style, cut), cut.cut, index, style.line, boy, kind, *clip, resolved};
+  // The layer's name says what the item shows, so that its button can be held to the same kind.
+  pen.layer("art:" + kindName(kind.type, resolved));
   dispatch(pen);
   // Drawing happened in the figure's reference frame; the clip carries the offset and the scale.
   const Point reg = registration(kind.type, ref);
@@ -201,6 +213,24 @@ ClipPtr makeItemOfKind(const ItemKind& kind, int index, const Anchors& a, const 
   // Held things are drawn a little larger than life so that small hands show them clearly.
   clip->setScale(a.scale * (layerOf(kind.type, ref.kind) == Layer::Held && kind.type != ItemType::Generic ? 1.3 : 1.0));
   return clip;
+}
+
+Style itemStyleOf(const ItemKind& kind, FigureKind wearer, const ItemStyle& style) {
+  Anchors a;
+  a.kind = wearer;
+  return resolvedStyle(kind.type, style.style, boyLook(kind, a, style));
+}
+
+Scheme itemColours(const ItemKind& kind, int index, FigureKind wearer, const ItemStyle& style) {
+  Anchors a;
+  a.kind = wearer;
+  const bool boy = boyLook(kind, a, style);
+  const Style resolved = resolvedStyle(kind.type, style.style, boy);
+  return coloursOf(kind.type, index, boy, style, styleCut(kind.type, resolved, boy, index, style.cutShift, style.colour, style.accent));
+}
+
+std::string itemKindName(const ItemKind& kind, const Anchors& a, const ItemStyle& style) {
+  return kindName(kind.type, resolvedStyle(kind.type, style.style, boyLook(kind, a, style)));
 }
 
 ClipPtr makeItem(std::string_view categoryWord, int index, const Anchors& a, const ItemStyle& style) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/artkit/item_cloth.h"
+#include "tools/artkit/path_kit.h"
 
 namespace frk::art {
 
@@ -85,6 +86,19 @@ void stripesOn(Pen& p, double y0, double y1, int count, double ease, Argb colour
     const double a = y0 + step * (2 * i + 0.5), b = a + step;
     flat(*p.s, bandAcross(p.r, a, b, ease - 1.5), colour);
   }
+}
+
+void scallopShell(Pen& p, Point hinge, double rx, double ry, double from, double to, int ribs) {
+  Path shell;
+  shell.moveTo(hinge.x, hinge.y);
+  arcTo(shell, hinge.x, hinge.y, rx, ry, from, to, true);
+  p.body(shell.close());
+  Path lines;
+  for (int k = 1; k < ribs; ++k) {
+    const Point e = onEllipse(hinge.x, hinge.y, rx - 2, ry - 2, from + k * (to - from) / ribs);
+    lines.moveTo(hinge.x, hinge.y).lineTo(e.x, e.y);
+  }
+  p.seam(lines, 3);
 }
 
 }  // namespace frk::art

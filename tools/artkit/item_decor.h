@@ -17,5 +17,7 @@ void dotsOn(Pen& p, double y0, double y1, double ease, Argb colour, double radiu
 // Horizontal stripes across the body from y0 to y1.
 void stripesOn(Pen& p, double y0, double y1, int count, double ease, Argb colour);
 void flowerAt(Pen& p, Point at, double size, Argb petals, Argb centre);
+// A scallop shell fanning up from its hinge between two angles, with `ribs` ribs.
+void scallopShell(Pen& p, Point hinge, double rx, double ry, double from, double to, int ribs);
 
 }  // namespace frk::art

@@ -3,16 +3,9 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
-
-namespace {
-
-struct FootSide {
-  const Foot& f;
-  const Leg& leg;
-  double out;  // -1 for the left foot, 1 for the right
-};
 
 std::vector<FootSide> feet(const Anchors& r) {
   return {{r.footLeft, r.legLeft, -1}, {r.footRight, r.legRight, 1}};
@@ -45,16 +38,11 @@ Path shaft(const FootSide& s, double fromT, double ease) {
   return tube(top, {s.leg.ankle.x, s.leg.ankle.y + 10}, legRadiusAt(s.leg, fromT) + ease, s.leg.calf + ease);
 }
 
-}  // namespace
-
 void drawShoes(Pen& p, bool sandals) {
   const Anchors& r = p.r;
+  // Cuts 0-7 are shoes, 10-14 sandals; a sandal list's own cuts count from 0.
   int cut = p.cut;
-  if (sandals) cut = 10 + p.index % 5;
-  else if (p.boy) {
-    static const int kBoy[] = {0, 6, 3, 5, 7};
-    cut = kBoy[(p.index - 1) % 5];
-  }
+  if (sandals && cut < 10) cut = 10 + cut % 5;
   for (const FootSide& s : feet(r)) {
     const Point c = s.f.centre;
     switch (cut) {

@@ -46,12 +46,7 @@ Path brim(const H& h, double y, double halfW, double depth) {
 void drawHat(Pen& p) {
   const H h = headOf(p.r);
   const double brimY = h.y - 0.45 * h.ry;
-  int cut = p.cut;
-  if (p.boy) {
-    static const int kBoy[] = {1, 2, 3, 4, 7, 5};
-    cut = kBoy[(p.index - 1) % 6];
-  }
-  switch (cut) {
+  switch (p.cut) {
     case 0: {  // sun hat with a ribbon and a flower
       p.body(brim(h, brimY, h.rx * 1.85, h.ry * 0.3));
       p.body(dome(h, brimY, h.ry * 0.55, h.rx * 0.85));

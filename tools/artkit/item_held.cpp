@@ -4,10 +4,9 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
-
-namespace {
 
 // The hand's fist drawn again over a handle, so the hand seems to hold it.
 void fingers(Pen& p) {
@@ -23,6 +22,8 @@ void stick(Pen& p, Point from, Point to, Argb colour, double w) {
   p.line_(s, p.c.ink, w + 4);
   p.line_(s, colour, w);
 }
+
+namespace {
 
 void purse(Pen& p) {
   const Point h = p.r.armRight.hand;
@@ -541,6 +542,7 @@ void fish(Pen& p) {
 }  // namespace
 
 void drawPurse(Pen& p) { purse(p); }
+void drawBouquet(Pen& p) { flowers(p); }
 
 void drawHeld(Pen& p) {
   switch (p.kind.type) {

@@ -3,6 +3,7 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
 
@@ -363,14 +364,7 @@ void drawBikini(Pen& p) {
   // Top.
   switch (p.cut % 3) {
     case 0:
-      for (double side : {-1.0, 1.0}) {
-        Path tri;
-        tri.moveTo(side * 4, cy + 22).lineTo(side * r.chestHalf * 0.95, cy + 22).lineTo(side * r.chestHalf * 0.45, cy - 34);
-        p.body(tri.close());
-        Path string;
-        string.moveTo(side * r.chestHalf * 0.45, cy - 34).lineTo(side * r.neckHalf, r.shoulderY - 8);
-        p.line_(string, p.c.ink, 4);
-      }
+      triangleCups(p, cy + 22, 0.95, cy - 34);
       break;
     case 1: p.body(bandAcross(r, cy - 22, cy + 22, 4)); break;
     default:
@@ -386,11 +380,7 @@ void drawBikini(Pen& p) {
   p.line_(string, p.c.ink, 4);
   // Bottom.
   const double yb = r.waistY + (r.hipY - r.waistY) * 0.55;
-  Path briefs;
-  briefs.moveTo(-clothHalf(r, yb, 2), yb).lineTo(clothHalf(r, yb, 2), yb).lineTo(r.hipHalf + 3, r.hipY + 14);
-  briefs.quadTo(r.hipHalf * 0.45, r.crotchY, 8, r.crotchY + 14).lineTo(-8, r.crotchY + 14);
-  briefs.quadTo(-r.hipHalf * 0.45, r.crotchY, -r.hipHalf - 3, r.hipY + 14).close();
-  p.body(briefs);
+  p.body(bikiniBriefs(r, yb));
   if (p.cut % 3 == 2) {
     Path frill;
     scallopTo(frill, {-clothHalf(r, yb, 4), yb}, {clothHalf(r, yb, 4), yb}, 6, 8);

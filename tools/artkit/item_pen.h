@@ -10,6 +10,7 @@
 #include "tools/artkit/anchors.h"
 #include "tools/artkit/ink.h"
 #include "tools/artkit/item_kind.h"
+#include "tools/artkit/item_style.h"
 #include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
 
@@ -24,6 +25,7 @@ struct Pen {
   bool boy = false;
   ItemKind kind;
   Clip& clip;
+  Style style = Style::Auto;  // resolved: what the item depicts
   Shape* s = nullptr;  // the current shape
 
   // Starts another shape above the ones so far (a translucent veil over a solid comb, say).
@@ -85,5 +87,58 @@ void drawTattoo(Pen& p);
 
 // How many cuts each drawer cycles through.
 int cutsOf(ItemType t);
+
+// The styles drawn by code of their own (item_style_*.cpp), each with the cuts of its style table entry.
+using StyleDrawer = void (*)(Pen&);
+void drawKimono(Pen& p);
+void drawPetalDress(Pen& p);
+void drawSchoolDress(Pen& p);
+void drawSchoolBlazer(Pen& p);
+void drawRaincoat(Pen& p);
+void drawShellTop(Pen& p);
+void drawBikiniTop(Pen& p);
+void drawBandTee(Pen& p);
+void drawPetalTop(Pen& p);
+void drawPartyTop(Pen& p);
+void drawOfficeBlouse(Pen& p);
+void drawSuit(Pen& p);
+void drawPrinceCoat(Pen& p);
+void drawHawaiianShirt(Pen& p);
+void drawSwimShirt(Pen& p);
+void drawPartyShirt(Pen& p);
+void drawVarsityJacket(Pen& p);
+void drawPleatedSkirt(Pen& p);
+void drawPlaidSkirt(Pen& p);
+void drawPencilSkirt(Pen& p);
+void drawPetalSkirt(Pen& p);
+void drawBoardShorts(Pen& p);
+void drawSuitTrousers(Pen& p);
+void drawBreeches(Pen& p);
+void drawLeatherTrousers(Pen& p);
+void drawGeta(Pen& p);
+void drawRainBoots(Pen& p);
+void drawFlipFlops(Pen& p);
+void drawCombatBoots(Pen& p);
+void drawRidingBoots(Pen& p);
+void drawOxfords(Pen& p);
+void drawFlippers(Pen& p);
+void drawFairySlippers(Pen& p);
+void drawKanzashi(Pen& p);
+void drawFlowerCrown(Pen& p);
+void drawShellTiara(Pen& p);
+void drawPartyHat(Pen& p);
+void drawFedora(Pen& p);
+void drawShoppingBags(Pen& p);
+void drawPaperParasol(Pen& p);
+void drawTrident(Pen& p);
+void drawSeashell(Pen& p);
+void drawBouquet(Pen& p);
+void drawBalloons(Pen& p);
+void drawMicrophone(Pen& p);
+void drawSpikedChoker(Pen& p);
+void drawShellNecklace(Pen& p);
+void drawStuddedCuff(Pen& p);
+// The style's own drawer; null for a style drawn by its type's own cuts.
+StyleDrawer styleDrawer(Style s);
 
 }  // namespace frk::art

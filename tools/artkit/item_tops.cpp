@@ -3,12 +3,11 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
 
-namespace {
-
-std::vector<Path> withSleeves(std::vector<Path> body, const Anchors& r, double length, double ease, double flare = 0) {
+std::vector<Path> withSleeves(std::vector<Path> body, const Anchors& r, double length, double ease, double flare) {
   if (length <= 0) return body;
   for (const Arm* a : {&r.armLeft, &r.armRight}) {
     auto sl = sleeve(*a, length, ease, flare);
@@ -64,6 +63,40 @@ void pocket(Pen& p, double cx, double cy, double w, double h) {
   pk.roundRect(cx - w / 2, cy - h / 2, w, h, 6);
   p.trim(pk, lighter(p.c.main, 0.15));
 }
+
+// One front panel of an open jacket: from the neck to the hem on one side of the opening.
+Path panel(const Anchors& r, double side, double hem, double gap, double ease, double lapel) {
+  const double neckX = r.neckHalf + 8;
+  std::vector<Point> down = {{r.shoulderHalf + ease * 0.6, r.shoulderY + 13}};
+  for (double y : {r.chestY, r.waistY, r.hipY, r.crotchY})
+    if (y < hem - 12) down.push_back({clothHalf(r, y, ease), y});
+  down.push_back({clothHalf(r, hem, ease) + (hem > r.crotchY ? 14 : 0), hem});
+  Path p;
+  p.moveTo(side * neckX, r.shoulderY - 4);
+  p.lineTo(side * down.front().x, down.front().y);
+  std::vector<Point> mirrored;
+  for (auto& q : down) mirrored.push_back({side * q.x, q.y});
+  smoothOpen(p, mirrored, true, 0.8);
+  p.lineTo(side * gap, hem);
+  p.lineTo(side * gap, r.chestY + lapel);
+  p.lineTo(side * (neckX - 2), r.shoulderY + 6);
+  return p.close();
+}
+
+void lapels(Pen& p, double depth, Argb colour) {
+  const Anchors& r = p.r;
+  for (double side : {-1.0, 1.0}) {
+    Path l;
+    l.moveTo(side * (r.neckHalf + 8), r.shoulderY - 2);
+    l.lineTo(side * (r.neckHalf + 34), r.shoulderY + 30);
+    l.lineTo(side * (r.neckHalf + 18), r.shoulderY + 44);
+    l.lineTo(side * 14, r.chestY + depth);
+    l.lineTo(side * (r.neckHalf + 2), r.shoulderY + 8);
+    p.trim(l.close(), colour);
+  }
+}
+
+namespace {
 
 void girlTop(Pen& p) {
   const Anchors& r = p.r;
@@ -177,38 +210,6 @@ void boyTop(Pen& p) {
   }
 }
 
-// One front panel of an open jacket: from the neck to the hem on one side of the opening.
-Path panel(const Anchors& r, double side, double hem, double gap, double ease, double lapel) {
-  const double neckX = r.neckHalf + 8;
-  std::vector<Point> down = {{r.shoulderHalf + ease * 0.6, r.shoulderY + 13}};
-  for (double y : {r.chestY, r.waistY, r.hipY, r.crotchY})
-    if (y < hem - 12) down.push_back({clothHalf(r, y, ease), y});
-  down.push_back({clothHalf(r, hem, ease) + (hem > r.crotchY ? 14 : 0), hem});
-  Path p;
-  p.moveTo(side * neckX, r.shoulderY - 4);
-  p.lineTo(side * down.front().x, down.front().y);
-  std::vector<Point> mirrored;
-  for (auto& q : down) mirrored.push_back({side * q.x, q.y});
-  smoothOpen(p, mirrored, true, 0.8);
-  p.lineTo(side * gap, hem);
-  p.lineTo(side * gap, r.chestY + lapel);
-  p.lineTo(side * (neckX - 2), r.shoulderY + 6);
-  return p.close();
-}
-
-void lapels(Pen& p, double depth, Argb colour) {
-  const Anchors& r = p.r;
-  for (double side : {-1.0, 1.0}) {
-    Path l;
-    l.moveTo(side * (r.neckHalf + 8), r.shoulderY - 2);
-    l.lineTo(side * (r.neckHalf + 34), r.shoulderY + 30);
-    l.lineTo(side * (r.neckHalf + 18), r.shoulderY + 44);
-    l.lineTo(side * 14, r.chestY + depth);
-    l.lineTo(side * (r.neckHalf + 2), r.shoulderY + 8);
-    p.trim(l.close(), colour);
-  }
-}
-
 }  // namespace
 
 void drawTop(Pen& p) {
@@ -298,6 +299,26 @@ void drawJacket(Pen& p) {
       break;
     }
   }
+}
+
+void triangleCups(Pen& p, double bottom, double width, double tip) {
+  const Anchors& r = p.r;
+  for (double side : {-1.0, 1.0}) {
+    Path tri;
+    tri.moveTo(side * 4, bottom).lineTo(side * r.chestHalf * width, bottom).lineTo(side * r.chestHalf * 0.45, tip);
+    p.body(tri.close());
+    Path string;
+    string.moveTo(side * r.chestHalf * 0.45, tip).lineTo(side * r.neckHalf, r.shoulderY - 8);
+    p.line_(string, p.c.ink, 4);
+  }
+}
+
+Path bikiniBriefs(const Anchors& r, double yb) {
+  Path briefs;
+  briefs.moveTo(-clothHalf(r, yb, 2), yb).lineTo(clothHalf(r, yb, 2), yb).lineTo(r.hipHalf + 3, r.hipY + 14);
+  briefs.quadTo(r.hipHalf * 0.45, r.crotchY, 8, r.crotchY + 14).lineTo(-8, r.crotchY + 14);
+  briefs.quadTo(-r.hipHalf * 0.45, r.crotchY, -r.hipHalf - 3, r.hipY + 14).close();
+  return briefs;
 }
 
 }  // namespace frk::art

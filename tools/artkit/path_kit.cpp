@@ -164,4 +164,16 @@ Path mapped(const Path& p, const Matrix& m) {
   return out;
 }
 
+Path joined(const std::vector<Path>& paths) {
+  std::vector<PathOp> ops;
+  std::vector<double> coords;
+  for (const Path& p : paths) {
+    ops.insert(ops.end(), p.ops().begin(), p.ops().end());
+    coords.insert(coords.end(), p.coords().begin(), p.coords().end());
+  }
+  Path out;
+  out.assign(std::move(ops), std::move(coords));
+  return out;
+}
+
 }  // namespace frk::art

@@ -32,6 +32,9 @@ std::vector<Path> petals(double cx, double cy, double radius, int count, double 
                          double rotation = 0);
 // A wavy edge from a to b made of `bumps` half-circle bulges to the left of the direction of travel.
 void scallopTo(Path& p, Point a, Point b, int bumps, double depth);
+// Every path's subpaths in one path, to paint many small marks as one part. The shapes must not
+// overlap: an even-odd fill would cut them out.
+Path joined(const std::vector<Path>& paths);
 // The path with every point mapped by `m`.
 Path mapped(const Path& p, const Matrix& m);
 // Points on an ellipse.

@@ -23,29 +23,66 @@ void caption(Container& into, const std::string& text, double x, double y, doubl
   t->setPosition(x, y);
   into.addChild(t);
 }
+
+// A figure wearing item `index` of `word` in a style, the item behind or in front as the stage puts it.
+ContainerPtr dressedCell(FigureKind kind, double height, const std::string& word, int index, const ItemStyle& style) {
+  FigureParams params;
+  params.kind = kind;
+  params.height = height;
+  Anchors a;
+  auto fig = makeFigure(params, &a);
+  auto cell = Container::create();
+  auto item = makeItem(word, index, a, style);
+  const bool behind = layerOf(itemKindFor(word).type, kind) == Layer::Back;
+  if (behind) cell->addChild(item);
+  cell->addChild(fig);
+  if (!behind) cell->addChild(item);
+  return cell;
+}
 }  // namespace
 
-ContainerPtr itemSheet(const std::string& word, const std::string& figureKind) {
+ContainerPtr itemSheet(const std::string& word, const std::string& figureKind, const std::string& styleName) {
   const auto kind = figureKindFromWord(figureKind);
-  if (!kind) return nullptr;
+  const auto style = styleNamed(styleName);
+  if (!kind || !style) return nullptr;
+  ItemStyle itemStyle;
+  itemStyle.style = *style;
   constexpr int kCount = 14, kCols = 7;
   auto sheet = canvas(kCols * kCellW, 2 * kCellH);
   for (int i = 1; i <= kCount; ++i) {
     const double cx = ((i - 1) % kCols) * kCellW, cy = ((i - 1) / kCols) * kCellH;
-    FigureParams params;
-    params.kind = *kind;
-    params.height = kFigureH;
-    Anchors a;
-    auto fig = makeFigure(params, &a);
-    auto cell = Container::create();
-    auto item = makeItem(word, i, a);
-    const bool behind = layerOf(itemKindFor(word).type, *kind) == Layer::Back;
-    if (behind) cell->addChild(item);
-    cell->addChild(fig);
-    if (!behind) cell->addChild(item);
+    auto cell = dressedCell(*kind, kFigureH, word, i, itemStyle);
     cell->setPosition(cx + kCellW / 2, cy + 70);
     sheet->addChild(cell);
     caption(*sheet, word + std::to_string(i), cx, cy + 16, kCellW);
+  }
+  return sheet;
+}
+
+ContainerPtr styleRows(const std::vector<std::string>& specs) {
+  constexpr int kCount = 7;
+  constexpr double kW = 210, kH = 420, kFig = 330;
+  auto sheet = canvas(kCount * kW + 240, double(specs.size()) * kH);
+  for (std::size_t row = 0; row < specs.size(); ++row) {
+    std::vector<std::string> part;
+    std::size_t start = 0;
+    while (start <= specs[row].size()) {
+      const std::size_t slash = std::min(specs[row].find('/', start), specs[row].size());
+      part.push_back(specs[row].substr(start, slash - start));
+      start = slash + 1;
+    }
+    const auto style = styleNamed(part.size() > 1 ? part[1] : "auto");
+    const auto kind = figureKindFromWord(part.size() > 2 ? part[2] : "girl");
+    if (!style || !kind) return nullptr;
+    ItemStyle itemStyle;
+    itemStyle.style = *style;
+    const double y = double(row) * kH;
+    caption(*sheet, specs[row], 0, y + kH / 2 - 12, 240);
+    for (int i = 1; i <= kCount; ++i) {
+      auto cell = dressedCell(*kind, kFig, part[0], i, itemStyle);
+      cell->setPosition(240 + (i - 0.5) * kW, y + 50);
+      sheet->addChild(cell);
+    }
   }
   return sheet;
 }

@@ -3,14 +3,18 @@
 // figure kind, and the interface shapes, to check at a glance that they read and differ.
 
 #include <string>
+#include <vector>
 
 #include "platform/display/container.h"
 
 namespace frk::preview {
 
-// Items 1..14 of `word`, each worn by a figure of `figureKind` ("girl", "boy", "cat"...); null for an
-// unknown kind.
-ContainerPtr itemSheet(const std::string& word, const std::string& figureKind);
+// Items 1..14 of `word` in `style` ("auto", "kimono"...), each worn by a figure of `figureKind` ("girl",
+// "boy", "cat"...); null for an unknown kind or style.
+ContainerPtr itemSheet(const std::string& word, const std::string& figureKind, const std::string& style = "auto");
+// One row of items 1..7 per spec "WORD/STYLE[/KIND]" ("dress/kimono", "top/suit/boy"), to compare
+// styles; null when a spec names an unknown style or kind.
+ContainerPtr styleRows(const std::vector<std::string>& specs);
 ContainerPtr figureSheet();
 ContainerPtr uiSheet();
 // A whole dress-up stage in a theme, with one figure or two (kinds joined by a comma, "girl,boy"),

@@ -6,12 +6,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/display/text_measurer.h"
-#include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
-#include "tests/support/installed_packs.h"
+#include "tests/tools/artgen/generated_movies.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_registry.h"
@@ -22,12 +20,6 @@ using frk::theme::ThemeRow;
 namespace {
 
 constexpr double kW = 1080, kH = 1920;
-
-// The first pack's movies come in its archive, the others with the app.
-std::string moviePath(const ThemeRow& row) {
-  if (const auto path = packs_test::installedMovie(row.themeId); !path.empty()) return path.string();
-  return std::string(FRK_ASSETS_DIR) + "/movies/" + row.movieFile + kMovieExtension;
-}
 
 std::size_t childrenNamed(const Container& c, const std::string& name) {
   std::size_t n = 0;
@@ -42,23 +34,9 @@ bool isBlank(const ThemeRow& row, const std::string& name) {
 }
 
 // One movie loaded as art alone (no logic bound), for one row.
-struct LoadedMovie {
-  explicit LoadedMovie(const ThemeRow& r) : row(r) {
-    std::string error;
-    movie = loadMovieFile(moviePath(row), {registry, TextMeasurer::rough(), trace}, &error);
-    if (!movie) {
-      ADD_FAILURE() << row.movieFile << ": " << error;
-      return;
-    }
-    root = movie->root();
-    zoomall = root->child<Container>("zoomall");
-  }
+struct LoadedMovie : movies_test::GeneratedMovie {
+  explicit LoadedMovie(const ThemeRow& r) : GeneratedMovie(movies_test::moviePath(r)), row(r) {}
   const ThemeRow& row;
-  LogicRegistry registry;
-  Trace trace;
-  std::shared_ptr<Movie> movie;
-  ClipPtr root;
-  ContainerPtr zoomall;
 };
 
 class ThemeMovie : public ::testing::TestWithParam<std::size_t> {

@@ -51,8 +51,8 @@ TEST(Thumbnails, EveryCatalogueThemeHasASquareCardWithoutText) {
 }
 
 TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
-  using artgen::Backdrop;
   using artgen::Cast;
+  using artgen::Setting;
   using artgen::Hat;
   struct Case {
     const char* id;
@@ -61,11 +61,12 @@ TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
     std::function<bool(const artgen::ThumbLook&)> shows;
   };
   const auto hat = [](Hat h) { return [h](const artgen::ThumbLook& l) { return l.figures[0].hat == h; }; };
-  const auto place = [](Backdrop b) { return [b](const artgen::ThumbLook& l) { return l.backdrop == b; }; };
+  const auto place = [](Setting b) { return [b](const artgen::ThumbLook& l) { return l.setting == b; }; };
   const Case cases[] = {
       {"dressupbffmermaid", Cast::BestFriends, 2, [](const auto& l) { return l.figures[1].outfit.garment == artgen::Garment::MermaidTail; }},
-      {"velvoriacouplebeach", Cast::KissingCouple, 2, [](const auto& l) { return l.leanIn && l.backdrop == Backdrop::Beach; }},
-      {"dressupcoupleoffice", Cast::Couple, 2, [](const auto& l) { return l.figures[1].kind == art::FigureKind::Boy; }},
+      {"velvoriacouplebeach", Cast::KissingCouple, 2, [](const auto& l) { return l.leanIn && l.setting == Setting::Beach; }},
+      // The boy stands where the movie has him: beside the buttons that dress him.
+      {"dressupcoupleoffice", Cast::Couple, 2, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Boy; }},
       {"dressupanimekimono", Cast::Anime, 1, [](const auto& l) { return l.figures[0].face == artgen::FaceStyle::Anime; }},
       {"dressupprincessarabian", Cast::Princess, 1, hat(Hat::Crown)},
       {"dressupkidshalloween", Cast::Kid, 1, hat(Hat::Witch)},
@@ -73,7 +74,7 @@ TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
       {"dressuppetspanda", Cast::Pet, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Panda; }},
       {"qx2NurseView", Cast::Girl, 1, hat(Hat::Nurse)},
       {"SantaClause", Cast::Girl, 1, hat(Hat::Santa)},
-      {"dressupforgirls2winter", Cast::Girl, 1, place(Backdrop::Snow)},
+      {"dressupforgirls2winter", Cast::Girl, 1, place(Setting::SnowyHills)},
       {"dressupprincessredindian", Cast::Princess, 1, hat(Hat::Feather)},
       {"BridesmaidBff", Cast::BestFriends, 2, hat(Hat::FlowerCrown)},
   };

@@ -112,6 +112,63 @@ TEST(DressupStage, SweetheartsStandCloserWithHeartsBetweenTheirHeads) {
   EXPECT_LT(figureCentres(true), figureCentres(false));
 }
 
+// A kissing pair leans in about its soles until the heads meet, faces turned to each other, and every
+// item leans with the figure that wears it, still on that figure's side; the left one holds an umbrella
+// over both heads. The lean is drawn into the art, every node upright, so its shading fills as fast.
+TEST(DressupStage, AKissingPairLeansInWithEverythingItWears) {
+  StageParams params;
+  params.figures = {{FigureKind::Girl}, {FigureKind::Boy}};
+  params.kiss = true;
+  params.umbrella = true;
+  for (const char* w : {"lefthair", "lefttop", "leftshoes", "righthair", "righttop", "rightshoes"})
+    params.categories.push_back({w, run(w, 3)});
+  std::vector<Anchors> anchors;
+  auto stage = makeDressupStage(params, &anchors);
+  EXPECT_EQ(stage->getBounds(stage.get()), (Rect{0, 0, params.width, params.height}));
+  const auto left = stage->childByName("figureleft"), right = stage->childByName("figureright");
+  ASSERT_TRUE(left && right);
+  auto centreX = [&](const DisplayPtr& node) {
+    const Rect r = node->getBounds(stage.get());
+    return r.x + r.w / 2;
+  };
+  auto headOf = [&](const DisplayPtr& figure) {
+    return std::dynamic_pointer_cast<Container>(figure)->child<Container>("art")->childByName("head");
+  };
+  // Each figure stands on its soles (its node's place) and its head leans towards the other.
+  EXPECT_GT(centreX(headOf(left)), left->x() + 20);
+  EXPECT_LT(centreX(headOf(right)), right->x() - 20);
+  for (const auto& figure : {left, right}) EXPECT_EQ(figure->rotation(), 0);
+  for (const char* name : {"lefthair1", "lefttop2", "leftshoes3"}) {
+    const auto item = stage->childByName(name);
+    EXPECT_EQ(item->rotation(), 0) << name;
+    EXPECT_LT(item->getBounds(stage.get()).x, params.width / 2) << name;
+  }
+  for (const char* name : {"righthair1", "righttop2", "rightshoes3"}) {
+    const auto item = stage->childByName(name);
+    EXPECT_EQ(item->rotation(), 0) << name;
+    EXPECT_GT(item->getBounds(stage.get()).right(), params.width / 2) << name;
+  }
+  // The hair leans with the head it sits on.
+  EXPECT_NEAR(centreX(stage->childByName("lefthair1")), centreX(headOf(left)), 30);
+  EXPECT_NEAR(centreX(stage->childByName("righthair1")), centreX(headOf(right)), 30);
+  // The heads meet in the middle: their near sides touch, give or take a sixth of a head (ears and all).
+  const Rect hl = headOf(left)->getBounds(stage.get()), hr = headOf(right)->getBounds(stage.get());
+  EXPECT_NEAR(hl.right(), hr.x, hl.w / 6);
+  const auto umbrella = stage->childByName("umbrella");
+  ASSERT_NE(umbrella, nullptr);
+  const Rect u = umbrella->getBounds(stage.get());
+  EXPECT_LT(u.x, hl.x + hl.w / 2);
+  EXPECT_GT(u.right(), hr.x + hr.w / 2);
+  EXPECT_LT(u.y, std::min(hl.y, hr.y));
+  // Without the kiss the pair stands upright, faces ahead.
+  params.kiss = false;
+  auto upright = makeDressupStage(params);
+  const auto standing = upright->childByName("figureleft");
+  const Rect head = std::dynamic_pointer_cast<Container>(standing)->child<Container>("art")->childByName("head")->getBounds(upright.get());
+  EXPECT_NEAR(head.x + head.w / 2, standing->x(), 2);
+  EXPECT_EQ(upright->childByName("umbrella"), nullptr);
+}
+
 TEST(DressupStage, NumberedNamesPickTheirCut) {
   EXPECT_EQ(itemNumberOf("hair12", 1), 12);
   EXPECT_EQ(itemNumberOf("blank", 4), 4);

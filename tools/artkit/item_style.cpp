@@ -1,0 +1,264 @@
+#include "tools/artkit/item_style.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <vector>
+
+#include "tools/artkit/item_pen.h"
+#include "tools/artkit/palette.h"
+
+namespace frk::art {
+
+namespace {
+
+using T = ItemType;
+
+// One style: the types it fits, and either the cuts of the type's own drawer it takes (a boy's may be
+// others) or a drawer of its own; and its run of colours (empty: the item's usual scheme).
+struct StyleDef {
+  Style style;
+  const char* name;
+  std::vector<ItemType> types;
+  std::vector<int> cuts;
+  std::vector<int> boyCuts;  // empty: the same as `cuts`
+  StyleDrawer draw = nullptr;  // with `variants` cuts of its own
+  std::vector<Argb> colours;
+  Argb accent = 0;   // 0: the item's usual trim colour
+  int variants = 4;  // the cuts of a drawer of its own
+};
+
+constexpr Argb kRed = 0xFFE0303F, kCrimson = 0xFFC8203A, kNavy = 0xFF2A3A7A, kBlack = 0xFF2E2A36, kGold = 0xFFF2C040;
+constexpr Argb kIndigo = 0xFF3A4AA8, kJade = 0xFF2EA888, kPlum = 0xFF8A3A8A, kSaffron = 0xFFF0A030;
+
+std::vector<ItemType> shoes() { return {T::Shoes, T::Sandals}; }
+std::vector<ItemType> headwear() { return {T::Tiara, T::Crown, T::HeadFlowers, T::Headband, T::Hat, T::Veil}; }
+std::vector<ItemType> held() { return {T::HandObject, T::Purse, T::Gift, T::Flowers, T::Fan, T::Guitar, T::Fish}; }
+// The object drawer's own cuts fit its own type only.
+std::vector<ItemType> object() { return {T::HandObject}; }
+std::vector<ItemType> dresses() { return {T::Dress, T::DressTop, T::DressSkirt}; }
+std::vector<ItemType> tops() { return {T::Top, T::Jacket, T::Dress}; }
+
+// A kind drawn by its type's own cuts.
+StyleDef kind(Style s, const char* name, std::vector<ItemType> types, std::vector<int> cuts, std::vector<int> boyCuts = {},
+              std::vector<Argb> colours = {}) {
+  StyleDef d{s, name, std::move(types), std::move(cuts), std::move(boyCuts), nullptr, std::move(colours), 0, 0};
+  return d;
+}
+// A style drawn by code of its own.
+StyleDef own(Style s, const char* name, std::vector<ItemType> types, StyleDrawer draw, std::vector<Argb> colours = {},
+             Argb accent = 0) {
+  StyleDef d{s, name, std::move(types), {}, {}, draw, std::move(colours), accent, 4};
+  return d;
+}
+
+const std::vector<StyleDef>& table() {
+  static const std::vector<StyleDef> kTable = {
+      kind(Style::Auto, "auto", {}, {}),
+      // Bottoms by their own cuts: jeans and leggings; pleated, mini and maxi skirts; shorts; the tutu.
+      kind(Style::Trousers, "trousers", {T::Bottom}, {0, 6}, {0, 2, 3, 4},
+           {0xFF3C6FD0, 0xFF2A3A7A, 0xFF6A6A7A, 0xFF9A7A5A, 0xFF2E2A36, 0xFF5A8A6A}),
+      kind(Style::Skirt, "skirt", {T::Bottom, T::DressSkirt}, {1, 3, 5}, {1, 3, 5}),
+      kind(Style::Shorts, "shorts", {T::Bottom}, {2}, {1}),
+      kind(Style::Tutu, "tutu", {T::Bottom, T::DressSkirt}, {4}, {4}),
+      // Shoes: the shoe drawer's cuts 0-7, its sandals 10-14.
+      kind(Style::Sneakers, "sneakers", shoes(), {0, 6}),
+      kind(Style::Flats, "flats", shoes(), {1, 4}),
+      kind(Style::Heels, "heels", shoes(), {2, 14}),
+      kind(Style::Boots, "boots", shoes(), {3, 5}),
+      kind(Style::Loafers, "loafers", shoes(), {7}),
+      // Things held: one of the object drawer's cuts each.
+      kind(Style::Wand, "wand", object(), {0}),
+      kind(Style::Balloon, "balloon", object(), {1}),
+      kind(Style::IceCream, "icecream", object(), {2}),
+      kind(Style::Lollipop, "lollipop", object(), {3}),
+      kind(Style::Teddy, "teddy", object(), {4}),
+      kind(Style::Umbrella, "umbrella", object(), {5}),
+      kind(Style::Book, "book", object(), {6}),
+      kind(Style::Phone, "phone", object(), {7}),
+      kind(Style::Mirror, "mirror", object(), {8}),
+      kind(Style::HandFan, "handfan", object(), {9}),
+      // Hats: one of the hat drawer's cuts each.
+      kind(Style::SunHat, "sunhat", {T::Hat}, {0}),
+      kind(Style::Cap, "cap", {T::Hat}, {1}),
+      kind(Style::Beanie, "beanie", {T::Hat}, {2}),
+      kind(Style::TopHat, "tophat", {T::Hat}, {3}),
+      kind(Style::CowboyHat, "cowboyhat", {T::Hat}, {4}),
+      kind(Style::Beret, "beret", {T::Hat}, {5}),
+      kind(Style::WitchHat, "witchhat", {T::Hat}, {6}),
+      kind(Style::BucketHat, "buckethat", {T::Hat}, {7}),
+      kind(Style::Glasses, "glasses", {T::Glasses}, {0, 1, 2}),
+      kind(Style::Sunglasses, "sunglasses", {T::Glasses}, {5}),
+      kind(Style::Goggles, "goggles", {T::Glasses}, {6}),
+      kind(Style::Headband, "headband", {T::Headband}, {0, 2, 4}),
+      kind(Style::CatEars, "catears", {T::Headband}, {1}),
+      kind(Style::Turban, "turban", {T::Headband}, {3}),
+      kind(Style::BikeHelmet, "bikehelmet", {T::Helmet}, {0}),
+      kind(Style::KnightHelmet, "knighthelmet", {T::Helmet}, {1}),
+      kind(Style::SpaceHelmet, "spacehelmet", {T::Helmet}, {2}),
+      kind(Style::HardHat, "hardhat", {T::Helmet}, {3}),
+      kind(Style::SportsHelmet, "sportshelmet", {T::Helmet}, {4}),
+      // Dresses by their own cuts: ball and princess gowns; party minis and tiers; sundresses; evening.
+      kind(Style::Gown, "gown", dresses(), {1, 6, 4}),
+      kind(Style::PartyDress, "partydress", dresses(), {2, 5}),
+      kind(Style::Sundress, "sundress", dresses(), {0, 5}),
+      kind(Style::EveningGown, "eveninggown", dresses(), {3, 4}, {}, {0xFFC8203A, 0xFF2A3A7A, 0xFF8A3A8A, 0xFF1E7A6A, 0xFF2E2A36, 0xFFB08A2A}),
+      kind(Style::Blouse, "blouse", {T::Top}, {1}, {2}),
+      kind(Style::Pearls, "pearls", {T::Necklace}, {1}),
+      kind(Style::Watch, "watch", {T::Bracelet, T::Hand}, {5}),
+      kind(Style::Fishnets, "fishnets", {T::Stockings, T::Socks}, {1}),
+      kind(Style::Leather, "leather", {T::Jacket}, {2}, {2}, {kBlack, 0xFF5A2A3A, 0xFF3A3A5A, 0xFF6A4A3A, 0xFF2A4A3A, 0xFF7A2A5A}),
+      kind(Style::FairyWings, "fairywings", {T::Wings}, {2, 0, 4}),
+      kind(Style::ElectricGuitar, "electricguitar", {T::Guitar}, {1}, {1}, {kRed, kBlack, 0xFF4C6FE8, 0xFFE0459B, 0xFF22B8B0, kGold}),
+      // A theme's own cuts.
+      own(Style::Kimono, "kimono", dresses(), drawKimono, {kCrimson, kIndigo, kJade, kPlum, 0xFFF07AA0, kSaffron, 0xFF5FA8FF}, kGold),
+      own(Style::PetalDress, "petaldress", dresses(), drawPetalDress, {0xFFB59CFF, 0xFF7FE0C0, 0xFFFF9EC8, 0xFF8FD0FF, 0xFFFFD36B, 0xFFC8F08A}),
+      own(Style::SchoolDress, "schooldress", dresses(), drawSchoolDress, {kNavy, 0xFF8A2A3A, 0xFF2A5A4A, 0xFF5A5A6A, 0xFF3A2A5A, 0xFF6A4A2A}),
+      own(Style::SchoolBlazer, "schoolblazer", tops(), drawSchoolBlazer, {kNavy, 0xFF8A2A3A, 0xFF2A5A4A, 0xFF4A4A5A, 0xFFC89A3A, 0xFF3A6AB0}),
+      own(Style::Raincoat, "raincoat", tops(), drawRaincoat, {0xFFFFC83C, 0xFFFF6FA8, 0xFF4FB3FF, 0xFF3FD6A0, 0xFFFF7F5C, 0xFFA98BFF}),
+      own(Style::ShellTop, "shelltop", {T::Top, T::Bikini, T::DressTop}, drawShellTop, {0xFFFF9EC8, 0xFFA98BFF, 0xFF5ED8E8, 0xFFFFC93C, 0xFF3FD6A0, 0xFFFF7F5C}),
+      own(Style::BikiniTop, "bikinitop", {T::Top, T::DressTop}, drawBikiniTop,
+          {0xFFFF6FA8, 0xFF22B8B0, 0xFFFFC93C, 0xFFFF7F5C, 0xFF4C6FE8, 0xFF9BD84A}),
+      own(Style::BandTee, "bandtee", {T::Top, T::Jacket, T::Dress, T::DressTop}, drawBandTee, {kBlack, 0xFF8A1A3A, 0xFF3A3A5A, 0xFFE0459B, 0xFF6A2A8A, 0xFF2A5A4A}),
+      own(Style::PetalTop, "petaltop", {T::Top, T::DressTop}, drawPetalTop, {0xFF8FE0A0, 0xFFFFB3D0, 0xFFB59CFF, 0xFF8FD0FF, 0xFFFFD36B, 0xFFFF9E7A}),
+      own(Style::PartyTop, "partytop", {T::Top}, drawPartyTop, {0xFFE0459B, 0xFF8E52D6, 0xFF22B8B0, 0xFFF5C542, 0xFFF0505A, 0xFF4C6FE8}),
+      own(Style::OfficeBlouse, "officeblouse", {T::Top}, drawOfficeBlouse, {0xFFFFFFFF, 0xFFFFD6E4, 0xFFD6E6FF, 0xFFFFF0C8, 0xFFE0F4E0, 0xFFEADCFF}),
+      own(Style::Suit, "suit", tops(), drawSuit, {0xFF3A3A4A, kNavy, 0xFF5A5A6A, 0xFF6A4A3A, 0xFF2A4A3A, 0xFF7A2A3A}),
+      own(Style::PrinceCoat, "princecoat", tops(), drawPrinceCoat, {0xFF3A5ACF, 0xFFC8203A, 0xFFFFFFFF, 0xFF2A7A5A, 0xFF6A3AA8, 0xFF2E2A36}, kGold),
+      own(Style::HawaiianShirt, "hawaiianshirt", tops(), drawHawaiianShirt, {0xFF22B8B0, 0xFFFF7F5C, 0xFF4C6FE8, 0xFFFFC93C, 0xFF9BD84A, 0xFFE0459B}),
+      own(Style::SwimShirt, "swimshirt", {T::Top}, drawSwimShirt, {0xFF2A7AD8, 0xFF22B8B0, 0xFFFF7F5C, 0xFF3A3A5A, 0xFF9BD84A, 0xFFE0459B}),
+      own(Style::PartyShirt, "partyshirt", tops(), drawPartyShirt, {0xFF8E52D6, 0xFF2E2A36, 0xFFE0459B, 0xFF22B8B0, 0xFFF5C542, 0xFF4C6FE8}),
+      own(Style::VarsityJacket, "varsityjacket", tops(), drawVarsityJacket, {0xFFC8203A, kNavy, 0xFF2A6A4A, 0xFF5A3A8A, 0xFF3A3A4A, 0xFFC87A2A}),
+      own(Style::PleatedSkirt, "pleatedskirt", {T::Bottom, T::DressSkirt}, drawPleatedSkirt, {kNavy, 0xFF8A2A3A, 0xFF2A5A4A, 0xFF5A5A6A, 0xFFC89A3A, 0xFF3A2A5A}),
+      own(Style::PlaidSkirt, "plaidskirt", {T::Bottom, T::DressSkirt}, drawPlaidSkirt, {kRed, kBlack, 0xFF6A2A8A, 0xFF2A5A4A, 0xFFE0459B, 0xFF3A4AA8}),
+      own(Style::PencilSkirt, "pencilskirt", {T::Bottom}, drawPencilSkirt, {0xFF3A3A4A, kNavy, 0xFF8A2A3A, 0xFF6A6A7A, 0xFFB08A6A, 0xFF2A5A4A}),
+      own(Style::PetalSkirt, "petalskirt", {T::Bottom, T::DressSkirt}, drawPetalSkirt, {0xFFB59CFF, 0xFF7FE0C0, 0xFFFF9EC8, 0xFF8FD0FF, 0xFFFFD36B, 0xFFC8F08A}),
+      own(Style::BoardShorts, "boardshorts", {T::Bottom}, drawBoardShorts, {0xFF4C6FE8, 0xFFFF7F5C, 0xFF22B8B0, 0xFFFFC93C, 0xFF9BD84A, 0xFFE0459B}),
+      own(Style::SuitTrousers, "suittrousers", {T::Bottom}, drawSuitTrousers, {0xFF3A3A4A, kNavy, 0xFF5A5A6A, 0xFF6A4A3A, 0xFF2A4A3A, 0xFF8A8A96}),
+      own(Style::Breeches, "breeches", {T::Bottom}, drawBreeches, {0xFFFFFFFF, 0xFFF4E8C8, 0xFF3A5ACF, 0xFFC8203A, 0xFF2E2A36, 0xFF8A6A4A}, kGold),
+      own(Style::LeatherTrousers, "leathertrousers", {T::Bottom}, drawLeatherTrousers, {kBlack, 0xFF5A2A3A, 0xFF3A3A5A, 0xFF6A1A2A, 0xFF2A4A3A, 0xFF4A3A2A}),
+      own(Style::Geta, "geta", shoes(), drawGeta, {0xFFB07A50, kCrimson, kBlack, 0xFFD8B070, kIndigo, kJade}),
+      own(Style::RainBoots, "rainboots", shoes(), drawRainBoots, {0xFFFFC83C, 0xFFFF6FA8, 0xFF4FB3FF, 0xFF3FD6A0, 0xFFFF7F5C, 0xFFA98BFF}),
+      own(Style::FlipFlops, "flipflops", shoes(), drawFlipFlops, {0xFFFF6FA8, 0xFF22B8B0, 0xFFFFC93C, 0xFF4C6FE8, 0xFF9BD84A, 0xFFFF7F5C}),
+      own(Style::CombatBoots, "combatboots", shoes(), drawCombatBoots, {kBlack, 0xFF6A2A3A, 0xFF4A3A5A, 0xFF5A4A3A, 0xFFE0459B, 0xFF3A4A3A}),
+      own(Style::RidingBoots, "ridingboots", shoes(), drawRidingBoots, {kBlack, 0xFF6A3A2A, 0xFF8A5A3A, 0xFF3A2A4A, 0xFFFFFFFF, 0xFF2A3A6A}, kGold),
+      own(Style::Oxfords, "oxfords", shoes(), drawOxfords, {kBlack, 0xFF6A3A2A, 0xFF8A5A3A, 0xFF3A3A4A, 0xFFB08A6A, 0xFF5A2A2A}),
+      own(Style::Flippers, "flippers", shoes(), drawFlippers, {0xFFFFC93C, 0xFF22B8B0, 0xFFFF7F5C, 0xFF4C6FE8, 0xFF9BD84A, 0xFFE0459B}),
+      own(Style::FairySlippers, "fairyslippers", shoes(), drawFairySlippers, {0xFF8FE0A0, 0xFFFFB3D0, 0xFFB59CFF, 0xFF8FD0FF, 0xFFFFD36B, 0xFFFF9E7A}),
+      own(Style::Kanzashi, "kanzashi", headwear(), drawKanzashi, {kCrimson, 0xFFFF9EC0, kGold, kJade, kPlum, 0xFFFFFFFF}),
+      own(Style::FlowerCrown, "flowercrown", headwear(), drawFlowerCrown, {0xFFFF9EC8, 0xFFB59CFF, 0xFFFFD36B, 0xFF8FD0FF, 0xFFFFFFFF, 0xFFFF7F5C}),
+      own(Style::ShellTiara, "shelltiara", headwear(), drawShellTiara, {0xFFFFD6E0, 0xFFC8B8FF, 0xFFFFE8A0, 0xFFB8F0E8, 0xFFFFC8A8, 0xFFFFFFFF}),
+      own(Style::PartyHat, "partyhat", {T::Hat, T::Tiara, T::Crown, T::Headband}, drawPartyHat, {}),
+      own(Style::Fedora, "fedora", {T::Hat}, drawFedora, {0xFF3A3A4A, 0xFFB08A5A, 0xFF5A5A6A, 0xFFFFFFFF, 0xFF6A3A3A, kNavy}),
+      own(Style::ShoppingBags, "shoppingbags", held(), drawShoppingBags, {}),
+      own(Style::PaperParasol, "paperparasol", held(), drawPaperParasol, {kCrimson, 0xFFFF9EC0, kIndigo, kJade, kSaffron, kPlum}),
+      own(Style::Trident, "trident", held(), drawTrident, {kGold, 0xFFCFD8E3, 0xFFFF9EC8, 0xFF5ED8E8, 0xFFA98BFF, 0xFF9BD84A}),
+      own(Style::Seashell, "seashell", held(), drawSeashell, {0xFFFFB3C8, 0xFFFFE0A0, 0xFFC8B8FF, 0xFFB8F0E8, 0xFFFFC8A8, 0xFFFFFFFF}),
+      own(Style::Bouquet, "bouquet", held(), drawBouquet, {}),
+      own(Style::Balloons, "balloons", held(), drawBalloons, {}),
+      own(Style::Microphone, "microphone", held(), drawMicrophone, {0xFF2E2A36, 0xFFCFD8E3, kGold, 0xFFE0459B, 0xFF4C6FE8, 0xFF22B8B0}),
+      own(Style::SpikedChoker, "spikedchoker", {T::Necklace}, drawSpikedChoker, {kBlack, 0xFF8A1A3A, 0xFF3A3A5A, 0xFFE0459B, 0xFF6A2A8A, 0xFF2A5A4A}),
+      own(Style::ShellNecklace, "shellnecklace", {T::Necklace}, drawShellNecklace, {0xFFFFB3C8, 0xFFFFE0A0, 0xFFC8B8FF, 0xFFB8F0E8, 0xFFFFC8A8, 0xFFFFFFFF}),
+      own(Style::StuddedCuff, "studdedcuff", {T::Bracelet}, drawStuddedCuff, {kBlack, 0xFF8A1A3A, 0xFF3A3A5A, 0xFFE0459B, 0xFF6A2A8A, 0xFF2A5A4A}),
+      kind(Style::PartyGlasses, "partyglasses", {T::Glasses}, {3, 4}),
+  };
+  return kTable;
+}
+
+const StyleDef& defOf(Style s) {
+  for (const auto& d : table())
+    if (d.style == s) return d;
+  return table().front();
+}
+
+bool fits(const StyleDef& d, ItemType t) { return std::find(d.types.begin(), d.types.end(), t) != d.types.end(); }
+
+// The usual kind of the types whose own cuts show different things.
+Style usualStyle(ItemType t, bool boy) {
+  switch (t) {
+    case T::Bottom: return boy ? Style::Trousers : Style::Skirt;
+    case T::Shoes: return Style::Sneakers;
+    case T::HandObject: return Style::Wand;
+    case T::Hat: return boy ? Style::Cap : Style::SunHat;
+    case T::Glasses: return Style::Glasses;
+    case T::Headband: return Style::Headband;
+    case T::Helmet: return Style::BikeHelmet;
+    default: return Style::Auto;
+  }
+}
+
+int wrap(int i, int n) { return n <= 0 ? 0 : ((i % n) + n) % n; }
+
+// How far apart two colours look, roughly: the largest channel difference.
+int colourDistance(Argb a, Argb b) {
+  return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
+}
+
+}  // namespace
+
+const char* styleName(Style s) { return defOf(s).name; }
+
+StyleDrawer styleDrawer(Style s) { return defOf(s).draw; }
+
+std::optional<Style> styleNamed(std::string_view name) {
+  for (const auto& d : table())
+    if (name == d.name) return d.style;
+  return std::nullopt;
+}
+
+std::vector<Style> allStyles() {
+  std::vector<Style> out;
+  for (const auto& d : table()) out.push_back(d.style);
+  return out;
+}
+
+bool styleFits(ItemType type, Style style) { return style == Style::Auto || fits(defOf(style), type); }
+
+Style resolvedStyle(ItemType type, Style asked, bool boy) {
+  if (asked != Style::Auto && fits(defOf(asked), type)) return asked;
+  return usualStyle(type, boy);
+}
+
+std::string kindName(ItemType type, Style resolved) {
+  return std::string(itemTypeName(type)) + "/" + styleName(resolved);
+}
+
+int styleCutCount(ItemType type, Style resolved, bool boy) {
+  const StyleDef& d = defOf(resolved);
+  if (resolved == Style::Auto) return std::max(1, cutsOf(type));
+  if (d.draw) return std::max(1, d.variants);
+  const auto& cuts = boy && !d.boyCuts.empty() ? d.boyCuts : d.cuts;
+  return std::max<int>(1, int(cuts.size()));
+}
+
+StyleCut styleCut(ItemType type, Style resolved, bool boy, int index, int cutShift, Argb first, Argb firstAccent) {
+  const StyleDef& d = defOf(resolved);
+  StyleCut c;
+  const int n = index - 1 + cutShift;
+  if (resolved == Style::Auto) {
+    c.cut = wrap(n, std::max(1, cutsOf(type)));
+  } else if (d.draw) {
+    c.ownDrawer = true;
+    c.cut = wrap(n, std::max(1, d.variants));
+  } else {
+    const auto& cuts = boy && !d.boyCuts.empty() ? d.boyCuts : d.cuts;
+    c.cut = cuts.empty() ? 0 : cuts[std::size_t(wrap(n, int(cuts.size())))];
+  }
+  // Item 1 in the look's colour; the rest along the style's run, leaving out the look's colour so that
+  // no later item repeats the first.
+  if (!d.colours.empty()) {
+    std::vector<Argb> run;
+    for (Argb k : d.colours)
+      if (!first || colourDistance(k, first) > 40) run.push_back(k);
+    if (run.empty()) run = d.colours;
+    c.main = run[std::size_t(wrap(index - (first ? 2 : 1), int(run.size())))];
+    c.accent = d.accent;
+  }
+  if (index == 1 && first) {
+    c.main = first;
+    if (firstAccent) c.accent = firstAccent;
+  }
+  return c;
+}
+
+}  // namespace frk::art
