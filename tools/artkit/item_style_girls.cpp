@@ -213,8 +213,9 @@ void drawBrideBouquet(Pen& p) {
   for (int k = 0; k < 10; ++k) leaves.push_back(teardrop(c.x, c.y, R * 0.17, R * 0.98, k * M_PI / 5 + 0.2));
   if (cut == 1)  // a cascade trailing down past the hand
     for (int k = 0; k < 3; ++k) leaves.push_back(teardrop(c.x + 6 - k * 6, c.y + R * 0.8 + k * 36, 16, 46, M_PI / 2 + 0.2 * (k - 1)));
-  // The leaves cross only under the roses, so they are painted as one part.
-  flat(*p.s, joined(leaves), 0xFF5A9A4A, withAlpha(p.c.ink, 0.7), 2.5);
+  // The leaves cross only under the roses, so they are painted as one part, without an outline: stroking
+  // their crossings would cost more than the rest of the bouquet.
+  p.plain(joined(leaves), 0xFF4F8F42);
   // Seven roses: the middle one and three round it in the main colour, the other three in the second.
   std::vector<Path> one, two;
   Path swirls;
