@@ -49,6 +49,14 @@ void closedTop(Pen& p, double hem, double ease, Neck neck, double depth, double 
   p.merged(withSleeves({bodice(p.r, {hem, 0, ease, flare, neck, depth, Hem::Straight})}, p.r, sleeve, ease - 3), colour);
 }
 
+// Buttons down the front in columns at `xs`, all of them one part.
+void buttons(Pen& p, std::initializer_list<double> xs, double y0, double y1, int count, Argb colour) {
+  Path b;
+  for (double x : xs)
+    for (int i = 0; i < count; ++i) b.circle(x, count == 1 ? y0 : y0 + (y1 - y0) * i / (count - 1), 6);
+  flat(*p.s, b, colour, p.c.ink, 2);
+}
+
 // A necktie hanging from the collar.
 void necktie(Pen& p, double y0, double length, Argb colour) {
   Path t;
@@ -101,7 +109,7 @@ void drawMotoJacket(Pen& p) {
   // A tee under the open front, a cropped jacket with wide lapels, a slanting zip and a belted hem.
   if (p.kind.type != ItemType::Jacket) {
     static constexpr Argb kTees[] = {0xFFF4F4F8, 0xFFE0303F, 0xFF8A8A96, 0xFFFFC93C};
-    p.merged({bodice(r, {r.waistY + 18, 0, 7, 0, Neck::Round, 10})}, kTees[p.cut % 4]);
+    p.body(bodice(r, {r.waistY + 18, 0, 7, 0, Neck::Round, 10}), kTees[p.cut % 4]);
   }
   const double hem = r.waistY + 26;
   std::vector<Path> parts = {panel(r, -1, hem, 18, 11, 14), panel(r, 1, hem, 18, 11, 14)};
@@ -188,7 +196,7 @@ void drawCarriedHelmet(Pen& p) {
       break;
     }
   }
-  fingers(p);
+  // No fingers over the strap: a biker's gloved hand shows through.
 }
 
 // ---- the builder ------------------------------------------------------------------------------------
@@ -349,14 +357,10 @@ void drawBeltedTrench(Pen& p) {
   flap.moveTo(-r.chestHalf - 8, r.shoulderY + 24).lineTo(-r.chestHalf * 0.2, r.shoulderY + 24).lineTo(-r.chestHalf * 0.3, r.chestY + 30);
   flap.lineTo(-r.chestHalf - 6, r.chestY + 24).close();
   p.trim(flap, darker(p.c.main, 0.05));
-  for (double side : {-1.0, 1.0}) {
-    Path ep;
-    ep.roundRect(side > 0 ? r.shoulderHalf - 40 : -r.shoulderHalf + 4, r.shoulderY - 2, 36, 14, 5);
-    p.trim(ep, darker(p.c.main, 0.1));
-  }
-  const Argb buttons = darker(p.c.main, 0.4);
-  buttonsDown(p, -24, r.chestY + 14, r.waistY - 24, 3, buttons);
-  buttonsDown(p, 24, r.chestY + 14, r.waistY - 24, 3, buttons);
+  Path eps;
+  for (double side : {-1.0, 1.0}) eps.roundRect(side > 0 ? r.shoulderHalf - 40 : -r.shoulderHalf + 4, r.shoulderY - 2, 36, 14, 5);
+  p.trim(eps, darker(p.c.main, 0.1));
+  buttons(p, {-24, 24}, r.chestY + 14, r.waistY - 24, 3, darker(p.c.main, 0.4));
   const double y = r.waistY;
   p.trim(bandAcross(r, y - 10, y + 10, 14), darker(p.c.main, 0.22));
   if (p.cut % 2) {
@@ -726,7 +730,7 @@ void drawNursingDress(Pen& p) {
   collar(p, p.c.main == pal::kWhite ? 0xFFF0F4FA : pal::kWhite);
   const Argb piping = p.c.main == pal::kWhite ? red : pal::kWhite;
   switch (p.cut % 4) {
-    case 0: buttonsDown(p, 0, r.chestY + 16, r.hipY, 4, darker(p.c.main, 0.2)); break;
+    case 0: buttons(p, {0}, r.chestY + 16, r.hipY, 4, darker(p.c.main, 0.2)); break;
     case 1: {  // a wrap front
       Path wrap;
       wrap.moveTo(r.neckHalf + 4, r.shoulderY + 30).lineTo(-clothHalf(r, r.hipY, 8) + 10, r.hipY + 10);
@@ -859,17 +863,15 @@ void drawPatrolShirt(Pen& p) {
   closedTop(p, r.waistY + 30, 8, Neck::Vee, 24, longSleeves ? 0.97 : 0.32, p.c.main);
   collar(p, darker(p.c.main, 0.08));
   if (p.cut % 2 == 0) necktie(p, r.shoulderY, 80, p.c.main == kBlack ? 0xFF5A5A6A : kBlack);
+  Path eps, pockets, flaps;
   for (double side : {-1.0, 1.0}) {
-    Path ep;
-    ep.roundRect(side > 0 ? r.shoulderHalf - 42 : -r.shoulderHalf + 6, r.shoulderY - 2, 36, 13, 5);
-    p.trim(ep, darker(p.c.main, 0.25));
-    Path pk;
-    pk.roundRect(side * r.chestHalf * 0.55 - 19, r.chestY + 4, 38, 34, 5);
-    p.trim(pk, p.c.main);
-    Path flapPath;
-    flapPath.roundRect(side * r.chestHalf * 0.55 - 21, r.chestY - 2, 42, 14, 5);
-    p.trim(flapPath, darker(p.c.main, 0.08));
+    eps.roundRect(side > 0 ? r.shoulderHalf - 42 : -r.shoulderHalf + 6, r.shoulderY - 2, 36, 13, 5);
+    pockets.roundRect(side * r.chestHalf * 0.55 - 19, r.chestY + 4, 38, 34, 5);
+    flaps.roundRect(side * r.chestHalf * 0.55 - 21, r.chestY - 2, 42, 14, 5);
   }
+  p.trim(eps, darker(p.c.main, 0.25));
+  p.trim(pockets, p.c.main);
+  p.trim(flaps, darker(p.c.main, 0.08));
   const Argb gold = p.c.accent ? p.c.accent : pal::kGold;
   const Point badge{-r.chestHalf * 0.55, r.chestY - 22};
   if (p.cut % 2) flat(*p.s, star(badge.x, badge.y, 20, 9, 5), gold, p.c.ink, 2.5);
@@ -877,7 +879,7 @@ void drawPatrolShirt(Pen& p) {
   Path tag;
   tag.roundRect(r.chestHalf * 0.55 - 18, r.chestY - 24, 36, 12, 3);
   p.trim(tag, pal::kSilver);
-  buttonsDown(p, 0, r.chestY + 30, r.waistY + 10, 3, darker(p.c.main, 0.25));
+  buttons(p, {0}, r.chestY + 30, r.waistY + 10, 3, darker(p.c.main, 0.25));
   p.trim(bandAcross(r, r.waistY + 12, r.waistY + 30, 9), kBlack);
   Path buckle;
   buckle.roundRect(-14, r.waistY + 10, 28, 22, 4);
@@ -1016,10 +1018,9 @@ void drawFlightUniform(Pen& p) {
   p.trim(knot, scarf);
   for (double a : {0.5, 1.1}) p.trim(teardrop(r.neckHalf - 2, r.shoulderY + 6, 9, 40, a), scarf);
   const Argb gold = p.c.accent ? p.c.accent : pal::kGold;
-  buttonsDown(p, -20, r.chestY + 40, r.waistY + 20, 3, gold);
-  buttonsDown(p, 20, r.chestY + 40, r.waistY + 20, 3, gold);
+  buttons(p, {-20, 20}, r.chestY + 40, r.waistY + 20, 3, gold);
   const Point wings{-r.chestHalf * 0.55, r.chestY - 2};
-  for (double s : {-1.0, 1.0}) p.trim(teardrop(wings.x + s * 5, wings.y, 5, 26, s < 0 ? M_PI : 0), gold);
+  p.trim(joined({teardrop(wings.x - 5, wings.y, 5, 26, M_PI), teardrop(wings.x + 5, wings.y, 5, 26, 0)}), gold);
   Path cuffLines;
   for (const Arm* a : {&r.armLeft, &r.armRight}) {
     const Point q = alongArm(*a, 0.86);
@@ -1219,10 +1220,10 @@ void drawSchoolVest(Pen& p) {
   const double hem = r.waistY + 30;
   if (p.cut % 4 == 2) {  // a cardigan, open at the neck, buttoned below
     p.merged(withSleeves({bodice(r, {hem, 0, 10, 0, Neck::Vee, 80})}, r, 0.97, 8), p.c.main);
-    buttonsDown(p, 0, r.chestY + 50, r.waistY + 10, 3, pal::kWhite);
+    buttons(p, {0}, r.chestY + 50, r.waistY + 10, 3, pal::kWhite);
     cuffs(p, 0.97, 9, darker(p.c.main, 0.12));
   } else {
-    p.merged({bodice(r, {hem, 0, 10, 0, Neck::Vee, 80})}, p.c.main);
+    p.body(bodice(r, {hem, 0, 10, 0, Neck::Vee, 80}), p.c.main);
   }
   const Argb rib = p.cut % 4 == 3 ? 0xFFF2C040 : lighter(p.c.main, 0.3);
   Path vee;
@@ -1302,7 +1303,7 @@ void drawSheathDress(Pen& p) {
       Path front;
       front.moveTo(-r.neckHalf - 6, r.shoulderY - 4).lineTo(r.neckHalf + 6, r.shoulderY - 4).lineTo(0, r.chestY + 20).close();
       p.trim(front, pal::kWhite);
-      buttonsDown(p, 0, r.chestY + 34, r.waistY - 16, 2, darker(p.c.main, 0.3));
+      buttons(p, {0}, r.chestY + 34, r.waistY - 16, 2, darker(p.c.main, 0.3));
       break;
     }
     default: collar(p, lighter(p.c.main, 0.3)); break;
@@ -1347,13 +1348,13 @@ void drawPufferCoat(Pen& p) {
   hoodPath.cubicTo(-r.shoulderHalf, r.shoulderY - 72, r.shoulderHalf, r.shoulderY - 72, r.shoulderHalf * 0.85, r.shoulderY + 10);
   p.body(hoodPath.close(), darker(p.c.main, 0.1));
   p.merged(withSleeves({bodice(r, {hem, 0, 16, 12, Neck::High, 0, Hem::Curve})}, r, 1.0, 15));
-  if (p.cut % 2 == 0) {  // the hood's fur trim, fluffed round the neck
-    std::vector<Path> fur;
-    for (int k = 0; k < 9; ++k) {
-      const Point q = onEllipse(0, r.shoulderY - 14, r.neckHalf + 34, 30, M_PI * (1.0 + k / 8.0));
-      fur.push_back(Path().circle(q.x, q.y + 18, 16));
-    }
-    p.merged(fur, 0xFFF4EEE4);
+  if (p.cut % 2 == 0) {  // the hood's fur trim, fluffed round the neck: a scalloped collar, one part
+    const double y = r.shoulderY - 2, outer = r.neckHalf + 44, inner = r.neckHalf + 10;
+    Path fur;
+    fur.moveTo(-outer, y + 18);
+    scallopTo(fur, {-outer, y + 18}, {outer, y + 18}, 7, -12);
+    fur.quadTo(outer - 4, y - 30, inner, y - 26).quadTo(0, y - 4, -inner, y - 26).quadTo(-outer + 4, y - 30, -outer, y + 18);
+    p.trim(fur.close(), 0xFFF4EEE4);
   }
   Path quilt;
   for (double y = r.chestY - 16; y < hem - 20; y += 44) quilt.moveTo(-clothHalf(r, y, 15), y).quadTo(0, y + 10, clothHalf(r, y, 15), y);
@@ -1403,14 +1404,14 @@ void drawKnitMittens(Pen& p) {
 void drawSequinDress(Pen& p) {
   const Anchors& r = p.r;
   const double waist = r.waistY, hem = r.crotchY + 110, hemHalf = r.hipHalf + 36;
-  static constexpr Neck kNecks[] = {Neck::Strapless, Neck::Halter, Neck::Sweetheart, Neck::Vee};
+  // Necklines that cover the shoulders' straps beneath.
+  static constexpr Neck kNecks[] = {Neck::Vee, Neck::Halter, Neck::Square, Neck::Scoop};
   const Neck neck = kNecks[p.cut % 4];
-  const double top = neck == Neck::Strapless || neck == Neck::Sweetheart ? r.chestY - 26 : 0;
   // A short sparkling dress, sequins all over in one part, a fringe on the last cut.
-  p.merged({bodice(r, {waist + 10, top, 6, 0, neck, 30}), skirt(r, waist - 4, hem, hemHalf, Hem::Straight)});
+  p.merged({bodice(r, {waist + 10, 0, 6, 0, neck, 30}), skirt(r, waist - 4, hem, hemHalf, Hem::Straight)});
   Path sequins;
   int row = 0;
-  for (double y = (top ? top : r.shoulderY + 40) + 14; y < hem - 8; y += 20, ++row) {
+  for (double y = r.shoulderY + 54; y < hem - 8; y += 20, ++row) {
     const double half = (y < waist ? clothHalf(r, y, 5) : skirtHalf(r, waist - 4, hem, hemHalf, y)) - 10;
     for (double x = -half + (row % 2) * 10; x <= half; x += 20) sequins.circle(x, y, 4.5);
   }
@@ -1463,11 +1464,10 @@ void drawLaceGown(Pen& p) {
   const double waist = r.waistY, hem = ankleOf(r) + 26, hemHalf = r.hipHalf + 150;
   const Argb lace = darker(p.c.main, 0.2);
   // A long full skirt with a lace hem and a train, a fitted bodice cut four ways, and a sash.
-  p.body(skirt(r, r.hipY, hem + 12, hemHalf + 34, Hem::Scallop), darker(p.c.main, 0.06));  // the train behind
-  static constexpr Neck kNecks[] = {Neck::Sweetheart, Neck::OffShoulder, Neck::Halter, Neck::Boat};
+  p.trim(skirt(r, r.hipY, hem + 12, hemHalf + 34, Hem::Scallop), darker(p.c.main, 0.06));  // the train behind
+  static constexpr Neck kNecks[] = {Neck::Square, Neck::Scoop, Neck::Halter, Neck::Boat};
   const Neck neck = kNecks[p.cut % 4];
-  const double top = neck == Neck::Sweetheart ? r.chestY - 30 : neck == Neck::OffShoulder ? r.shoulderY + 22 : 0;
-  std::vector<Path> gown = {skirt(r, waist - 4, hem, hemHalf, Hem::Scallop), bodice(r, {waist + 14, top, 6, 0, neck, 30})};
+  std::vector<Path> gown = {skirt(r, waist - 4, hem, hemHalf, Hem::Scallop), bodice(r, {waist + 14, 0, 6, 0, neck, 30})};
   if (neck == Neck::Boat) gown = withSleeves(gown, r, 0.97, 4);
   p.merged(gown, p.c.main);
   Path hemLace;
