@@ -568,17 +568,16 @@ void drawScarfedHair(Pen& p) {
   const double ax = rx * 1.14, ay = ry * 1.12, sy = cy - 0.05 * ry;
   const Point left = onEllipse(cx, sy, ax, ay, M_PI * 1.04), right = onEllipse(cx, sy, ax, ay, M_PI * 1.96);
   const Point control{cx, cy - 0.62 * ry};
-  std::vector<Path> parts;
+  // The knot and its tails in flat colour, the scarf itself shaded.
+  const Point knot{cx + rx * 1.04, cy - 0.12 * ry};
+  std::vector<Path> ends;
+  for (double tilt : {-0.25, 0.35}) ends.push_back(teardrop(knot.x, knot.y, 12, ry * 0.75, M_PI / 2 + tilt));
+  ends.push_back(Path().circle(knot.x, knot.y, rx * 0.15));
+  silhouette(*p.s, ends, darker(scarf, 0.08), p.c.ink, p.line / 2, false);
   Path cap;
   arcTo(cap, cx, sy, ax, ay, M_PI * 1.04, M_PI * 1.96, false);
   cap.quadTo(control.x, control.y, left.x, left.y);
-  parts.push_back(cap.close());
-  const Point knot{cx + rx * 1.04, cy - 0.12 * ry};
-  for (double tilt : {-0.25, 0.35}) parts.push_back(teardrop(knot.x, knot.y, 12, ry * 0.75, M_PI / 2 + tilt));
-  Path k;
-  k.circle(knot.x, knot.y, rx * 0.15);
-  parts.push_back(k);
-  p.merged(parts, scarf);
+  p.body(cap.close(), scarf);
   Path coins;
   for (int i = 1; i < 10; ++i) {
     const double t = i / 10.0;
@@ -620,7 +619,7 @@ void drawShawlDress(Pen& p) {
   Path s;
   s.moveTo(lo.x, lo.y).quadTo(-r.shoulderHalf - 16, r.shoulderY - 16, 0, r.shoulderY - 8);
   s.quadTo(r.shoulderHalf + 16, r.shoulderY - 16, ro.x, ro.y).lineTo(tip.x, tip.y).close();
-  p.body(s, shawl);
+  p.trim(s, shawl);
   Path fringe;
   for (int i = 0; i <= 12; ++i) {
     const double t = i / 12.0;
