@@ -69,6 +69,13 @@ Hat hatOf(const Shown& s) {
     case Style::PatrolCap: return Hat::Military;
     case Style::FeatherBand: return Hat::Feather;
     case Style::BlossomWreath: return Hat::FlowerCrown;
+    // teen, career and girl style:
+    case Style::SiteHardHat: return Hat::HardHat;
+    case Style::StrawSunHat: return Hat::Straw;
+    case Style::NursingCap: return Hat::Nurse;
+    case Style::PatrolCap: return Hat::Police;
+    case Style::PillboxHat:
+    case Style::DinerCap: return Hat::Pillbox;
     default: break;
   }
   switch (s.type) {
@@ -110,6 +117,20 @@ Held heldOf(const Shown& s) {
     case Style::HairFlower:
     case Style::MagicLamp:
     case Style::Dreamcatcher: return Held::None;
+    // teen, career and girl style:
+    case Style::CarriedHelmet: return Held::Helmet;
+    case Style::HandTool: return Held::Hammer;
+    case Style::MagnifyingGlass: return Held::Magnifier;
+    case Style::HarvestBasket: return Held::Basket;
+    case Style::CrystalBall: return Held::CrystalBall;
+    case Style::FirstAidKit: return Held::Kit;
+    case Style::WalkieTalkie: return Held::Phone;
+    case Style::Clipboard: return Held::Book;
+    case Style::CabinCase:
+    case Style::Briefcase: return Held::Briefcase;
+    case Style::ServingTray: return Held::Tray;
+    case Style::SprayCan: return Held::SprayCan;
+    case Style::BookBag: return Held::Bag;
     default: break;
   }
   switch (s.type) {
@@ -138,6 +159,10 @@ Pattern patternOf(Style s) {
     case Style::Flamenco:
     case Style::SpringBlouse: return Pattern::Dots;
     case Style::WesternShirt: return Pattern::Stripes;
+    // teen, career and girl style:
+    case Style::SequinDress:
+    case Style::ShawlDress: return Pattern::Stars;
+    case Style::PufferCoat: return Pattern::Stripes;
     default: return Pattern::Plain;
   }
 }
@@ -151,6 +176,15 @@ Sleeves sleevesOf(Style s) {
     case Style::SchoolBlazer:
     case Style::OfficeBlouse:
     case Style::VarsityJacket: return Sleeves::Long;
+    // teen, career and girl style:
+    case Style::MotoJacket:
+    case Style::BeltedTrench:
+    case Style::FlightUniform:
+    case Style::PufferCoat:
+    case Style::SchoolVest: return Sleeves::Long;
+    case Style::LaceGown:
+    case Style::SequinDress:
+    case Style::SafetyVest: return Sleeves::None;
     case Style::BikiniTop:
     case Style::ShellTop:
     case Style::PartyTop:
@@ -169,6 +203,49 @@ Sleeves sleevesOf(Style s) {
     case Style::Flamenco:
     case Style::ArmourDress: return Sleeves::None;
     default: return Sleeves::Puff;
+  }
+}
+
+// teen, career and girl style: the garments of the career uniforms, and a puffer coat over the top.
+void careerOutfit(Outfit& o, const Shown& g, bool whole, const Shown* jacket) {
+  switch (g.style) {
+    case Style::MotoJacket:
+    case Style::SafetyVest:
+    case Style::PatrolShirt:
+      if (!whole) break;
+      o.garment = Garment::TopTrousers;
+      o.accent = g.style == Style::PatrolShirt ? art::darker(g.colours.main, 0.45) : 0xFF3A3A4A;
+      break;
+    case Style::BeltedTrench: o.garment = Garment::Coat; break;
+    case Style::Dungarees:  // a red checked shirt under the bib, as the first item's cut has it
+      o.garment = Garment::Overalls;
+      o.main = 0xFFE0303F;
+      o.accent = g.colours.main;
+      break;
+    case Style::LaceGown:
+    case Style::ShawlDress: o.garment = Garment::Gown; break;
+    default: break;
+  }
+  if (jacket && jacket->style == Style::PufferCoat) {
+    o.main = jacket->colours.main;
+    o.sleeves = Sleeves::Long;
+    o.pattern = Pattern::Stripes;
+  }
+}
+
+// teen, career and girl style: what the uniforms add to a figure, and a headscarf over the hair.
+void careerExtras(MiniFigure& f, const Shown& s) {
+  switch (s.style) {
+    case Style::Stethoscope: std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Stethoscope); break;
+    case Style::ApronDress: f.extras.push_back(Extra::Apron); break;
+    case Style::PatrolShirt:
+    case Style::SchoolVest: f.extras.push_back(Extra::Tie); break;
+    case Style::ScarfedHair:  // the first hair's scarf is red
+      if (f.hat != Hat::None) break;
+      f.hat = Hat::Headscarf;
+      f.hatColour = 0xFFC8203A;
+      break;
+    default: break;
   }
 }
 
@@ -217,6 +294,8 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   }
   // girls and princesses: a puffer coat over the rest shows as the coat.
   if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::PufferCoat) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
+  // teen, career and girl style:
+  if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, find(shown, {ItemType::Jacket}));
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
@@ -258,6 +337,8 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
       default: break;
     }
   }
+  // teen, career and girl style:
+  for (const Shown& s : shown) careerExtras(f, s);
   return f;
 }
 
