@@ -66,7 +66,7 @@ Hat hatOf(const Shown& s) {
     case Style::BucketHat: return Hat::SunHat;
     // girls and princesses:
     case Style::Tricorn: return Hat::Pirate;
-    case Style::PatrolCap: return Hat::Military;
+    case Style::ArmyCap: return Hat::Military;
     case Style::FeatherBand: return Hat::Feather;
     case Style::BlossomWreath: return Hat::FlowerCrown;
     // teen, career and girl style:
@@ -113,7 +113,6 @@ Held heldOf(const Shown& s) {
     case Style::BeachBall: return Held::Ball;
     case Style::Sceptre: return Held::Wand;
     case Style::BrideBouquet: return Held::Bouquet;
-    case Style::OfficeBag: return Held::Briefcase;
     case Style::HairFlower:
     case Style::MagicLamp:
     case Style::Dreamcatcher: return Held::None;
@@ -193,13 +192,12 @@ Sleeves sleevesOf(Style s) {
     case Style::EveningGown:
     case Style::BandTee: return Sleeves::None;
     // girls and princesses:
-    case Style::PufferCoat:
+    case Style::SnowParka:
     case Style::KnitSweater:
     case Style::HeroSuit:
     case Style::PirateBlouse:
     case Style::WesternShirt:
     case Style::CamoShirt: return Sleeves::Long;
-    case Style::BrideGown:
     case Style::Flamenco:
     case Style::ArmourDress: return Sleeves::None;
     default: return Sleeves::Puff;
@@ -271,7 +269,6 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
       // girls and princesses:
-      case Style::BrideGown:
       case Style::Flamenco: o.garment = Garment::Gown; break;
       case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
       case Style::ArmourDress: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFCFD8E3; break;
@@ -292,8 +289,8 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
-  // girls and princesses: a puffer coat over the rest shows as the coat.
-  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::PufferCoat) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
+  // girls and princesses: a snow parka over the rest shows as the coat.
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::SnowParka) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
   // teen, career and girl style:
   if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, find(shown, {ItemType::Jacket}));
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {

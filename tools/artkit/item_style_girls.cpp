@@ -1,9 +1,8 @@
-// Clothes and things the girls' themes ask for by name: a bridal gown, a puffer coat with mittens, a
-// knitted sweater and fur boots for the snow; a hero's suit, cape and mask; a pirate's hat, blouse and
-// cutlass; a cowgirl's shirt, boots, neckerchief and six-shooter; fatigues, cargo trousers, a cap, dog
-// tags and a rifle for the camp; a flower basket, a spring blouse, a beach ball, an office bag; a
-// flamenco outfit and a flower for the hair.
-#include <array>
+// Clothes and things the girls' themes ask for by name: a bride's bouquet and pearls; a snow parka with
+// its mittens, a knitted sweater and fur boots for the snow; a hero's suit, cape and mask; a pirate's
+// hat, blouse and cutlass; a cowgirl's shirt, boots, neckerchief and six-shooter; fatigues, cargo
+// trousers, a cap, dog tags and a rifle for the camp; a flower basket, a blossom wreath, a spring
+// blouse and a beach ball; a flamenco outfit and a flower for the hair.
 #include <cmath>
 
 #include "tools/artkit/item_cloth.h"
@@ -139,63 +138,6 @@ void straps(Pen& p, Argb colour) {
 
 // ---- the wedding ---------------------------------------------------------------------------------
 
-void drawBrideGown(Pen& p) {
-  const Anchors& r = p.r;
-  const double waist = r.waistY, hem = ankleOf(r) + 44;
-  const Argb main = p.c.main, lace = mix(main, pal::kWhite, 0.6);
-  const Argb sash = p.c.accent ? p.c.accent : 0xFFF2D08A;
-  const int cut = p.cut % 4;
-  if (wantsSkirt(p)) {
-    if (cut == 1) {  // a mermaid gown: close to the knee, then a wide flounce to the floor
-      const double knee = kneeOf(r) + 10, fit = clothHalf(r, r.hipY, 8);
-      Path s;
-      s.moveTo(-clothHalf(r, waist, 6), waist - 4).lineTo(clothHalf(r, waist, 6), waist - 4);
-      s.quadTo(fit + 4, r.hipY - 30, fit, r.hipY).quadTo(fit - 8, knee - 60, fit - 12, knee);
-      s.quadTo(fit + 40, hem - 60, fit + 110, hem);
-      scallopTo(s, {fit + 110, hem}, {-fit - 110, hem}, 9, -12);
-      s.quadTo(-fit - 40, hem - 60, -fit + 12, knee).quadTo(-fit + 8, knee - 60, -fit, r.hipY);
-      s.quadTo(-fit - 4, r.hipY - 30, -clothHalf(r, waist, 6), waist - 4);
-      p.body(s.close(), main);
-      Path flounce;
-      flounce.moveTo(-fit + 12, knee).quadTo(0, knee + 16, fit - 12, knee);
-      p.line_(flounce, lace, 8);
-    } else {
-      const double half = r.hipHalf + (cut == 0 ? 170 : cut == 2 ? 120 : 150);
-      p.body(skirt(r, waist - 4, hem, half, Hem::Scallop, 8), main);
-      if (cut == 3) ruffleTiers(p, (waist + hem) / 2 + 40, hem, half * 0.78, half, 2, main);
-      // Lace: a scalloped band above the hem and sprigs over the skirt.
-      Path band;
-      scallopTo(band, {-half + 18, hem - 34}, {half - 18, hem - 34}, 10, 10);
-      p.line_(band, lace, 7);
-      std::vector<Path> sprigs;
-      for (const Point& q : spreadOver(r, waist + 90, hem - 90, 40 + cut * 12, 74, 30, cut))
-        sprigs.push_back(star(q.x * (half / (r.hipHalf + 50)) * 0.8, q.y, 9, 3.5, 4));
-      p.plain(joined(sprigs), withAlpha(lace, 0.9));
-    }
-  }
-  if (wantsTop(p)) {
-    static constexpr std::array<Neck, 4> kNecks = {Neck::Sweetheart, Neck::OffShoulder, Neck::Vee, Neck::Strapless};
-    const Neck neck = kNecks[std::size_t(cut)];
-    const double top = neck == Neck::Vee ? 0 : r.chestY - 30;
-    std::vector<Path> body = {bodice(r, {waist + 20, top, 6, 0, neck, 34})};
-    if (cut == 2) body = withSleeves(body, r, 0.97, 3);  // lace sleeves to the wrist
-    else straps(p, main);
-    p.merged(body, main);
-    if (cut == 1) {  // the off-shoulder frill over the arms
-      Path frill;
-      scallopTo(frill, {-r.shoulderHalf - 16, r.chestY - 26}, {r.shoulderHalf + 16, r.chestY - 26}, 9, 10);
-      p.line_(frill, lace, 10);
-    }
-    // Beading along the neckline.
-    std::vector<Path> beads;
-    for (int k = -3; k <= 3; ++k) beads.push_back(Path().circle(k * 15, (top ? top : r.shoulderY + 20) + 12 + std::abs(k) * (cut == 2 ? -4 : 2), 4.5));
-    p.plain(joined(beads), lace);
-    p.trim(bandAcross(r, waist - 10, waist + 12, 7), sash);
-    if (cut % 2 == 0) bowAt(p, {clothHalf(r, waist, 6) - 22, waist + 2}, 22, sash);
-    else p.gem(0, waist + 1, 11, pal::kSilver);
-  }
-}
-
 void drawBrideBouquet(Pen& p) {
   const Point h = p.r.armRight.hand;
   const int cut = p.cut % 4;
@@ -301,7 +243,7 @@ void drawBlossomWreath(Pen& p) {
 
 // ---- the snow -----------------------------------------------------------------------------------
 
-void drawPufferCoat(Pen& p) {
+void drawSnowParka(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
   const double hem = cut % 2 ? kneeOf(r) - 10 : r.crotchY + 36;
@@ -829,7 +771,7 @@ void drawCargoTrousers(Pen& p) {
     }
 }
 
-void drawPatrolCap(Pen& p) {
+void drawArmyCap(Pen& p) {
   const Head h = headOf(p.r);
   const int cut = p.cut % 4;
   const double base = h.y - 0.4 * h.ry;
@@ -1005,40 +947,6 @@ void drawBeachBall(Pen& p) {
   p.plain(Path().circle(c.x, c.y, 12), pal::kWhite);
   shine(*p.s, c.x - 22, c.y - 26, 14, 20);
   p.line_(Path().circle(c.x, c.y, rad), p.c.ink, 4);
-  fingers(p);
-}
-
-void drawOfficeBag(Pen& p) {
-  const Point h = p.r.armRight.hand;
-  const int cut = p.cut % 4;
-  const double w = cut == 1 ? 110 : 96, ht = cut == 1 ? 84 : 72, top = h.y + 34;
-  // Carried by its handle at the side: a briefcase, a tote, a satchel or a laptop bag.
-  Path handle;
-  if (cut == 1) handle.moveTo(h.x - 30, top + 2).quadTo(h.x, h.y - 60, h.x + 30, top + 2);
-  else handle.moveTo(h.x - 22, top + 2).lineTo(h.x - 22, h.y - 6).lineTo(h.x + 22, h.y - 6).lineTo(h.x + 22, top + 2);
-  p.line_(handle, p.c.ink, 11);
-  p.line_(handle, darker(p.c.main, 0.25), 7);
-  Path bag;
-  if (cut == 1) bag.moveTo(h.x - w / 2 + 10, top).lineTo(h.x + w / 2 - 10, top).lineTo(h.x + w / 2, top + ht).lineTo(h.x - w / 2, top + ht).close();
-  else bag.roundRect(h.x - w / 2, top, w, ht, cut == 2 ? 18 : 8);
-  p.body(bag);
-  switch (cut) {
-    case 0: {  // clasps and a seam round the case
-      p.seam(Path().roundRect(h.x - w / 2 + 8, top + 8, w - 16, ht - 16, 5), 3);
-      for (double dx : {-28.0, 28.0}) p.trim(Path().roundRect(h.x + dx - 7, top + 4, 14, 12, 3), pal::kGold);
-      break;
-    }
-    case 2: {  // the satchel's flap and buckle
-      Path flap;
-      flap.moveTo(h.x - w / 2, top + 4).lineTo(h.x + w / 2, top + 4).lineTo(h.x + w / 2, top + ht * 0.55).quadTo(h.x, top + ht * 0.7, h.x - w / 2, top + ht * 0.55).close();
-      p.trim(flap, darker(p.c.main, 0.12));
-      p.trim(Path().roundRect(h.x - 10, top + ht * 0.5, 20, 18, 4), pal::kGold);
-      break;
-    }
-    default:
-      p.trim(Path().roundRect(h.x - w / 2 + 14, top + ht * 0.35, w - 28, ht * 0.4, 6), darker(p.c.main, 0.15));
-      break;
-  }
   fingers(p);
 }
 

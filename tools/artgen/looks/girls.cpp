@@ -14,7 +14,7 @@ std::vector<ThemeLook> girlsLooks() {
        .cast = {girl(0, 1, 1)},
        .wear = {{"bottom", Style::PencilSkirt, 0xFF2A3A7A},
                 {"necklace", Style::PearlString, 0xFFFFF8F0},
-                {"bag", Style::OfficeBag, 0xFF6A3A2A},
+                {"bag", Style::Briefcase, 0xFF6A3A2A},
                 {"top", Style::OfficeBlouse, 0xFFFFFFFF, 0xFF2A3A7A},
                 {"shoes", Style::Heels, 0xFF2E2A36},
                 {"glasses", Style::Glasses}},

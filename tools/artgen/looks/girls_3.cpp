@@ -48,7 +48,7 @@ std::vector<ThemeLook> girls3Looks() {
        .wear = {{"top", Style::CamoShirt, 0xFF6A7A4A},
                 {"bottom", Style::CargoTrousers, 0xFF6A7A4A},
                 {"jacket", Style::CamoShirt, 0xFF4A5A3A},
-                {"hat", Style::PatrolCap, 0xFF6A7A4A},
+                {"hat", Style::ArmyCap, 0xFF6A7A4A},
                 {"necklace", Style::DogTags},
                 {"gun", Style::FieldRifle, 0xFF4A4A44},
                 {"earrings", Style::Auto, 0xFFCFD8E3},
