@@ -17,6 +17,12 @@ enum class Hat {
 enum class Held {
   None, Wand, Guitar, Mic, Bouquet, Bag, Umbrella, Magnifier, Sword, Balloon, Brush, Book, Ball, Rose, Phone, Fan,
   Briefcase, Tray, Shield, Basket, Heart, Trident, Shell,
+  // teen, career and girl style:
+  CrystalBall,
+  Helmet,
+  Hammer,
+  Kit,
+  SprayCan,
   // Santa, weddings, best friends and mother and baby:
   Gift,
   SelfieStick,  // held up from the hand, its phone above the head

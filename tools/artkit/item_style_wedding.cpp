@@ -1057,7 +1057,7 @@ void drawBoneEarrings(Pen& p) {
   if (!bone.empty()) p.trim(bone, kBone);
 }
 
-void drawFurBoots(Pen& p) {
+void drawFurWraps(Pen& p) {
   const int cut = p.cut % 4;
   const double reach = cut == 3 ? 0.86 : cut == 1 ? 0.58 : 0.7;
   const Argb fur = lighter(p.c.main, 0.45);
@@ -1693,7 +1693,7 @@ void drawSwimBottom(Pen& p) {
   plainMarks(p, dotsAt(scatter(r, yb + 8, r.crotchY - 4, r.hipHalf * 0.8, 30, cut), 4.5), withAlpha(pal::kWhite, 0.7));
 }
 
-void drawPufferCoat(Pen& p) {
+void drawPufferJacket(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
   const double ease = 16;

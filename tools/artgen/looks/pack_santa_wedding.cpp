@@ -57,7 +57,7 @@ std::vector<ThemeLook> packSantaWeddingLooks() {
        .wear = {{"dress", Style::CaveDress, 0xFFF4E6C8},
                 {"earrings", Style::BoneEarrings},
                 {"necklace", Style::BoneNecklace},
-                {"shoes", Style::FurBoots, 0xFFD8B890}},
+                {"shoes", Style::FurWraps, 0xFFD8B890}},
        .motif = Motif::Bone,
        .written = true},
       {.id = "IndianWadding",
