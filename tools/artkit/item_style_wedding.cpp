@@ -152,15 +152,18 @@ void sashBow(Pen& p, Point at, double size, Argb colour) {
 // Flowers of five round petals, many in one part, their hearts in another; the petals just clear of
 // each other, since overlaps in one part would show as holes.
 void blossomField(Pen& p, const std::vector<Point>& at, double size, Argb petalsColour, Argb heart) {
+  // Each flower one outline of five round petals, rather than five circles: a fifth of the curves.
   Path petalPath, hearts;
   for (const Point& c : at) {
-    for (int k = 0; k < 5; ++k) {
-      const double a = k * 2 * M_PI / 5 - M_PI / 2;
-      petalPath.circle(c.x + std::cos(a) * size * 0.46, c.y + std::sin(a) * size * 0.46, size * 0.26);
+    std::vector<Point> rim;
+    for (int k = 0; k < 10; ++k) {
+      const double a = k * M_PI / 5 - M_PI / 2, rad = size * (k % 2 ? 0.36 : 0.74);
+      rim.push_back({c.x + std::cos(a) * rad, c.y + std::sin(a) * rad});
     }
+    smoothClosed(petalPath, rim, 1.0);
     hearts.circle(c.x, c.y, size * 0.24);
   }
-  flat(*p.s, petalPath, petalsColour, withAlpha(p.c.ink, 0.5), 2);
+  flat(*p.s, petalPath, petalsColour, mix(petalsColour, p.c.ink, 0.5), 2);
   flat(*p.s, hearts, heart);
 }
 
@@ -170,7 +173,7 @@ void straps(Pen& p, Argb colour) {
   const double y0 = r.chestY - 26;
   Path s;
   for (double side : {-1.0, 1.0}) s.moveTo(side * r.shoulderHalf * 0.52, r.shoulderY + 2).lineTo(side * (r.bodyHalfWidth(y0) + 1) * 0.62, y0 + 6);
-  p.line_(s, withAlpha(p.c.ink, 0.8), 11);
+  p.line_(s, mix(colour, p.c.ink, 0.8), 11);
   p.line_(s, colour, 7);
 }
 
@@ -198,14 +201,14 @@ Path petalOverskirt(const Anchors& r, double top, double hem, double half, int n
 
 // A veil's two sides in see-through paint, each a shape of its own so that neither is kept with the
 // empty middle between them, then a shape for what holds it on the head. Unoutlined, but for its hems
-// (`hems`, from the outer corner of each side to the inner): an outline of so long a curve costs as
+// (`hems[i]`, from the outer corner of side i to the inner): an outline of so long a curve costs as
 // much as the cloth. (A shape faded as a whole would be painted apart first, which costs more still.)
-void sheer(Pen& p, const std::vector<Path>& sides, const Path& hems, Argb fill, Argb ink) {
+void sheer(Pen& p, const std::vector<Path>& sides, const std::vector<Path>& hems, Argb fill, Argb ink) {
   for (std::size_t i = 0; i < sides.size(); ++i) {
     if (i > 0) p.layer("veil");
     flat(*p.s, sides[i], fill);
+    if (i < hems.size()) p.line_(hems[i], ink, p.line / 2);
   }
-  p.line_(hems, ink, p.line / 2);
   p.layer("comb");
 }
 
@@ -258,7 +261,13 @@ SkirtSize gownSkirt(Pen& p, const Gown& g, Argb colour) {
   const SkirtSize k = sizeOf(r, g.line);
   if (!skirtPart(p)) return k;
   if (g.line == Line::HighLow) flat(*p.s, skirt(r, k.top, ankleAt(r) + 10, k.half + 70, g.hem), darker(colour, 0.07), p.c.ink, p.line);
-  p.body(g.line == Line::Mermaid ? mermaidSkirt(r, k) : skirt(r, k.top, k.hem, k.half, g.hem), colour);
+  // So wide a skirt painted flat, its folds drawn in: a gradient over it costs twice as much.
+  flat(*p.s, g.line == Line::Mermaid ? mermaidSkirt(r, k) : skirt(r, k.top, k.hem, k.half, g.hem), colour, p.c.ink, p.line);
+  if (g.line != Line::Mermaid) {
+    Path folds;
+    for (double t : {-0.62, -0.22, 0.22, 0.62}) folds.moveTo(t * clothHalf(r, k.top, 6) * 0.8, k.top + 60).quadTo(t * k.half * 0.55, (k.top + k.hem) / 2, t * k.half * 0.86, k.hem - 16);
+    p.line_(folds, mix(colour, p.c.ink, 0.22), 3);
+  }
   return k;
 }
 
@@ -825,13 +834,14 @@ void drawBridalVeil(Pen& p) {
   const int cut = p.cut % 4;
   const double bottom = cut == 0 ? r.hipY : cut == 1 ? ankleAt(r) : cut == 2 ? r.shoulderY + 70 : r.waistY + 20;
   // The sheer cloth, falling behind the shoulders.
-  std::vector<Path> cloth;
-  Path hems;
+  std::vector<Path> cloth, hems;
   for (double side : {-1.0, 1.0}) {
     const double out = h.rx * (cut == 1 ? 1.7 : 1.45) + (cut == 1 ? 90 : 40);
-    hems.moveTo(h.x + side * out, bottom);
-    if (cut == 3) scallopTo(hems, {h.x + side * out, bottom}, {h.x + side * h.rx * 1.0, bottom - 10}, 3, side * 8);
-    else hems.quadTo(h.x + side * (h.rx * 1.2 + 20), bottom + 16, h.x + side * h.rx * 1.0, bottom - 10);
+    Path hem;
+    hem.moveTo(h.x + side * out, bottom);
+    if (cut == 3) scallopTo(hem, {h.x + side * out, bottom}, {h.x + side * h.rx * 1.0, bottom - 10}, 3, side * 8);
+    else hem.quadTo(h.x + side * (h.rx * 1.2 + 20), bottom + 16, h.x + side * h.rx * 1.0, bottom - 10);
+    hems.push_back(hem);
     Path v;
     v.moveTo(h.x + side * h.rx * 0.1, h.y - h.ry * 1.02);
     v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.95, h.x + side * h.rx * 1.4, h.y + h.ry * 0.5, h.x + side * out, bottom);
@@ -880,10 +890,9 @@ void drawFlowerVeil(Pen& p) {
   const Crown h = crownOf(r);
   const int cut = p.cut % 4;
   const double bottom = cut == 1 ? r.shoulderY + 60 : cut == 3 ? r.waistY : r.hipY + 40;
-  std::vector<Path> cloth;
-  Path hems;
+  std::vector<Path> cloth, hems;
   for (double side : {-1.0, 1.0}) {
-    hems.moveTo(h.x + side * (h.rx * 1.5 + 30), bottom).quadTo(h.x + side * (h.rx * 1.25), bottom + 18, h.x + side * h.rx * 1.0, bottom - 6);
+    hems.push_back(Path().moveTo(h.x + side * (h.rx * 1.5 + 30), bottom).quadTo(h.x + side * (h.rx * 1.25), bottom + 18, h.x + side * h.rx * 1.0, bottom - 6));
     Path v;
     v.moveTo(h.x + side * h.rx * 0.2, h.y - h.ry * 0.98);
     v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.9, h.x + side * h.rx * 1.45, h.y + h.ry * 0.6, h.x + side * (h.rx * 1.5 + 30), bottom);
@@ -1986,9 +1995,12 @@ void drawBridalBouquet(Pen& p) {
     arcTo(swirls, q.x, q.y, rad * 0.15, rad * 0.13, 0, M_PI * 1.5, false);
     arcTo(swirls, q.x + rad * 0.02, q.y, rad * 0.07, rad * 0.06, M_PI * 1.5, M_PI * 3, true);
   }
-  flat(*p.s, first, main, withAlpha(p.c.ink, 0.6), 2.5);
-  flat(*p.s, other, cut == 2 ? lighter(main, 0.4) : second, withAlpha(p.c.ink, 0.6), 2.5);
-  lineMarks(p, swirls, withAlpha(darker(main, 0.35), 0.7), 2.5);
+  // Opaque outlines: a see-through one must be kept from painting its own overlaps twice, which
+  // costs far more on so many small curves.
+  const Argb otherColour = cut == 2 ? lighter(main, 0.4) : second;
+  flat(*p.s, first, main, mix(main, p.c.ink, 0.6), 2.5);
+  flat(*p.s, other, otherColour, mix(otherColour, p.c.ink, 0.6), 2.5);
+  lineMarks(p, swirls, darker(main, 0.3), 2.5);
   if (cut == 2) {  // sprigs of baby's breath between the roses
     std::vector<Point> sprigs;
     for (int k = 0; k < 6; ++k) sprigs.push_back(onEllipse(c.x, c.y, rad * 0.92, rad * 0.86, -M_PI / 2 + (k + 0.5) * M_PI / 3));
