@@ -63,6 +63,14 @@ Hat hatOf(const Shown& s) {
     case Style::HardHat: return Hat::HardHat;
     case Style::SunHat:
     case Style::BucketHat: return Hat::SunHat;
+    // kids, animals and pets:
+    case Style::PrinceCrown: return Hat::Crown;
+    case Style::Deerstalker: return Hat::Detective;
+    case Style::FarmStrawHat:
+    case Style::ConicalHat: return Hat::Straw;
+    case Style::PithHelmet: return Hat::HardHat;
+    case Style::HairBow: return Hat::Bow;
+    case Style::RidingHelmet: return Hat::Helmet;
     default: break;
   }
   switch (s.type) {
@@ -93,6 +101,18 @@ Held heldOf(const Shown& s) {
     case Style::Microphone: return Held::Mic;
     case Style::Trident: return Held::Trident;
     case Style::Seashell: return Held::Shell;
+    // kids, animals and pets:
+    case Style::PaintPalette: return Held::Palette;
+    case Style::Sceptre: return Held::Wand;
+    case Style::PlayKite: return Held::Balloon;
+    case Style::PlayBall: return Held::Ball;
+    case Style::TreatPail: return Held::Pumpkin;
+    case Style::MagnifyingGlass: return Held::Magnifier;
+    case Style::HarvestBasket: return Held::Basket;
+    case Style::Banana: return Held::Banana;
+    case Style::Acorn: return Held::Acorn;
+    case Style::HoneyPot: return Held::Honey;
+    case Style::BambooCane: return Held::Bamboo;
     default: break;
   }
   switch (s.type) {
@@ -115,6 +135,11 @@ Pattern patternOf(Style s) {
     case Style::PetalDress: return Pattern::Stars;
     case Style::PlaidSkirt:
     case Style::PleatedSkirt: return Pattern::Stripes;
+    // kids, animals and pets:
+    case Style::HalloweenCostume: return Pattern::Stars;
+    case Style::CheckShirt:
+    case Style::SportsJersey: return Pattern::Stripes;
+    case Style::PainterSmock: return Pattern::Spots;
     default: return Pattern::Plain;
   }
 }
@@ -135,6 +160,15 @@ Sleeves sleevesOf(Style s) {
     case Style::PetalTop:
     case Style::EveningGown:
     case Style::BandTee: return Sleeves::None;
+    // kids, animals and pets:
+    case Style::HalloweenCostume:
+    case Style::TrenchCoat:
+    case Style::FarmOveralls:
+    case Style::CheckShirt:
+    case Style::CosySweater:
+    case Style::MandarinTop:
+    case Style::PainterSmock: return Sleeves::Long;
+    case Style::TutuDress: return Sleeves::None;
     default: return Sleeves::Puff;
   }
 }
@@ -160,6 +194,8 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::EveningGown: o.garment = Garment::Gown; break;
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
+      // kids, animals and pets:
+      case Style::TutuDress: o.garment = Garment::Tutu; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {
@@ -174,6 +210,12 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
                      : boy ? Garment::TopTrousers : Garment::Dress;
     if (bottom) o.accent = bottom->colours.main;
+    // kids, animals and pets:
+    if (ts == Style::FarmOveralls) {
+      o.garment = Garment::Overalls;
+      o.accent = top->colours.accent;
+    }
+    if (ts == Style::TrenchCoat) o.garment = Garment::Coat;
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
@@ -185,10 +227,17 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   return o;
 }
 
+// kids, animals and pets: an animal's tail list dresses its own tail, not a mermaid's.
+std::vector<Shown> withoutTails(std::vector<Shown> shown) {
+  std::erase_if(shown, [](const Shown& s) { return s.type == ItemType::Tail || s.type == ItemType::Fin; });
+  return shown;
+}
+
 MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   MiniFigure f;
   f.kind = m.kind;
   f.outfit = outfitOf(shown, art::isBoyish(m.kind));
+  if (art::isAnimal(m.kind)) f.outfit = outfitOf(withoutTails(shown), art::isBoyish(m.kind));
   if (const Shown* head = find(shown, {ItemType::Hat, ItemType::Tiara, ItemType::Crown, ItemType::HeadFlowers,
                                        ItemType::Headband, ItemType::Helmet, ItemType::Veil})) {
     f.hat = hatOf(*head);
@@ -216,6 +265,9 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
       default: break;
     }
   }
+  // kids, animals and pets: a pet's collar, not a necklace.
+  if (find(shown, {ItemType::Necklace}) && find(shown, {ItemType::Necklace})->style == Style::PetCollar)
+    std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
   return f;
 }
 

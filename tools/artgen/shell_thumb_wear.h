@@ -17,6 +17,8 @@ enum class Hat {
 enum class Held {
   None, Wand, Guitar, Mic, Bouquet, Bag, Umbrella, Magnifier, Sword, Balloon, Brush, Book, Ball, Rose, Phone, Fan,
   Briefcase, Tray, Shield, Basket, Heart, Trident, Shell,
+  // kids, animals and pets:
+  Palette, Banana, Acorn, Honey, Bamboo, Pumpkin,
 };
 
 enum class Extra { None, Wings, Cape, Glasses, Sunglasses, Mask, Scarf, Necklace, Tie, BowTie, Apron, Collar, Stethoscope, Belt, Bindi };

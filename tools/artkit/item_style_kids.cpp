@@ -1,0 +1,496 @@
+// Clothes of the kids' themes and the animal friends' outfits: a painter's smock, a ballerina's tutu
+// dress and ballet shoes, a sports jersey, Halloween costumes, a detective's trench coat, a farmer's
+// shirt under dungarees, a check shirt, a safari shirt, a knitted sweater and a mandarin top.
+#include <array>
+#include <cmath>
+
+#include "tools/artkit/item_cloth.h"
+#include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_tailor.h"
+
+namespace frk::art {
+
+namespace {
+
+double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
+
+// A round blob with a wobbly edge: a splash of paint.
+Path splash(double cx, double cy, double rad, int seed) {
+  std::vector<Point> pts;
+  for (int k = 0; k < 8; ++k) {
+    const double a = k * M_PI / 4 + seed * 0.7;
+    const double grow = (k + seed) % 3 == 0 ? 1.25 : (k + seed) % 3 == 1 ? 0.8 : 1.0;
+    pts.push_back(onEllipse(cx, cy, rad * grow, rad * grow, a));
+  }
+  return smoothClosed(pts, 0.9);
+}
+
+// Lines of a check across the body between y0 and y1, kept inside the cloth's width at each height and
+// out of an opening `gap` wide each side of the centre.
+Path checkLines(const Anchors& r, double y0, double y1, double ease, double step, double gap = 0) {
+  Path lines;
+  for (double y = y0 + step / 2; y < y1; y += step) {
+    const double half = clothHalf(r, y, ease) - 4;
+    if (gap > 0) lines.moveTo(-half, y).lineTo(-gap, y).moveTo(gap, y).lineTo(half, y);
+    else lines.moveTo(-half, y).lineTo(half, y);
+  }
+  const double narrow = std::min(clothHalf(r, y0, ease), clothHalf(r, y1, ease)) - 6;
+  for (double x = -narrow + step / 2; x < narrow; x += step)
+    if (std::abs(x) > gap + 4) lines.moveTo(x, y0 + 4).lineTo(x, y1 - 4);
+  return lines;
+}
+
+// A top drawn for a jacket list opens down the front, so that the top under it still shows.
+bool isOpen(const Pen& p) { return p.kind.type == ItemType::Jacket; }
+void openBody(Pen& p, double hem, double ease, double sleeve) {
+  const Anchors& r = p.r;
+  p.merged(withSleeves({panel(r, -1, hem, 32, ease, 40), panel(r, 1, hem, 32, ease, 40)}, r, sleeve, ease - 2));
+}
+
+// A shirt's point collar and buttons down the front.
+void shirtCollar(Pen& p, Argb colour, double buttonsTo) {
+  collar(p, colour);
+  buttonsDown(p, 0, p.r.chestY - 10, buttonsTo, 4, darker(p.c.main, 0.35));
+}
+
+// One digit of a shirt number, as a seven-segment figure: its segments' ends in a box w x h.
+Path digitPath(int digit, Point at, double w, double h) {
+  // Segments: top, upper right, lower right, bottom, lower left, upper left, middle.
+  static constexpr std::array<unsigned, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+  const Point c[6] = {{at.x - w / 2, at.y - h / 2}, {at.x + w / 2, at.y - h / 2}, {at.x + w / 2, at.y},
+                      {at.x + w / 2, at.y + h / 2}, {at.x - w / 2, at.y + h / 2}, {at.x - w / 2, at.y}};
+  const int ends[7][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {5, 2}};
+  Path d;
+  const unsigned bits = kSegments[std::size_t(((digit % 10) + 10) % 10)];
+  for (int s = 0; s < 7; ++s)
+    if (bits & (1u << s)) d.moveTo(c[ends[s][0]].x, c[ends[s][0]].y).lineTo(c[ends[s][1]].x, c[ends[s][1]].y);
+  return d;
+}
+
+// A costume's bodice and skirt: a dress in one piece from the shoulders to `hem`.
+void costumeDress(Pen& p, double hem, Neck neck, double sleeve, double flare, Hem edge, Argb colour) {
+  p.merged(withSleeves({bodice(p.r, {hem, 0, 9, flare, neck, 18, edge})}, p.r, sleeve, 8, sleeve > 0.6 ? 14 : 0), colour);
+}
+
+void witchCostume(Pen& p) {
+  const Anchors& r = p.r;
+  const double hem = kneeOf(r) + 50;
+  costumeDress(p, hem, Neck::Vee, 0.95, 70, Hem::Zigzag, p.c.main);
+  const Argb accent = p.c.accent ? p.c.accent : 0xFFFF8A1E;
+  // A belt with a square buckle, and stars and moons on the skirt.
+  p.trim(bandAcross(r, r.waistY - 10, r.waistY + 10, 10), 0xFF2E2A36);
+  Path buckle;
+  buckle.rect(-14, r.waistY - 13, 28, 26);
+  p.line_(buckle, accent, 6);
+  std::vector<Path> marks;
+  const Point at[5] = {{-40, r.hipY + 40}, {34, r.hipY + 90}, {-10, kneeOf(r) - 10}, {50, r.waistY + 40}, {-56, kneeOf(r) + 10}};
+  for (int k = 0; k < 5; ++k) {
+    if (k % 2) marks.push_back(star(at[k].x, at[k].y, 14, 6, 5, 0.2 * k));
+    else {
+      Path moon;
+      arcTo(moon, at[k].x, at[k].y, 14, 14, M_PI * 0.3, M_PI * 1.7, false);
+      arcTo(moon, at[k].x + 7, at[k].y - 2, 10, 11, M_PI * 1.6, M_PI * 0.4, true);
+      marks.push_back(moon.close());
+    }
+  }
+  p.plain(joined(marks), pal::kGold);
+}
+
+void pumpkinCostume(Pen& p) {
+  const Anchors& r = p.r;
+  const Argb orange = mix(0xFFFF8A1E, p.c.main, 0.2);
+  // Black sleeves and leggings under a round pumpkin with a carved face.
+  p.merged(withSleeves({bodice(r, {r.chestY + 30, 0, 6, 0, Neck::Round, 8})}, r, 0.9, 6), 0xFF2E2A36);
+  p.merged(trousers(r, r.hipY, 0.8, 3), 0xFF2E2A36);
+  const double top = r.chestY - 22, bottom = r.crotchY + 40;
+  const double cy = (top + bottom) / 2, rx = clothHalf(r, r.hipY, 8) + 40, ry = (bottom - top) / 2;
+  Path body;
+  body.ellipse(0, cy, rx, ry);
+  p.body(body, orange);
+  Path ribs;
+  for (double k : {-0.55, 0.0, 0.55}) {
+    ribs.moveTo(k * rx * 0.3, top + 6).quadTo(k * rx * 1.25, cy, k * rx * 0.3, bottom - 6);
+  }
+  p.seam(ribs, 4);
+  const Argb carved = 0xFF3A2418;
+  Path face;
+  for (double side : {-1.0, 1.0})
+    face.polygon({{side * rx * 0.42, cy - ry * 0.32}, {side * rx * 0.18, cy - ry * 0.08}, {side * rx * 0.62, cy - ry * 0.05}});
+  face.moveTo(-rx * 0.55, cy + ry * 0.2).lineTo(-rx * 0.3, cy + ry * 0.34).lineTo(-rx * 0.1, cy + ry * 0.22);
+  face.lineTo(rx * 0.1, cy + ry * 0.34).lineTo(rx * 0.3, cy + ry * 0.22).lineTo(rx * 0.55, cy + ry * 0.2);
+  face.quadTo(0, cy + ry * 0.7, -rx * 0.55, cy + ry * 0.2).close();
+  p.plain(face, carved);
+  // The green stalk leaves round the neck.
+  std::vector<Path> leaves;
+  for (double side : {-1.0, 1.0}) leaves.push_back(teardrop(side * 8, top + 6, 14, 44, side < 0 ? M_PI * 0.9 : M_PI * 0.1));
+  p.merged(leaves, 0xFF4CA040);
+}
+
+void vampireCostume(Pen& p) {
+  const Anchors& r = p.r;
+  const Argb lining = p.c.main;
+  // A black suit-dress, a white shirt front with a red bow, and a pointed collar standing out at the
+  // shoulders, below the chin.
+  costumeDress(p, kneeOf(r) - 10, Neck::Vee, 0.97, 20, Hem::Straight, 0xFF2E2A36);
+  Path front;
+  front.moveTo(-r.neckHalf - 6, r.shoulderY - 2).lineTo(r.neckHalf + 6, r.shoulderY - 2).lineTo(0, r.chestY + 40).close();
+  p.trim(front, pal::kWhite);
+  for (double side : {-1.0, 1.0}) {
+    Path c;
+    c.moveTo(side * (r.neckHalf + 6), r.shoulderY + 2);
+    c.lineTo(side * (r.shoulderHalf + 30), r.shoulderY - 42);
+    c.lineTo(side * (r.shoulderHalf + 16), r.shoulderY - 8);
+    c.lineTo(side * (r.shoulderHalf + 50), r.shoulderY + 6);
+    c.lineTo(side * (r.shoulderHalf - 4), r.shoulderY + 30);
+    p.trim(c.close(), lining);
+  }
+  bowAt(p, {0, r.shoulderY + 12}, 20, lining);
+  // The cape's red lining showing at the hem.
+  p.trim(bandAcross(r, kneeOf(r) - 40, kneeOf(r) - 10, 9, 20, 20), lining);
+}
+
+void skeletonCostume(Pen& p) {
+  const Anchors& r = p.r;
+  const Argb suit = mix(0xFF2E2A36, p.c.main, 0.3);
+  p.merged(withSleeves({bodice(r, {r.crotchY + 10, 0, 6, 0, Neck::High, 0, Hem::Straight})}, r, 1.0, 5), suit);
+  p.merged(trousers(r, r.hipY, 0.98, 4), suit);
+  // The bones: a spine, ribs, a pelvis and the long bones of the arms and legs, in one white stroke.
+  Path bones;
+  bones.moveTo(0, r.shoulderY + 6).lineTo(0, r.hipY);
+  for (int k = 0; k < 4; ++k) {
+    const double y = r.chestY - 14 + k * 26, w = clothHalf(r, y, 0) * (0.85 - k * 0.08);
+    bones.moveTo(-w, y + 8).quadTo(-w * 0.5, y - 8, 0, y).quadTo(w * 0.5, y - 8, w, y + 8);
+  }
+  bones.moveTo(-r.hipHalf * 0.7, r.hipY + 6).quadTo(0, r.hipY + 40, r.hipHalf * 0.7, r.hipY + 6);
+  for (const Arm* a : {&r.armLeft, &r.armRight}) {
+    const Point s = alongArm(*a, 0.12), e = alongArm(*a, 0.45), e2 = alongArm(*a, 0.55), w = alongArm(*a, 0.9);
+    bones.moveTo(s.x, s.y).lineTo(e.x, e.y).moveTo(e2.x, e2.y).lineTo(w.x, w.y);
+  }
+  for (const Leg* l : {&r.legLeft, &r.legRight}) {
+    const Point h = alongLeg(*l, 0.12), k0 = alongLeg(*l, 0.45), k1 = alongLeg(*l, 0.55), a = alongLeg(*l, 0.92);
+    bones.moveTo(h.x, h.y).lineTo(k0.x, k0.y).moveTo(k1.x, k1.y).lineTo(a.x, a.y);
+  }
+  p.line_(bones, pal::kWhite, 9);
+}
+
+}  // namespace
+
+void drawPainterSmock(Pen& p) {
+  const Anchors& r = p.r;
+  const double hem = r.hipY + (r.crotchY - r.hipY) * 0.7;
+  p.merged(withSleeves({bodice(r, {hem, 0, 13, 26, Neck::Round, 6, Hem::Curve})}, r, 0.78, 12, 8));
+  cuffs(p, 0.78, 13, darker(p.c.main, 0.1));
+  // A floppy bow or a round collar at the neck.
+  if (p.cut % 2 == 0) bowAt(p, {0, r.shoulderY + 10}, 26, p.c.accent && p.c.accent != pal::kWhite ? p.c.accent : pal::kRed);
+  else collar(p, lighter(p.c.main, 0.4));
+  // A patch pocket with brushes standing in it.
+  const double px = (p.cut % 4 < 2 ? 1 : -1) * r.hipHalf * 0.5, py = r.waistY + 46;
+  Path handles;
+  for (int k = 0; k < 3; ++k) handles.moveTo(px - 12 + k * 12, py - 10).lineTo(px - 18 + k * 16, py - 54 + k * 6);
+  p.line_(handles, 0xFFB07A50, 6);
+  Path tips;
+  for (int k = 0; k < 3; ++k) tips.circle(px - 18 + k * 16, py - 56 + k * 6, 5);
+  flat(*p.s, tips, cheerful(p.index + 4));
+  pocket(p, px, py + 8, 54, 44);
+  // Splashes of paint in three colours, placed by the cut.
+  for (int k = 0; k < 3; ++k) {
+    const double x = ((k + p.cut) % 3 - 1) * r.chestHalf * 0.6, y = r.chestY + 10 + k * 48 + (p.cut % 2) * 18;
+    p.plain(joined({splash(x, y, 16, k + p.cut), splash(-x * 0.7 + 14, y + 90, 10, k)}), cheerful(p.index * 3 + k * 4 + 1));
+  }
+}
+
+void drawTutuDress(Pen& p) {
+  const Anchors& r = p.r;
+  const bool wantsTop = p.kind.type != ItemType::DressSkirt, wantsSkirt = p.kind.type != ItemType::DressTop;
+  const double waist = r.waistY + 4;
+  const Argb trim = p.c.accent ? p.c.accent : darker(p.c.main, 0.15);
+  if (wantsSkirt) {
+    // Two stiff layers of net standing out from the hips, the lower one paler.
+    const double hem = r.crotchY + 34, wide = r.hipHalf + 120;
+    const Hem edge = p.cut % 2 ? Hem::Zigzag : Hem::Scallop;
+    p.body(skirt(r, waist + 6, hem + 14, wide + 16, edge, 10), lighter(p.c.main, 0.45));
+    p.body(skirt(r, waist, hem, wide, edge, 8));
+    Path net;
+    for (int k = -3; k <= 3; ++k) {
+      const double x0 = k * clothHalf(r, waist, 8) / 4, x1 = k * wide / 4;
+      net.moveTo(x0, waist + 12).lineTo(x1, hem - 10);
+    }
+    p.line_(net, withAlpha(pal::kWhite, 0.6), 3);
+  }
+  if (!wantsTop) return;
+  // The leotard bodice: a neckline of the cut, a satin band at the waist and sparkles.
+  const Neck neck = std::array{Neck::Scoop, Neck::Sweetheart, Neck::Boat, Neck::Halter}[std::size_t(p.cut % 4)];
+  const double top = neck == Neck::Sweetheart ? r.chestY - 26 : 0;
+  p.merged({bodice(r, {waist + 10, top, 5, 0, neck, 18})});
+  if (neck == Neck::Sweetheart) {
+    Path straps;
+    for (double side : {-1.0, 1.0})
+      straps.moveTo(side * r.chestHalf * 0.6, r.chestY - 20).lineTo(side * (r.shoulderHalf - 16), r.shoulderY + 4);
+    p.line_(straps, trim, 6);
+  }
+  p.trim(bandAcross(r, waist - 8, waist + 10, 7), trim);
+  if (p.cut % 4 >= 2) flowerAt(p, {r.waistHalf * 0.6, waist}, 26, pal::kWhite, pal::kSunshine);
+  else bowAt(p, {0, waist}, 18, trim);
+  Path sparkles;
+  for (int k = 0; k < 5; ++k) sparkles.circle((k - 2) * 16, r.chestY + 6 + (k % 2) * 18, 4);
+  flat(*p.s, sparkles, withAlpha(pal::kWhite, 0.9));
+}
+
+void drawBalletShoes(Pen& p) {
+  const Argb ribbon = p.cut % 4 == 3 ? lighter(p.c.main, 0.35) : p.c.main;
+  for (const FootSide& s : feet(p.r)) {
+    // Satin ribbons crossing up the ankle, then the slipper over the foot.
+    const double reach = p.cut % 2 ? 0.8 : 0.88;
+    Path rib;
+    const Point hi = alongLeg(s.leg, reach), lo = alongLeg(s.leg, 0.98);
+    const double wHi = legRadiusAt(s.leg, reach) + 2, wLo = legRadiusAt(s.leg, 0.98) + 3;
+    const Point mid = lerp(hi, lo, 0.5);
+    const double wMid = (wHi + wLo) / 2;
+    rib.moveTo(lo.x - wLo, lo.y).lineTo(mid.x + wMid, mid.y).lineTo(hi.x - wHi, hi.y);
+    rib.moveTo(lo.x + wLo, lo.y).lineTo(mid.x - wMid, mid.y).lineTo(hi.x + wHi, hi.y);
+    p.line_(rib, p.c.ink, 8);
+    p.line_(rib, ribbon, 5);
+    p.body(shoeShape(s, 4, 7, 5));
+    const Point c = s.f.centre;
+    Path toe;
+    toe.moveTo(c.x + s.out * s.f.rx * 0.35, c.y - s.f.ry).quadTo(c.x + s.out * s.f.rx * 0.15, c.y, c.x + s.out * s.f.rx * 0.4, c.y + s.f.ry);
+    p.seam(toe, 3);
+    if (p.cut % 4 == 2) bowAt(p, {c.x, c.y - s.f.ry * 0.6}, 12, pal::kWhite);
+  }
+}
+
+void drawSportsJersey(Pen& p) {
+  const Anchors& r = p.r;
+  const double hem = r.hipY - 6;
+  const Argb trim = p.c.accent ? p.c.accent : pal::kWhite;
+  p.merged(withSleeves({bodice(r, {hem, 0, 11, 4, Neck::Vee, 24, Hem::Straight})}, r, 0.32, 11));
+  switch (p.cut % 4) {
+    case 0: break;
+    case 1: p.trim(bandAcross(r, r.chestY - 8, r.chestY + 14, 11), trim); break;
+    case 2: {  // stripes down the sides
+      Path sides;
+      for (double side : {-1.0, 1.0}) sides.moveTo(side * (clothHalf(r, r.chestY, 11) - 10), r.chestY - 10).lineTo(side * (clothHalf(r, hem, 11) - 10), hem - 4);
+      p.line_(sides, trim, 12);
+      break;
+    }
+    default: {  // a sash from the shoulder to the hip
+      Path sash;
+      sash.moveTo(-r.shoulderHalf + 4, r.shoulderY + 8).lineTo(-r.shoulderHalf + 34, r.shoulderY + 2);
+      sash.lineTo(clothHalf(r, hem, 11) - 6, hem - 30).lineTo(clothHalf(r, hem, 11) - 26, hem - 2).close();
+      p.trim(sash, trim);
+      break;
+    }
+  }
+  cuffs(p, 0.32, 12, trim);
+  Path vee;
+  vee.moveTo(-r.neckHalf - 6, r.shoulderY - 2).lineTo(0, r.shoulderY + 22).lineTo(r.neckHalf + 6, r.shoulderY - 2);
+  p.line_(vee, trim, 7);
+  // The player's number, the item's own.
+  const Path number = digitPath(p.index, {0, r.waistY - 18}, 34, 60);
+  p.line_(number, p.c.ink, 17);
+  p.line_(number, p.cut % 4 == 1 ? lighter(p.c.main, 0.6) : trim, 11);
+}
+
+void drawHalloweenCostume(Pen& p) {
+  switch (p.cut % 4) {
+    case 0: witchCostume(p); break;
+    case 1: pumpkinCostume(p); break;
+    case 2: vampireCostume(p); break;
+    default: skeletonCostume(p); break;
+  }
+}
+
+void drawTrenchCoat(Pen& p) {
+  const Anchors& r = p.r;
+  const double hem = std::min(r.crotchY + 110, kneeOf(r) - 20);
+  const Argb dark = darker(p.c.main, 0.22);
+  // A shirt and tie in the opening.
+  Path shirt;
+  shirt.moveTo(-r.neckHalf - 8, r.shoulderY - 4).lineTo(r.neckHalf + 8, r.shoulderY - 4).lineTo(0, r.chestY + 30).close();
+  p.trim(shirt, pal::kWhite);
+  Path tieShape;
+  tieShape.polygon({{-6, r.shoulderY + 4}, {6, r.shoulderY + 4}, {9, r.chestY + 18}, {0, r.chestY + 28}, {-9, r.chestY + 18}});
+  p.trim(tieShape, p.cut % 2 ? 0xFFC8203A : 0xFF2A3A6A);
+  p.merged(withSleeves({bodice(r, {hem, 0, 14, 22, Neck::Vee, r.chestY - r.shoulderY + 28, Hem::Straight})}, r, 0.98, 11));
+  lapels(p, 28, darker(p.c.main, 0.1));
+  // The storm flap over one shoulder.
+  if (p.cut % 4 < 2) {
+    Path flap;
+    flap.moveTo(r.neckHalf + 20, r.shoulderY - 2).lineTo(r.shoulderHalf + 12, r.shoulderY + 8);
+    flap.lineTo(r.shoulderHalf + 6, r.chestY + 20).lineTo(r.chestHalf * 0.4, r.chestY + 26).close();
+    p.trim(flap, lighter(p.c.main, 0.08));
+  }
+  // Two rows of buttons, the belt with its buckle and the strapped cuffs.
+  buttonsDown(p, -22, r.chestY + 16, r.waistY - 22, 3, dark);
+  buttonsDown(p, 22, r.chestY + 16, r.waistY - 22, 3, dark);
+  p.trim(bandAcross(r, r.waistY - 12, r.waistY + 12, 15), dark);
+  Path buckle;
+  buckle.rect(-18, r.waistY - 15, 36, 30);
+  p.line_(buckle, p.cut % 4 == 3 ? pal::kSilver : pal::kGold, 6);
+  Path edge;
+  edge.moveTo(10, r.waistY + 12).lineTo(16, hem - 4);
+  p.seam(edge, 4);
+  cuffs(p, 0.98, 12, dark);
+  if (p.cut % 4 == 2) pocket(p, -r.hipHalf * 0.6, r.hipY + 30, 46, 30);
+}
+
+void drawFarmOveralls(Pen& p) {
+  const Anchors& r = p.r;
+  const Argb denim = p.c.accent ? p.c.accent : pal::kDenim;
+  // The shirt: long or rolled sleeves, a check on it.
+  const double sleeve = p.cut % 2 ? 0.55 : 0.95;
+  p.merged(withSleeves({bodice(r, {r.waistY + 16, 0, 9, 0, Neck::Round, 8})}, r, sleeve, 8));
+  p.line_(checkLines(r, r.shoulderY + 10, r.waistY, 9, p.cut % 4 == 2 ? 20 : 34), withAlpha(darker(p.c.main, 0.4), 0.6), p.cut % 4 == 2 ? 4 : 7);
+  collar(p, lighter(p.c.main, 0.35));
+  cuffs(p, sleeve, 9, darker(p.c.main, 0.15));
+  // The dungarees' bib, its straps with brass buttons, and the top of the trousers at the waist.
+  const double bibTop = r.chestY - 6, bibHalf = r.chestHalf * 0.62;
+  Path straps;
+  for (double side : {-1.0, 1.0})
+    straps.moveTo(side * bibHalf * 0.8, bibTop + 4).lineTo(side * (r.shoulderHalf - 20), r.shoulderY + 2);
+  p.line_(straps, p.c.ink, 19);
+  p.line_(straps, denim, 14);
+  Path bib;
+  bib.moveTo(-bibHalf, bibTop).lineTo(bibHalf, bibTop).lineTo(clothHalf(r, r.waistY, 9) - 6, r.waistY + 18);
+  bib.lineTo(-clothHalf(r, r.waistY, 9) + 6, r.waistY + 18).close();
+  p.body(bib, denim);
+  p.body(bandAcross(r, r.waistY + 8, r.waistY + 30, 10), denim);
+  Path bolts;
+  for (double side : {-1.0, 1.0}) bolts.circle(side * bibHalf * 0.8, bibTop + 10, 7);
+  flat(*p.s, bolts, pal::kGold, darker(pal::kGold, 0.4), 2);
+  // The bib pocket: stitched, with a patch, a pencil or a carrot in it by the cut.
+  Path pk;
+  pk.roundRect(-bibHalf * 0.5, bibTop + 26, bibHalf, r.waistY - bibTop - 36, 6);
+  p.trim(pk, lighter(denim, 0.12));
+  switch (p.cut % 4) {
+    case 1: p.plain(teardrop(bibHalf * 0.2, bibTop + 30, 7, 40, -M_PI / 2 - 0.2), 0xFFFF8A1E); break;
+    case 3: {
+      Path patch;
+      patch.rect(-bibHalf * 0.25, bibTop + 40, bibHalf * 0.5, 24);
+      p.trim(patch, 0xFFE0303F);
+      break;
+    }
+    default: break;
+  }
+}
+
+void drawCheckShirt(Pen& p) {
+  const Anchors& r = p.r;
+  const double hem = r.waistY + 34, sleeve = p.cut % 4 == 2 ? 0.5 : 0.96;
+  if (isOpen(p)) openBody(p, hem + 10, 12, sleeve);
+  else p.merged(withSleeves({bodice(r, {hem, 0, 10, 0, Neck::Round, 8})}, r, sleeve, 9));
+  // Plaid: wide bands both ways; gingham: a fine check.
+  const bool gingham = p.cut % 2 == 1;
+  const Argb lines = gingham ? withAlpha(pal::kWhite, 0.7) : withAlpha(darker(p.c.main, 0.55), 0.55);
+  const double gap = isOpen(p) ? 30 : 0;
+  p.line_(checkLines(r, r.shoulderY + 12, hem, 10, gingham ? 22 : 40, gap), lines, gingham ? 8 : 12);
+  if (!gingham) p.line_(checkLines(r, r.shoulderY + 30, hem, 10, 40, gap), withAlpha(pal::kWhite, 0.35), 3);
+  if (isOpen(p)) lapels(p, 40, darker(p.c.main, 0.1));
+  else shirtCollar(p, darker(p.c.main, 0.1), hem - 16);
+  cuffs(p, sleeve, 10, darker(p.c.main, 0.15));
+  if (p.cut % 4 != 3)
+    for (double side : {-1.0, 1.0}) pocket(p, side * r.chestHalf * 0.5, r.chestY + 18, 34, 30);
+}
+
+void drawSafariShirt(Pen& p) {
+  const Anchors& r = p.r;
+  // For a jacket list: worn open over the top, its collar turned back.
+  const double hem = r.waistY + 36, sleeve = p.cut % 2 ? 0.95 : 0.36;
+  if (isOpen(p)) {
+    openBody(p, hem + 16, 13, sleeve);
+    lapels(p, 30, lighter(p.c.main, 0.12));
+  } else {
+    p.merged(withSleeves({bodice(r, {hem, 0, 10, 0, Neck::Vee, 20})}, r, sleeve, 10));
+    collar(p, lighter(p.c.main, 0.12));
+  }
+  cuffs(p, sleeve, 11, darker(p.c.main, 0.1));
+  // Flapped chest pockets, shoulder straps and a belt.
+  for (double side : {-1.0, 1.0}) {
+    const double x = side * r.chestHalf * 0.5;
+    pocket(p, x, r.chestY + 26, 40, 40);
+    Path flap;
+    flap.moveTo(x - 22, r.chestY + 2).lineTo(x + 22, r.chestY + 2).lineTo(x + 22, r.chestY + 14).lineTo(x, r.chestY + 22).lineTo(x - 22, r.chestY + 14);
+    p.trim(flap.close(), darker(p.c.main, 0.12));
+    Path strap;
+    strap.roundRect(side * (r.shoulderHalf - 6) - 18, r.shoulderY - 2, 36, 14, 5);
+    p.trim(strap, darker(p.c.main, 0.12));
+  }
+  if (isOpen(p)) {
+    for (double side : {-1.0, 1.0}) pocket(p, side * r.hipHalf * 0.62, r.waistY + 20, 40, 36);
+    return;
+  }
+  buttonsDown(p, 0, r.shoulderY + 30, hem - 14, 4, darker(p.c.main, 0.4));
+  if (p.cut % 4 >= 2) {  // a knotted neckerchief
+    Path scarf;
+    scarf.moveTo(-r.neckHalf - 16, r.shoulderY - 6).lineTo(r.neckHalf + 16, r.shoulderY - 6).lineTo(0, r.shoulderY + 40).close();
+    p.trim(scarf, p.cut % 4 == 2 ? 0xFFE0303F : 0xFF22B8B0);
+  }
+}
+
+void drawCosySweater(Pen& p) {
+  const Anchors& r = p.r;
+  const double hem = r.hipY - 4;
+  const Argb knit = p.c.accent ? p.c.accent : pal::kCream;
+  // For a jacket list: a cardigan, open down the front with its buttons on one edge.
+  if (isOpen(p)) {
+    openBody(p, hem, 14, 1.0);
+    cuffs(p, 1.0, 13, darker(p.c.main, 0.12));
+    buttonsDown(p, -30, r.chestY + 10, hem - 20, 4, p.c.accent ? p.c.accent : pal::kCream);
+    if (p.cut % 2) for (double side : {-1.0, 1.0}) pocket(p, side * r.hipHalf * 0.6, hem - 36, 38, 30);
+    return;
+  }
+  p.merged(withSleeves({bodice(r, {hem, 0, 12, 0, Neck::Round, 6, Hem::Straight})}, r, 1.0, 11));
+  // Ribbing at the hem, the cuffs and the neck.
+  p.trim(bandAcross(r, hem - 22, hem, 12), darker(p.c.main, 0.12));
+  cuffs(p, 1.0, 12, darker(p.c.main, 0.12));
+  Path neck;
+  arcTo(neck, 0, r.shoulderY - 14, r.neckHalf + 14, 22, M_PI * 0.1, M_PI * 0.9, false);
+  p.line_(neck, darker(p.c.main, 0.15), 12);
+  switch (p.cut % 4) {
+    case 0: drawMotif(p, motifFor(p.index), {0, r.chestY + 40}, 56, knit); break;
+    case 1: stripesOn(p, r.chestY - 10, hem - 30, 3, 12, knit); break;
+    case 2: {  // a row of knitted zigzags across the chest
+      Path zig;
+      const double y = r.chestY + 10, half = clothHalf(r, y, 12) - 6;
+      zig.moveTo(-half, y);
+      for (double x = -half; x < half - 1; x += 18) zig.lineTo(x + 9, y - 14).lineTo(x + 18, y);
+      p.line_(zig, knit, 7);
+      break;
+    }
+    default: {  // cables down the front
+      Path cables;
+      for (double x : {-26.0, 26.0}) {
+        cables.moveTo(x, r.chestY - 20);
+        for (double y = r.chestY - 20; y < hem - 40; y += 36) cables.quadTo(x + 12, y + 18, x, y + 36);
+      }
+      p.line_(cables, lighter(p.c.main, 0.3), 8);
+      break;
+    }
+  }
+}
+
+void drawMandarinTop(Pen& p) {
+  const Anchors& r = p.r;
+  const Argb trim = p.c.accent ? p.c.accent : pal::kGold;
+  const double hem = r.hipY + 10;
+  p.merged(withSleeves({bodice(r, {hem, 0, 10, 8, Neck::High, 0, Hem::Straight})}, r, p.cut % 2 ? 0.55 : 0.92, 10, 8));
+  // The stand-up collar, the opening curving from the neck to under the arm, and knotted buttons.
+  Path collarBand;
+  collarBand.roundRect(-r.neckHalf - 8, r.shoulderY - 22, 2 * r.neckHalf + 16, 24, 8);
+  p.trim(collarBand, trim);
+  Path opening;
+  opening.moveTo(0, r.shoulderY + 2).quadTo(r.chestHalf * 0.4, r.shoulderY + 10, r.chestHalf * 0.85, r.chestY + 20);
+  p.line_(opening, trim, 7);
+  Path knots;
+  for (int k = 0; k < 3; ++k) {
+    const Point q{r.chestHalf * (0.25 + k * 0.28), r.shoulderY + 14 + k * 20};
+    knots.moveTo(q.x - 14, q.y).lineTo(q.x + 14, q.y);
+  }
+  p.line_(knots, trim, 6);
+  p.trim(bandAcross(r, hem - 14, hem, 10, 8, 8), trim);
+  cuffs(p, p.cut % 2 ? 0.55 : 0.92, 11, trim);
+  if (p.cut % 4 < 2) flowerAt(p, {-r.chestHalf * 0.45, r.waistY - 10}, 34, lighter(p.c.main, 0.5), trim);
+  else p.plain(star(-r.chestHalf * 0.45, r.waistY - 10, 18, 8, 6), lighter(p.c.main, 0.5));
+}
+
+}  // namespace frk::art
