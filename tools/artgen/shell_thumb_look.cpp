@@ -136,7 +136,8 @@ Pattern patternOf(Style s) {
     case Style::PlaidSkirt:
     case Style::PleatedSkirt: return Pattern::Stripes;
     // kids, animals and pets:
-    case Style::HalloweenCostume: return Pattern::Stars;
+    case Style::HalloweenCostume:
+    case Style::FairyFrock: return Pattern::Stars;
     case Style::CheckShirt:
     case Style::SportsJersey: return Pattern::Stripes;
     case Style::PainterSmock: return Pattern::Spots;
@@ -168,7 +169,8 @@ Sleeves sleevesOf(Style s) {
     case Style::CosySweater:
     case Style::MandarinTop:
     case Style::PainterSmock: return Sleeves::Long;
-    case Style::TutuDress: return Sleeves::None;
+    case Style::TutuDress:
+    case Style::FairyFrock: return Sleeves::None;
     default: return Sleeves::Puff;
   }
 }

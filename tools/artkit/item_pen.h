@@ -172,6 +172,7 @@ void drawPetCollar(Pen& p);
 void drawFlowerLei(Pen& p);
 void drawBeadCollar(Pen& p);
 void drawCostumeMask(Pen& p);
+void drawFairyFrock(Pen& p);
 // The style's own drawer; null for a style drawn by its type's own cuts.
 StyleDrawer styleDrawer(Style s);
 

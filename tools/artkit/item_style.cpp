@@ -194,6 +194,7 @@ const std::vector<StyleDef>& table() {
       own(Style::PetCollar, "petcollar", {T::Necklace}, drawPetCollar, {0xFFE0303F, 0xFF4C6FE8, 0xFF3FD6A0, 0xFFFF6FA8, 0xFFF5C542, 0xFF8E52D6}, 0xFFF5C542),
       own(Style::FlowerLei, "flowerlei", {T::Necklace}, drawFlowerLei, {0xFFFF6FA8, 0xFFFFC93C, 0xFFFF7F5C, 0xFFFFFFFF, 0xFFA98BFF, 0xFFE0303F}),
       own(Style::BeadCollar, "beadcollar", {T::Necklace}, drawBeadCollar, {0xFFE0303F, 0xFF22B8B0, 0xFFF5C542, 0xFF4C6FE8, 0xFFFF7F3C, 0xFF2EA85A}),
+      own(Style::FairyFrock, "fairyfrock", dresses(), drawFairyFrock, {0xFFFF9EC8, 0xFF8FE0A0, 0xFFB59CFF, 0xFF8FD0FF, 0xFFFFD36B, 0xFFFF9E7A, 0xFF7FE0E0, 0xFFE8A8F0, 0xFFC8F08A}),
       own(Style::CostumeMask, "costumemask", {T::Mask}, drawCostumeMask, {0xFF2E2A36, 0xFF8E52D6, 0xFFFF8A1E, 0xFFFFFFFF, 0xFF2EA85A, 0xFFC8203A, 0xFF6A3AA8}),
   };
   return kTable;

@@ -71,6 +71,7 @@ enum class Style {
   FlowerLei,
   BeadCollar,
   CostumeMask,
+  FairyFrock,
 };
 
 // "kimono", "skirt"...; "auto" for Auto.

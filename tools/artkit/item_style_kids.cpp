@@ -6,6 +6,7 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_kids_marks.h"
 #include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
@@ -50,7 +51,7 @@ void openBody(Pen& p, double hem, double ease, double sleeve) {
 // A shirt's point collar and buttons down the front.
 void shirtCollar(Pen& p, Argb colour, double buttonsTo) {
   collar(p, colour);
-  buttonsDown(p, 0, p.r.chestY - 10, buttonsTo, 4, darker(p.c.main, 0.35));
+  buttonRow(p, 0, p.r.chestY - 10, buttonsTo, 4, darker(p.c.main, 0.35));
 }
 
 // One digit of a shirt number, as a seven-segment figure: its segments' ends in a box w x h.
@@ -65,6 +66,20 @@ Path digitPath(int digit, Point at, double w, double h) {
   for (int s = 0; s < 7; ++s)
     if (bits & (1u << s)) d.moveTo(c[ends[s][0]].x, c[ends[s][0]].y).lineTo(c[ends[s][1]].x, c[ends[s][1]].y);
   return d;
+}
+
+// A skirt whose hem is a row of `petals` rounded points.
+Path petalSkirt(const Anchors& r, double top, double hem, double half, int petals, double ease) {
+  const double topHalf = clothHalf(r, top, ease);
+  Path sk;
+  sk.moveTo(-topHalf, top).lineTo(topHalf, top).quadTo(half * 0.9, (top + hem) / 2, half, hem - 24);
+  const double w = 2 * half / petals;
+  for (int j = 0; j < petals; ++j) {
+    const double x0 = half - j * w, x1 = x0 - w, mid = (x0 + x1) / 2;
+    sk.quadTo(x0 - w * 0.12, hem + 14, mid, hem + 36).quadTo(x1 + w * 0.12, hem + 14, x1, hem - 24);
+  }
+  sk.quadTo(-half * 0.9, (top + hem) / 2, -topHalf, top);
+  return sk.close();
 }
 
 // A costume's bodice and skirt: a dress in one piece from the shoulders to `hem`.
@@ -144,7 +159,7 @@ void vampireCostume(Pen& p) {
     c.lineTo(side * (r.shoulderHalf - 4), r.shoulderY + 30);
     p.trim(c.close(), lining);
   }
-  bowAt(p, {0, r.shoulderY + 12}, 20, lining);
+  bowMark(p, {0, r.shoulderY + 12}, 20, lining);
   // The cape's red lining showing at the hem.
   p.trim(bandAcross(r, kneeOf(r) - 40, kneeOf(r) - 10, 9, 20, 20), lining);
 }
@@ -179,9 +194,8 @@ void drawPainterSmock(Pen& p) {
   const Anchors& r = p.r;
   const double hem = r.hipY + (r.crotchY - r.hipY) * 0.7;
   p.merged(withSleeves({bodice(r, {hem, 0, 13, 26, Neck::Round, 6, Hem::Curve})}, r, 0.78, 12, 8));
-  cuffs(p, 0.78, 13, darker(p.c.main, 0.1));
   // A floppy bow or a round collar at the neck.
-  if (p.cut % 2 == 0) bowAt(p, {0, r.shoulderY + 10}, 26, p.c.accent && p.c.accent != pal::kWhite ? p.c.accent : pal::kRed);
+  if (p.cut % 2 == 0) bowMark(p, {0, r.shoulderY + 10}, 26, p.c.accent && p.c.accent != pal::kWhite ? p.c.accent : pal::kRed);
   else collar(p, lighter(p.c.main, 0.4));
   // A patch pocket with brushes standing in it.
   const double px = (p.cut % 4 < 2 ? 1 : -1) * r.hipHalf * 0.5, py = r.waistY + 46;
@@ -229,34 +243,64 @@ void drawTutuDress(Pen& p) {
     p.line_(straps, trim, 6);
   }
   p.trim(bandAcross(r, waist - 8, waist + 10, 7), trim);
-  if (p.cut % 4 >= 2) flowerAt(p, {r.waistHalf * 0.6, waist}, 26, pal::kWhite, pal::kSunshine);
-  else bowAt(p, {0, waist}, 18, trim);
+  if (p.cut % 4 >= 2) blossomMark(p, {r.waistHalf * 0.6, waist}, 44, pal::kWhite, pal::kSunshine);
+  else bowMark(p, {0, waist}, 18, trim);
   Path sparkles;
   for (int k = 0; k < 5; ++k) sparkles.circle((k - 2) * 16, r.chestY + 6 + (k % 2) * 18, 4);
   flat(*p.s, sparkles, withAlpha(pal::kWhite, 0.9));
 }
 
+void drawFairyFrock(Pen& p) {
+  const Anchors& r = p.r;
+  const bool wantsTop = p.kind.type != ItemType::DressSkirt, wantsSkirt = p.kind.type != ItemType::DressTop;
+  const double waist = r.waistY + 2, hem = kneeOf(r) + (p.cut % 2 ? -30 : 10);
+  if (wantsSkirt) {
+    // Two layers of pointed petals: the longer one behind, paler; each layer one part.
+    p.body(petalSkirt(r, waist + 4, hem + 30, r.hipHalf + 92, 5, 10), lighter(p.c.main, 0.4));
+    p.body(petalSkirt(r, waist, hem, r.hipHalf + 66, 4, 8));
+    Path veins;
+    for (int k = -2; k <= 2; ++k) veins.moveTo(k * clothHalf(r, waist, 8) / 3, waist + 16).lineTo(k * (r.hipHalf + 60) / 3, hem - 26);
+    p.seam(veins, 2.5);
+  }
+  if (!wantsTop) return;
+  const Neck neck = p.cut % 4 < 2 ? Neck::Sweetheart : Neck::Scoop;
+  p.merged({bodice(r, {waist + 8, neck == Neck::Sweetheart ? r.chestY - 26 : 0, 5, 0, neck, 16})});
+  if (neck == Neck::Sweetheart) {
+    Path straps;
+    for (double side : {-1.0, 1.0})
+      straps.moveTo(side * r.chestHalf * 0.6, r.chestY - 20).lineTo(side * (r.shoulderHalf - 16), r.shoulderY + 4);
+    p.line_(straps, darker(p.c.main, 0.15), 6);
+  }
+  // Sparkles over the skirt and a blossom at the waist.
+  Path sparkles;
+  for (int k = 0; k < 5; ++k) sparkles = joined({sparkles, star((k - 2) * 30.0, waist + 60 + (k % 2) * 50, 9, 3, 4)});
+  p.plain(sparkles, withAlpha(pal::kWhite, 0.9));
+  blossomMark(p, {r.waistHalf * 0.5, waist}, 46, p.c.accent ? p.c.accent : lighter(p.c.main, 0.55), pal::kSunshine);
+}
+
 void drawBalletShoes(Pen& p) {
   const Argb ribbon = p.cut % 4 == 3 ? lighter(p.c.main, 0.35) : p.c.main;
+  // Satin ribbons crossing up both ankles, then the slippers over the feet: each in one part.
+  Path ribbons, toes;
+  std::vector<Path> slippers;
   for (const FootSide& s : feet(p.r)) {
-    // Satin ribbons crossing up the ankle, then the slipper over the foot.
     const double reach = p.cut % 2 ? 0.8 : 0.88;
-    Path rib;
     const Point hi = alongLeg(s.leg, reach), lo = alongLeg(s.leg, 0.98);
     const double wHi = legRadiusAt(s.leg, reach) + 2, wLo = legRadiusAt(s.leg, 0.98) + 3;
     const Point mid = lerp(hi, lo, 0.5);
     const double wMid = (wHi + wLo) / 2;
-    rib.moveTo(lo.x - wLo, lo.y).lineTo(mid.x + wMid, mid.y).lineTo(hi.x - wHi, hi.y);
-    rib.moveTo(lo.x + wLo, lo.y).lineTo(mid.x - wMid, mid.y).lineTo(hi.x + wHi, hi.y);
-    p.line_(rib, p.c.ink, 8);
-    p.line_(rib, ribbon, 5);
-    p.body(shoeShape(s, 4, 7, 5));
+    ribbons.moveTo(lo.x - wLo, lo.y).lineTo(mid.x + wMid, mid.y).lineTo(hi.x - wHi, hi.y);
+    ribbons.moveTo(lo.x + wLo, lo.y).lineTo(mid.x - wMid, mid.y).lineTo(hi.x + wHi, hi.y);
+    slippers.push_back(shoeShape(s, 4, 7, 5));
     const Point c = s.f.centre;
-    Path toe;
-    toe.moveTo(c.x + s.out * s.f.rx * 0.35, c.y - s.f.ry).quadTo(c.x + s.out * s.f.rx * 0.15, c.y, c.x + s.out * s.f.rx * 0.4, c.y + s.f.ry);
-    p.seam(toe, 3);
-    if (p.cut % 4 == 2) bowAt(p, {c.x, c.y - s.f.ry * 0.6}, 12, pal::kWhite);
+    toes.moveTo(c.x + s.out * s.f.rx * 0.35, c.y - s.f.ry).quadTo(c.x + s.out * s.f.rx * 0.15, c.y, c.x + s.out * s.f.rx * 0.4, c.y + s.f.ry);
   }
+  p.line_(ribbons, p.c.ink, 8);
+  p.line_(ribbons, ribbon, 5);
+  p.body(joined(slippers));
+  p.seam(toes, 3);
+  if (p.cut % 4 == 2)
+    for (const FootSide& s : feet(p.r)) bowMark(p, {s.f.centre.x, s.f.centre.y - s.f.ry * 0.6}, 12, pal::kWhite);
 }
 
 void drawSportsJersey(Pen& p) {
@@ -321,15 +365,12 @@ void drawTrenchCoat(Pen& p) {
     p.trim(flap, lighter(p.c.main, 0.08));
   }
   // Two rows of buttons, the belt with its buckle and the strapped cuffs.
-  buttonsDown(p, -22, r.chestY + 16, r.waistY - 22, 3, dark);
-  buttonsDown(p, 22, r.chestY + 16, r.waistY - 22, 3, dark);
+  buttonRow(p, -22, r.chestY + 16, r.waistY - 22, 3, dark);
+  buttonRow(p, 22, r.chestY + 16, r.waistY - 22, 3, dark);
   p.trim(bandAcross(r, r.waistY - 12, r.waistY + 12, 15), dark);
   Path buckle;
   buckle.rect(-18, r.waistY - 15, 36, 30);
   p.line_(buckle, p.cut % 4 == 3 ? pal::kSilver : pal::kGold, 6);
-  Path edge;
-  edge.moveTo(10, r.waistY + 12).lineTo(16, hem - 4);
-  p.seam(edge, 4);
   cuffs(p, 0.98, 12, dark);
   if (p.cut % 4 == 2) pocket(p, -r.hipHalf * 0.6, r.hipY + 30, 46, 30);
 }
@@ -342,7 +383,6 @@ void drawFarmOveralls(Pen& p) {
   p.merged(withSleeves({bodice(r, {r.waistY + 16, 0, 9, 0, Neck::Round, 8})}, r, sleeve, 8));
   p.line_(checkLines(r, r.shoulderY + 10, r.waistY, 9, p.cut % 4 == 2 ? 20 : 34), withAlpha(darker(p.c.main, 0.4), 0.6), p.cut % 4 == 2 ? 4 : 7);
   collar(p, lighter(p.c.main, 0.35));
-  cuffs(p, sleeve, 9, darker(p.c.main, 0.15));
   // The dungarees' bib, its straps with brass buttons, and the top of the trousers at the waist.
   const double bibTop = r.chestY - 6, bibHalf = r.chestHalf * 0.62;
   Path straps;
@@ -419,7 +459,7 @@ void drawSafariShirt(Pen& p) {
     for (double side : {-1.0, 1.0}) pocket(p, side * r.hipHalf * 0.62, r.waistY + 20, 40, 36);
     return;
   }
-  buttonsDown(p, 0, r.shoulderY + 30, hem - 14, 4, darker(p.c.main, 0.4));
+  buttonRow(p, 0, r.shoulderY + 30, hem - 14, 4, darker(p.c.main, 0.4));
   if (p.cut % 4 >= 2) {  // a knotted neckerchief
     Path scarf;
     scarf.moveTo(-r.neckHalf - 16, r.shoulderY - 6).lineTo(r.neckHalf + 16, r.shoulderY - 6).lineTo(0, r.shoulderY + 40).close();
@@ -435,7 +475,7 @@ void drawCosySweater(Pen& p) {
   if (isOpen(p)) {
     openBody(p, hem, 14, 1.0);
     cuffs(p, 1.0, 13, darker(p.c.main, 0.12));
-    buttonsDown(p, -30, r.chestY + 10, hem - 20, 4, p.c.accent ? p.c.accent : pal::kCream);
+    buttonRow(p, -30, r.chestY + 10, hem - 20, 4, p.c.accent ? p.c.accent : pal::kCream);
     if (p.cut % 2) for (double side : {-1.0, 1.0}) pocket(p, side * r.hipHalf * 0.6, hem - 36, 38, 30);
     return;
   }
@@ -448,7 +488,12 @@ void drawCosySweater(Pen& p) {
   p.line_(neck, darker(p.c.main, 0.15), 12);
   switch (p.cut % 4) {
     case 0: drawMotif(p, motifFor(p.index), {0, r.chestY + 40}, 56, knit); break;
-    case 1: stripesOn(p, r.chestY - 10, hem - 30, 3, 12, knit); break;
+    case 1: {
+      Path bands;
+      for (int i = 0; i < 3; ++i) bands = joined({bands, bandAcross(r, r.chestY + i * 44, r.chestY + i * 44 + 20, 10.5)});
+      p.plain(bands, knit);
+      break;
+    }
     case 2: {  // a row of knitted zigzags across the chest
       Path zig;
       const double y = r.chestY + 10, half = clothHalf(r, y, 12) - 6;
@@ -489,7 +534,7 @@ void drawMandarinTop(Pen& p) {
   p.line_(knots, trim, 6);
   p.trim(bandAcross(r, hem - 14, hem, 10, 8, 8), trim);
   cuffs(p, p.cut % 2 ? 0.55 : 0.92, 11, trim);
-  if (p.cut % 4 < 2) flowerAt(p, {-r.chestHalf * 0.45, r.waistY - 10}, 34, lighter(p.c.main, 0.5), trim);
+  if (p.cut % 4 < 2) blossomMark(p, {-r.chestHalf * 0.45, r.waistY - 10}, 56, lighter(p.c.main, 0.5), trim);
   else p.plain(star(-r.chestHalf * 0.45, r.waistY - 10, 18, 8, 6), lighter(p.c.main, 0.5));
 }
 

@@ -6,6 +6,7 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/item_kids_marks.h"
 #include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
@@ -71,8 +72,9 @@ void drawPrinceCrown(Pen& p) {
     flat(*p.s, spots, 0xFF2E2A36);
   }
   p.gem(h.x, base - tall * 0.35, 11, jewel);
-  p.gem(h.x - half * 0.55, base - tall * 0.25, 7, p.cut % 2 ? pal::kAqua : 0xFF2EA85A);
-  p.gem(h.x + half * 0.55, base - tall * 0.25, 7, p.cut % 2 ? pal::kAqua : 0xFF2EA85A);
+  Path jewels;
+  jewels.circle(h.x - half * 0.55, base - tall * 0.25, 7).circle(h.x + half * 0.55, base - tall * 0.25, 7);
+  flat(*p.s, jewels, p.cut % 2 ? pal::kAqua : 0xFF2EA85A, p.c.ink, 2);
 }
 
 void drawDeerstalker(Pen& p) {
@@ -124,7 +126,7 @@ void drawFarmStrawHat(Pen& p) {
   Path ribbon;
   ribbon.roundRect(h.x - h.rx * 0.8, brimY - h.ry * 0.14, h.rx * 1.6, h.ry * 0.12, 5);
   p.trim(ribbon, bandColour(p));
-  if (p.cut % 2) flowerAt(p, h.at(0.55, -0.56), h.rx * 0.2, pal::kWhite, pal::kSunshine);
+  if (p.cut % 2) blossomMark(p, h.at(0.55, -0.56), h.rx * 0.36, pal::kWhite, pal::kSunshine);
   else if (p.cut % 4 == 2) {
     Path ear;
     for (int k = 0; k < 4; ++k) ear.ellipse(h.x + h.rx * 0.6 + k * 8, brimY - h.ry * 0.3 - k * 14, 6, 10);
@@ -163,7 +165,7 @@ void drawHairBow(Pen& p) {
   tails.polygon({{at.x - 4, at.y}, {at.x - size * 0.5, at.y + size * 0.9}, {at.x - size * 0.25, at.y + size * 0.8}, {at.x, at.y + 4}});
   tails.polygon({{at.x + 4, at.y}, {at.x + size * 0.5, at.y + size * 0.9}, {at.x + size * 0.25, at.y + size * 0.8}, {at.x, at.y + 4}});
   p.trim(tails, darker(p.c.main, 0.12));
-  bowAt(p, at, size, p.c.main);
+  bowMark(p, at, size, p.c.main);
   // Dots, a stripe or a heart on the bow by the cut.
   const Argb mark = p.c.main == pal::kWhite ? pal::kPink : pal::kWhite;
   switch (p.cut % 4) {
@@ -184,9 +186,9 @@ void drawRidingHelmet(Pen& p) {
   p.body(domeOver(h, brimY, h.ry * 0.6, h.rx * 0.98));
   // The short peak in front, the harness strap and a bow or a button on top.
   Path peak;
-  peak.moveTo(h.x - h.rx * 0.7, brimY - 6).quadTo(h.x, brimY - 18, h.x + h.rx * 0.7, brimY - 6);
-  peak.quadTo(h.x, brimY + 30, h.x - h.rx * 0.7, brimY - 6);
-  p.body(peak.close(), darker(p.c.main, 0.18));
+  peak.moveTo(h.x - h.rx * 0.78, brimY - 4).quadTo(h.x, brimY + 14, h.x + h.rx * 0.78, brimY - 4);
+  peak.quadTo(h.x + h.rx * 0.5, brimY + 40, h.x, brimY + 44).quadTo(h.x - h.rx * 0.5, brimY + 40, h.x - h.rx * 0.78, brimY - 4);
+  p.body(peak.close(), lighter(p.c.main, 0.18));
   Path strap;
   strap.moveTo(h.x - h.rx * 0.96, brimY - 2).quadTo(h.x - h.rx * 1.0, h.y, h.x - h.rx * 0.92, h.y + h.ry * 0.2);
   strap.moveTo(h.x + h.rx * 0.96, brimY - 2).quadTo(h.x + h.rx * 1.0, h.y, h.x + h.rx * 0.92, h.y + h.ry * 0.2);
@@ -196,7 +198,7 @@ void drawRidingHelmet(Pen& p) {
     button.circle(h.x, brimY - h.ry * 0.76, 10);
     p.trim(button, darker(p.c.main, 0.25));
   } else {
-    bowAt(p, h.at(0.72, -0.62), h.rx * 0.16, p.cut % 4 == 2 ? pal::kWhite : 0xFFE0303F);
+    bowMark(p, h.at(0.72, -0.62), h.rx * 0.16, p.cut % 4 == 2 ? pal::kWhite : 0xFFE0303F);
   }
 }
 
@@ -214,7 +216,7 @@ void drawConicalHat(Pen& p) {
     rings.moveTo(h.x - w, y + 4).quadTo(h.x, y + 14 * t, h.x + w, y + 4);
   }
   p.seam(rings, 3);
-  const Argb ribbon = p.c.accent ? p.c.accent : pal::kRed;
+  const Argb ribbon = bandColour(p);
   Path tie;
   tie.moveTo(h.x - h.rx * 0.9, baseY + 6).quadTo(h.x - h.rx * 1.0, h.y + h.ry * 0.3, h.x - h.rx * 0.85, h.y + h.ry * 0.55);
   tie.moveTo(h.x + h.rx * 0.9, baseY + 6).quadTo(h.x + h.rx * 1.0, h.y + h.ry * 0.3, h.x + h.rx * 0.85, h.y + h.ry * 0.55);
@@ -232,11 +234,11 @@ void drawPaintPalette(Pen& p) {
   board.quadTo(c.x + 2, c.y + 30, c.x - 10, c.y + 44).quadTo(c.x - 60, c.y + 50, c.x - 64, c.y + 10).close();
   board.ellipse(c.x - 26, c.y + 18, 11, 9);
   p.body(board);
-  for (int k = 0; k < 5; ++k) {
-    const Point d = onEllipse(c.x + 4, c.y - 4, 48, 32, M_PI * (0.95 + k * 0.28));
+  for (int k = 0; k < 4; ++k) {
+    const Point d = onEllipse(c.x + 4, c.y - 4, 48, 32, M_PI * (0.95 + k * 0.36));
     Path dab;
     dab.circle(d.x, d.y, 10);
-    flat(*p.s, dab, cheerful(p.index * 2 + k * 3 + p.cut), p.c.ink, 2);
+    p.plain(dab, cheerful(p.index * 2 + k * 3 + p.cut));
   }
   stick(p, {h.x - 6, h.y + 36}, {h.x + 70, h.y - 120}, p.cut % 2 ? 0xFFE0303F : 0xFFB07A50, 6);
   Path tip;
@@ -480,10 +482,10 @@ void drawBanana(Pen& p) {
     b.cubicTo(h.x + 60 + dx, h.y - 30 + dy, h.x + 90 + dx, h.y - 100 + dy, h.x + 70 + dx, h.y - 160 + dy);
     b.cubicTo(h.x + 66 + dx, h.y - 110 + dy, h.x + 40 + dx, h.y - 60 + dy, h.x - 4 + dx * 0.2, h.y - 30);
     p.body(b.close(), k == 0 ? p.c.main : darker(p.c.main, 0.06 * k));
-    Path tip;
-    tip.circle(h.x + 70 + dx, h.y - 160 + dy, 5);
-    flat(*p.s, tip, 0xFF5A3A20);
   }
+  Path tips;
+  for (int k = 0; k < count; ++k) tips.circle(h.x + 70 + k * 22, h.y - 160 - k * 8, 5);
+  flat(*p.s, tips, 0xFF5A3A20);
   if (p.cut % 4 >= 2) {  // half peeled
     Path peel;
     peel.moveTo(h.x + 64, h.y - 150).lineTo(h.x + 40, h.y - 118).lineTo(h.x + 58, h.y - 122).lineTo(h.x + 56, h.y - 96).lineTo(h.x + 72, h.y - 128).close();
@@ -548,7 +550,7 @@ void drawHoneyPot(Pen& p) {
     p.trim(label, pal::kCream);
     p.plain(heart(c.x, c.y + 22, 20), honey);
   } else {
-    bowAt(p, {c.x - 30, c.y - 28}, 16, p.cut % 4 == 2 ? 0xFF4C6FE8 : pal::kRed);
+    bowMark(p, {c.x - 30, c.y - 28}, 16, p.cut % 4 == 2 ? 0xFF4C6FE8 : pal::kRed);
   }
   fingers(p);
 }
@@ -688,12 +690,7 @@ void drawFlowerLei(Pen& p) {
   for (int k = 0; k <= 8; ++k) {
     const double t = double(k) / 8;
     const double x = (t * 2 - 1) * spread, y = r.shoulderY - 14 + std::sin(t * M_PI) * depth;
-    Path blossom;
-    for (int j = 0; j < 5; ++j) {
-      const double a = j * 2 * M_PI / 5 + k;
-      arcTo(blossom, x + std::cos(a) * 7, y + std::sin(a) * 7, 7.5, 7.5, a - 1.5, a + 1.5, j > 0);
-    }
-    (k % 2 ? odd : even).push_back(blossom.close());
+    (k % 2 ? odd : even).push_back(blossomPath({x, y}, 28, k));
     middles.circle(x, y, 4.5);
   }
   const Argb second = p.cut % 4 >= 2 ? pal::kWhite : lighter(p.c.main, 0.45);
