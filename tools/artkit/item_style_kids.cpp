@@ -6,7 +6,7 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
-#include "tools/artkit/item_kids_marks.h"
+#include "tools/artkit/item_blossom.h"
 #include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
@@ -51,7 +51,7 @@ void openBody(Pen& p, double hem, double ease, double sleeve) {
 // A shirt's point collar and buttons down the front.
 void shirtCollar(Pen& p, Argb colour, double buttonsTo) {
   collar(p, colour);
-  buttonRow(p, 0, p.r.chestY - 10, buttonsTo, 4, darker(p.c.main, 0.35));
+  buttonsDown(p, 0, p.r.chestY - 10, buttonsTo, 4, darker(p.c.main, 0.35));
 }
 
 // One digit of a shirt number, as a seven-segment figure: its segments' ends in a box w x h.
@@ -159,7 +159,7 @@ void vampireCostume(Pen& p) {
     c.lineTo(side * (r.shoulderHalf - 4), r.shoulderY + 30);
     p.trim(c.close(), lining);
   }
-  bowMark(p, {0, r.shoulderY + 12}, 20, lining);
+  bowAt(p, {0, r.shoulderY + 12}, 20, lining);
   // The cape's red lining showing at the hem.
   p.trim(bandAcross(r, kneeOf(r) - 40, kneeOf(r) - 10, 9, 20, 20), lining);
 }
@@ -195,7 +195,7 @@ void drawPainterSmock(Pen& p) {
   const double hem = r.hipY + (r.crotchY - r.hipY) * 0.7;
   p.merged(withSleeves({bodice(r, {hem, 0, 13, 26, Neck::Round, 6, Hem::Curve})}, r, 0.78, 12, 8));
   // A floppy bow or a round collar at the neck.
-  if (p.cut % 2 == 0) bowMark(p, {0, r.shoulderY + 10}, 26, p.c.accent && p.c.accent != pal::kWhite ? p.c.accent : pal::kRed);
+  if (p.cut % 2 == 0) bowAt(p, {0, r.shoulderY + 10}, 26, p.c.accent && p.c.accent != pal::kWhite ? p.c.accent : pal::kRed);
   else collar(p, lighter(p.c.main, 0.4));
   // A patch pocket with brushes standing in it.
   const double px = (p.cut % 4 < 2 ? 1 : -1) * r.hipHalf * 0.5, py = r.waistY + 46;
@@ -244,7 +244,7 @@ void drawTutuDress(Pen& p) {
   }
   p.trim(bandAcross(r, waist - 8, waist + 10, 7), trim);
   if (p.cut % 4 >= 2) blossomMark(p, {r.waistHalf * 0.6, waist}, 44, pal::kWhite, pal::kSunshine);
-  else bowMark(p, {0, waist}, 18, trim);
+  else bowAt(p, {0, waist}, 18, trim);
   Path sparkles;
   for (int k = 0; k < 5; ++k) sparkles.circle((k - 2) * 16, r.chestY + 6 + (k % 2) * 18, 4);
   flat(*p.s, sparkles, withAlpha(pal::kWhite, 0.9));
@@ -300,7 +300,7 @@ void drawBalletShoes(Pen& p) {
   p.body(joined(slippers));
   p.seam(toes, 3);
   if (p.cut % 4 == 2)
-    for (const FootSide& s : feet(p.r)) bowMark(p, {s.f.centre.x, s.f.centre.y - s.f.ry * 0.6}, 12, pal::kWhite);
+    for (const FootSide& s : feet(p.r)) bowAt(p, {s.f.centre.x, s.f.centre.y - s.f.ry * 0.6}, 12, pal::kWhite);
 }
 
 void drawSportsJersey(Pen& p) {
@@ -365,8 +365,8 @@ void drawTrenchCoat(Pen& p) {
     p.trim(flap, lighter(p.c.main, 0.08));
   }
   // Two rows of buttons, the belt with its buckle and the strapped cuffs.
-  buttonRow(p, -22, r.chestY + 16, r.waistY - 22, 3, dark);
-  buttonRow(p, 22, r.chestY + 16, r.waistY - 22, 3, dark);
+  buttonsDown(p, -22, r.chestY + 16, r.waistY - 22, 3, dark);
+  buttonsDown(p, 22, r.chestY + 16, r.waistY - 22, 3, dark);
   p.trim(bandAcross(r, r.waistY - 12, r.waistY + 12, 15), dark);
   Path buckle;
   buckle.rect(-18, r.waistY - 15, 36, 30);
@@ -459,7 +459,7 @@ void drawSafariShirt(Pen& p) {
     for (double side : {-1.0, 1.0}) pocket(p, side * r.hipHalf * 0.62, r.waistY + 20, 40, 36);
     return;
   }
-  buttonRow(p, 0, r.shoulderY + 30, hem - 14, 4, darker(p.c.main, 0.4));
+  buttonsDown(p, 0, r.shoulderY + 30, hem - 14, 4, darker(p.c.main, 0.4));
   if (p.cut % 4 >= 2) {  // a knotted neckerchief
     Path scarf;
     scarf.moveTo(-r.neckHalf - 16, r.shoulderY - 6).lineTo(r.neckHalf + 16, r.shoulderY - 6).lineTo(0, r.shoulderY + 40).close();
@@ -475,7 +475,7 @@ void drawCosySweater(Pen& p) {
   if (isOpen(p)) {
     openBody(p, hem, 14, 1.0);
     cuffs(p, 1.0, 13, darker(p.c.main, 0.12));
-    buttonRow(p, -30, r.chestY + 10, hem - 20, 4, p.c.accent ? p.c.accent : pal::kCream);
+    buttonsDown(p, -30, r.chestY + 10, hem - 20, 4, p.c.accent ? p.c.accent : pal::kCream);
     if (p.cut % 2) for (double side : {-1.0, 1.0}) pocket(p, side * r.hipHalf * 0.6, hem - 36, 38, 30);
     return;
   }

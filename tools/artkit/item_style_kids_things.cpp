@@ -6,7 +6,7 @@
 
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
-#include "tools/artkit/item_kids_marks.h"
+#include "tools/artkit/item_blossom.h"
 #include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
@@ -90,11 +90,9 @@ void drawDeerstalker(Pen& p) {
   for (int k = -2; k <= 2; ++k) check.moveTo(h.x + k * h.rx * 0.3, brimY - 6).quadTo(h.x + k * h.rx * 0.2, brimY - h.ry * 0.5, h.x + k * h.rx * 0.1, brimY - h.ry * 0.62);
   check.moveTo(h.x - h.rx * 0.9, brimY - h.ry * 0.22).quadTo(h.x, brimY - h.ry * 0.34, h.x + h.rx * 0.9, brimY - h.ry * 0.22);
   p.line_(check, withAlpha(darker(p.c.main, 0.5), 0.6), p.cut % 2 ? 4 : 7);
-  for (double side : {-1.0, 1.0}) {
-    Path flap;
-    flap.ellipse(h.x + side * h.rx * 0.62, brimY - h.ry * 0.3, h.rx * 0.22, h.ry * 0.16);
-    p.trim(flap, darker(p.c.main, 0.06));
-  }
+  Path flaps;
+  for (double side : {-1.0, 1.0}) flaps.ellipse(h.x + side * h.rx * 0.62, brimY - h.ry * 0.3, h.rx * 0.22, h.ry * 0.16);
+  p.trim(flaps, darker(p.c.main, 0.06));
   Path bowKnot;
   bowKnot.circle(h.x, brimY - h.ry * 0.66, 9);
   p.trim(bowKnot, p.cut % 4 >= 2 ? 0xFF2E2A36 : darker(p.c.main, 0.3));
@@ -165,7 +163,7 @@ void drawHairBow(Pen& p) {
   tails.polygon({{at.x - 4, at.y}, {at.x - size * 0.5, at.y + size * 0.9}, {at.x - size * 0.25, at.y + size * 0.8}, {at.x, at.y + 4}});
   tails.polygon({{at.x + 4, at.y}, {at.x + size * 0.5, at.y + size * 0.9}, {at.x + size * 0.25, at.y + size * 0.8}, {at.x, at.y + 4}});
   p.trim(tails, darker(p.c.main, 0.12));
-  bowMark(p, at, size, p.c.main);
+  bowAt(p, at, size, p.c.main);
   // Dots, a stripe or a heart on the bow by the cut.
   const Argb mark = p.c.main == pal::kWhite ? pal::kPink : pal::kWhite;
   switch (p.cut % 4) {
@@ -198,7 +196,7 @@ void drawRidingHelmet(Pen& p) {
     button.circle(h.x, brimY - h.ry * 0.76, 10);
     p.trim(button, darker(p.c.main, 0.25));
   } else {
-    bowMark(p, h.at(0.72, -0.62), h.rx * 0.16, p.cut % 4 == 2 ? pal::kWhite : 0xFFE0303F);
+    bowAt(p, h.at(0.72, -0.62), h.rx * 0.16, p.cut % 4 == 2 ? pal::kWhite : 0xFFE0303F);
   }
 }
 
@@ -550,7 +548,7 @@ void drawHoneyPot(Pen& p) {
     p.trim(label, pal::kCream);
     p.plain(heart(c.x, c.y + 22, 20), honey);
   } else {
-    bowMark(p, {c.x - 30, c.y - 28}, 16, p.cut % 4 == 2 ? 0xFF4C6FE8 : pal::kRed);
+    bowAt(p, {c.x - 30, c.y - 28}, 16, p.cut % 4 == 2 ? 0xFF4C6FE8 : pal::kRed);
   }
   fingers(p);
 }
