@@ -71,6 +71,13 @@ Hat hatOf(const Shown& s) {
     case Style::PithHelmet: return Hat::HardHat;
     case Style::HairBow: return Hat::Bow;
     case Style::RidingHelmet: return Hat::Helmet;
+    // teen, career and girl style:
+    case Style::SiteHardHat: return Hat::HardHat;
+    case Style::StrawSunHat: return Hat::Straw;
+    case Style::NursingCap: return Hat::Nurse;
+    case Style::PatrolCap: return Hat::Police;
+    case Style::PillboxHat:
+    case Style::DinerCap: return Hat::Pillbox;
     default: break;
   }
   switch (s.type) {
@@ -107,12 +114,24 @@ Held heldOf(const Shown& s) {
     case Style::PlayKite: return Held::Balloon;
     case Style::PlayBall: return Held::Ball;
     case Style::TreatPail: return Held::Pumpkin;
-    case Style::MagnifyingGlass: return Held::Magnifier;
-    case Style::HarvestBasket: return Held::Basket;
     case Style::Banana: return Held::Banana;
     case Style::Acorn: return Held::Acorn;
     case Style::HoneyPot: return Held::Honey;
     case Style::BambooCane: return Held::Bamboo;
+    // teen, career and girl style:
+    case Style::CarriedHelmet: return Held::Helmet;
+    case Style::HandTool: return Held::Hammer;
+    case Style::MagnifyingGlass: return Held::Magnifier;
+    case Style::HarvestBasket: return Held::Basket;
+    case Style::CrystalBall: return Held::CrystalBall;
+    case Style::FirstAidKit: return Held::Kit;
+    case Style::WalkieTalkie: return Held::Phone;
+    case Style::Clipboard: return Held::Book;
+    case Style::CabinCase:
+    case Style::Briefcase: return Held::Briefcase;
+    case Style::ServingTray: return Held::Tray;
+    case Style::SprayCan: return Held::SprayCan;
+    case Style::BookBag: return Held::Bag;
     default: break;
   }
   switch (s.type) {
@@ -141,6 +160,10 @@ Pattern patternOf(Style s) {
     case Style::CheckShirt:
     case Style::SportsJersey: return Pattern::Stripes;
     case Style::PainterSmock: return Pattern::Spots;
+    // teen, career and girl style:
+    case Style::SequinDress:
+    case Style::ShawlDress: return Pattern::Stars;
+    case Style::PufferCoat: return Pattern::Stripes;
     default: return Pattern::Plain;
   }
 }
@@ -154,6 +177,15 @@ Sleeves sleevesOf(Style s) {
     case Style::SchoolBlazer:
     case Style::OfficeBlouse:
     case Style::VarsityJacket: return Sleeves::Long;
+    // teen, career and girl style:
+    case Style::MotoJacket:
+    case Style::BeltedTrench:
+    case Style::FlightUniform:
+    case Style::PufferCoat:
+    case Style::SchoolVest: return Sleeves::Long;
+    case Style::LaceGown:
+    case Style::SequinDress:
+    case Style::SafetyVest: return Sleeves::None;
     case Style::BikiniTop:
     case Style::ShellTop:
     case Style::PartyTop:
@@ -172,6 +204,49 @@ Sleeves sleevesOf(Style s) {
     case Style::TutuDress:
     case Style::FairyFrock: return Sleeves::None;
     default: return Sleeves::Puff;
+  }
+}
+
+// teen, career and girl style: the garments of the career uniforms, and a puffer coat over the top.
+void careerOutfit(Outfit& o, const Shown& g, bool whole, const Shown* jacket) {
+  switch (g.style) {
+    case Style::MotoJacket:
+    case Style::SafetyVest:
+    case Style::PatrolShirt:
+      if (!whole) break;
+      o.garment = Garment::TopTrousers;
+      o.accent = g.style == Style::PatrolShirt ? art::darker(g.colours.main, 0.45) : 0xFF3A3A4A;
+      break;
+    case Style::BeltedTrench: o.garment = Garment::Coat; break;
+    case Style::Dungarees:  // a red checked shirt under the bib, as the first item's cut has it
+      o.garment = Garment::Overalls;
+      o.main = 0xFFE0303F;
+      o.accent = g.colours.main;
+      break;
+    case Style::LaceGown:
+    case Style::ShawlDress: o.garment = Garment::Gown; break;
+    default: break;
+  }
+  if (jacket && jacket->style == Style::PufferCoat) {
+    o.main = jacket->colours.main;
+    o.sleeves = Sleeves::Long;
+    o.pattern = Pattern::Stripes;
+  }
+}
+
+// teen, career and girl style: what the uniforms add to a figure, and a headscarf over the hair.
+void careerExtras(MiniFigure& f, const Shown& s) {
+  switch (s.style) {
+    case Style::Stethoscope: std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Stethoscope); break;
+    case Style::ApronDress: f.extras.push_back(Extra::Apron); break;
+    case Style::PatrolShirt:
+    case Style::SchoolVest: f.extras.push_back(Extra::Tie); break;
+    case Style::ScarfedHair:  // the first hair's scarf is red
+      if (f.hat != Hat::None) break;
+      f.hat = Hat::Headscarf;
+      f.hatColour = 0xFFC8203A;
+      break;
+    default: break;
   }
 }
 
@@ -221,6 +296,8 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
+  // teen, career and girl style:
+  if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, find(shown, {ItemType::Jacket}));
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
@@ -270,6 +347,8 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   // kids, animals and pets: a pet's collar, not a necklace.
   if (find(shown, {ItemType::Necklace}) && find(shown, {ItemType::Necklace})->style == Style::PetCollar)
     std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
+  // teen, career and girl style:
+  for (const Shown& s : shown) careerExtras(f, s);
   return f;
 }
 
