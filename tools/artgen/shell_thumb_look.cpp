@@ -43,6 +43,7 @@ const Shown* find(const std::vector<Shown>& shown, std::initializer_list<ItemTyp
 }
 
 bool isTrousers(Style s) {
+  if (s == Style::CargoTrousers) return true;  // girls and princesses
   return s == Style::Trousers || s == Style::Shorts || s == Style::SuitTrousers || s == Style::Breeches ||
          s == Style::BoardShorts || s == Style::LeatherTrousers;
 }
@@ -71,6 +72,11 @@ Hat hatOf(const Shown& s) {
     case Style::PithHelmet: return Hat::HardHat;
     case Style::HairBow: return Hat::Bow;
     case Style::RidingHelmet: return Hat::Helmet;
+    // girls and princesses:
+    case Style::Tricorn: return Hat::Pirate;
+    case Style::ArmyCap: return Hat::Military;
+    case Style::FeatherBand: return Hat::Feather;
+    case Style::BlossomWreath: return Hat::FlowerCrown;
     // teen, career and girl style:
     case Style::SiteHardHat: return Hat::HardHat;
     case Style::StrawSunHat: return Hat::Straw;
@@ -110,7 +116,6 @@ Held heldOf(const Shown& s) {
     case Style::Seashell: return Held::Shell;
     // kids, animals and pets:
     case Style::PaintPalette: return Held::Palette;
-    case Style::Sceptre: return Held::Wand;
     case Style::PlayKite: return Held::Balloon;
     case Style::PlayBall: return Held::Ball;
     case Style::TreatPail: return Held::Pumpkin;
@@ -118,6 +123,16 @@ Held heldOf(const Shown& s) {
     case Style::Acorn: return Held::Acorn;
     case Style::HoneyPot: return Held::Honey;
     case Style::BambooCane: return Held::Bamboo;
+    // girls and princesses:
+    case Style::Cutlass: return Held::Sword;
+    case Style::WarShield: return Held::Shield;
+    case Style::FlowerBasket: return Held::Basket;
+    case Style::BeachBall: return Held::Ball;
+    case Style::Sceptre: return Held::Wand;
+    case Style::BrideBouquet: return Held::Bouquet;
+    case Style::HairFlower:
+    case Style::MagicLamp:
+    case Style::Dreamcatcher: return Held::None;
     // teen, career and girl style:
     case Style::CarriedHelmet: return Held::Helmet;
     case Style::HandTool: return Held::Hammer;
@@ -160,6 +175,12 @@ Pattern patternOf(Style s) {
     case Style::CheckShirt:
     case Style::SportsJersey: return Pattern::Stripes;
     case Style::PainterSmock: return Pattern::Spots;
+    // girls and princesses:
+    case Style::CamoShirt:
+    case Style::CargoTrousers: return Pattern::Camo;
+    case Style::Flamenco:
+    case Style::SpringBlouse: return Pattern::Dots;
+    case Style::WesternShirt: return Pattern::Stripes;
     // teen, career and girl style:
     case Style::SequinDress:
     case Style::ShawlDress: return Pattern::Stars;
@@ -203,6 +224,15 @@ Sleeves sleevesOf(Style s) {
     case Style::PainterSmock: return Sleeves::Long;
     case Style::TutuDress:
     case Style::FairyFrock: return Sleeves::None;
+    // girls and princesses:
+    case Style::SnowParka:
+    case Style::KnitSweater:
+    case Style::HeroSuit:
+    case Style::PirateBlouse:
+    case Style::WesternShirt:
+    case Style::CamoShirt: return Sleeves::Long;
+    case Style::Flamenco:
+    case Style::ArmourDress: return Sleeves::None;
     default: return Sleeves::Puff;
   }
 }
@@ -273,6 +303,10 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
       // kids, animals and pets:
       case Style::TutuDress: o.garment = Garment::Tutu; break;
+      // girls and princesses:
+      case Style::Flamenco: o.garment = Garment::Gown; break;
+      case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::ArmourDress: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFCFD8E3; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {
@@ -296,12 +330,15 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
+  // girls and princesses: a snow parka over the rest shows as the coat.
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::SnowParka) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
   // teen, career and girl style:
   if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, find(shown, {ItemType::Jacket}));
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
     o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots;
+    if (s == Style::FurBoots || s == Style::WesternBoots) o.boots = true;  // girls and princesses
   }
   return o;
 }
@@ -328,6 +365,7 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
     f.heldColour = held->colours.main;
   }
   for (const Shown& s : shown) {
+    if (s.style == Style::FaceVeil) continue;  // girls and princesses: too fine to show at the thumbnail's size
     switch (s.type) {
       case ItemType::Wings: f.extras.push_back(Extra::Wings), f.extraColour = s.colours.main; break;
       case ItemType::Cloak: f.extras.push_back(Extra::Cape); break;

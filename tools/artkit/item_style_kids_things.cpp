@@ -1,7 +1,7 @@
 // Hats, things held and neckwear of the kids' themes and the animal friends: a prince's crown, a
 // detective's cap, a farmer's straw hat, a safari helmet, a bow, a riding hat and a conical straw hat;
-// a painter's palette, a sceptre, a kite, a ball, a treat pail, a magnifying glass, a harvest basket, a
-// banana, an acorn, a honey pot and a bamboo cane; a pet's collar, a flower lei and a beaded collar.
+// a painter's palette, a kite, a ball, a treat pail, a banana, an acorn, a honey pot and a bamboo cane;
+// a pet's collar, a flower lei, a beaded collar and a costume mask.
 #include <cmath>
 
 #include "tools/artkit/item_cloth.h"
@@ -243,38 +243,6 @@ void drawPaintPalette(Pen& p) {
   tip.moveTo(h.x + 66, h.y - 112).quadTo(h.x + 80, h.y - 130, h.x + 82, h.y - 146).quadTo(h.x + 62, h.y - 134, h.x + 66, h.y - 112);
   flat(*p.s, tip.close(), cheerful(p.index + 7), p.c.ink, 2);
   fingers(p);
-}
-
-void drawSceptre(Pen& p) {
-  const Point h = p.r.armRight.hand;
-  const Point top{h.x + 26, h.y - 170};
-  stick(p, {h.x - 6, h.y + 60}, top, p.c.main, 10);
-  fingers(p);
-  Path collarRing;
-  collarRing.roundRect(top.x - 16, top.y - 2, 32, 14, 5);
-  p.trim(collarRing, darker(p.c.main, 0.15));
-  switch (p.cut % 4) {
-    case 0: {  // an orb with a cross
-      Path orb;
-      orb.circle(top.x, top.y - 26, 26);
-      p.body(orb);
-      Path cross;
-      cross.moveTo(top.x, top.y - 50).lineTo(top.x, top.y - 86).moveTo(top.x - 14, top.y - 72).lineTo(top.x + 14, top.y - 72);
-      p.line_(cross, p.c.ink, 13);
-      p.line_(cross, p.c.main, 8);
-      p.gem(top.x, top.y - 26, 10, pal::kRed);
-      break;
-    }
-    case 1: p.body(star(top.x, top.y - 34, 36, 15, 5)); p.gem(top.x, top.y - 34, 9, pal::kAqua); break;
-    case 2: p.body(heart(top.x, top.y - 30, 60)); p.gem(top.x, top.y - 34, 9, 0xFFFF6FA8); break;
-    default: {  // a fleur of three leaves
-      std::vector<Path> leaves = {teardrop(top.x, top.y - 6, 12, 64, -M_PI / 2), teardrop(top.x, top.y - 10, 10, 46, -M_PI / 2 - 0.8),
-                                  teardrop(top.x, top.y - 10, 10, 46, -M_PI / 2 + 0.8)};
-      p.merged(leaves);
-      p.gem(top.x, top.y - 14, 8, pal::kRed);
-      break;
-    }
-  }
 }
 
 void drawPlayKite(Pen& p) {

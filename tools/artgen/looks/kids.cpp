@@ -37,7 +37,7 @@ std::vector<ThemeLook> kidsLooks() {
        .cast = {kidBoy(0, 0, 3)},
        .wear = {{"dress", Style::PrinceCoat, 0xFF3A5ACF},
                 {"tiara", Style::PrinceCrown, 0xFFF5C542},
-                {"object", Style::Sceptre, 0xFFF5C542},
+                {"object", Style::Sceptre, 0xFFC8203A},
                 {"shoes", Style::RidingBoots}},
        .motif = Motif::Crown,
        .written = true},
