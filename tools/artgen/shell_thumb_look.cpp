@@ -67,7 +67,6 @@ Hat hatOf(const Shown& s) {
     // kids, animals and pets:
     case Style::PrinceCrown: return Hat::Crown;
     case Style::Deerstalker: return Hat::Detective;
-    case Style::FarmStrawHat:
     case Style::ConicalHat: return Hat::Straw;
     case Style::PithHelmet: return Hat::HardHat;
     case Style::HairBow: return Hat::Bow;
@@ -216,10 +215,7 @@ Sleeves sleevesOf(Style s) {
     case Style::BandTee: return Sleeves::None;
     // kids, animals and pets:
     case Style::HalloweenCostume:
-    case Style::TrenchCoat:
-    case Style::FarmOveralls:
     case Style::CheckShirt:
-    case Style::CosySweater:
     case Style::MandarinTop:
     case Style::PainterSmock: return Sleeves::Long;
     case Style::TutuDress:
@@ -321,12 +317,6 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
                      : boy ? Garment::TopTrousers : Garment::Dress;
     if (bottom) o.accent = bottom->colours.main;
-    // kids, animals and pets:
-    if (ts == Style::FarmOveralls) {
-      o.garment = Garment::Overalls;
-      o.accent = top->colours.accent;
-    }
-    if (ts == Style::TrenchCoat) o.garment = Garment::Coat;
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }

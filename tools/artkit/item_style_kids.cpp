@@ -1,6 +1,6 @@
 // Clothes of the kids' themes and the animal friends' outfits: a painter's smock, a ballerina's tutu
-// dress and ballet shoes, a sports jersey, Halloween costumes, a detective's trench coat, a farmer's
-// shirt under dungarees, a check shirt, a safari shirt, a knitted sweater and a mandarin top.
+// dress and ballet shoes, a fairy's petal frock, a sports jersey, Halloween costumes, a check shirt, a
+// safari shirt, a cardigan and a mandarin top.
 #include <array>
 #include <cmath>
 
@@ -344,76 +344,6 @@ void drawHalloweenCostume(Pen& p) {
   }
 }
 
-void drawTrenchCoat(Pen& p) {
-  const Anchors& r = p.r;
-  const double hem = std::min(r.crotchY + 110, kneeOf(r) - 20);
-  const Argb dark = darker(p.c.main, 0.22);
-  // A shirt and tie in the opening.
-  Path shirt;
-  shirt.moveTo(-r.neckHalf - 8, r.shoulderY - 4).lineTo(r.neckHalf + 8, r.shoulderY - 4).lineTo(0, r.chestY + 30).close();
-  p.trim(shirt, pal::kWhite);
-  Path tieShape;
-  tieShape.polygon({{-6, r.shoulderY + 4}, {6, r.shoulderY + 4}, {9, r.chestY + 18}, {0, r.chestY + 28}, {-9, r.chestY + 18}});
-  p.trim(tieShape, p.cut % 2 ? 0xFFC8203A : 0xFF2A3A6A);
-  p.merged(withSleeves({bodice(r, {hem, 0, 14, 22, Neck::Vee, r.chestY - r.shoulderY + 28, Hem::Straight})}, r, 0.98, 11));
-  lapels(p, 28, darker(p.c.main, 0.1));
-  // The storm flap over one shoulder.
-  if (p.cut % 4 < 2) {
-    Path flap;
-    flap.moveTo(r.neckHalf + 20, r.shoulderY - 2).lineTo(r.shoulderHalf + 12, r.shoulderY + 8);
-    flap.lineTo(r.shoulderHalf + 6, r.chestY + 20).lineTo(r.chestHalf * 0.4, r.chestY + 26).close();
-    p.trim(flap, lighter(p.c.main, 0.08));
-  }
-  // Two rows of buttons, the belt with its buckle and the strapped cuffs.
-  buttonsDown(p, -22, r.chestY + 16, r.waistY - 22, 3, dark);
-  buttonsDown(p, 22, r.chestY + 16, r.waistY - 22, 3, dark);
-  p.trim(bandAcross(r, r.waistY - 12, r.waistY + 12, 15), dark);
-  Path buckle;
-  buckle.rect(-18, r.waistY - 15, 36, 30);
-  p.line_(buckle, p.cut % 4 == 3 ? pal::kSilver : pal::kGold, 6);
-  cuffs(p, 0.98, 12, dark);
-  if (p.cut % 4 == 2) pocket(p, -r.hipHalf * 0.6, r.hipY + 30, 46, 30);
-}
-
-void drawFarmOveralls(Pen& p) {
-  const Anchors& r = p.r;
-  const Argb denim = p.c.accent ? p.c.accent : pal::kDenim;
-  // The shirt: long or rolled sleeves, a check on it.
-  const double sleeve = p.cut % 2 ? 0.55 : 0.95;
-  p.merged(withSleeves({bodice(r, {r.waistY + 16, 0, 9, 0, Neck::Round, 8})}, r, sleeve, 8));
-  p.line_(checkLines(r, r.shoulderY + 10, r.waistY, 9, p.cut % 4 == 2 ? 20 : 34), withAlpha(darker(p.c.main, 0.4), 0.6), p.cut % 4 == 2 ? 4 : 7);
-  collar(p, lighter(p.c.main, 0.35));
-  // The dungarees' bib, its straps with brass buttons, and the top of the trousers at the waist.
-  const double bibTop = r.chestY - 6, bibHalf = r.chestHalf * 0.62;
-  Path straps;
-  for (double side : {-1.0, 1.0})
-    straps.moveTo(side * bibHalf * 0.8, bibTop + 4).lineTo(side * (r.shoulderHalf - 20), r.shoulderY + 2);
-  p.line_(straps, p.c.ink, 19);
-  p.line_(straps, denim, 14);
-  Path bib;
-  bib.moveTo(-bibHalf, bibTop).lineTo(bibHalf, bibTop).lineTo(clothHalf(r, r.waistY, 9) - 6, r.waistY + 18);
-  bib.lineTo(-clothHalf(r, r.waistY, 9) + 6, r.waistY + 18).close();
-  p.body(bib, denim);
-  p.body(bandAcross(r, r.waistY + 8, r.waistY + 30, 10), denim);
-  Path bolts;
-  for (double side : {-1.0, 1.0}) bolts.circle(side * bibHalf * 0.8, bibTop + 10, 7);
-  flat(*p.s, bolts, pal::kGold, darker(pal::kGold, 0.4), 2);
-  // The bib pocket: stitched, with a patch, a pencil or a carrot in it by the cut.
-  Path pk;
-  pk.roundRect(-bibHalf * 0.5, bibTop + 26, bibHalf, r.waistY - bibTop - 36, 6);
-  p.trim(pk, lighter(denim, 0.12));
-  switch (p.cut % 4) {
-    case 1: p.plain(teardrop(bibHalf * 0.2, bibTop + 30, 7, 40, -M_PI / 2 - 0.2), 0xFFFF8A1E); break;
-    case 3: {
-      Path patch;
-      patch.rect(-bibHalf * 0.25, bibTop + 40, bibHalf * 0.5, 24);
-      p.trim(patch, 0xFFE0303F);
-      break;
-    }
-    default: break;
-  }
-}
-
 void drawCheckShirt(Pen& p) {
   const Anchors& r = p.r;
   const double hem = r.waistY + 34, sleeve = p.cut % 4 == 2 ? 0.5 : 0.96;
@@ -467,50 +397,20 @@ void drawSafariShirt(Pen& p) {
   }
 }
 
-void drawCosySweater(Pen& p) {
+void drawCardigan(Pen& p) {
   const Anchors& r = p.r;
   const double hem = r.hipY - 4;
-  const Argb knit = p.c.accent ? p.c.accent : pal::kCream;
-  // For a jacket list: a cardigan, open down the front with its buttons on one edge.
-  if (isOpen(p)) {
-    openBody(p, hem, 14, 1.0);
-    cuffs(p, 1.0, 13, darker(p.c.main, 0.12));
-    buttonsDown(p, -30, r.chestY + 10, hem - 20, 4, p.c.accent ? p.c.accent : pal::kCream);
-    if (p.cut % 2) for (double side : {-1.0, 1.0}) pocket(p, side * r.hipHalf * 0.6, hem - 36, 38, 30);
-    return;
-  }
-  p.merged(withSleeves({bodice(r, {hem, 0, 12, 0, Neck::Round, 6, Hem::Straight})}, r, 1.0, 11));
-  // Ribbing at the hem, the cuffs and the neck.
-  p.trim(bandAcross(r, hem - 22, hem, 12), darker(p.c.main, 0.12));
-  cuffs(p, 1.0, 12, darker(p.c.main, 0.12));
-  Path neck;
-  arcTo(neck, 0, r.shoulderY - 14, r.neckHalf + 14, 22, M_PI * 0.1, M_PI * 0.9, false);
-  p.line_(neck, darker(p.c.main, 0.15), 12);
+  // Open down the front over the top, with its buttons on one edge and ribbed cuffs.
+  openBody(p, hem, 14, 1.0);
+  cuffs(p, 1.0, 13, darker(p.c.main, 0.12));
+  buttonsDown(p, -38, r.chestY + 10, hem - 20, 4, p.c.accent ? p.c.accent : pal::kCream);
   switch (p.cut % 4) {
-    case 0: drawMotif(p, motifFor(p.index), {0, r.chestY + 40}, 56, knit); break;
-    case 1: {
-      Path bands;
-      for (int i = 0; i < 3; ++i) bands = joined({bands, bandAcross(r, r.chestY + i * 44, r.chestY + i * 44 + 20, 10.5)});
-      p.plain(bands, knit);
+    case 1:
+    case 3:
+      for (double side : {-1.0, 1.0}) pocket(p, side * r.hipHalf * 0.62, hem - 36, 38, 30);
       break;
-    }
-    case 2: {  // a row of knitted zigzags across the chest
-      Path zig;
-      const double y = r.chestY + 10, half = clothHalf(r, y, 12) - 6;
-      zig.moveTo(-half, y);
-      for (double x = -half; x < half - 1; x += 18) zig.lineTo(x + 9, y - 14).lineTo(x + 18, y);
-      p.line_(zig, knit, 7);
-      break;
-    }
-    default: {  // cables down the front
-      Path cables;
-      for (double x : {-26.0, 26.0}) {
-        cables.moveTo(x, r.chestY - 20);
-        for (double y = r.chestY - 20; y < hem - 40; y += 36) cables.quadTo(x + 12, y + 18, x, y + 36);
-      }
-      p.line_(cables, lighter(p.c.main, 0.3), 8);
-      break;
-    }
+    case 2: p.plain(heart(r.chestHalf * 0.62, r.chestY + 24, 30), p.c.accent ? p.c.accent : pal::kCream); break;
+    default: break;
   }
 }
 

@@ -102,36 +102,6 @@ void drawDeerstalker(Pen& p) {
   p.line_(ties, darker(p.c.main, 0.35), 4);
 }
 
-void drawFarmStrawHat(Pen& p) {
-  const H h = headOf(p.r);
-  const double brimY = h.y - 0.45 * h.ry;
-  // A wide frayed brim, a low crown, a band and the weave; a flower or a wheat ear by the cut.
-  Path brim;
-  brim.ellipse(h.x, brimY, h.rx * 1.8, h.ry * 0.27);
-  p.body(brim);
-  Path fray;
-  for (int k = 0; k < 14; ++k) {
-    const double a = M_PI * (0.1 + 0.8 * k / 13);
-    const Point q = onEllipse(h.x, brimY, h.rx * 1.8, h.ry * 0.27, a);
-    fray.moveTo(q.x, q.y).lineTo(q.x + std::cos(a) * 12, q.y + std::sin(a) * 12);
-  }
-  p.line_(fray, darker(p.c.main, 0.25), 3);
-  p.body(domeOver(h, brimY, h.ry * 0.46, h.rx * 0.8));
-  Path weave;
-  for (double v : {0.18, 0.34}) weave.moveTo(h.x - h.rx * 0.76, brimY - h.ry * v).quadTo(h.x, brimY - h.ry * (v + 0.1), h.x + h.rx * 0.76, brimY - h.ry * v);
-  weave.moveTo(h.x - h.rx * 1.4, brimY + 4).quadTo(h.x, brimY + h.ry * 0.3, h.x + h.rx * 1.4, brimY + 4);
-  p.seam(weave, 3);
-  Path ribbon;
-  ribbon.roundRect(h.x - h.rx * 0.8, brimY - h.ry * 0.14, h.rx * 1.6, h.ry * 0.12, 5);
-  p.trim(ribbon, bandColour(p));
-  if (p.cut % 2) blossomMark(p, h.at(0.55, -0.56), h.rx * 0.36, pal::kWhite, pal::kSunshine);
-  else if (p.cut % 4 == 2) {
-    Path ear;
-    for (int k = 0; k < 4; ++k) ear.ellipse(h.x + h.rx * 0.6 + k * 8, brimY - h.ry * 0.3 - k * 14, 6, 10);
-    flat(*p.s, ear, 0xFFE0B040, p.c.ink, 2);
-  }
-}
-
 void drawPithHelmet(Pen& p) {
   const H h = headOf(p.r);
   const double brimY = h.y - 0.4 * h.ry;
@@ -310,13 +280,12 @@ void drawPlayBall(Pen& p) {
       p.line_(lines, 0xFF2E2A36, 3);
       break;
     }
-    case 2: {  // a beach ball in segments
-      p.body(ball, pal::kWhite);
-      Path seg1, seg2;
-      seg1.moveTo(c.x, c.y - rad).quadTo(c.x - rad * 0.5, c.y, c.x, c.y + rad).quadTo(c.x - rad * 1.1, c.y, c.x, c.y - rad);
-      seg2.moveTo(c.x, c.y - rad).quadTo(c.x + rad * 0.5, c.y, c.x, c.y + rad).quadTo(c.x + rad * 1.1, c.y, c.x, c.y - rad);
-      p.plain(seg1.close(), p.c.main);
-      p.plain(seg2.close(), pal::kSunshine);
+    case 2: {  // a tennis ball with its curved seams
+      p.body(ball, mix(0xFFD8EC40, p.c.main, 0.15));
+      Path seams;
+      seams.moveTo(c.x - rad * 0.9, c.y - rad * 0.4).quadTo(c.x - rad * 0.2, c.y, c.x - rad * 0.9, c.y + rad * 0.4);
+      seams.moveTo(c.x + rad * 0.9, c.y - rad * 0.4).quadTo(c.x + rad * 0.2, c.y, c.x + rad * 0.9, c.y + rad * 0.4);
+      p.line_(seams, pal::kWhite, 5);
       break;
     }
     default: {  // a bouncy ball with a star
