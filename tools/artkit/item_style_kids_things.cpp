@@ -20,11 +20,10 @@ struct H {
 };
 H headOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06}; }
 
-// A dome over the head from one side of the brim line to the other.
+// A hat's crown: half an ellipse over the head standing on the brim line, its lower edge dipping a little.
 Path domeOver(const H& h, double brimY, double height, double half) {
   Path d;
-  d.moveTo(h.x - half, brimY);
-  d.cubicTo(h.x - half, brimY - height * 1.3, h.x + half, brimY - height * 1.3, h.x + half, brimY);
+  arcTo(d, h.x, brimY, half, height, M_PI, 2 * M_PI, false);
   d.quadTo(h.x, brimY + height * 0.1, h.x - half, brimY);
   return d.close();
 }
