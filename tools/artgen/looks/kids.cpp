@@ -106,7 +106,7 @@ std::vector<ThemeLook> kidsLooks() {
        .setting = S::Classroom,
        .cast = {kidGirl(3, 0, 6)},
        .wear = {{"top", Style::OfficeBlouse, 0xFFFFFFFF, 0xFFE0303F},
-                {"bottom", Style::PleatedSkirt, 0xFF2A3A7A},
+                {"bottom", Style::Skirt, 0xFF2A3A7A},
                 {"object", Style::Book, 0xFFE0303F},
                 {"glasses", Style::Glasses, 0xFF2E2A36},
                 {"shoes", Style::Loafers}},
