@@ -64,6 +64,13 @@ Hat hatOf(const Shown& s) {
     case Style::HardHat: return Hat::HardHat;
     case Style::SunHat:
     case Style::BucketHat: return Hat::SunHat;
+    // kids, animals and pets:
+    case Style::PrinceCrown: return Hat::Crown;
+    case Style::Deerstalker: return Hat::Detective;
+    case Style::ConicalHat: return Hat::Straw;
+    case Style::PithHelmet: return Hat::HardHat;
+    case Style::HairBow: return Hat::Bow;
+    case Style::RidingHelmet: return Hat::Helmet;
     // girls and princesses:
     case Style::Tricorn: return Hat::Pirate;
     case Style::ArmyCap: return Hat::Military;
@@ -106,6 +113,15 @@ Held heldOf(const Shown& s) {
     case Style::Microphone: return Held::Mic;
     case Style::Trident: return Held::Trident;
     case Style::Seashell: return Held::Shell;
+    // kids, animals and pets:
+    case Style::PaintPalette: return Held::Palette;
+    case Style::PlayKite: return Held::Balloon;
+    case Style::PlayBall: return Held::Ball;
+    case Style::TreatPail: return Held::Pumpkin;
+    case Style::Banana: return Held::Banana;
+    case Style::Acorn: return Held::Acorn;
+    case Style::HoneyPot: return Held::Honey;
+    case Style::BambooCane: return Held::Bamboo;
     // girls and princesses:
     case Style::Cutlass: return Held::Sword;
     case Style::WarShield: return Held::Shield;
@@ -152,6 +168,12 @@ Pattern patternOf(Style s) {
     case Style::PetalDress: return Pattern::Stars;
     case Style::PlaidSkirt:
     case Style::PleatedSkirt: return Pattern::Stripes;
+    // kids, animals and pets:
+    case Style::HalloweenCostume:
+    case Style::FairyFrock: return Pattern::Stars;
+    case Style::CheckShirt:
+    case Style::SportsJersey: return Pattern::Stripes;
+    case Style::PainterSmock: return Pattern::Spots;
     // girls and princesses:
     case Style::CamoShirt:
     case Style::CargoTrousers: return Pattern::Camo;
@@ -191,6 +213,13 @@ Sleeves sleevesOf(Style s) {
     case Style::PetalTop:
     case Style::EveningGown:
     case Style::BandTee: return Sleeves::None;
+    // kids, animals and pets:
+    case Style::HalloweenCostume:
+    case Style::CheckShirt:
+    case Style::MandarinTop:
+    case Style::PainterSmock: return Sleeves::Long;
+    case Style::TutuDress:
+    case Style::FairyFrock: return Sleeves::None;
     // girls and princesses:
     case Style::SnowParka:
     case Style::KnitSweater:
@@ -268,6 +297,8 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::EveningGown: o.garment = Garment::Gown; break;
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
+      // kids, animals and pets:
+      case Style::TutuDress: o.garment = Garment::Tutu; break;
       // girls and princesses:
       case Style::Flamenco: o.garment = Garment::Gown; break;
       case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
@@ -302,10 +333,17 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   return o;
 }
 
+// kids, animals and pets: an animal's tail list dresses its own tail, not a mermaid's.
+std::vector<Shown> withoutTails(std::vector<Shown> shown) {
+  std::erase_if(shown, [](const Shown& s) { return s.type == ItemType::Tail || s.type == ItemType::Fin; });
+  return shown;
+}
+
 MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   MiniFigure f;
   f.kind = m.kind;
   f.outfit = outfitOf(shown, art::isBoyish(m.kind));
+  if (art::isAnimal(m.kind)) f.outfit = outfitOf(withoutTails(shown), art::isBoyish(m.kind));
   if (const Shown* head = find(shown, {ItemType::Hat, ItemType::Tiara, ItemType::Crown, ItemType::HeadFlowers,
                                        ItemType::Headband, ItemType::Helmet, ItemType::Veil})) {
     f.hat = hatOf(*head);
@@ -334,6 +372,9 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
       default: break;
     }
   }
+  // kids, animals and pets: a pet's collar, not a necklace.
+  if (find(shown, {ItemType::Necklace}) && find(shown, {ItemType::Necklace})->style == Style::PetCollar)
+    std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
   // teen, career and girl style:
   for (const Shown& s : shown) careerExtras(f, s);
   return f;

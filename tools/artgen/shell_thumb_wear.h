@@ -23,6 +23,8 @@ enum class Held {
   Hammer,
   Kit,
   SprayCan,
+  // kids, animals and pets:
+  Palette, Banana, Acorn, Honey, Bamboo, Pumpkin,
 };
 
 enum class Extra { None, Wings, Cape, Glasses, Sunglasses, Mask, Scarf, Necklace, Tie, BowTie, Apron, Collar, Stethoscope, Belt, Bindi };

@@ -324,7 +324,7 @@ void drawHair(Pen& p) {
     return;
   }
   if (p.boy) {
-    p.cut = (p.index - 1) % 6;
+    p.cut %= 6;  // the cut of its item number and the figure's own cut shift
     boyHair(p, h);
     return;
   }
