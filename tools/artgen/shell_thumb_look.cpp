@@ -63,6 +63,14 @@ Hat hatOf(const Shown& s) {
     case Style::HardHat: return Hat::HardHat;
     case Style::SunHat:
     case Style::BucketHat: return Hat::SunHat;
+    // kissing-couple pack and costume:
+    case Style::NurseCap: return Hat::Nurse;
+    case Style::PharaohCrown: return Hat::Nemes;
+    case Style::Montera: return Hat::Montera;
+    case Style::PilotCap: return Hat::Pilot;
+    case Style::BridalVeil:
+    case Style::MaangTikka: return Hat::Veil;
+    case Style::HairClip: return Hat::Bow;
     default: break;
   }
   switch (s.type) {
@@ -93,6 +101,11 @@ Held heldOf(const Shown& s) {
     case Style::Microphone: return Held::Mic;
     case Style::Trident: return Held::Trident;
     case Style::Seashell: return Held::Shell;
+    // kissing-couple pack and costume:
+    case Style::Shield: return Held::Shield;
+    case Style::MedicalKit:
+    case Style::OfficeThing: return Held::Briefcase;
+    case Style::Sceptre: return Held::Wand;
     default: break;
   }
   switch (s.type) {
@@ -135,6 +148,16 @@ Sleeves sleevesOf(Style s) {
     case Style::PetalTop:
     case Style::EveningGown:
     case Style::BandTee: return Sleeves::None;
+    // kissing-couple pack and costume:
+    case Style::HeroSuit:
+    case Style::DoctorCoat:
+    case Style::PilotJacket:
+    case Style::MatadorSuit:
+    case Style::VampireCloak: return Sleeves::Long;
+    case Style::BridalGown:
+    case Style::GlamTop:
+    case Style::BridalSari:
+    case Style::Armour: return Sleeves::None;
     default: return Sleeves::Puff;
   }
 }
@@ -160,6 +183,14 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::EveningGown: o.garment = Garment::Gown; break;
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
+      // kissing-couple pack and costume:
+      case Style::BridalGown:
+      case Style::FlamencoDress: o.garment = Garment::Gown; break;
+      case Style::BridalSari: o.garment = Garment::Sari; break;
+      case Style::EgyptianDress: o.garment = boy ? Garment::TopSkirt : Garment::Robe, o.accent = boy ? o.main : art::pal::kGold; break;
+      case Style::HeroSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
+      case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {
@@ -171,6 +202,9 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     if (ts == Style::Raincoat) o.garment = Garment::Coat;
     else if (ts == Style::Suit || ts == Style::PrinceCoat) o.garment = Garment::Suit;
     else if (ts == Style::BikiniTop || ts == Style::ShellTop || top->type == ItemType::Bikini) o.garment = Garment::Bikini;
+    // kissing-couple pack and costume:
+    else if (ts == Style::DoctorCoat) o.garment = Garment::Coat;
+    else if (ts == Style::GlamTop) o.garment = Garment::TopTrousers, o.accent = 0xFF2E2A36;
     else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
                      : boy ? Garment::TopTrousers : Garment::Dress;
     if (bottom) o.accent = bottom->colours.main;
@@ -215,6 +249,15 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
         break;
       default: break;
     }
+  }
+  // kissing-couple pack and costume:
+  for (const Shown& s : shown) {
+    if (s.style == Style::VampireCloak) f.extras.push_back(Extra::Cape), f.extraColour = 0xFF24202C;
+    if (s.style == Style::HeroSuit) f.extras.push_back(Extra::Cape), f.extraColour = art::redOf(s.colours.main) > 150 ? 0xFFF2C040 : 0xFFC8203A;
+    if (s.style == Style::Stethoscope) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Stethoscope);
+    if (s.style == Style::BroadCollar) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
+    if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
+    if (s.style == Style::Suit && s.type == ItemType::Dress && !art::isBoyish(m.kind)) f.outfit.garment = Garment::TopSkirt, f.outfit.accent = f.outfit.main;
   }
   return f;
 }
