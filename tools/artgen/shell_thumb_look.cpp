@@ -71,6 +71,7 @@ Hat hatOf(const Shown& s) {
     case Style::BridalVeil:
     case Style::MaangTikka: return Hat::Veil;
     case Style::HairClip: return Hat::Bow;
+    case Style::FairyCrown: return Hat::FlowerCrown;
     default: break;
   }
   switch (s.type) {

@@ -177,6 +177,7 @@ void drawBangles(Pen& p);
 void drawJacketSleeves(Pen& p);
 void drawShirtSleeves(Pen& p);
 void drawCasualShirt(Pen& p);
+void drawFairyCrown(Pen& p);
 // The style's own drawer; null for a style drawn by its type's own cuts.
 StyleDrawer styleDrawer(Style s);
 

@@ -201,6 +201,7 @@ const std::vector<StyleDef>& table() {
       own(Style::BlazerSleeves, "blazersleeves", {T::Sleeves}, drawJacketSleeves, {kNavy, 0xFF8A2A3A, 0xFF2A5A4A, 0xFF4A4A5A, 0xFFC89A3A, 0xFF3A6AB0}),
       own(Style::ShirtSleeves, "shirtsleeves", {T::Sleeves}, drawShirtSleeves, {0xFFFFFFFF, 0xFFFFF4DC, 0xFFD6E6FF, 0xFFFFDCE8, 0xFFE8DCFF, 0xFFD8F4E4}),
       own(Style::CasualShirt, "casualshirt", {T::Top, T::Dress, T::Sleeves}, drawCasualShirt, {0xFFC8203A, 0xFF4C8AD8, 0xFF2E7A5A, 0xFFF4E8D0, 0xFF6A3AA8, 0xFFE0803A}),
+      own(Style::FairyCrown, "fairycrown", headwear(), drawFairyCrown, {0xFFFF9EC8, 0xFFB59CFF, 0xFFFFD36B, 0xFF8FD0FF, 0xFFFFFFFF, 0xFFFF7F5C}),
   };
   return kTable;
 }

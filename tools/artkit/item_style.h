@@ -77,6 +77,7 @@ enum class Style {
   BlazerSleeves,
   ShirtSleeves,
   CasualShirt,
+  FairyCrown,
 };
 
 // "kimono", "skirt"...; "auto" for Auto.

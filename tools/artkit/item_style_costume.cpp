@@ -23,6 +23,93 @@ double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) 
 double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
 bool sleevesOnly(const Pen& p) { return p.kind.type == ItemType::Sleeves; }
 
+// A limb of cloth through the points, `rad` wide at each, round at its start and cut straight at its
+// end: a whole sleeve or trouser leg in one path, where chains of tubes would take three parts.
+Path limbPath(const std::vector<Point>& pts, const std::vector<double>& rad) {
+  const std::size_t n = pts.size();
+  auto unit = [](Point a, Point b) {
+    const double l = std::max(1e-6, std::hypot(b.x - a.x, b.y - a.y));
+    return Point{(b.x - a.x) / l, (b.y - a.y) / l};
+  };
+  std::vector<Point> left, right;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point in = i > 0 ? unit(pts[i - 1], pts[i]) : unit(pts[0], pts[1]);
+    const Point out = i + 1 < n ? unit(pts[i], pts[i + 1]) : in;
+    Point d{in.x + out.x, in.y + out.y};
+    const double l = std::max(1e-6, std::hypot(d.x, d.y));
+    d = {d.x / l, d.y / l};
+    const Point normal{-d.y, d.x};
+    const double miter = 1 / std::max(0.6, normal.x * -in.y + normal.y * in.x);
+    left.push_back({pts[i].x + normal.x * rad[i] * miter, pts[i].y + normal.y * rad[i] * miter});
+    right.push_back({pts[i].x - normal.x * rad[i] * miter, pts[i].y - normal.y * rad[i] * miter});
+  }
+  Path p;
+  p.moveTo(left[0].x, left[0].y);
+  for (std::size_t i = 1; i < n; ++i) p.lineTo(left[i].x, left[i].y);
+  for (std::size_t i = n; i-- > 0;) p.lineTo(right[i].x, right[i].y);
+  const Point d0 = unit(pts[0], pts[1]);
+  const double ang = std::atan2(d0.y, d0.x);
+  arcTo(p, pts[0].x, pts[0].y, rad[0], rad[0], ang - M_PI / 2, ang - 3 * M_PI / 2, true);
+  return p.close();
+}
+
+// Both sleeves, `length` (0..1) of the way down the arms, in one path.
+Path armsPath(const Anchors& r, double length, double ease, double flare) {
+  std::vector<Path> arms;
+  for (const Arm* a : {&r.armLeft, &r.armRight}) {
+    const double l1 = std::hypot(a->elbow.x - a->shoulder.x, a->elbow.y - a->shoulder.y);
+    const double l2 = std::hypot(a->wrist.x - a->elbow.x, a->wrist.y - a->elbow.y);
+    const double d = std::clamp(length, 0.05, 1.0) * (l1 + l2), mid = (a->upper + a->lower) / 2;
+    const Point start = lerp(a->shoulder, a->elbow, 0.08);
+    if (d <= l1 + 1) {
+      const double t = d / l1;
+      arms.push_back(limbPath({start, lerp(a->shoulder, a->elbow, t)}, {a->upper + ease, a->upper + (mid - a->upper) * t + ease + flare}));
+    } else {
+      const double t = (d - l1) / l2;
+      arms.push_back(limbPath({start, a->elbow, lerp(a->elbow, a->wrist, t)},
+                              {a->upper + ease, mid + ease, mid + (a->lower - mid) * t + ease + flare}));
+    }
+  }
+  return joined(arms);
+}
+
+// The body's outline with both sleeves under it, as the toolkit's withSleeves draws them, in two parts.
+std::vector<Path> withArms(std::vector<Path> body, const Anchors& r, double length, double ease, double flare = 0) {
+  body.insert(body.begin(), armsPath(r, length, ease, flare));
+  return body;
+}
+
+// Trousers as the toolkit cuts them: the seat and both legs, the legs in one path.
+std::vector<Path> slacks(const Anchors& r, double top, double length, double ease, double flare = 0) {
+  const double w0 = clothHalf(r, top, ease);
+  Path seat;
+  seat.moveTo(-w0, top).quadTo(0, top + 5, w0, top);
+  seat.lineTo(clothHalf(r, r.hipY, ease), r.hipY);
+  seat.lineTo(r.hipHalf * 0.6, r.crotchY + 10).lineTo(-r.hipHalf * 0.6, r.crotchY + 10);
+  seat.lineTo(-clothHalf(r, r.hipY, ease), r.hipY).close();
+  std::vector<Path> legs;
+  for (const Leg* l : {&r.legLeft, &r.legRight}) {
+    const double outward = l->hip.x < 0 ? -1 : 1;
+    const Point hip{l->hip.x + outward * 4, l->hip.y - 8};
+    const Point end = alongLeg(*l, length);
+    const double rEnd = legRadiusAt(*l, length) + ease + flare;
+    if (length > 0.52) legs.push_back(limbPath({hip, l->knee, end}, {l->thigh + ease + 4, legRadiusAt(*l, 0.5) + ease, rEnd}));
+    else legs.push_back(limbPath({hip, end}, {l->thigh + ease + 4, rEnd}));
+  }
+  return {seat, joined(legs)};
+}
+
+// Cuffs at the sleeves' ends, both in one part.
+void cuffBand(Pen& p, double length, double ease, Argb colour) {
+  std::vector<Path> c;
+  for (const Arm* a : {&p.r.armLeft, &p.r.armRight}) {
+    const Point end = alongArm(*a, length), before = alongArm(*a, length - 0.07);
+    const double rad = (a->upper + a->lower) / 2 + ease;
+    c.push_back(band(before, end, rad + 1, rad + 1));
+  }
+  flat(*p.s, joined(c), colour, p.c.ink, p.line * 0.6);
+}
+
 // The head's ellipse grown a little, where headwear sits.
 struct H {
   double x, y, rx, ry;
@@ -48,7 +135,7 @@ Argb metalOf(int cut) {
 
 // A cape hanging from the shoulders behind the figure. Drawn first, so that the suit over it hides all
 // but its sides and the glimpse between the legs.
-void capeBehind(Pen& p, double hem, double spread, Argb colour) {
+void capeBehind(Pen& p, double hem, double spread, Argb colour, bool shade = true) {
   const Anchors& r = p.r;
   const double sx = r.shoulderHalf - 6, half = r.hipHalf + spread;
   Path c;
@@ -61,7 +148,8 @@ void capeBehind(Pen& p, double hem, double spread, Argb colour) {
   }
   c.cubicTo(half, hem - 200, sx + 30, r.shoulderY + 120, sx, r.shoulderY - 2);
   c.quadTo(0, r.shoulderY - 14, -sx, r.shoulderY - 2);
-  p.body(c.close(), colour);
+  if (shade) p.body(c.close(), colour);
+  else flat(*p.s, c.close(), colour, p.c.ink, p.line);
 }
 
 // Both hands drawn again, over a cape that hangs in front of them: in gloves, or bare.
@@ -74,7 +162,7 @@ void handsOver(Pen& p, Argb colour) {
 // What goes under a top drawn as a whole outfit: a knee-length skirt, or a man's trousers.
 void legsUnder(Pen& p, Argb colour) {
   const Anchors& r = p.r;
-  if (p.boy) p.merged(trousers(r, r.waistY - 2, 0.98, 8, 2), colour);
+  if (p.boy) p.merged(slacks(r, r.waistY - 2, 0.98, 8, 2), colour);
   else p.body(skirt(r, r.waistY - 4, kneeOf(r) - 10, r.hipHalf + 48, Hem::Straight), colour);
 }
 
@@ -90,6 +178,9 @@ Path withEyeHoles(Path m, const Anchors& r) {
   }
   return m;
 }
+
+// See-through cloth in one part, its colour thinned rather than the layer's, which would cost a pass.
+void sheer(Pen& p, Path path, Argb fill, double alpha) { flat(*p.s, std::move(path), withAlpha(fill, alpha), withAlpha(p.c.ink, 0.7), p.line * 0.5); }
 
 // Slim shapes of one colour in one part (straps, stripes, strips).
 void bands(Pen& p, const std::vector<Path>& shapes, Argb colour) { flat(*p.s, joined(shapes), colour, p.c.ink, p.line * 0.5); }
@@ -133,9 +224,9 @@ void drawHeroSuit(Pen& p) {
   const Argb cape = against(main, {0xFFC8203A, 0xFFF2C040, 0xFF2A3A7A, 0xFF2E2A36});
   capeBehind(p, kneeOf(r) + (p.boy ? 70 : 40), p.boy ? 110 : 96, cape);
   // A suit from the neck to the ankles with long sleeves, briefs or a short skirt over it.
-  std::vector<Path> suit = trousers(r, r.waistY - 4, 0.95, 3);
+  std::vector<Path> suit = slacks(r, r.waistY - 4, 0.95, 3);
   suit.push_back(bodice(r, {r.hipY + 6, 0, 5, 0, Neck::High, 0, Hem::Straight}));
-  p.merged(withSleeves(suit, r, 0.97, 3), main);
+  p.merged(withArms(suit, r, 0.97, 3), main);
   if (!p.boy && p.cut % 2 == 0) p.body(skirt(r, r.waistY - 4, r.crotchY + 46, r.hipHalf + 40, Hem::Straight, 6), cape);
   else p.body(bikiniBriefs(r, r.hipY - 20), cape);
   handsOver(p, cape);
@@ -251,14 +342,14 @@ void drawNurseDress(Pen& p) {
   const Argb piping = distance(main, pal::kWhite) < 30 ? 0xFF4FA0E0 : pal::kWhite;
   if (sleevesOnly(p)) {
     const double len = p.cut % 2 ? 0.5 : 0.3;
-    p.merged(withSleeves({}, r, len, 9), main);
-    cuffs(p, len, 10, piping);
+    p.merged(withArms({}, r, len, 9), main);
+    cuffBand(p, len, 10, piping);
     return;
   }
   const double hem = kneeOf(r) - 16;
   p.merged({skirt(r, r.waistY - 4, hem, r.hipHalf + 40, Hem::Straight),
             bodice(r, {r.waistY + 10, 0, 8, 0, p.cut % 2 ? Neck::Vee : Neck::Round, 16})}, main);
-  p.merged(withSleeves({}, r, 0.18, 9), main);
+  p.merged(withArms({}, r, 0.18, 9), main);
   switch (p.cut % 4) {
     case 0:  // a round collar and buttons
       collar(p, pal::kWhite);
@@ -348,8 +439,8 @@ void drawDoctorCoat(Pen& p) {
   const Anchors& r = p.r;
   const Argb main = p.c.main;
   if (sleevesOnly(p)) {
-    p.merged(withSleeves({}, r, 0.97, 10), main);
-    cuffs(p, 0.97, 11, darker(main, 0.06));
+    p.merged(withArms({}, r, 0.97, 10), main);
+    cuffBand(p, 0.97, 11, darker(main, 0.06));
     return;
   }
   if (p.kind.type == ItemType::Dress) legsUnder(p, 0xFF3A3A4A);
@@ -360,9 +451,9 @@ void drawDoctorCoat(Pen& p) {
   if (p.cut % 4 != 1) knot(p, {0, r.shoulderY + 2}, 16, 100, p.cut % 2 ? 0xFFC8203A : 0xFF2A3A7A);
   const double hem = r.crotchY + 110;
   std::vector<Path> coat = {panel(r, -1, hem, 26, 14, 70), panel(r, 1, hem, 26, 14, 70)};
-  p.merged(withSleeves(coat, r, 0.97, 10), main);
+  p.merged(withArms(coat, r, 0.97, 10), main);
   lapels(p, 70, darker(main, 0.05));
-  cuffs(p, 0.97, 11, darker(main, 0.06));
+  cuffBand(p, 0.97, 11, darker(main, 0.06));
   for (double s : {-1.0, 1.0}) pocket(p, s * (r.hipHalf * 0.62 + 10), r.hipY + 40, 50, 46);
   // A pen in the breast pocket and a name badge.
   Path pens;
@@ -470,7 +561,7 @@ void drawArmour(Pen& p) {
   }
   // The tunic: a short one under a man's breastplate, a dress to the knee under a woman's.
   const double tunicHem = p.boy ? r.crotchY + 60 : kneeOf(r) - 10;
-  p.merged(withSleeves({bodice(r, {tunicHem, 0, 9, p.boy ? 10.0 : 34.0, Neck::Round, 8, Hem::Straight})}, r, 0.24, 8), cloth);
+  p.merged(withArms({bodice(r, {tunicHem, 0, 9, p.boy ? 10.0 : 34.0, Neck::Round, 8, Hem::Straight})}, r, 0.24, 8), cloth);
   // Leather strips hanging from the belt.
   std::vector<Path> strips;
   const double s0 = r.waistY + 16, s1 = p.boy ? r.crotchY + 40 : r.crotchY + 30;
@@ -581,10 +672,8 @@ void drawEgyptianDress(Pen& p) {
       for (const Arm* a : {&r.armLeft, &r.armRight}) b.push_back(band(alongArm(*a, 0.22), alongArm(*a, 0.3), a->upper + 5, a->upper + 5));
       p.merged(b, gold);
     } else {  // sheer winged sleeves falling from the shoulders
-      p.layer("sheer").setAlpha(0.75);
-      p.merged(withSleeves({}, r, 0.55, 14, 26), main);
-      p.layer("trim");
-      cuffs(p, 0.55, 30, gold);
+      sheer(p, armsPath(r, 0.55, 14, 26), main, 0.75);
+      cuffBand(p, 0.55, 30, gold);
     }
     return;
   }
@@ -617,7 +706,7 @@ void drawEgyptianDress(Pen& p) {
   }
   // A linen sheath to the ankles, a jewelled belt with a sash falling in front.
   const double hem = ankleOf(r) - 6;
-  p.merged(withSleeves({bodice(r, {hem, 0, 8, 18, p.cut % 2 ? Neck::Vee : Neck::Boat, 18, Hem::Straight})}, r, 0.12, 8), main);
+  p.merged(withArms({bodice(r, {hem, 0, 8, 18, p.cut % 2 ? Neck::Vee : Neck::Boat, 18, Hem::Straight})}, r, 0.12, 8), main);
   Path pleats;
   for (int k = -2; k <= 2; ++k) pleats.moveTo(k * 16, r.hipY + 40).lineTo(k * 26, hem - 10);
   p.seam(pleats, 2.5);
@@ -845,9 +934,7 @@ void drawBridalGown(Pen& p) {
     const Neck neck = p.cut % 2 ? Neck::OffShoulder : Neck::Sweetheart;
     p.body(bodice(r, {r.waistY + 14, r.chestY - 26, 6, 0, neck, 0}), main);
     if (p.cut % 4 == 1) {
-      p.layer("lace").setAlpha(0.7);
-      p.merged(withSleeves({}, r, 0.97, 4), lighter(main, 0.5));
-      p.layer("trim");
+      sheer(p, armsPath(r, 0.97, 4, 0), lighter(main, 0.5), 0.7);
     }
     Path pearls;
     for (int k = -3; k <= 3; ++k) pearls.circle(k * 11, r.chestY - 6 + std::abs(k) * 3 + (r.waistY - r.chestY) * 0.4, 4);
@@ -878,7 +965,7 @@ void drawMatadorSuit(Pen& p) {
   const Argb main = p.c.main, gold = p.c.accent ? p.c.accent : pal::kGold;
   if (sleevesOnly(p)) {
     // Sleeves so thick with gold thread that they go with a jacket of any colour.
-    p.merged(withSleeves({}, r, 0.97, 7), p.cut % 2 ? lighter(gold, 0.2) : gold);
+    p.merged(withArms({}, r, 0.97, 7), p.cut % 2 ? lighter(gold, 0.2) : gold);
     std::vector<Path> rings;
     for (const Arm* a : {&r.armLeft, &r.armRight})
       for (double t : {0.3, 0.6, 0.9}) rings.push_back(band(alongArm(*a, t - 0.04), alongArm(*a, t), a->upper + 8, a->upper + 8));
@@ -891,7 +978,7 @@ void drawMatadorSuit(Pen& p) {
     std::vector<Path> stockings;
     for (const Leg* l : {&r.legLeft, &r.legRight}) stockings.push_back(tube(l->knee, l->ankle, l->calf + 8, l->calf + 3));
     p.merged(stockings, 0xFFF4A0B8);
-    p.merged(trousers(r, r.waistY - 6, 0.58, 5), main);
+    p.merged(slacks(r, r.waistY - 6, 0.58, 5), main);
     Path sides;
     for (const Leg* l : {&r.legLeft, &r.legRight}) {
       const double out = l->hip.x < 0 ? -1 : 1;
@@ -905,7 +992,7 @@ void drawMatadorSuit(Pen& p) {
   std::vector<Path> vest = {panel(r, -1, r.waistY + 14, 14, 8, 40), panel(r, 1, r.waistY + 14, 14, 8, 40)};
   p.merged(vest, p.cut % 2 ? gold : darker(main, 0.15));
   std::vector<Path> jacket = {panel(r, -1, r.waistY - 30, 40, 12, 0), panel(r, 1, r.waistY - 30, 40, 12, 0)};
-  p.merged(withSleeves(jacket, r, 0.97, 7), main);
+  p.merged(withArms(jacket, r, 0.97, 7), main);
   // The embroidery: over the shoulders, down the fronts, in rings on the sleeves.
   std::vector<Path> em;
   for (double s : {-1.0, 1.0}) {
@@ -963,7 +1050,7 @@ void drawFlamencoDress(Pen& p) {
   const Argb dots = against(main, {pal::kWhite, 0xFF2E2A36});
   if (sleevesOnly(p)) {
     // Tiers of ruffles at the elbows.
-    p.merged(withSleeves({}, r, 0.45, 6), main);
+    p.merged(withArms({}, r, 0.45, 6), main);
     std::vector<Path> frills;
     for (const Arm* a : {&r.armLeft, &r.armRight}) {
       const Point e = alongArm(*a, 0.45);
@@ -990,7 +1077,7 @@ void drawFlamencoDress(Pen& p) {
   }
   const Neck neck = p.cut % 4 >= 2 ? Neck::OffShoulder : Neck::Vee;
   p.body(bodice(r, {flounceTop + 4, r.chestY - 24, 8, 0, neck, 26, Hem::Straight}), main);
-  if (p.cut % 4 < 2) p.merged(withSleeves({}, r, 0.12, 8), main);
+  if (p.cut % 4 < 2) p.merged(withArms({}, r, 0.12, 8), main);
   if (p.cut % 2 == 0) dotsOn(p, r.chestY, r.hipY + 60, 8, dots, 7);
   else {
     Path fringe;
@@ -1075,7 +1162,7 @@ void drawPilotJacket(Pen& p) {
     bands(p, s, gold);
   };
   if (sleevesOnly(p)) {
-    p.merged(withSleeves({}, r, 0.97, 8), main);
+    p.merged(withArms({}, r, 0.97, 8), main);
     if (p.cut % 4 != 1) stripes(0.97);
     return;
   }
@@ -1085,10 +1172,10 @@ void drawPilotJacket(Pen& p) {
     p.merged({bodice(r, {r.waistY + 20, 0, 8, 0, Neck::Round, 10})}, 0xFFF4E8D8);
     std::vector<Path> jacket = {panel(r, -1, r.waistY + 34, 20, 13, 0), panel(r, 1, r.waistY + 34, 20, 13, 0)};
     const Argb leather = mix(kLeather, main, 0.35);
-    p.merged(withSleeves(jacket, r, 0.97, 11), leather);
+    p.merged(withArms(jacket, r, 0.97, 11), leather);
     collar(p, 0xFFF4E8D8);
     p.trim(bandAcross(r, r.waistY + 20, r.waistY + 36, 13), darker(leather, 0.2));
-    cuffs(p, 0.97, 12, darker(leather, 0.2));
+    cuffBand(p, 0.97, 12, darker(leather, 0.2));
     wingsAt(p, {-r.chestHalf * 0.45, r.chestY + 4}, 30, gold);
     return;
   }
@@ -1097,7 +1184,7 @@ void drawPilotJacket(Pen& p) {
   knot(p, {0, r.shoulderY + 2}, 14, 80, p.cut % 2 ? 0xFF2E2A36 : darker(main, 0.3));
   const double hem = r.hipY + (p.boy ? 20 : -10);
   std::vector<Path> jacket = {panel(r, -1, hem, 10, 11, 56), panel(r, 1, hem, 10, 11, 56)};
-  p.merged(withSleeves(jacket, r, 0.97, 9), main);
+  p.merged(withArms(jacket, r, 0.97, 9), main);
   lapels(p, 56, darker(main, 0.15));
   stripes(0.97);
   buttonsDown(p, -18, r.waistY - 20, r.waistY + 30, 3, gold);
@@ -1217,7 +1304,7 @@ void drawVampireCloak(Pen& p) {
   const Anchors& r = p.r;
   const Argb lining = p.c.main, black = 0xFF24202C;
   if (sleevesOnly(p)) {
-    p.merged(withSleeves({}, r, 0.97, 8), black);
+    p.merged(withArms({}, r, 0.97, 8), black);
     std::vector<Path> frills;
     for (const Arm* a : {&r.armLeft, &r.armRight}) {
       const Point w = alongArm(*a, 0.97);
@@ -1229,20 +1316,20 @@ void drawVampireCloak(Pen& p) {
     return;
   }
   // A cloak to the ankles, black outside and coloured within, its collar standing up behind the head.
-  capeBehind(p, ankleOf(r) - 10, 150, lining);
+  capeBehind(p, ankleOf(r) - 10, 150, lining, false);
   Path outside;
   outside.moveTo(-r.shoulderHalf + 6, r.shoulderY).cubicTo(-r.shoulderHalf - 40, r.shoulderY + 160, -r.hipHalf - 150, ankleOf(r) - 200, -r.hipHalf - 126, ankleOf(r) - 10);
   outside.lineTo(-r.hipHalf - 60, ankleOf(r) - 6).cubicTo(-r.hipHalf - 40, r.hipY, -r.shoulderHalf, r.shoulderY + 120, -r.shoulderHalf + 6, r.shoulderY).close();
   outside.moveTo(r.shoulderHalf - 6, r.shoulderY).cubicTo(r.shoulderHalf + 40, r.shoulderY + 160, r.hipHalf + 150, ankleOf(r) - 200, r.hipHalf + 126, ankleOf(r) - 10);
   outside.lineTo(r.hipHalf + 60, ankleOf(r) - 6).cubicTo(r.hipHalf + 40, r.hipY, r.shoulderHalf, r.shoulderY + 120, r.shoulderHalf - 6, r.shoulderY).close();
-  p.body(outside, black);
+  flat(*p.s, outside, black, p.c.ink, p.line);
   Path col;
   for (double s : {-1.0, 1.0})
     col.polygon({{s * (r.neckHalf + 6), r.shoulderY - 6}, {s * (r.shoulderHalf + 34), r.shoulderY - 110}, {s * (r.shoulderHalf + 6), r.shoulderY + 10}});
   p.body(col, lining);
   // The suit: black trousers, a white shirt with a cravat, a waistcoat in the lining's colour.
-  if (p.kind.type == ItemType::Dress) p.merged(trousers(r, r.waistY - 2, 0.98, 7, 2), black);
-  p.merged(withSleeves({bodice(r, {r.hipY, 0, 9, 0, Neck::High, 0, Hem::Straight})}, r, 0.97, 8), black);
+  if (p.kind.type == ItemType::Dress) p.merged(slacks(r, r.waistY - 2, 0.98, 7, 2), black);
+  p.merged(withArms({bodice(r, {r.hipY, 0, 9, 0, Neck::High, 0, Hem::Straight})}, r, 0.97, 8), black);
   handsOver(p, p.r.skinColour);
   std::vector<Path> vest = {panel(r, -1, r.waistY + 30, 6, 8, 50), panel(r, 1, r.waistY + 30, 6, 8, 50)};
   p.merged(vest, lining);
@@ -1269,8 +1356,7 @@ void drawWitchDress(Pen& p) {
   const Argb main = p.c.main, lace = p.c.accent ? p.c.accent : 0xFF9BD84A;
   if (sleevesOnly(p)) {
     // Sheer black bell sleeves, ragged at the ends, that go with any of the dresses.
-    p.layer("sheer").setAlpha(0.8);
-    p.merged(withSleeves({}, r, 0.9, 6, 30), p.cut % 2 ? 0xFF24202C : darker(main, 0.4));
+    sheer(p, armsPath(r, 0.9, 6, 30), p.cut % 2 ? 0xFF24202C : darker(main, 0.4), 0.8);
     return;
   }
   // Striped stockings under a ragged dress, a laced bodice, stars and moons.
@@ -1286,7 +1372,7 @@ void drawWitchDress(Pen& p) {
       stripes.rect(q.x - w, q.y, 2 * w, 12);
     }
   p.plain(stripes, p.cut % 4 >= 2 ? 0xFFF07A20 : 0xFF8E52D6);
-  p.merged(withSleeves({bodice(r, {hem, 0, 8, 120, Neck::Vee, 20, Hem::Zigzag})}, r, 0.3, 8, 16), main);
+  p.merged(withArms({bodice(r, {hem, 0, 8, 120, Neck::Vee, 20, Hem::Zigzag})}, r, 0.3, 8, 16), main);
   Path lacing;
   for (int k = 0; k < 4; ++k) {
     const double y = r.waistY - 50 + k * 22;
@@ -1418,7 +1504,7 @@ void drawGlamTop(Pen& p) {
   const Argb lower = against(main, {0xFF2E2A36, 0xFF2A2A5A, 0xFFFFFFFF});
   const double floor = ankleOf(r) + 16;
   if (p.cut % 2 == 0) {
-    std::vector<Path> legs = trousers(r, r.waistY - 2, 1.0, 14, 26);
+    std::vector<Path> legs = slacks(r, r.waistY - 2, 1.0, 14, 26);
     p.merged(legs, lower);
   } else {
     p.body(skirt(r, r.waistY - 4, floor, r.hipHalf + 90, Hem::Curve), lower);
@@ -1430,7 +1516,7 @@ void drawGlamTop(Pen& p) {
   const Neck neck = cut == 0 ? Neck::Halter : cut == 1 ? Neck::OffShoulder : cut == 2 ? Neck::Sweetheart : Neck::Vee;
   const double top = neck == Neck::OffShoulder || neck == Neck::Sweetheart ? r.chestY - 26 : 0;
   std::vector<Path> body = {bodice(r, {r.waistY + 14, top, 7, 0, neck, 30})};
-  p.merged(cut == 3 ? withSleeves(body, r, 0.97, 5, 14) : body, main);
+  p.merged(cut == 3 ? withArms(body, r, 0.97, 5, 14) : body, main);
   // Sequins over it, in one part, and a jewelled band at the waist.
   Path sequins;
   int row = 0;
@@ -1473,8 +1559,8 @@ void drawBridalSari(Pen& p) {
   const Argb main = p.c.main, gold = p.c.accent ? p.c.accent : pal::kGold;
   const double hem = ankleOf(r) + 12;
   // The blouse, a glimpse of waist, then the pleated skirt of the sari with its gold border.
-  p.merged(withSleeves({bodice(r, {r.chestY + 56, 0, 6, 0, Neck::Scoop, 14})}, r, p.cut % 2 ? 0.5 : 0.3, 6), darker(main, 0.12));
-  cuffs(p, p.cut % 2 ? 0.5 : 0.3, 7, gold);
+  p.merged(withArms({bodice(r, {r.chestY + 56, 0, 6, 0, Neck::Scoop, 14})}, r, p.cut % 2 ? 0.5 : 0.3, 6), darker(main, 0.12));
+  cuffBand(p, p.cut % 2 ? 0.5 : 0.3, 7, gold);
   p.body(skirt(r, r.waistY - 8, hem, r.hipHalf + 54, Hem::Straight, 8), main);
   Path pleats;
   for (int k = 0; k < 5; ++k) pleats.moveTo(-20 + k * 10, r.hipY + 10).lineTo(-40 + k * 18, hem - 20);
@@ -1523,15 +1609,13 @@ void drawMaangTikka(Pen& p) {
   const Argb stone = p.c.main, gold = p.c.accent ? p.c.accent : pal::kGold;
   // A sheer red veil over the hair on two of the cuts.
   if (p.cut % 4 < 2) {
-    p.layer("dupatta").setAlpha(0.78);
     Path veil;
     veil.moveTo(h.x - h.rx * 0.95, h.y + h.ry * 0.2).cubicTo(h.x - h.rx * 1.05, h.y - h.ry * 1.35, h.x + h.rx * 1.05, h.y - h.ry * 1.35, h.x + h.rx * 0.95, h.y + h.ry * 0.2);
     veil.quadTo(h.x + h.rx * 1.3, r.shoulderY - 20, h.x + h.rx * 1.6, r.shoulderY + 130).lineTo(h.x + h.rx * 1.02, r.shoulderY + 110);
     veil.quadTo(h.x + h.rx * 1.0, h.y + h.ry * 0.4, h.x + h.rx * 0.86, h.y - h.ry * 0.3);
     veil.quadTo(h.x, h.y - h.ry * 0.95, h.x - h.rx * 0.86, h.y - h.ry * 0.3).quadTo(h.x - h.rx * 1.0, h.y + h.ry * 0.4, h.x - h.rx * 1.02, r.shoulderY + 110);
     veil.lineTo(h.x - h.rx * 1.6, r.shoulderY + 130).quadTo(h.x - h.rx * 1.3, r.shoulderY - 20, h.x - h.rx * 0.95, h.y + h.ry * 0.2).close();
-    flat(*p.s, veil, p.cut % 2 ? 0xFFE0407A : 0xFFC8102E, darker(0xFFD8203A, 0.4), 2);
-    p.layer("jewel");
+    sheer(p, veil, p.cut % 2 ? 0xFFE0407A : 0xFFC8102E, 0.8);
     Path hemLine;
     hemLine.moveTo(h.x - h.rx * 1.0, r.shoulderY + 100).quadTo(h.x - h.rx * 0.98, h.y, h.x - h.rx * 0.84, h.y - h.ry * 0.34);
     hemLine.quadTo(h.x, h.y - h.ry * 0.99, h.x + h.rx * 0.84, h.y - h.ry * 0.34).quadTo(h.x + h.rx * 0.98, h.y, h.x + h.rx * 1.0, r.shoulderY + 100);
@@ -1613,8 +1697,8 @@ namespace frk::art {
 void drawJacketSleeves(Pen& p) {
   const Anchors& r = p.r;
   // A jacket's sleeves in the jacket's own colours, a shirt cuff showing at the wrist.
-  p.merged(withSleeves({}, r, 0.98, 9), p.c.main);
-  cuffs(p, 0.98, 11, darker(p.c.main, 0.15));
+  p.merged(withArms({}, r, 0.98, 9), p.c.main);
+  cuffBand(p, 0.98, 11, darker(p.c.main, 0.15));
   std::vector<Path> shirt;
   for (const Arm* a : {&r.armLeft, &r.armRight}) shirt.push_back(band(alongArm(*a, 0.985), alongArm(*a, 1.0), a->lower + 6, a->lower + 6));
   bands(p, shirt, pal::kWhite);
@@ -1631,8 +1715,8 @@ void drawJacketSleeves(Pen& p) {
 void drawShirtSleeves(Pen& p) {
   const Anchors& r = p.r;
   // A blouse's long sleeves, whatever is worn over them, with a cuff of the cut.
-  p.merged(withSleeves({}, r, 0.96, 6, p.cut % 4 == 3 ? 8 : 2), p.c.main);
-  cuffs(p, 0.96, 8, darker(p.c.main, 0.08));
+  p.merged(withArms({}, r, 0.96, 6, p.cut % 4 == 3 ? 8 : 2), p.c.main);
+  cuffBand(p, 0.96, 8, darker(p.c.main, 0.08));
   switch (p.cut % 4) {
     case 1: {
       Path b;
@@ -1660,8 +1744,8 @@ void drawCasualShirt(Pen& p) {
     p.line_(lines, withAlpha(darker(main, 0.4), 0.55), 5);
   };
   if (sleevesOnly(p)) {
-    p.merged(withSleeves({}, r, length, 8), main);
-    if (cut != 1) cuffs(p, length, 10, darker(main, 0.12));
+    p.merged(withArms({}, r, length, 8), main);
+    if (cut != 1) cuffBand(p, length, 10, darker(main, 0.12));
     return;
   }
   if (p.kind.type == ItemType::Dress) legsUnder(p, pal::kDenim);
@@ -1670,28 +1754,65 @@ void drawCasualShirt(Pen& p) {
     case 0: {  // a checked shirt open over a white tee
       p.merged({bodice(r, {hem - 10, 0, 8, 0, Neck::Round, 8})}, pal::kWhite);
       std::vector<Path> fronts = {panel(r, -1, hem, 18, 11, 0), panel(r, 1, hem, 18, 11, 0)};
-      p.merged(withSleeves(fronts, r, length, 8), main);
+      p.merged(withArms(fronts, r, length, 8), main);
       plaid(r.shoulderY, hem);
       collar(p, darker(main, 0.1));
       break;
     }
     case 1:  // a polo shirt
-      p.merged(withSleeves({bodice(r, {hem, 0, 9, 0, Neck::Round, 8})}, r, length, 8), main);
+      p.merged(withArms({bodice(r, {hem, 0, 9, 0, Neck::Round, 8})}, r, length, 8), main);
       collar(p, pal::kWhite);
       buttonsDown(p, 0, r.shoulderY + 14, r.chestY + 6, 2, pal::kWhite);
       break;
     case 2:  // a denim-blue or plain shirt with two breast pockets
-      p.merged(withSleeves({bodice(r, {hem, 0, 9, 0, Neck::Vee, 10})}, r, length, 8), main);
+      p.merged(withArms({bodice(r, {hem, 0, 9, 0, Neck::Vee, 10})}, r, length, 8), main);
       collar(p, darker(main, 0.12));
       for (double sx : {-1.0, 1.0}) pocket(p, sx * r.chestHalf * 0.5, r.chestY + 10, 34, 30);
       buttonsDown(p, 0, r.chestY, r.waistY + 20, 4, pal::kWhite);
       break;
     default:  // a loose linen shirt, sleeves rolled up
-      p.merged(withSleeves({bodice(r, {hem + 10, 0, 12, 0, Neck::Vee, 24})}, r, length, 8), main);
+      p.merged(withArms({bodice(r, {hem + 10, 0, 12, 0, Neck::Vee, 24})}, r, length, 8), main);
       collar(p, lighter(main, 0.2));
       break;
   }
-  if (cut != 1) cuffs(p, length, 10, darker(main, 0.12));
+  if (cut != 1) cuffBand(p, length, 10, darker(main, 0.12));
+}
+
+}  // namespace frk::art
+
+namespace frk::art {
+
+void drawFairyCrown(Pen& p) {
+  const H h = headOf(p.r);
+  const double lift = -0.08;
+  const int n = 7;
+  // Leaves along the band, then round-petalled flowers of two sizes, every petal of one size in one
+  // part: a crown of flowers at a handful of parts.
+  std::vector<Path> leaves, big, small, middles;
+  for (int i = 0; i <= n; ++i) {
+    const double a = M_PI * (1.12 + 0.76 * i / n);
+    const Point q = onEllipse(h.x, h.y + lift * h.ry, h.rx, h.ry, a);
+    leaves.push_back(teardrop(q.x, q.y, 7, 26, a + (i % 2 ? 0.9 : -0.9)));
+  }
+  for (int i = 0; i < n; ++i) {
+    const double a = M_PI * (1.16 + 0.68 * i / (n - 1));
+    const Point q = onEllipse(h.x, h.y + lift * h.ry, h.rx, h.ry, a);
+    const bool large = i % 2 == 0;
+    const double size = large ? 46 : 34;
+    for (int k = 0; k < 5; ++k) {
+      const double pa = k * 2 * M_PI / 5 - M_PI / 2 + (p.cut % 2) * 0.3;
+      Path petal;
+      petal.circle(q.x + std::cos(pa) * size * 0.5, q.y + std::sin(pa) * size * 0.5, size * 0.27);
+      (large ? big : small).push_back(petal);
+    }
+    Path middle;
+    middle.circle(q.x, q.y, size * 0.2);
+    middles.push_back(middle);
+  }
+  p.plain(joined(leaves), 0xFF4CB050);
+  flat(*p.s, joined(big), p.c.main, withAlpha(p.c.ink, 0.6), 2);
+  flat(*p.s, joined(small), p.cut % 2 ? pal::kWhite : lighter(p.c.main, 0.45), withAlpha(p.c.ink, 0.6), 2);
+  flat(*p.s, joined(middles), p.cut % 4 >= 2 ? pal::kWhite : pal::kSunshine);
 }
 
 }  // namespace frk::art

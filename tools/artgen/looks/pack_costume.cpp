@@ -37,7 +37,7 @@ std::vector<ThemeLook> packCostumeLooks() {
        .setting = S::FairyMeadow,
        .variant = 3,
        .cast = {girl(1, 0, 2)},
-       .wear = {{"hat", Style::FlowerCrown, 0xFFFF9EC8},
+       .wear = {{"hat", Style::FairyCrown, 0xFFFF9EC8},
                 {"top", Style::PetalTop, 0xFF8FE0A0},
                 {"bottom", Style::PetalSkirt, 0xFFFF9EC8},
                 {"dress", Style::PetalDress, 0xFFB59CFF},
