@@ -192,6 +192,7 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::HeroSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
       case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
       case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
+      case Style::Armour: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFC8D0DC; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {
@@ -206,6 +207,7 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     // kissing-couple pack and costume:
     else if (ts == Style::DoctorCoat) o.garment = Garment::Coat;
     else if (ts == Style::GlamTop) o.garment = Garment::TopTrousers, o.accent = 0xFF2E2A36;
+    else if (ts == Style::Armour) o.garment = Garment::TopSkirt, o.main = 0xFFC8D0DC;
     else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
                      : boy ? Garment::TopTrousers : Garment::Dress;
     if (bottom) o.accent = bottom->colours.main;
@@ -258,6 +260,7 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
     if (s.style == Style::Stethoscope) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Stethoscope);
     if (s.style == Style::BroadCollar) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
     if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
+    if (s.style == Style::Armour) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF7A4A2A;
     if (s.style == Style::Suit && s.type == ItemType::Dress && !art::isBoyish(m.kind)) f.outfit.garment = Garment::TopSkirt, f.outfit.accent = f.outfit.main;
   }
   return f;
