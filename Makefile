@@ -1,4 +1,4 @@
-# The two commands of the README, plus the benchmarks and the fuzzer.
+# The commands of the README: the app, the tests, the benchmarks, the fuzzers and the sanitizer runs.
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -37,14 +37,20 @@ bench: assets
 	cmake --build $(BUILD) --target benchmarks -j $(JOBS)
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_counters_tabular=true || exit 1; done
 
-fuzz: deps
+# Every libFuzzer target of tests/fuzz (each fuzz_NAME.cpp is the target fuzz_NAME), built with clang in
+# build-fuzz, then each run for FUZZ_SECONDS over its corpus (tools/run-fuzzers: the seeds and flags of
+# tests/fuzz/fuzz_NAME.options). A crash or a sanitizer report fails. The movie reader's seeds include
+# the generated theme movies, so the assets are made first.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS  = $(basename $(notdir $(wildcard tests/fuzz/fuzz_*.cpp)))
+
+fuzz: configure
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++"; exit 1; }
+	cmake --build $(BUILD) --target assets -j $(JOBS)
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
 	  -DFRK_FUZZ=ON -DFRK_BUILD_TESTS=OFF -DFRK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build build-fuzz --target fuzz_movie_reader fuzz_pack_installer -j $(JOBS)
-	@echo "run: LSAN_OPTIONS=suppressions=tests/lsan.supp ./build-fuzz/tests/fuzz/fuzz_movie_reader -dict=tests/fuzz/movie_reader.dict -max_len=1048576 -rss_limit_mb=4096 -max_total_time=60 build-fuzz/fuzz-corpus $(BUILD)/assets/movies"
-	@echo "(the generated theme movies in $(BUILD)/assets/movies seed the dress-up runtime: make assets first)"
-	@echo "run: LSAN_OPTIONS=suppressions=tests/lsan.supp ./build-fuzz/tests/fuzz/fuzz_pack_installer -dict=tests/fuzz/pack_installer.dict -max_len=65536 -rss_limit_mb=4096 -max_total_time=60 build-fuzz/pack-fuzz-corpus"
+	cmake --build build-fuzz --target $(FUZZ_TARGETS) -j $(JOBS)
+	@bash tools/run-fuzzers build-fuzz $(BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 # The whole suite under ThreadSanitizer (make tsan) or AddressSanitizer with UndefinedBehaviorSanitizer
 # (make asan), each in a build folder of its own (TSAN_BUILD, ASAN_BUILD), apart from make test. Any
@@ -57,9 +63,10 @@ TSAN_BUILD ?= build-tsan
 ASAN_BUILD ?= build-asan
 TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
 ASAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-# GCC 12 misreads a short string assignment under the address sanitizer as an overlapping copy
-# (-Wrestrict, a known false positive), which -Werror would turn into a failed build.
-ASAN_FLAGS += $(if $(findstring clang,$(SAN_CXX)),,-Wno-restrict)
+# Under the address sanitizer GCC 12 misreads a short string assignment as an overlapping copy
+# (-Wrestrict) and the states std::regex builds as used uninitialised (-Wmaybe-uninitialized): known
+# false positives, which -Werror would turn into a failed build.
+ASAN_FLAGS += $(if $(findstring clang,$(SAN_CXX)),,-Wno-restrict -Wno-maybe-uninitialized)
 TSAN_ENV := TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp second_deadlock_stack=1"
 ASAN_ENV := ASAN_OPTIONS="detect_stack_use_after_return=1 strict_init_order=1" \
             UBSAN_OPTIONS="print_stacktrace=1" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp"

@@ -1,10 +1,11 @@
 #pragma once
 // What the advertising wrapper is given of the platform: the advertising service, the sound output that a
-// full-screen advert silences, and the ads log.
+// full-screen advert silences, the ads log and the debug log.
 
 namespace frk {
 class Audio;
-}
+class Trace;
+}  // namespace frk
 
 namespace frk::ads {
 
@@ -15,6 +16,7 @@ struct AdPlatform {
   AdNetwork& network;
   Audio& audio;
   const AdsLog& log;
+  Trace& trace;
 };
 
 }  // namespace frk::ads

@@ -358,7 +358,7 @@ void AdsWrapper::logCall(const char* unit, const char* call, nlohmann::json fiel
 }
 
 void AdsWrapper::note(const char* unit, const std::string& what) const {
-  trace(std::string("ads: ") + unit + ": " + what);
+  platform_.trace(std::string("ads: ") + unit + ": " + what);
 }
 
 }  // namespace frk::ads

@@ -11,8 +11,9 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kBadge = 0xFFFFC107;
 
-std::shared_ptr<TextField> label(const std::string& text, double size, std::uint32_t color, bool bold, double boxW) {
-  auto tf = TextField::create();
+std::shared_ptr<TextField> label(const TextMeasurer& m, const std::string& text, double size, std::uint32_t color,
+                                 bool bold, double boxW) {
+  auto tf = TextField::create(m);
   TextFormat f;
   f.size = size;
   f.color = color;
@@ -28,12 +29,12 @@ std::shared_ptr<TextField> label(const std::string& text, double size, std::uint
 }
 
 // The yellow "Ad" mark that every advert carries in its corner.
-ContainerPtr badge(double pt) {
+ContainerPtr badge(const TextMeasurer& m, double pt) {
   auto c = Container::create();
   auto s = Shape::create();
   s->fill(kBadge).roundRect(0, 0, 26 * pt, 15 * pt, 3 * pt);
   c->addChild(s);
-  auto t = label("Ad", 10 * pt, 0xFF202124, true, 26 * pt);
+  auto t = label(m, "Ad", 10 * pt, 0xFF202124, true, 26 * pt);
   t->setY((15 * pt - t->boxHeight()) / 2);
   c->addChild(t);
   return c;
@@ -43,7 +44,7 @@ ContainerPtr badge(double pt) {
 
 double pointScale(double screenWidth) { return std::max(screenWidth, 1.0) / 360.0; }
 
-ContainerPtr makeBannerStrip(double width, double height) {
+ContainerPtr makeBannerStrip(double width, double height, const TextMeasurer& m) {
   const double pt = pointScale(width);
   auto strip = Container::create();
   strip->setName(view_names::kBanner);
@@ -59,25 +60,25 @@ ContainerPtr makeBannerStrip(double width, double height) {
   const double pillW = h * 1.3, pillH = h * 0.42, pillX = x + w - pillW - h * 0.2, pillY = y + (h - pillH) / 2;
   ad->fill(kWhite).roundRect(pillX, pillY, pillW, pillH, pillH / 2);
   strip->addChild(ad);
-  auto open = label("Open", pillH * 0.5, 0xFF11998E, true, pillW);
+  auto open = label(m, "Open", pillH * 0.5, 0xFF11998E, true, pillW);
   open->setPosition(pillX, pillY + (pillH - open->boxHeight()) / 2);
   strip->addChild(open);
-  auto b = badge(pt);
+  auto b = badge(m, pt);
   b->setPosition(x + 3 * pt, y + 3 * pt);
   strip->addChild(b);
   // The texts keep clear of the badge on the left and the button on the right.
   const double textX = x + h * 0.9, textW = pillX - textX;
-  auto title = label("Stand-in banner advert", std::max(8.0, h * 0.28), kWhite, true, textW);
+  auto title = label(m, "Stand-in banner advert", std::max(8.0, h * 0.28), kWhite, true, textW);
   title->setPosition(textX, y + h * 0.12);
   strip->addChild(title);
-  auto note = label("drawn by the app's own ad network stand-in", std::max(6.0, h * 0.16), 0xDDFFFFFF, false, textW);
+  auto note = label(m, "drawn by the app's own ad network stand-in", std::max(6.0, h * 0.16), 0xDDFFFFFF, false, textW);
   note->setPosition(textX, y + h * 0.58);
   strip->addChild(note);
   return strip;
 }
 
 FullScreenAdvertView::FullScreenAdvertView(FullScreenKind kind, double W, double H,
-                                           const std::optional<std::string>& unitId) {
+                                           const std::optional<std::string>& unitId, const TextMeasurer& m) {
   const double pt = pointScale(W);
   const bool rewarded = kind == FullScreenKind::RewardedVideo;
   node_ = Container::create();
@@ -102,7 +103,7 @@ FullScreenAdvertView::FullScreenAdvertView(FullScreenKind kind, double W, double
     card->fill(0xFFFFD93D).rect(px - 0.08 * r, py - 0.4 * r, 0.16 * r, 0.8 * r);
   }
   node_->addChild(card);
-  auto b = badge(pt);
+  auto b = badge(m, pt);
   b->setPosition(cx + 12 * pt, cy + 12 * pt);
   node_->addChild(b);
 
@@ -111,10 +112,11 @@ FullScreenAdvertView::FullScreenAdvertView(FullScreenKind kind, double W, double
     node_->addChild(t);
     return t;
   };
-  place(label("Stand-in advert", 24 * pt, kWhite, true, cw), cy + 0.56 * ch);
-  place(label(rewarded ? "Rewarded video" : "Interstitial", 16 * pt, 0xDDFFFFFF, false, cw), cy + 0.56 * ch + 36 * pt);
-  place(label(unitId ? "unit " + *unitId : "no unit id", 10 * pt, 0xAAFFFFFF, false, cw), cy + 0.56 * ch + 62 * pt);
-  status_ = place(label("", 13 * pt, kBadge, true, cw), cy + 0.56 * ch + 84 * pt);
+  place(label(m, "Stand-in advert", 24 * pt, kWhite, true, cw), cy + 0.56 * ch);
+  place(label(m, rewarded ? "Rewarded video" : "Interstitial", 16 * pt, 0xDDFFFFFF, false, cw),
+        cy + 0.56 * ch + 36 * pt);
+  place(label(m, unitId ? "unit " + *unitId : "no unit id", 10 * pt, 0xAAFFFFFF, false, cw), cy + 0.56 * ch + 62 * pt);
+  status_ = place(label(m, "", 13 * pt, kBadge, true, cw), cy + 0.56 * ch + 84 * pt);
   status_->setName(view_names::kStatus);
 
   learnMore_ = Container::create();
@@ -123,7 +125,7 @@ FullScreenAdvertView::FullScreenAdvertView(FullScreenKind kind, double W, double
   auto button = Shape::create();
   button->fill(kWhite).roundRect(0, 0, bw, bh, bh / 2);
   learnMore_->addChild(button);
-  auto text = label("Learn more", 15 * pt, bottom, true, bw);
+  auto text = label(m, "Learn more", 15 * pt, bottom, true, bw);
   text->setY((bh - text->boxHeight()) / 2);
   learnMore_->addChild(text);
   learnMore_->setPosition(W / 2 - bw / 2, cy + ch - bh - 16 * pt);
@@ -143,7 +145,7 @@ FullScreenAdvertView::FullScreenAdvertView(FullScreenKind kind, double W, double
   close_->setPosition(W - cr - 12 * pt, cy - cr - 12 * pt);
   node_->addChild(close_);
 
-  place(label("No ad network is reached: the app's stand-in draws this advert.", 10 * pt, 0x99FFFFFF, false, cw),
+  place(label(m, "No ad network is reached: the app's stand-in draws this advert.", 10 * pt, 0x99FFFFFF, false, cw),
         H - 30 * pt);
 }
 

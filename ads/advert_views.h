@@ -21,8 +21,8 @@ inline constexpr const char* kStatus = "adStatus";
 // Pixels per point of a screen this wide.
 double pointScale(double screenWidth);
 
-// A strip `width` x `height` pixels whose advert sits centred in it.
-ContainerPtr makeBannerStrip(double width, double height);
+// A strip `width` x `height` pixels whose advert sits centred in it; `measurer` sizes its text.
+ContainerPtr makeBannerStrip(double width, double height, const TextMeasurer& measurer);
 
 enum class FullScreenKind { Interstitial, RewardedVideo };
 
@@ -30,7 +30,8 @@ enum class FullScreenKind { Interstitial, RewardedVideo };
 // for a rewarded video, a status line. It takes every touch while it is on the stage.
 class FullScreenAdvertView {
  public:
-  FullScreenAdvertView(FullScreenKind kind, double width, double height, const std::optional<std::string>& unitId);
+  FullScreenAdvertView(FullScreenKind kind, double width, double height, const std::optional<std::string>& unitId,
+                       const TextMeasurer& measurer);
 
   const ContainerPtr& node() const { return node_; }
   Container& closeButton() const { return *close_; }

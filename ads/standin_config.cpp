@@ -14,13 +14,14 @@ namespace k = setting_keys;
 
 namespace {
 
-void warn(const std::string& what) { trace("settings: " + what); }
+// A value the stand-in cannot take, on the settings' own log.
+void warn(const Settings& s, const std::string& what) { s.trace()("settings: " + what); }
 
 double nonNegative(const Settings& s, const char* key, double fallback) {
   const double v = s.getNumber(key);
   if (std::isfinite(v) && v >= 0) return v;
-  warn(std::string("\"") + key + "\" must be a number of milliseconds from 0 up; it is taken as " +
-       std::to_string(static_cast<long long>(fallback)));
+  warn(s, std::string("\"") + key + "\" must be a number of milliseconds from 0 up; it is taken as " +
+          std::to_string(static_cast<long long>(fallback)));
   return fallback;
 }
 
@@ -43,16 +44,16 @@ std::optional<Outcome> parseOutcome(const nlohmann::json& v) {
   return std::nullopt;
 }
 
-std::map<std::string, std::vector<Outcome>> readOutcomes(const nlohmann::json& doc) {
+std::map<std::string, std::vector<Outcome>> readOutcomes(const Settings& s, const nlohmann::json& doc) {
   std::map<std::string, std::vector<Outcome>> out;
   if (!doc.is_object()) return out;
   for (const auto& [unit, list] : doc.items()) {
     if (!unitNames().count(unit)) {
-      warn("\"" + std::string(k::kOutcomes) + "\" names no unit \"" + unit + "\"; its script is ignored");
+      warn(s, "\"" + std::string(k::kOutcomes) + "\" names no unit \"" + unit + "\"; its script is ignored");
       continue;
     }
     if (!list.is_array()) {
-      warn("the outcomes of \"" + unit + "\" are not a list; they are ignored");
+      warn(s, "the outcomes of \"" + unit + "\" are not a list; they are ignored");
       continue;
     }
     auto& outcomes = out[unit];
@@ -60,8 +61,8 @@ std::map<std::string, std::vector<Outcome>> readOutcomes(const nlohmann::json& d
       if (auto o = parseOutcome(list[i]))
         outcomes.push_back(*o);
       else
-        warn("outcome " + std::to_string(i + 1) + " of \"" + unit +
-             "\" is neither \"fill\" nor \"error N\"; it is skipped");
+        warn(s, "outcome " + std::to_string(i + 1) + " of \"" + unit +
+                "\" is neither \"fill\" nor \"error N\"; it is skipped");
     }
   }
   return out;
@@ -86,19 +87,19 @@ StandInConfig readStandInConfig(const Settings& s, bool headless) {
   if (std::isfinite(rate) && rate >= 0 && rate <= 1) {
     c.fillRate = rate;
   } else {
-    warn(std::string("\"") + k::kFillRate + "\" must be from 0 to 1; it is taken as 1");
+    warn(s, std::string("\"") + k::kFillRate + "\" must be from 0 to 1; it is taken as 1");
   }
   const double seed = s.getNumber(k::kSeed);
   if (seed >= 0 && seed <= 4294967295.0 && seed == std::floor(seed)) {
     c.seed = static_cast<unsigned>(seed);
   } else {
-    warn(std::string("\"") + k::kSeed + "\" must be a whole number from 0 to 4294967295; it is taken as 1");
+    warn(s, std::string("\"") + k::kSeed + "\" must be a whole number from 0 to 4294967295; it is taken as 1");
   }
-  c.outcomes = readOutcomes(s.get(k::kOutcomes));
+  c.outcomes = readOutcomes(s, s.get(k::kOutcomes));
   if (headless) c.autoCloseMs = nonNegative(s, k::kHeadlessCloseMs, 3000);
   c.throwAt = s.getString(k::kThrowAt);
   if (!c.throwAt.empty() && !isThrowStep(c.throwAt)) {
-    warn(std::string("\"") + k::kThrowAt + "\" names no step \"" + c.throwAt + "\"; nothing will throw");
+    warn(s, std::string("\"") + k::kThrowAt + "\" names no step \"" + c.throwAt + "\"; nothing will throw");
     c.throwAt.clear();
   }
   return c;

@@ -13,7 +13,8 @@ namespace frk::ads {
 
 // The full-screen advert on screen.
 struct StandInAdNetwork::Presentation {
-  Presentation(UnitCore& u, FullScreenKind k, double w, double h) : unit(&u), kind(k), view(k, w, h, u.unitId()) {}
+  Presentation(UnitCore& u, FullScreenKind k, double w, double h, const TextMeasurer& measurer)
+      : unit(&u), kind(k), view(k, w, h, u.unitId(), measurer) {}
   UnitCore* unit;
   FullScreenKind kind;
   FullScreenAdvertView view;
@@ -93,19 +94,19 @@ void StandInAdNetwork::putOnTop(const DisplayPtr& drawing) {
 void StandInAdNetwork::present(UnitCore& unit, FullScreenKind kind) {
   unit.logAction("show");
   if (!unit.ready()) {
-    trace("ads: " + unit.name() + ": nothing is loaded; the show does nothing");
+    n_.loop.trace()("ads: " + unit.name() + ": nothing is loaded; the show does nothing");
     return;
   }
   if (up_) {
-    trace("ads: " + unit.name() + ": another advert covers the screen; this one stays loaded");
+    n_.loop.trace()("ads: " + unit.name() + ": another advert covers the screen; this one stays loaded");
     return;
   }
   unit.takeAdvert();
-  up_ = std::make_unique<Presentation>(unit, kind, n_.stage.stageWidth(), n_.stage.stageHeight());
+  up_ = std::make_unique<Presentation>(unit, kind, n_.stage.stageWidth(), n_.stage.stageHeight(), n_.measurer);
   Presentation& p = *up_;
   p.subs.listen(p.view.closeButton(), ev::kClick, [this](Event&) { dismiss(); });
   p.subs.listen(p.view.learnMore(), ev::kClick, [this](Event&) {
-    trace("ads: " + up_->unit->name() + ": \"Learn more\"; the advertiser's page would open here");
+    n_.loop.trace()("ads: " + up_->unit->name() + ": \"Learn more\"; the advertiser's page would open here");
     up_->unit->emit(unit_events::kLeftApplication);
   });
   if (kind == FullScreenKind::RewardedVideo)

@@ -18,6 +18,7 @@ namespace frk {
 class Application;
 class EventLoop;
 class Stage;
+class TextMeasurer;
 }  // namespace frk
 
 namespace frk::ads {
@@ -35,6 +36,7 @@ class StandInAdNetwork : public AdNetwork {
     Stage& stage;
     Application& app;  // the back key closes a full-screen advert
     const AdsLog& log;
+    const TextMeasurer& measurer;  // the text of the adverts it draws
   };
 
   StandInAdNetwork(StandInConfig config, Needs needs);
@@ -57,6 +59,7 @@ class StandInAdNetwork : public AdNetwork {
   EventLoop& loop() const { return n_.loop; }
   Stage& stage() const { return n_.stage; }
   const AdsLog& log() const { return n_.log; }
+  const TextMeasurer& measurer() const { return n_.measurer; }
   const StandInConfig& config() const { return config_; }
   Outcome nextOutcome(const std::string& unit) { return plan_.next(unit); }
   // Throws when `step` is the configured step of initialisation, the first time only.

@@ -77,7 +77,7 @@ void StandInBannerView::load(const AdRequest& request) {
   core_.sendLoad(request, [this](bool filled) {
     if (filled && !strip_) {
       const BannerSize s = getSize().value_or(BannerSize{});
-      strip_ = makeBannerStrip(s.widthInPixels, s.heightInPixels);
+      strip_ = makeBannerStrip(s.widthInPixels, s.heightInPixels, core_.net().measurer());
       subs_.listen(*strip_, ev::kClick, [this](Event&) { followAdvert(); });
     }
     updateStrip();
@@ -122,7 +122,7 @@ void StandInBannerView::updateStrip() {
 
 // A tap on the banner follows the advert out of the app and back.
 void StandInBannerView::followAdvert() {
-  trace("ads: " + core_.name() + ": tapped; the advertiser's page would open here");
+  core_.net().loop().trace()("ads: " + core_.name() + ": tapped; the advertiser's page would open here");
   core_.emit(unit_events::kOpened);
   core_.emit(unit_events::kLeftApplication);
   core_.emit(unit_events::kClosed);

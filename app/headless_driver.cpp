@@ -52,7 +52,7 @@ bool HeadlessDriver::writeScreenshot(const std::string& file, std::string& why) 
   const Stage& stage = rt_.stage();
   BitmapData frame(static_cast<int>(stage.stageWidth()), static_cast<int>(stage.stageHeight()), false, 0xFF000000);
   rt_.renderer().renderStage(stage, frame, 1.0);
-  if (writePngFile(*path, frame)) return true;
+  if (writePngFile(*path, frame, rt_.loop().trace(), rt_.files().fault())) return true;
   why = "the PNG could not be written";
   return false;
 }
@@ -66,7 +66,8 @@ bool HeadlessDriver::writeDump(const std::string& file, std::string& why) {
   if (!text) return false;
   *text += '\n';
   // As a whole or not at all: a failed write (a full disk) leaves no empty or partial file behind.
-  return writeFileAtomic(*path, std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()), &why);
+  return rt_.files().writeAtomic(*path, std::span(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()),
+                                 &why);
 }
 
 bool HeadlessDriver::execute(const ScriptLine& line) {
@@ -185,7 +186,8 @@ int HeadlessDriver::runText(const std::string& text, const std::string& source) 
   if (rt_.loop().quitRequested()) return rt_.loop().exitCode();
   if (script.errorLine) {
     std::cerr << source << ":" << *script.errorLine << ": " << script.error << "\n";
-    trace("driver: script stopped at line " + std::to_string(*script.errorLine) + ": " + script.error);
+    rt_.loop().trace()("driver: script stopped at line " + std::to_string(*script.errorLine) + ": " +
+                       script.error);
     return 2;
   }
   return 0;

@@ -16,13 +16,16 @@
 #include "platform/loop/event_loop.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
+#include "platform/movie/movie_host.h"
 #include "platform/net/http_client.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/application.h"
 #include "platform/services/audio.h"
 #include "platform/services/device_info.h"
 #include "platform/services/event_analytics.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
 #include "platform/services/immersive_mode.h"
 #include "platform/services/jsonl_recorder.h"
@@ -59,9 +62,15 @@ class Runtime {
   Gallery& gallery() { return gallery_; }
   ImmersiveMode& immersive() { return immersive_; }
   Audio& audio() { return audio_; }
+  // What every file of the run is written through: the storage, the stores, the gallery, the outputs.
+  FileWriter& files() { return files_; }
   // The stand-in ad network (made with the settings, by start()).
   ads::StandInAdNetwork& adNetwork() { return *adNetwork_; }
   const LogicRegistry& registry() const { return registry_; }
+  // The run's text layout: it measures every text field of the run, as the renderer lays it out.
+  const text::TextLayout& textLayout() const { return textLayout_; }
+  // What the run's movies are made with: its logic, and its text layout as the measurer of their fields.
+  MovieHost movieHost() { return {registry_, textLayout_, loop_.trace()}; }
   const std::filesystem::path& dataDir() const { return options_.dataDir; }
   std::shared_ptr<Movie> movie() const { return movie_; }
 
@@ -71,12 +80,14 @@ class Runtime {
   Options options_;
   EventLoop loop_;
   net::HttpClient http_;
+  text::TextLayout textLayout_;
   StagePtr stage_;
   TraceFile traceFile_;
   Application app_;
   InputManager input_;
   bool fontsReady_;  // the embedded font is registered before the renderer lays out any text
   Renderer renderer_;
+  FileWriter files_;
   AppStorage storage_;
   KeyValueStores stores_;
   Gallery gallery_;

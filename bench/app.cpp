@@ -242,7 +242,7 @@ static void BM_ThemeSetUpFromLoadedMovie(benchmark::State& state) {
   std::vector<double> times;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    auto movie = instantiateMovie(parsed.description, rt.registry());
+    auto movie = instantiateMovie(parsed.description, rt.movieHost());
     times.push_back(ms(Clock::now() - t0));
     benchmark::DoNotOptimize(movie);
   }

@@ -27,8 +27,10 @@
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
 #include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/sha256.h"
 #include "platform/services/zip_reader.h"
 #include "shell/data/theme_catalogue.h"
@@ -133,11 +135,12 @@ void BM_ZipReadAllVsUnzip(benchmark::State& state) {
   std::vector<double> read, readWrite, unzip;
   std::uint64_t bytes = 0;
   int round = 0;
+  frk::Trace trace;
   for (auto _ : state) {
     auto mine = [&](bool write) {
       const fs::path out = scratch.dir / ("ours" + std::to_string(round));
       const auto t0 = Clock::now();
-      auto zip = frk::ZipReader::openFile(archive);
+      auto zip = frk::ZipReader::openFile(archive, trace);
       bytes = 0;
       for (std::size_t i = 0; i < zip->entries().size(); ++i) {
         const auto& e = zip->entries()[i];
@@ -188,9 +191,10 @@ void BM_PackInstallVsUnzip(benchmark::State& state) {
   int round = 0;
   // As in the app: the flush runs on the loop's workers, and its report renames the folder into place.
   frk::EventLoop loop(frk::TimeMode::Virtual);
+  const frk::FileWriter files;
   for (auto _ : state) {
     auto mine = [&] {
-      frk::AppStorage storage(scratch.dir / ("ours" + std::to_string(round)));
+      frk::AppStorage storage(scratch.dir / ("ours" + std::to_string(round)), files, loop.trace());
       packs::PackInstaller::Limits limits;
       limits.frameBudgetMs = 1e9;
       packs::PackInstaller installer(storage, pack, ids, limits, &loop);

@@ -24,6 +24,7 @@
 #include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/zip_reader.h"
 #include "shell/data/theme_catalogue.h"
 
@@ -78,7 +79,9 @@ std::vector<std::uint8_t> writeZip(const fs::path& file, const std::vector<Item>
 // The archive at every cap of `limits`, from the generated second pack's movies.
 std::vector<std::uint8_t> archiveAtTheCaps(const fs::path& file, const packs::PackInstaller::Limits& limits) {
   const fs::path generated = fs::path(FRK_ASSETS_DIR) / "packs" / std::string(second().serverFile);
-  auto pack = frk::ZipReader::openFile(generated);
+  frk::Trace quiet;
+  quiet.setSink([](std::string_view) {});
+  auto pack = frk::ZipReader::openFile(generated, quiet);
   if (!pack) return {};
   static std::vector<std::vector<std::uint8_t>> movies;
   movies.clear();
@@ -154,7 +157,6 @@ Turns install(frk::EventLoop& loop, packs::PackInstaller& installer, const fs::p
 }
 
 void BM_SlowestFrameWhileAnArchiveAtTheCapsInstalls(benchmark::State& state) {
-  frk::setTraceSink([](std::string_view) {});
   Scratch scratch;
   const packs::PackInstaller::Limits limits;
   const auto archive = archiveAtTheCaps(scratch.dir / "caps.zip", limits);
@@ -165,10 +167,12 @@ void BM_SlowestFrameWhileAnArchiveAtTheCapsInstalls(benchmark::State& state) {
     return;
   }
   frk::EventLoop loop(frk::TimeMode::Real);
+  loop.trace().setSink([](std::string_view) {});
+  const frk::FileWriter files;
   std::vector<double> slowest, total;
   int over = 0, round = 0;
   for (auto _ : state) {
-    frk::AppStorage storage(scratch.dir / ("storage" + std::to_string(round++)));
+    frk::AppStorage storage(scratch.dir / ("storage" + std::to_string(round++)), files, loop.trace());
     Turns t;
     {
       packs::PackInstaller installer(storage, second(), secondIds(), limits, &loop);
@@ -182,7 +186,6 @@ void BM_SlowestFrameWhileAnArchiveAtTheCapsInstalls(benchmark::State& state) {
     fs::remove_all(storage.root());
     state.ResumeTiming();
   }
-  frk::setTraceSink(nullptr);
   state.counters["archive_kb"] = double(archive.size()) / 1024;
   state.counters["declared_mb"] = double(limits.packBytes) / (1 << 20);
   state.counters["slowest_frame_ms"] = *std::max_element(slowest.begin(), slowest.end());
@@ -193,7 +196,6 @@ void BM_SlowestFrameWhileAnArchiveAtTheCapsInstalls(benchmark::State& state) {
 BENCHMARK(BM_SlowestFrameWhileAnArchiveAtTheCapsInstalls)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_RefusingAnArchiveOf500000Entries(benchmark::State& state) {
-  frk::setTraceSink([](std::string_view) {});
   Scratch scratch;
   std::vector<std::uint8_t> archive;
   {
@@ -203,17 +205,18 @@ void BM_RefusingAnArchiveOf500000Entries(benchmark::State& state) {
     archive = writeZip(scratch.dir / "huge.zip", items);
   }
   frk::EventLoop loop(frk::TimeMode::Real);
+  loop.trace().setSink([](std::string_view) {});
+  const frk::FileWriter files;
   std::vector<double> slowest, total;
   int round = 0;
   for (auto _ : state) {
-    frk::AppStorage storage(scratch.dir / ("storage" + std::to_string(round++)));
+    frk::AppStorage storage(scratch.dir / ("storage" + std::to_string(round++)), files, loop.trace());
     packs::PackInstaller installer(storage, second(), secondIds(), packs::PackInstaller::Limits{}, &loop);
     const Turns t = install(loop, installer, scratch.dir / "huge.zip");
     if (t.ok) state.SkipWithError("the archive was not refused");
     slowest.push_back(t.slowest);
     total.push_back(t.total);
   }
-  frk::setTraceSink(nullptr);
   state.counters["archive_mb"] = double(archive.size()) / (1 << 20);
   state.counters["slowest_frame_ms"] = *std::max_element(slowest.begin(), slowest.end());
   state.counters["refuse_ms"] = *std::min_element(total.begin(), total.end());

@@ -119,7 +119,7 @@ struct SlicedRun {
 
 SlicedRun slicedRun(const frk::BitmapData& scene) {
   frk::EventLoop loop(frk::TimeMode::Real, 60);
-  frk::PngEncoder enc;
+  frk::PngEncoder enc(loop.trace());
   bool done = false;
   enc.addEventListener(frk::ev::kComplete, [&](frk::Event&) { done = true; });
   enc.addEventListener(frk::ev::kError, [&](frk::Event&) { done = true; });

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/display/shape.h"
+#include "platform/loop/trace.h"
 #include "platform/render/renderer.h"
 
 namespace frk {
@@ -58,8 +59,9 @@ void drawFresh(benchmark::State& state, const std::function<void(Path&)>& make, 
   stage->addChild(s);
   BitmapData frame(kW, kH);
   std::vector<double> ms;
+  Trace trace;
   for (auto _ : state) {
-    Renderer renderer;  // nothing kept from the last frame
+    Renderer renderer(trace);  // nothing kept from the last frame
     const auto t0 = std::chrono::steady_clock::now();
     renderer.renderStage(*stage, frame);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display/text_measurer.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
@@ -42,13 +43,7 @@ void report(benchmark::State& state, const std::vector<double>& times, double ta
 }
 
 // Classes the empty registry does not know would each write a trace line; the figure is the loading.
-void silenceTrace() {
-  static const bool once = [] {
-    setTraceSink([](std::string_view) {});
-    return true;
-  }();
-  (void)once;
-}
+void silence(Trace& trace) { trace.setSink([](std::string_view) {}); }
 
 bool present(benchmark::State& state, const std::string& path) {
   if (std::filesystem::exists(path)) return true;
@@ -57,7 +52,6 @@ bool present(benchmark::State& state, const std::string& path) {
 }
 
 void BM_MainMovieReadAndParse(benchmark::State& state) {
-  silenceTrace();
   if (!present(state, kMainMovie)) return;
   std::vector<double> times;
   for (auto _ : state) {
@@ -72,15 +66,16 @@ void BM_MainMovieReadAndParse(benchmark::State& state) {
 BENCHMARK(BM_MainMovieReadAndParse)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_MainMovieInstantiate(benchmark::State& state) {
-  silenceTrace();
   if (!present(state, kMainMovie)) return;
   ParseResult r = readMovieFile(kMainMovie);
   if (!r.description) return state.SkipWithError(r.error.c_str());
   const LogicRegistry none;
+  Trace trace;
+  silence(trace);
   std::vector<double> times, symbolTimes;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    auto movie = instantiateMovie(r.description, none);
+    auto movie = instantiateMovie(r.description, {none, frk::TextMeasurer::rough(), trace});
     times.push_back(ms(Clock::now() - t0));
     if (!movie) return state.SkipWithError("the main movie did not instantiate");
     state.PauseTiming();
@@ -99,14 +94,15 @@ void BM_MainMovieInstantiate(benchmark::State& state) {
 BENCHMARK(BM_MainMovieInstantiate)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_ThemeMovieLoad(benchmark::State& state) {
-  silenceTrace();
   if (!present(state, kThemeMovie)) return;
   const LogicRegistry none;
+  Trace trace;
+  silence(trace);
   std::vector<double> times;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     ParseResult r = readMovieFile(kThemeMovie);
-    auto movie = r.description ? instantiateMovie(r.description, none) : nullptr;
+    auto movie = r.description ? instantiateMovie(r.description, {none, frk::TextMeasurer::rough(), trace}) : nullptr;
     times.push_back(ms(Clock::now() - t0));
     if (!movie) return state.SkipWithError(r.error.c_str());
     state.PauseTiming();

@@ -15,8 +15,10 @@
 #include "platform/display/container.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/loop/trace.h"
 #include "platform/render/fonts.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 
 namespace frk {
 namespace {
@@ -134,7 +136,7 @@ StagePtr dressupScene() {
   return stage;
 }
 
-StagePtr homeGrid(ContainerPtr& scroller) {
+StagePtr homeGrid(ContainerPtr& scroller, const TextMeasurer& measurer) {
   Lcg rnd;
   auto stage = Stage::create(kW, kH);
   stage->setColor(0xFFFFF4FA);
@@ -150,7 +152,7 @@ StagePtr homeGrid(ContainerPtr& scroller) {
       art->addPart(Paint::solid(rnd.colour()))
           .path.ellipse(rnd.in(80, 280), rnd.in(70, 270), rnd.in(15, 60), rnd.in(15, 60));
     thumb->addChild(art);
-    auto label = TextField::create();
+    auto label = TextField::create(measurer);
     TextFormat f;
     f.size = 26;
     f.color = 0xFF603040;
@@ -190,13 +192,14 @@ void report(benchmark::State& state, const std::vector<double>& ms) {
 // Times `frames` renders of `stage`; `before` runs ahead of each untimed.
 template <class Before>
 void runFrames(benchmark::State& state, const Stage& stage, bool freshRenderer, Before before) {
-  auto renderer = std::make_unique<Renderer>();
+  Trace trace;
+  auto renderer = std::make_unique<Renderer>(trace);
   BitmapData frame(kW, kH);
   renderer->renderStage(stage, frame);  // the screen's first frame, untimed
   std::vector<double> ms;
   for (auto _ : state) {
     before();
-    if (freshRenderer) renderer = std::make_unique<Renderer>();
+    if (freshRenderer) renderer = std::make_unique<Renderer>(trace);
     const auto t0 = std::chrono::steady_clock::now();
     renderer->renderStage(stage, frame);
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
@@ -237,14 +240,14 @@ void BM_DressupFrameZoomedIn(benchmark::State& state) {
 }
 BENCHMARK(BM_DressupFrameZoomedIn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void initFonts() {
-  fonts::init(fonts::assetFontFiles(FRK_ASSETS_DIR));
-}
+void initFonts(Trace& trace) { fonts::init(fonts::assetFontFiles(FRK_ASSETS_DIR), trace); }
 
 void BM_HomeGridFrame(benchmark::State& state) {
-  initFonts();
+  Trace trace;
+  initFonts(trace);
+  const text::TextLayout textLayout(trace);
   ContainerPtr scroller;
-  auto stage = homeGrid(scroller);
+  auto stage = homeGrid(scroller, textLayout);
   double scroll = -2100;
   // Scrolling moves the grid by whole pixels every frame.
   runFrames(state, *stage, false, [&] {
@@ -255,9 +258,11 @@ void BM_HomeGridFrame(benchmark::State& state) {
 BENCHMARK(BM_HomeGridFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_HomeGridFrameCold(benchmark::State& state) {
-  initFonts();
+  Trace trace;
+  initFonts(trace);
+  const text::TextLayout textLayout(trace);
   ContainerPtr scroller;
-  auto stage = homeGrid(scroller);
+  auto stage = homeGrid(scroller, textLayout);
   scroller->setY(-2100);
   runFrames(state, *stage, true, [] {});
 }

@@ -54,7 +54,7 @@ void CounterRequest::documentAnswered(const net::HttpResult& r) {
   if (!r.ok()) return finish(std::nullopt);
   std::string why;
   auto url = archiveUrlFromCounter(r.text(), serverFile_, &why);
-  if (!url) trace("packs: " + why);
+  if (!url) client_.loop().trace()("packs: " + why);
   finish(std::move(url));
 }
 

@@ -22,10 +22,10 @@ std::string lowercase(std::string s) {
 std::size_t positionOf(const PackRow& pack) { return std::size_t(&pack - kPacks.data()); }
 }  // namespace
 
-PackDownload::PackDownload(Needs needs) : n_(std::move(needs)) {
+PackDownload::PackDownload(Needs needs) : n_(std::move(needs)), trace_(n_.loop.trace()) {
   for (const PackRow& p : kPacks)
     if (!isSha256Hex(n_.settings.digest[positionOf(p)]))
-      trace("packs: the digest set for the " + std::string(p.pack) +
+      trace_("packs: the digest set for the " + std::string(p.pack) +
             " pack is not a SHA-256 in hex; no archive of it can be installed");
 }
 
@@ -50,7 +50,8 @@ void PackDownload::yesBtnClicked() {
   isDownloading_ = true;
   done_ = false;
   noNetworkShown_ = false;
-  trace("packs: the " + std::string(pack().pack) + " pack is asked for (theme " + std::to_string(downloadIndex_) + ")");
+  trace_("packs: the " + std::string(pack().pack) + " pack is asked for (theme " + std::to_string(downloadIndex_) +
+         ")");
   n_.screen.showStatus(DownloadScreen::Status::Checking);
   // From an empty bar, whatever an earlier download left on it.
   n_.screen.showPercent(0);
@@ -83,13 +84,13 @@ void PackDownload::onConnection(bool available) {
     return;
   }
   if (phase_ == Phase::Counting) {
-    trace("packs: the network is gone; the download starts again when it is back");
+    trace_("packs: the network is gone; the download starts again when it is back");
     counter_.reset();
     phase_ = Phase::Waiting;
   }
   // A stream under way goes on: the probe may fail while the archive still arrives, and only the
   // stream's own end says whether it did.
-  if (phase_ == Phase::Streaming) trace("packs: the probe says the network is gone; the stream goes on");
+  if (phase_ == Phase::Streaming) trace_("packs: the probe says the network is gone; the stream goes on");
   n_.screen.hideBar();
   n_.screen.showStatus(DownloadScreen::Status::NoNetwork);
 }
@@ -98,7 +99,7 @@ void PackDownload::download_files() {
   phase_ = Phase::Counting;
   serverURL_.clear();
   auto answered = [this](std::optional<std::string> url) {
-    if (!url) trace("packs: no URL from the download counter; the fallback is used");
+    if (!url) trace_("packs: no URL from the download counter; the fallback is used");
     handleDownloadingPath(url ? *url : n_.settings.fallbackUrl[positionOf(pack())]);
   };
   counter_ = std::make_unique<CounterRequest>(n_.http, n_.settings.counterEndpoint, std::string(pack().serverFile),
@@ -109,7 +110,7 @@ void PackDownload::handleDownloadingPath(const std::string& url) {
   counter_.reset();
   phase_ = Phase::Streaming;
   serverURL_ = url;
-  trace("packs: streaming " + net::shownUrl(url));
+  trace_("packs: streaming " + net::shownUrl(url));
   // An archive holds at most the pack's movies: one cap serves the transfer and the installer.
   net::HttpLimits limits = n_.streamLimits;
   limits.maxBodyBytes = n_.limits.packBytes;
@@ -129,7 +130,7 @@ void PackDownload::streamFailed(net::HttpOutcome outcome, const std::string& rea
                         outcome == net::HttpOutcome::ShortBody;
   if (!brokeOff) return fail("the archive did not arrive (" + reason + ")");
   // A fresh monitor asks at once; its first report decides.
-  trace("packs: the stream broke off (" + reason + "); is the network still there?");
+  trace_("packs: the stream broke off (" + reason + "); is the network still there?");
   brokenOff_ = reason;
   checkInternetConnection();
   phase_ = Phase::Rechecking;
@@ -208,7 +209,7 @@ void PackDownload::onComplete() {
   if (n_.unlocked) n_.unlocked(pack());
   isDownloading_ = false;
   deleteFiles();
-  trace("packs: the " + std::string(pack().pack) + " pack is installed");
+  trace_("packs: the " + std::string(pack().pack) + " pack is installed");
 }
 
 void PackDownload::deleteFiles() {
@@ -220,12 +221,12 @@ void PackDownload::deleteFiles() {
       return;
     }
   }
-  trace("packs: no stored archive to delete");
+  trace_("packs: no stored archive to delete");
 }
 
 void PackDownload::fail(const std::string& why) {
   const PackRow& p = pack();
-  trace("packs: the download of the " + std::string(p.pack) + " pack failed: " + why);
+  trace_("packs: the download of the " + std::string(p.pack) + " pack failed: " + why);
   detachUnzipFrame();
   installer_.reset();
   endNetwork();

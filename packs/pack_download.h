@@ -28,6 +28,7 @@
 
 namespace frk {
 class AppStorage;
+class Trace;
 namespace net {
 class NetworkMonitor;
 }  // namespace net
@@ -93,6 +94,7 @@ class PackDownload {
   void detachUnzipFrame();
 
   Needs n_;
+  Trace& trace_;  // the loop's
   bool isDownloading_ = false;
   bool done_ = false;
   // The last report of the network said it is gone: the no-network line is up and the bar hidden.

@@ -16,6 +16,7 @@
 #include "platform/movie/movie_file.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/zip_reader.h"
 #include "platform/services/zip_stored_names.h"
 
@@ -56,12 +57,14 @@ struct PackInstaller::Work {
     std::string file;  // its file name in the pack folder; empty: passed over
     std::string why;   // why it is passed over
   };
-  Work(const PackRow& pack, const Limits& limits, std::string stagingShown)
-      : pack(pack), limits(limits), stagingShown(std::move(stagingShown)) {}
+  Work(const PackRow& pack, const Limits& limits, std::string stagingShown, Trace& trace, WriteFault fault)
+      : pack(pack), limits(limits), stagingShown(std::move(stagingShown)), trace(trace), fault(std::move(fault)) {}
 
   const PackRow pack;  // a copy: a job may outlive the installer
   const Limits limits;
   const std::string stagingShown;  // relative, for the log
+  Trace& trace;                    // the storage's, which outlives the jobs
+  const WriteFault fault;          // the storage's writer's, for the movies written here
   fs::path staging;                // absolute
   std::vector<std::uint8_t> archive;  // until the reader takes it; or
   fs::path archiveFile;               // a stored archive's file
@@ -113,7 +116,7 @@ void removeUnfinishedInstalls(AppStorage& storage) {
   for (const PackRow& pack : kPacks)
     for (const std::string& leftover : {stagingFolderPath(pack), storedZipPartPath(pack), storedZipPath(pack)}) {
       if (!storage.exists(leftover)) continue;
-      trace("packs: removing " + leftover + ", left by a download that did not finish");
+      storage.trace()("packs: removing " + leftover + ", left by a download that did not finish");
       storage.remove(leftover);
     }
 }
@@ -122,7 +125,7 @@ PackInstaller::PackInstaller(AppStorage& storage, const PackRow& pack, std::vect
                              Limits limits, EventLoop* loop)
     : storage_(storage), pack_(pack), themeIds_(std::move(themeIds)), limits_(limits), loop_(loop),
       token_(std::make_shared<Token>(Token{this})), staging_(stagingFolderPath(pack)),
-      work_(std::make_shared<Work>(pack, limits, staging_)) {}
+      work_(std::make_shared<Work>(pack, limits, staging_, storage.trace(), storage.files().fault())) {}
 
 PackInstaller::~PackInstaller() {
   token_->owner = nullptr;
@@ -150,7 +153,8 @@ PackInstaller::Opened PackInstaller::openArchive(Work& work) {
                     std::to_string(limits.directoryBytes) + " a pack's may take");
   }
   std::string error;
-  work.zip = inFile ? ZipReader::openFile(work.archiveFile, &error) : ZipReader::openBytes(std::move(work.archive), &error);
+  work.zip = inFile ? ZipReader::openFile(work.archiveFile, work.trace, &error)
+                    : ZipReader::openBytes(std::move(work.archive), work.trace, &error);
   if (!work.zip) return refuse("the archive does not open: " + error);
   const auto& entries = work.zip->entries();
   if (entries.size() > limits.maxEntries)
@@ -203,12 +207,12 @@ PackInstaller::Share PackInstaller::writeShare(Work& work, std::size_t from, std
     std::optional<std::vector<std::uint8_t>> bytes;
     if (!planned.file.empty()) bytes = work.zip->read(i, work.limits.entryBytes, &why);
     if (!bytes) {
-      trace("packs: " + std::string(work.pack.serverFile) + ": passed over " +
-            quotedForTrace(work.zip->entries()[i].name) + ": " + why);
+      work.trace("packs: " + std::string(work.pack.serverFile) + ": passed over " +
+                 quotedForTrace(work.zip->entries()[i].name) + ": " + why);
       continue;
     }
     std::string error;
-    if (!writeFileNew(work.staging / planned.file, *bytes, &error)) {
+    if (!writeFileNew(work.staging / planned.file, *bytes, &error, work.fault)) {
       s.failure = "cannot write " + quotedForTrace(planned.file) + ": " + error;
       break;
     }
@@ -310,7 +314,7 @@ void PackInstaller::flushed(const std::string& error) {
   const std::string folder = packFolderPath(pack_);
   // Only a folder there counts as installed; anything else in its place would fail every download.
   if (const auto removed = storage_.removeUnlessFolder(folder))
-    trace("packs: removed " + *removed + " that stood where " + folder + " goes");
+    storage_.trace()("packs: removed " + *removed + " that stood where " + folder + " goes");
   if (!storage_.rename(staging_, folder)) return fail("cannot put " + folder + " in place");
   // The rename itself on disk; the pack is complete either way, so nothing waits for it.
   if (auto base = storage_.resolve(std::string(kStorageBase)))
@@ -320,7 +324,7 @@ void PackInstaller::flushed(const std::string& error) {
     });
   work_->zip.reset();
   state_ = State::Done;
-  trace("packs: " + folder + " is in place with " + std::to_string(written_.size()) + " movies");
+  storage_.trace()("packs: " + folder + " is in place with " + std::to_string(written_.size()) + " movies");
 }
 
 void PackInstaller::offFrame(std::function<std::function<void()>()> job) {

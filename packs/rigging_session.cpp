@@ -14,11 +14,11 @@
 namespace frk::packs {
 
 RiggingSession::RiggingSession(RiggingHost host, ClipPtr movie, const RigTable& table)
-    : host_(std::move(host)), movie_(std::move(movie)), table_(table) {
+    : host_(std::move(host)), trace_(host_.input.trace()), movie_(std::move(movie)), table_(table) {
   roleList_.fill(-1);
   zoomall_ = movie_ ? movie_->child<Container>("zoomall") : nullptr;
   if (!zoomall_) {
-    trace(logPrefix() + "the movie has no dress-up stage; nothing is rigged");
+    trace_(logPrefix() + "the movie has no dress-up stage; nothing is rigged");
     return;
   }
   initializeTheme();
@@ -43,7 +43,7 @@ std::string RiggingSession::logPrefix() const { return "packs: " + table_.themeI
 
 DisplayPtr RiggingSession::rootChild(const std::string& name, const char* what) const {
   DisplayPtr c = movie_->childByName(name);
-  if (!c) trace(logPrefix() + "the movie has no " + what + " \"" + name + "\"; it is left out");
+  if (!c) trace_(logPrefix() + "the movie has no " + what + " \"" + name + "\"; it is left out");
   return c;
 }
 
@@ -79,7 +79,7 @@ void RiggingSession::buildLists() {
         for (const auto& name : l.items) {
           DisplayPtr item = zoomall_->childByName(name);
           if (!item && missing.insert(name).second)
-            trace(logPrefix() + "no item \"" + name + "\" on the dress-up stage; its slot stays empty");
+            trace_(logPrefix() + "no item \"" + name + "\" on the dress-up stage; its slot stays empty");
           list.push_back(std::move(item));
         }
       }

@@ -25,10 +25,11 @@
 #include "platform/loop/subscriptions.h"
 
 namespace frk {
-class Stage;
+class GestureEvent;
 class InputManager;
 class PinchRecognizer;
-class GestureEvent;
+class Stage;
+class Trace;
 }  // namespace frk
 
 namespace frk::packs {
@@ -85,6 +86,7 @@ class RiggingSession {
   std::size_t& counterFor(Counter c, std::size_t button);
 
   RiggingHost host_;
+  Trace& trace_;  // the input's: the run's log
   ClipPtr movie_;
   const RigTable& table_;
   ContainerPtr zoomall_;

@@ -47,7 +47,7 @@ packs::DownloadSettings downloadSettings(const Settings& s) {
 }  // namespace
 
 AppShell::AppShell(ShellServices& services, Clip& root, const MovieLibrary& library)
-    : sv_(services), root_(root), symbols_(library), art_(findPlacedArt(root)) {
+    : sv_(services), root_(root), symbols_(library), art_(findPlacedArt(root, services.loop.trace())) {
   listenToMainTimeline();
   openPopupStore();
   makeAdsWrapper();
@@ -181,15 +181,15 @@ void AppShell::alternateBanners() {
 // ---- The parts
 
 void AppShell::makeAnalytics() {
-  analytics_ = std::make_unique<ShellAnalytics>(sv_.eventAnalytics, sv_.pageViews, sv_.settings);
+  analytics_ = std::make_unique<ShellAnalytics>(sv_.eventAnalytics, sv_.pageViews, sv_.settings, sv_.loop.trace());
 }
 
-void AppShell::makePacing() { pacing_ = std::make_unique<InterstitialPacing>(sv_.stage, *ads_); }
+void AppShell::makePacing() { pacing_ = std::make_unique<InterstitialPacing>(sv_.stage, *ads_, sv_.loop.trace()); }
 
 void AppShell::makeDownloadViews() {
   downloads_ = std::make_unique<DownloadViews>(DownloadViews::Needs{
       .screen = screen_, .stage = sv_.stage, .root = root_, .progressBar = art_.progressBar,
-      .downAlertBox = art_.downAlertBox, .lang = state_.language});
+      .downAlertBox = art_.downAlertBox, .lang = state_.language, .measurer = sv_.measurer});
 }
 
 void AppShell::makePackDownload() {
@@ -205,7 +205,12 @@ void AppShell::makePackDownload() {
 
 void AppShell::makeSaver() {
   saver_ = std::make_unique<SnapshotSaver>(SnapshotSaver::Needs{
-      .screen = screen_, .gallery = sv_.gallery, .symbols = symbols_, .root = root_, .theme = theme_});
+      .screen = screen_,
+      .gallery = sv_.gallery,
+      .symbols = symbols_,
+      .root = root_,
+      .theme = theme_,
+      .trace = sv_.loop.trace()});
 }
 
 void AppShell::makePackServices() {
@@ -231,7 +236,8 @@ void AppShell::makeExitDialog() {
             state_.exitAskedByBackKey = false;
             moreApps_->showTitleBlock();
           },
-      .quit = [this] { sv_.app.exit(0); }});
+      .quit = [this] { sv_.app.exit(0); },
+      .trace = sv_.loop.trace()});
 }
 
 void AppShell::makeMoreApps() {
@@ -259,6 +265,8 @@ void AppShell::makeLanguagePicker() {
                                                                      .lang = state_.language,
                                                                      .catalogue = catalogue_,
                                                                      .analytics = *analytics_,
+                                                                     .measurer = sv_.measurer,
+                                                                     .trace = sv_.loop.trace(),
                                                                      .rebuildHome = [this] {
                                                                        grid_->tearDown();
                                                                        enterHome();
@@ -280,16 +288,19 @@ void AppShell::makeGrid() {
                                                      .settings = sv_.settings,
                                                      .packs = *packs_,
                                                      .downloads = *downloads_,
+                                                     .measurer = sv_.measurer,
+                                                     .trace = sv_.loop.trace(),
                                                      .openTheme = [this](int index) { launcher_->gotoGame(index); }});
 }
 
 void AppShell::makeLauncher() {
+  const MovieHost movies{sv_.logic, sv_.measurer, sv_.loop.trace()};
   launcher_ = std::make_unique<ThemeLauncher>(ThemeLauncher::Needs{.screen = screen_,
                                                                    .stage = sv_.stage,
                                                                    .device = sv_.device,
                                                                    .storage = sv_.storage,
                                                                    .assetsDir = sv_.assetsDir,
-                                                                   .logic = sv_.logic,
+                                                                   .movies = movies,
                                                                    .loop = sv_.loop,
                                                                    .root = root_,
                                                                    .symbols = symbols_,
@@ -325,7 +336,7 @@ void AppShell::enterHome() {
   state_.homeScene = true;
   language_->chooseLanguage();
   grid_->onAddedToStage();
-  trace("home: the grid is built in \"" + state_.language + "\"");
+  sv_.loop.trace()("home: the grid is built in \"" + state_.language + "\"");
   packs_->updateDownloadingTxt();
   language_->raise();
   moreApps_->onHomeEntry();
@@ -357,7 +368,7 @@ void AppShell::handleKeys(KeyEvent& e) {
 }
 
 void AppShell::deactivate() {
-  trace("app: sent to the background");
+  sv_.loop.trace()("app: sent to the background");
   if (const auto& cover = art_.backgroundCover) {
     cover->setPosition(0, 0);
     cover->setWidth(screen_.width);
@@ -372,7 +383,7 @@ void AppShell::deactivate() {
 }
 
 void AppShell::activate() {
-  trace("app: back from the background");
+  sv_.loop.trace()("app: back from the background");
   if (sv_.immersive.immersiveSupported()) sv_.immersive.enter();
 }
 

@@ -7,7 +7,7 @@ namespace frk::shell {
 
 DisplayPtr ArtSymbols::make(const std::string& name) const {
   if (!library_.has(name)) {
-    trace("shell: the art library has no \"" + name + "\"");
+    library_.trace()("shell: the art library has no \"" + name + "\"");
     return nullptr;
   }
   return library_.create(name);

@@ -39,7 +39,7 @@ void DownloadViews::sizeAtStartUp() {
 }
 
 void DownloadViews::makeStatusLine(bool embeddedFont) {
-  auto tf = TextField::create();
+  auto tf = TextField::create(n_.measurer);
   tf->setName("internetStatusTF");
   tf->setAutoSize(AutoSize::Left);
   const double barHeight = n_.progressBar ? n_.progressBar->height() : 0;

@@ -16,6 +16,7 @@
 namespace frk {
 class Clip;
 class Stage;
+class TextMeasurer;
 }  // namespace frk
 namespace frk::l10n {
 struct DownloadTexts;
@@ -32,6 +33,7 @@ class DownloadViews : public packs::DownloadScreen {
     DisplayPtr progressBar;   // placed art
     DisplayPtr downAlertBox;  // the download alert, placed art
     std::string& lang;        // the shell's language; a code without texts turns into "en" here
+    const TextMeasurer& measurer;  // the status line's text
   };
   explicit DownloadViews(Needs needs);
 

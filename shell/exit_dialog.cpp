@@ -52,7 +52,7 @@ void ExitDialog::no() {
 }
 
 void ExitDialog::yes() {
-  trace("exit: the player closed the app");
+  n_.trace("exit: the player closed the app");
   if (n_.dialog) moveOffScreen(*n_.dialog, n_.screen);
   if (n_.quit) n_.quit();
 }

@@ -10,6 +10,7 @@
 
 namespace frk {
 class Clip;
+class Trace;
 }
 
 namespace frk::shell {
@@ -23,6 +24,7 @@ class ExitDialog {
     std::function<void()> opened;    // it is placed on screen, over the more-apps dialog
     std::function<void()> dismissed; // No took it away
     std::function<void()> quit;      // Yes: the app ends
+    Trace& trace;
   };
   explicit ExitDialog(Needs needs);
 

@@ -91,7 +91,7 @@ DisplayPtr HomeGrid::makeThumbnail(int index, double side) {
   DisplayPtr thumb = n_.symbols.make(names::thumbnail(id));
   if (!thumb) {
     // A stand-in of the same size that still opens its theme.
-    trace("home: no thumbnail art \"" + names::thumbnail(id) + "\"; a placeholder stands in");
+    n_.trace("home: no thumbnail art \"" + names::thumbnail(id) + "\"; a placeholder stands in");
     auto holder = Clip::create();
     auto face = Shape::create();
     face->fill(0xFF8890A8).roundRect(0, 0, side, side, side / 8);
@@ -154,7 +154,7 @@ double HomeGrid::addThumbnails(double rowY, double& firstThumbHeight) {
 }
 
 void HomeGrid::addLabel(int index, const DisplayObject& thumb, double side) {
-  auto label = TextField::create();
+  auto label = TextField::create(n_.measurer);
   label->setName("label" + std::to_string(index));
   label->setBoxSize(1.04 * side, side / 4);
   label->setWordWrap(true);

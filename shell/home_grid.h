@@ -18,7 +18,9 @@ class Clip;
 class InputManager;
 class Settings;
 class Stage;
+class TextMeasurer;
 class TouchScroller;
+class Trace;
 class UrlOpener;
 }  // namespace frk
 
@@ -47,6 +49,8 @@ class HomeGrid {
     const Settings& settings;
     PackServices& packs;        // installed packs, the download flag, a locked thumbnail's tap
     DownloadViews& downloads;   // the progress bar and status line keep above the grid
+    const TextMeasurer& measurer;  // fits the labels to their names
+    Trace& trace;
     std::function<void(int index)> openTheme;  // an unlocked thumbnail's tap
   };
   explicit HomeGrid(Needs needs);

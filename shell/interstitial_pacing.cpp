@@ -8,7 +8,8 @@
 
 namespace frk::shell {
 
-InterstitialPacing::InterstitialPacing(Stage& stage, ads::AdsWrapper& ads) : stage_(stage), ads_(ads) {
+InterstitialPacing::InterstitialPacing(Stage& stage, ads::AdsWrapper& ads, Trace& trace)
+    : stage_(stage), ads_(ads), trace_(trace) {
   subs_.listen(timerVar_, ev::kTimer, [this](Event&) { showAd(); });
 }
 
@@ -26,7 +27,7 @@ void InterstitialPacing::callInit() {
   try {
     ads_.initAdNetwork();
   } catch (const std::exception& e) {
-    trace(std::string("ads: initialisation failed: ") + e.what());
+    trace_(std::string("ads: initialisation failed: ") + e.what());
   }
   adsInitPending_ = false;
 }
@@ -46,7 +47,7 @@ void InterstitialPacing::fn_showInterstitialAd() {
     }
   } catch (const std::exception& e) {
     // Advertising never stops the caller's own steps; the gate keeps what was set.
-    trace(std::string("ads: interstitial attempt failed: ") + e.what());
+    trace_(std::string("ads: interstitial attempt failed: ") + e.what());
   }
 }
 
@@ -63,7 +64,7 @@ void InterstitialPacing::fn_interAdClosed() { ads_.showBannerAd(); }
 void InterstitialPacing::fn_bannerAdReceived() {
   const auto& size = ads_.bannerSize();
   const double height = size ? size->heightInPixels : 0;
-  trace("ads: banner received, " + std::to_string(static_cast<int>(height)) + " px high");
+  trace_("ads: banner received, " + std::to_string(static_cast<int>(height)) + " px high");
 }
 
 }  // namespace frk::shell

@@ -8,6 +8,7 @@
 
 namespace frk {
 class Stage;
+class Trace;
 }
 namespace frk::ads {
 class AdsWrapper;
@@ -19,7 +20,7 @@ class InterstitialPacing {
  public:
   static constexpr double kGateMs = 15000;
 
-  InterstitialPacing(Stage& stage, ads::AdsWrapper& ads);
+  InterstitialPacing(Stage& stage, ads::AdsWrapper& ads, Trace& trace);
 
   // Listens on the stage for the advertising events (once, at start-up).
   void listenOnStage();
@@ -40,6 +41,7 @@ class InterstitialPacing {
  private:
   Stage& stage_;
   ads::AdsWrapper& ads_;
+  Trace& trace_;
   bool adsInitPending_ = true;
   bool isShowAd_ = true;
   Timer timerVar_{kGateMs};

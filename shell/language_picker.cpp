@@ -44,7 +44,7 @@ void LanguagePicker::chooseLanguage() {
 void LanguagePicker::createDropDown() {
   auto art = std::dynamic_pointer_cast<Clip>(n_.symbols.make(names::kDropDown));
   if (!art) art = createDropDownArt();
-  dropDwn_ = std::make_unique<DropDown>(art);
+  dropDwn_ = std::make_unique<DropDown>(art, n_.measurer, n_.trace);
   art->setPosition(5, 100);
   dropDArray_ = languageRows();
   dropDwn_->init(dropDArray_, 300, 50);

@@ -12,6 +12,8 @@
 
 namespace frk {
 class Clip;
+class TextMeasurer;
+class Trace;
 }
 
 namespace frk::shell {
@@ -30,6 +32,8 @@ class LanguagePicker {
     std::string& lang;          // the shell's language, chosen here
     Catalogue& catalogue;       // its display names follow the language
     ShellAnalytics& analytics;
+    const TextMeasurer& measurer;  // the drop-down's text
+    Trace& trace;
     std::function<void()> rebuildHome;  // the home grid built again in the language now chosen
   };
   explicit LanguagePicker(Needs needs);

@@ -113,7 +113,7 @@ void MoreAppsDialog::createMoreApps() {
     if (!app) {
       // Fewer promoted apps than slots: the slot stays blank and counts as loaded, so the layout finishes.
       if (auto t = childText(slot, names::kCaption)) t->setText("");
-      trace("more apps: no promoted app for slot " + std::to_string(i));
+      n_.loop.trace()("more apps: no promoted app for slot " + std::to_string(i));
       const std::uint64_t generation = ++generation_[static_cast<std::size_t>(i)];
       std::weak_ptr<bool> alive = alive_;
       n_.loop.post([this, alive, i, generation] {
@@ -137,12 +137,13 @@ void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
   const std::uint64_t generation = ++generation_[static_cast<std::size_t>(slot)];
   const auto folder = n_.assetsDir / names::kPromoIconFolder;
   std::weak_ptr<bool> alive = alive_;
-  n_.loop.runInBackground([this, alive, slot, generation, folder, file]() -> std::function<void()> {
+  n_.loop.runInBackground([this, alive, slot, generation, folder, file,
+                           &trace = n_.loop.trace()]() -> std::function<void()> {
     std::string why;
-    BitmapDataPtr bitmap = readPromotedIcon(folder, file, why);
+    BitmapDataPtr bitmap = readPromotedIcon(folder, file, trace, why);
     return [this, alive, slot, generation, bitmap, file, why] {
       if (alive.expired()) return;
-      if (!bitmap) trace("more apps: icon " + quotedForTrace(file) + " could not be loaded: " + why);
+      if (!bitmap) n_.loop.trace()("more apps: icon " + quotedForTrace(file) + " could not be loaded: " + why);
       iconArrived(slot, generation, bitmap);
     };
   });
@@ -245,7 +246,7 @@ void MoreAppsDialog::followPopupLink() {
   auto& store = n_.popupcount;
   store.data()[kStoreKey] = kLinkOpened;
   // Stored before the page opens; should the write fail, the link opens all the same.
-  if (!store.flush()) trace("more apps: the pop-up's answer could not be stored");
+  if (!store.flush()) n_.loop.trace()("more apps: the pop-up's answer could not be stored");
   n_.urls.open(n_.settings.getString(keys::kPopupLink), "_self");
   const auto& pop = n_.promoPopup;
   if (auto kid = childBox(pop, names::kKidPopup)) kid->setVisible(false);

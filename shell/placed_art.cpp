@@ -4,8 +4,8 @@
 
 namespace frk::shell {
 
-PlacedArt findPlacedArt(const Container& root) {
-  auto find = [&root](const char* name) {
+PlacedArt findPlacedArt(const Container& root, Trace& trace) {
+  auto find = [&root, &trace](const char* name) {
     DisplayPtr c = root.childByName(name);
     if (!c) trace(std::string("shell: the art places no \"") + name + "\"");
     return c;

@@ -4,6 +4,7 @@
 // name its role, with the art's name beside it.
 
 #include "platform/display/container.h"
+#include "platform/loop/trace.h"
 #include "shell/shell_art_names.h"
 
 namespace frk::shell {
@@ -22,6 +23,6 @@ struct PlacedArt {
 };
 
 // Each clip by its name among the root's children; a missing one is left empty, with a trace line.
-PlacedArt findPlacedArt(const Container& root);
+PlacedArt findPlacedArt(const Container& root, Trace& trace);
 
 }  // namespace frk::shell

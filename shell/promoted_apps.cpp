@@ -55,7 +55,8 @@ std::vector<PromotedApp> promotedAppsFrom(const nlohmann::json& rows) {
   return out;
 }
 
-BitmapDataPtr readPromotedIcon(const std::filesystem::path& folder, const std::string& file, std::string& why) {
+BitmapDataPtr readPromotedIcon(const std::filesystem::path& folder, const std::string& file, Trace& trace,
+                               std::string& why) {
   std::error_code ec;
   const auto root = std::filesystem::canonical(folder, ec);
   if (ec) {
@@ -66,7 +67,7 @@ BitmapDataPtr readPromotedIcon(const std::filesystem::path& folder, const std::s
   if (!path) return nullptr;
   const auto bytes = readFileBytes(*path, kMaxIconBytes, &why);
   if (!bytes) return nullptr;
-  BitmapDataPtr bitmap = decodePng(*bytes, kMaxIconSide);
+  BitmapDataPtr bitmap = decodePng(*bytes, trace, kMaxIconSide);
   if (!bitmap) why = "not a PNG of at most " + std::to_string(kMaxIconSide) + " pixels a side";
   return bitmap;
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/display/bitmap_data.h"
+#include "platform/loop/trace.h"
 #include "shell/shell_art_names.h"
 
 namespace frk::shell {
@@ -39,6 +40,7 @@ std::vector<PromotedApp> promotedAppsFrom(const nlohmann::json& rows);
 // The icon `file` of `folder`: only a regular file inside it (no "..", no symlink leading out) of at most
 // kMaxIconBytes, a PNG of at most kMaxIconSide pixels a side. Null with the reason in `why` otherwise.
 // Safe on a worker thread.
-BitmapDataPtr readPromotedIcon(const std::filesystem::path& folder, const std::string& file, std::string& why);
+BitmapDataPtr readPromotedIcon(const std::filesystem::path& folder, const std::string& file, Trace& trace,
+                               std::string& why);
 
 }  // namespace frk::shell

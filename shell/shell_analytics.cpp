@@ -9,8 +9,13 @@
 
 namespace frk::shell {
 
-ShellAnalytics::ShellAnalytics(EventAnalytics& events, PageViewAnalytics& pageViews, const Settings& settings)
-    : events_(events), pageViews_(pageViews), settings_(settings), prefix_(settings.getString(keys::kRuntimePrefix)) {}
+ShellAnalytics::ShellAnalytics(EventAnalytics& events, PageViewAnalytics& pageViews, const Settings& settings,
+                               Trace& trace)
+    : events_(events),
+      pageViews_(pageViews),
+      settings_(settings),
+      trace_(trace),
+      prefix_(settings.getString(keys::kRuntimePrefix)) {}
 
 void ShellAnalytics::initEventAnalytics() {
   try {
@@ -20,7 +25,7 @@ void ShellAnalytics::initEventAnalytics() {
       logEvent("startup");
     }
   } catch (const std::exception& e) {
-    trace(std::string("ERROR::") + e.what());
+    trace_(std::string("ERROR::") + e.what());
   }
 }
 
@@ -30,7 +35,7 @@ void ShellAnalytics::sendEvent(const std::string& name) {
   try {
     if (events_.supported()) events_.logEvent(name);
   } catch (const std::exception& e) {
-    trace(std::string("ERROR::") + e.what());
+    trace_(std::string("ERROR::") + e.what());
   }
 }
 
@@ -38,7 +43,7 @@ void ShellAnalytics::makeTracker() {
   try {
     pageViews_.createTracker(settings_.getString(keys::kTrackingId), true, false);
   } catch (const std::exception& e) {
-    trace(std::string("ERROR::") + e.what());
+    trace_(std::string("ERROR::") + e.what());
   }
 }
 
@@ -46,7 +51,7 @@ void ShellAnalytics::trackEvent(const std::string& category, const std::string& 
   try {
     pageViews_.trackEvent(category, action);
   } catch (const std::exception& e) {
-    trace(std::string("ERROR::") + e.what());
+    trace_(std::string("ERROR::") + e.what());
   }
 }
 
@@ -54,7 +59,7 @@ void ShellAnalytics::trackPageView(const std::string& page) {
   try {
     pageViews_.trackPageView(page);
   } catch (const std::exception& e) {
-    trace(std::string("ERROR::") + e.what());
+    trace_(std::string("ERROR::") + e.what());
   }
 }
 

@@ -9,13 +9,15 @@ namespace frk {
 class EventAnalytics;
 class PageViewAnalytics;
 class Settings;
+class Trace;
 }  // namespace frk
 
 namespace frk::shell {
 
 class ShellAnalytics {
  public:
-  ShellAnalytics(EventAnalytics& events, PageViewAnalytics& pageViews, const Settings& settings);
+  // A call that throws is a line in `trace`.
+  ShellAnalytics(EventAnalytics& events, PageViewAnalytics& pageViews, const Settings& settings, Trace& trace);
 
   // Sets up event analytics with its key and sends "startup"; called once at start-up.
   void initEventAnalytics();
@@ -33,6 +35,7 @@ class ShellAnalytics {
   EventAnalytics& events_;
   PageViewAnalytics& pageViews_;
   const Settings& settings_;
+  Trace& trace_;
   std::string prefix_;
 };
 

@@ -21,6 +21,7 @@ class Settings;
 class EventAnalytics;
 class PageViewAnalytics;
 class LogicRegistry;
+class TextMeasurer;
 namespace net {
 class HttpClient;
 }
@@ -45,6 +46,7 @@ struct ShellServices {
   ads::AdPlatform ads;  // what the one ads wrapper is given
   net::HttpClient& http;  // the pack downloads
   const LogicRegistry& logic;  // binds the theme movies the shell loads
+  const TextMeasurer& measurer;  // sizes the text of every field the shell and its movies make
   std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/
   // Uniform in [0, 1): the platform's random generator (seeded in headless runs).
   std::function<double()> random;

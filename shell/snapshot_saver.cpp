@@ -31,7 +31,7 @@ DisplayPtr savingChild(const DisplayPtr& popup, const std::string& name) {
 SnapshotSaver::SnapshotSaver(Needs needs)
     : n_(std::move(needs)),
       myBitmapData_(theme::kDesignSize.width, theme::kDesignSize.height, true, 0x00000000),
-      encoder_(std::make_unique<PngEncoder>()) {}
+      encoder_(std::make_unique<PngEncoder>(n_.trace)) {}
 
 SnapshotSaver::~SnapshotSaver() {
   *alive_ = false;
@@ -78,28 +78,28 @@ void SnapshotSaver::removeSaving(const std::shared_ptr<OverlaySave>& save) {
   const int w = static_cast<int>(n_.screen.width);
   const int h = stage ? static_cast<int>(stage->height()) : 0;
   auto bitmap = std::make_shared<BitmapData>(w, h, true, 0xFFFFFFFF);
-  if (stage && bitmap->valid()) drawInto(*bitmap, *stage, Matrix{});
+  if (stage && bitmap->valid()) drawInto(*bitmap, *stage, n_.trace, Matrix{});
 
   if (auto btn = saveBtn_.lock(); btn && !saveListener_)
     saveListener_ = btn->addEventListener(ev::kClick, [this](Event&) { save_image(); });
 
   Gallery& gallery = n_.gallery;
   if (!stage) {
-    trace("save: there is no dress-up stage to save");
+    n_.trace("save: there is no dress-up stage to save");
     showResult(save, false);
   } else if (!bitmap->valid()) {
-    trace("save: the dress-up stage is " + std::to_string(w) + " x " + std::to_string(h) +
-          " pixels; a picture is at most " + std::to_string(BitmapData::kMaxSide) + " pixels a side");
+    n_.trace("save: the dress-up stage is " + std::to_string(w) + " x " + std::to_string(h) +
+             " pixels; a picture is at most " + std::to_string(BitmapData::kMaxSide) + " pixels a side");
     showResult(save, false);
   } else if (!gallery.supportsAdd() || !permitted()) {
-    trace("save: the gallery cannot take pictures here");
+    n_.trace("save: the gallery cannot take pictures here");
     showResult(save, false);
   } else {
     // "Image Saved" only once the gallery has really stored the picture.
     std::weak_ptr<bool> alive = alive_;
     gallery.add(*bitmap, [this, alive, save](bool ok, const std::string& path) {
       if (alive.expired()) return;
-      trace(ok ? "save: picture added as " + path : std::string("save: the gallery could not add the picture"));
+      n_.trace(ok ? "save: picture added as " + path : std::string("save: the gallery could not add the picture"));
       showResult(save, ok);
     });
   }
@@ -132,7 +132,7 @@ void SnapshotSaver::saveImage(const DisplayPtr& button) {
   ClipPtr movie = n_.theme.mcExt;
   DisplayPtr stage = movie ? movie->childByName(theme::movie::kDressupStage) : nullptr;
   if (!stage) {
-    trace("save: the theme movie has no dress-up stage");
+    n_.trace("save: the theme movie has no dress-up stage");
     return;
   }
   // Until this save completes, further taps on the button find the encoder busy and do nothing.
@@ -153,12 +153,12 @@ void SnapshotSaver::saveImage(const DisplayPtr& button) {
 
   // Cleared first, so a picture never carries what an earlier save drew around a smaller stage.
   myBitmapData_.fill(0x00000000);
-  drawInto(myBitmapData_, *stage, Matrix{});
+  drawInto(myBitmapData_, *stage, n_.trace, Matrix{});
   if (!encoder_->start(myBitmapData_, kEncodeMsPerFrame)) encodeCompleteHandler(false);
 }
 
 void SnapshotSaver::encodeProgressHandler(double done, double total) {
-  if (total > 0) trace("save: encoded " + std::to_string(static_cast<int>(std::floor(100 * done / total))) + "%");
+  if (total > 0) n_.trace("save: encoded " + std::to_string(static_cast<int>(std::floor(100 * done / total))) + "%");
 }
 
 void SnapshotSaver::encodeCompleteHandler(bool ok) {
@@ -166,9 +166,9 @@ void SnapshotSaver::encodeCompleteHandler(bool ok) {
   encoderListeners_.clear();
   Gallery& gallery = n_.gallery;
   if (!ok) {
-    trace("save: encoding failed; no picture was added");
+    n_.trace("save: encoding failed; no picture was added");
   } else if (gallery.supportsAdd() && permitted()) {
-    gallery.add(myBitmapData_, [](bool added, const std::string& path) {
+    gallery.add(myBitmapData_, [&trace = n_.trace](bool added, const std::string& path) {
       trace(added ? "save: picture added as " + path : std::string("save: the gallery could not add the picture"));
     });
   }

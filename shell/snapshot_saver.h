@@ -17,6 +17,7 @@ namespace frk {
 class Clip;
 class Gallery;
 class PngEncoder;
+class Trace;
 }  // namespace frk
 
 namespace frk::shell {
@@ -37,6 +38,7 @@ class SnapshotSaver {
     const ArtSymbols& symbols;  // the saving pop-up
     Clip& root;                 // where the pop-up shows
     const CurrentTheme& theme;  // the movie whose dress-up stage is saved
+    Trace& trace;
   };
   explicit SnapshotSaver(Needs needs);
   ~SnapshotSaver();

@@ -39,7 +39,7 @@ void ThemeLauncher::gotoGame(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= n_.catalogue.size()) return;
   n_.downloads.putAside();
   const std::string& id = n_.catalogue.themeIds[static_cast<std::size_t>(index)];
-  trace("theme: opening \"" + id + "\" (" + std::to_string(index) + ")");
+  n_.loop.trace()("theme: opening \"" + id + "\" (" + std::to_string(index) + ")");
   theme.loadExtMovie = index > kLastBuiltIn;
   theme.themeIndex = index;
   theme.curTheme = id;
@@ -58,7 +58,7 @@ void ThemeLauncher::AddGame() {
   n_.downloads.hideBar();
   if (n_.loadingImg) n_.loadingImg->setVisible(true);
   if (myLoader_) myLoader_->unload();
-  myLoader_ = std::make_unique<MovieLoader>(n_.logic);
+  myLoader_ = std::make_unique<MovieLoader>(n_.movies);
 
   const std::string name = n_.analytics.prefix() + "Theme : " + theme.curTheme;
   n_.analytics.logEvent(name);
@@ -98,7 +98,8 @@ void ThemeLauncher::onProgress() {
 }
 
 void ThemeLauncher::loadFailed(const std::string& why) {
-  trace("theme: \"" + n_.theme.curTheme + "\" could not be opened (" + why + "); back to the home screen");
+  n_.loop.trace()("theme: \"" + n_.theme.curTheme + "\" could not be opened (" + why +
+                  "); back to the home screen");
   if (n_.loadingImg) n_.loadingImg->setVisible(false);
   // The player is never left in an empty game scene: the return runs as the home button's does.
   backToMain();
@@ -155,7 +156,7 @@ void ThemeLauncher::addOverlayButtons() {
 }
 
 void ThemeLauncher::backToMain() {
-  trace("theme: back to the home screen from \"" + n_.theme.curTheme + "\"");
+  n_.loop.trace()("theme: back to the home screen from \"" + n_.theme.curTheme + "\"");
   if (myLoader_) myLoader_->unload();
   removeAllFromGame();
   n_.root.gotoAndStop(1, names::kMainScene);

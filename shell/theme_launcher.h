@@ -10,11 +10,11 @@
 
 #include "platform/display/clip.h"
 #include "platform/display/screen_metrics.h"
+#include "platform/movie/movie_host.h"
 
 namespace frk {
 class AppStorage;
 class EventLoop;
-class LogicRegistry;
 class MovieLoader;
 class Stage;
 struct DeviceInfo;
@@ -39,7 +39,7 @@ class ThemeLauncher {
     const DeviceInfo& device;         // the overlay buttons' y follows its vertical resolution
     AppStorage& storage;              // pack movies
     std::filesystem::path assetsDir;  // built-in movies
-    const LogicRegistry& logic;       // binds the movies loaded
+    MovieHost movies;                 // binds the movies loaded and measures their text
     EventLoop& loop;
     Clip& root;                       // its timeline's scenes, and the layer the movie shows on
     const ArtSymbols& symbols;        // the overlay buttons

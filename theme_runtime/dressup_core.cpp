@@ -10,7 +10,7 @@ void DressupCore::setUp(const Container& stage) {
   for (std::size_t c = 0; c < row_.categories.size(); ++c) {
     for (const auto& name : row_.categories[c].items) {
       DisplayPtr child = stage.childByName(name);
-      if (!child) trace(row_.prefix + ": no item \"" + name + "\" on the dress-up stage; its slot stays empty");
+      if (!child) trace_(row_.prefix + ": no item \"" + name + "\" on the dress-up stage; its slot stays empty");
       lists_[c].push_back(std::move(child));
     }
   }

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "platform/display/container.h"
+#include "platform/loop/trace.h"
 #include "themes/theme_row.h"
 
 namespace frk::theme {
 
 class DressupCore {
  public:
-  explicit DressupCore(const ThemeRow& row) : row_(row) {}
+  // What the movie lacks is a line in `trace`.
+  DressupCore(const ThemeRow& row, Trace& trace) : row_(row), trace_(trace) {}
 
   // Every index back to 0 and each list rebuilt from the stage's children by name (the first child of
   // that name). A name with no child leaves an empty slot: it is logged once here, shows nothing, and
@@ -40,6 +42,7 @@ class DressupCore {
   void runCoupling(const Category& c, CouplingStep::When when);
 
   const ThemeRow& row_;
+  Trace& trace_;
   std::vector<std::vector<DisplayPtr>> lists_;
   std::vector<std::size_t> indexes_;
 };

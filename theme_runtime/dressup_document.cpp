@@ -19,7 +19,7 @@ namespace frk::theme {
 
 
 DressupDocumentClass::DressupDocumentClass(ThemeHost host, Clip& root, const ThemeRow& row)
-    : host_(host), root_(root), row_(row), core_(row) {
+    : host_(host), root_(root), row_(row), core_(row, host.trace) {
   root_.addFrameScript(1, [this] { onFirstFrame(); });
   visible_ = {host_.device.visibleBounds.w, host_.device.visibleBounds.h};
 }
@@ -37,7 +37,7 @@ DressupDocumentClass::~DressupDocumentClass() {
 DisplayPtr DressupDocumentClass::rootChild(const std::string& name) const {
   if (name.empty()) return nullptr;
   DisplayPtr c = root_.childByName(name);
-  if (!c) trace(row_.prefix + ": the movie has no \"" + name + "\"");
+  if (!c) host_.trace(row_.prefix + ": the movie has no \"" + name + "\"");
   return c;
 }
 
@@ -55,7 +55,7 @@ void DressupDocumentClass::onFirstFrame() {
   zoomall_ = rootChild(movie::kDressupStage);
   auto* stage = dynamic_cast<Container*>(zoomall_.get());
   if (!stage) {
-    trace(row_.prefix + ": no dress-up stage; nothing is set up");
+    host_.trace(row_.prefix + ": no dress-up stage; nothing is set up");
     return;
   }
   core_.setUp(*stage);
@@ -69,8 +69,8 @@ void DressupDocumentClass::onFirstFrame() {
   subs_.listen(*zoomall_, ev::kDoubleClick, [this](Event&) { doubleTap(); });
 
   canvas_ = std::make_unique<BitmapData>(kDesignSize.width, kDesignSize.height, true, kCanvasFill);
-  encoder_ = std::make_unique<PngEncoder>();
-  drawer_ = std::make_unique<SlicedDraw>();
+  encoder_ = std::make_unique<PngEncoder>(host_.trace);
+  drawer_ = std::make_unique<SlicedDraw>(host_.trace);
 
   screenW_ = host_.device.visibleBounds.w;
   screenH_ = host_.device.visibleBounds.h;
@@ -221,7 +221,7 @@ void DressupDocumentClass::saveImage() {
   // The scene is taken as it is at the tap; its pixels are filled over the next frames, then encoded.
   encodeListeners_ = {subs_.listen(*drawer_, ev::kComplete, [this](Event&) { onSnapshotDrawn(); })};
   if (!drawer_->start(*canvas_, *zoomall_, Matrix{}, kEncodeMsPerFrame)) {
-    trace(row_.prefix + ": the snapshot could not be drawn; nothing is saved");
+    host_.trace(row_.prefix + ": the snapshot could not be drawn; nothing is saved");
     onEncodeComplete(false);
   }
 }
@@ -232,7 +232,7 @@ void DressupDocumentClass::onSnapshotDrawn() {
   const ListenerId failed = subs_.listen(*encoder_, ev::kError, [this](Event&) { onEncodeComplete(false); });
   encodeListeners_ = {done, failed};
   if (!encoder_->start(*canvas_, kEncodeMsPerFrame)) {
-    trace(row_.prefix + ": the encoder would not start; nothing is saved");
+    host_.trace(row_.prefix + ": the encoder would not start; nothing is saved");
     onEncodeComplete(false);
   }
 }
@@ -241,10 +241,10 @@ void DressupDocumentClass::onEncodeComplete(bool ok) {
   for (ListenerId id : encodeListeners_) subs_.unlisten(id);
   encodeListeners_.clear();
   if (!ok) {
-    trace(row_.prefix + ": encoding the snapshot failed; nothing is saved");
+    host_.trace(row_.prefix + ": encoding the snapshot failed; nothing is saved");
   } else if (host_.gallery.supportsAdd()) {
     const std::string prefix = row_.prefix;
-    host_.gallery.add(*canvas_, [prefix](bool added, const std::string& path) {
+    host_.gallery.add(*canvas_, [prefix, &trace = host_.trace](bool added, const std::string& path) {
       trace(prefix + (added ? ": snapshot saved to " + path : ": the gallery could not add the snapshot"));
     });
   }

@@ -5,7 +5,8 @@
 
 namespace frk::theme {
 
-LegacyTimeline::LegacyTimeline(Clip& root, const ThemeRow& row) : root_(root), core_(row) {
+LegacyTimeline::LegacyTimeline(Clip& root, const ThemeRow& row, Trace& trace)
+    : root_(root), trace_(trace), core_(row, trace) {
   root_.addFrameScript(1, [this] { onFirstFrame(); });
 }
 
@@ -18,7 +19,7 @@ void LegacyTimeline::onFirstFrame() {
   subs_.clear();
   auto stage = root_.child<Container>(movie::kDressupStage);
   if (!stage) {
-    trace(core_.row().prefix + ": the legacy movie has no dress-up stage");
+    trace_(core_.row().prefix + ": the legacy movie has no dress-up stage");
     return;
   }
   core_.setUp(*stage);
@@ -28,7 +29,7 @@ void LegacyTimeline::onFirstFrame() {
     if (auto b = root_.childByName(cats[c].button))
       subs_.listen(*b, ev::kClick, [this, c](Event&) { core_.cycle(c); });
     else
-      trace(core_.row().prefix + ": the legacy movie has no \"" + cats[c].button + "\"");
+      trace_(core_.row().prefix + ": the legacy movie has no \"" + cats[c].button + "\"");
   }
 }
 

@@ -13,7 +13,8 @@ class LegacyTimeline : public ClipLogic {
  public:
   static constexpr const char* kClassName = "LegacyMermaidTimeline";
 
-  LegacyTimeline(Clip& root, const ThemeRow& row);
+  // What the movie lacks is a line in `trace`.
+  LegacyTimeline(Clip& root, const ThemeRow& row, Trace& trace);
   ~LegacyTimeline() override;
 
   void onFirstFrame();
@@ -21,6 +22,7 @@ class LegacyTimeline : public ClipLogic {
 
  private:
   Clip& root_;
+  Trace& trace_;
   DressupCore core_;
   Subscriptions subs_;
 };

@@ -5,6 +5,7 @@ namespace frk {
 class Stage;
 class InputManager;
 class Gallery;
+class Trace;
 struct DeviceInfo;
 }  // namespace frk
 
@@ -15,6 +16,7 @@ struct ThemeHost {
   InputManager& input;   // drags and pinches
   Gallery& gallery;      // where the movie's own save goes
   const DeviceInfo& device;  // the visible screen size
+  Trace& trace;              // the run's debug log
 };
 
 }  // namespace frk::theme

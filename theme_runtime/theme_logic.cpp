@@ -12,7 +12,9 @@ void registerThemeLogic(LogicRegistry& registry, ThemeHost host) {
     const ThemeRow* r = &row;
     if (row.legacy) {
       registry.add(LegacyTimeline::kClassName, row.prefix,
-                   [r](Clip& root, const MovieLibrary&) { return std::make_unique<LegacyTimeline>(root, *r); });
+                   [r, &trace = host.trace](Clip& root, const MovieLibrary&) {
+                     return std::make_unique<LegacyTimeline>(root, *r, trace);
+                   });
     } else {
       registry.add(DressupDocumentClass::kClassName, row.prefix, [r, host](Clip& root, const MovieLibrary&) {
         return std::make_unique<DressupDocumentClass>(host, root, *r);

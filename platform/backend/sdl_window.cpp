@@ -220,21 +220,21 @@ SdlWindow::SdlWindow(Stage& stage, AppFeed& feed, EventLoop& loop, Renderer& ren
                      const char* title)
     : impl_(std::make_unique<Impl>(stage, feed, loop, renderer)) {
   if (std::string why; !openDisplay(why)) {
-    trace("window: " + why);
+    loop.trace()("window: " + why);
     return;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl_->window) {
-    trace(std::string("window: cannot open a window: ") + SDL_GetError());
+    loop.trace()(std::string("window: cannot open a window: ") + SDL_GetError());
     return;
   }
   SDL_SetWindowMinimumSize(impl_->window, 180, 320);
   impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->sdl) {
-    trace(std::string("window: no renderer: ") + SDL_GetError());
+    loop.trace()(std::string("window: no renderer: ") + SDL_GetError());
     return;
   }
   impl_->wakeEvent = SDL_RegisterEvents(1);

@@ -1,31 +1,9 @@
 #include "platform/display/text_field.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 
 namespace frk {
-
-namespace {
-// Used until a renderer installs its own (tests of the tree alone): a rough monospace estimate.
-TextExtent roughMeasure(const TextField& f) {
-  std::size_t longest = 0, cur = 0, lines = 1;
-  for (unsigned char ch : f.text()) {
-    if (ch == '\n') {
-      longest = std::max(longest, cur), cur = 0, ++lines;
-    } else if ((ch & 0xC0) != 0x80) {
-      ++cur;
-    }
-  }
-  longest = std::max(longest, cur);
-  const double size = f.format().size;
-  return {std::ceil(longest * size * 0.6), std::ceil(lines * size * 1.2)};
-}
-
-std::atomic<TextMeasurer> g_measurer{roughMeasure};
-}  // namespace
-
-void TextField::setMeasurer(TextMeasurer m) { g_measurer.store(m ? m : roughMeasure, std::memory_order_release); }
 
 void TextField::invalidate() {
   extent_.reset();
@@ -73,7 +51,7 @@ void TextField::setBackground(bool on, std::uint32_t argb) {
 }
 
 TextExtent TextField::textExtent() const {
-  if (!extent_) extent_ = g_measurer.load(std::memory_order_acquire)(*this);
+  if (!extent_) extent_ = measurer_->measure(*this);
   return *extent_;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/display/display_object.h"
+#include "platform/display/text_measurer.h"
 
 namespace frk {
 
@@ -23,21 +24,14 @@ struct TextFormat {
   friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };
 
-class TextField;
-
-// Size of the laid-out text in pixels, without the box's 2-pixel gutter.
-struct TextExtent {
-  double width = 0;
-  double height = 0;
-};
-// Installed by the renderer, so that layout here and drawing there agree to the pixel.
-using TextMeasurer = TextExtent (*)(const TextField&);
-
 class TextField : public DisplayObject {
  public:
   static constexpr double kGutter = 2;
 
-  static std::shared_ptr<TextField> create() { return std::shared_ptr<TextField>(new TextField()); }
+  // `measurer` sizes the text whenever it changes; it must outlive the field.
+  static std::shared_ptr<TextField> create(const TextMeasurer& measurer) {
+    return std::shared_ptr<TextField>(new TextField(measurer));
+  }
   NodeType type() const override { return NodeType::Text; }
 
   const std::string& text() const { return shared_ ? *shared_ : text_; }
@@ -77,14 +71,11 @@ class TextField : public DisplayObject {
 
   std::optional<Rect> ownBounds() const override;
 
-  // One for the process: the shell lays out labels off the stage, where no renderer is at hand. A
-  // renderer made on another thread may install it while fields are measured, so it is atomic.
-  static void setMeasurer(TextMeasurer m);
   // Renderer-private cache of the laid-out text; dropped whenever the field changes.
   std::shared_ptr<void>& layoutCache() const { return layoutCache_; }
 
  protected:
-  TextField() = default;
+  explicit TextField(const TextMeasurer& measurer) : measurer_(&measurer) {}
 
  private:
   void invalidate();
@@ -97,6 +88,7 @@ class TextField : public DisplayObject {
   }
   void refit() const;
 
+  const TextMeasurer* measurer_;
   std::string text_;
   std::shared_ptr<const std::string> shared_;  // when set, the text (text_ is empty)
   TextFormat format_;

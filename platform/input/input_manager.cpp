@@ -26,7 +26,7 @@ Point inParentOf(const DisplayObject& obj, Point stagePt) {
 }
 }  // namespace
 
-InputManager::InputManager(Stage& stage) : stage_(stage) {}
+InputManager::InputManager(Stage& stage, Trace& trace) : stage_(stage), trace_(trace) {}
 
 InputManager::~InputManager() { observers_.clear(); }
 
@@ -57,11 +57,11 @@ void InputManager::claimGesture() {
 
 void InputManager::pointerDown(int id, Point p) {
   if (!finitePoint(p)) {
-    trace("input: pointer " + std::to_string(id) + " pressed at a non-finite point, ignored");
+    trace_("input: pointer " + std::to_string(id) + " pressed at a non-finite point, ignored");
     return;
   }
   if (down_.count(id)) {
-    trace("input: pointer " + std::to_string(id) + " pressed again while down, ignored");
+    trace_("input: pointer " + std::to_string(id) + " pressed again while down, ignored");
     return;
   }
   const bool primary = down_.empty();
@@ -81,7 +81,7 @@ void InputManager::pointerMove(int id, Point p) {
   auto it = down_.find(id);
   if (it == down_.end()) return;
   if (!finitePoint(p)) {
-    trace("input: pointer " + std::to_string(id) + " moved to a non-finite point, ignored");
+    trace_("input: pointer " + std::to_string(id) + " moved to a non-finite point, ignored");
     return;
   }
   it->second = p;
@@ -100,7 +100,7 @@ void InputManager::pointerUp(int id, Point p) {
   auto it = down_.find(id);
   if (it == down_.end()) return;
   if (!finitePoint(p)) {
-    trace("input: pointer " + std::to_string(id) + " released at a non-finite point; using " + describe(it->second));
+    trace_("input: pointer " + std::to_string(id) + " released at a non-finite point; using " + describe(it->second));
     p = it->second;
   }
   down_.erase(it);
@@ -170,7 +170,7 @@ void InputManager::cancelAll() {
 
 void InputManager::wheel(Point p, double dy) {
   if (!finitePoint(p) || !std::isfinite(dy)) {
-    trace("input: wheel with a non-finite point or step, ignored");
+    trace_("input: wheel with a non-finite point or step, ignored");
     return;
   }
   if (dy == 0) return;
@@ -180,7 +180,7 @@ void InputManager::wheel(Point p, double dy) {
 
 void InputManager::pinch(GesturePhase phase, double scale, Point centre) {
   if (!finitePoint(centre) || !std::isfinite(scale) || scale <= 0) {
-    trace("input: synthetic pinch with a non-finite centre or a scale that is not positive, ignored");
+    trace_("input: synthetic pinch with a non-finite centre or a scale that is not positive, ignored");
     return;
   }
   if (pinchSlot_ && !pinchSlot_->observer) pinchSlot_.reset();  // its recogniser is gone
@@ -208,12 +208,12 @@ void InputManager::endSyntheticPinch(Point centre) {
 
 void InputManager::startDrag(DisplayPtr obj, std::optional<Rect> bounds) {
   if (!obj) {
-    trace("input: startDrag without an object; no drag");
+    trace_("input: startDrag without an object; no drag");
     drag_.reset();
     return;
   }
   if (bounds && !finiteRect(*bounds)) {
-    trace("input: startDrag with non-finite bounds; no drag");
+    trace_("input: startDrag with non-finite bounds; no drag");
     drag_.reset();
     return;
   }

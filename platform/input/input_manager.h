@@ -15,6 +15,8 @@
 
 namespace frk {
 
+class Trace;
+
 class InputManager {
  public:
   // How far a finger may wander from its press point and still tap, while a scroller or drag claims it.
@@ -23,7 +25,8 @@ class InputManager {
   static constexpr double kDoubleTapMs = 300;
   static constexpr double kDoubleTapDistance = 40;
 
-  explicit InputManager(Stage& stage);
+  // Input it ignores (non-finite points, a press while down) is a line in `trace`, which must outlive it.
+  InputManager(Stage& stage, Trace& trace);
   ~InputManager();
   InputManager(const InputManager&) = delete;
   InputManager& operator=(const InputManager&) = delete;
@@ -54,6 +57,8 @@ class InputManager {
   DisplayObject* dragging() const;
 
   Stage& stage() const { return stage_; }
+  // The log of the input and of the gesture helpers on it.
+  Trace& trace() const { return trace_; }
   std::optional<int> primaryId() const;
   std::optional<Point> pointerPosition(int id) const;
   std::size_t pointersDown() const { return down_.size(); }
@@ -90,6 +95,7 @@ class InputManager {
   void endSyntheticPinch(Point centre);
 
   Stage& stage_;
+  Trace& trace_;
   std::map<int, Point> down_;
   std::optional<Primary> primary_;
   std::uint64_t serial_ = 0;

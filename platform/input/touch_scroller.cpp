@@ -24,7 +24,7 @@ double nowMs() { return EventLoop::exists() ? EventLoop::current().now() : 0; }
 TouchScroller::TouchScroller(InputManager& input, DisplayPtr content, DisplayPtr container, Rect viewport)
     : input_(input), content_(content), container_(container), viewport_(viewport) {
   if (!content || !container) {
-    trace("input: touch scroller without content or container; it stays idle");
+    input_.trace()("input: touch scroller without content or container; it stays idle");
     return;
   }
   subs_.listen(*container, ev::kTouchBegin, [this](Event& e) { onTouchBegin(e); });
@@ -62,7 +62,7 @@ void TouchScroller::setScrollPosition(Point p) {
   const DisplayPtr c = content_.lock();
   if (!c) return;
   if (!std::isfinite(p.y)) {
-    trace("input: scroll position with a non-finite y, ignored");
+    input_.trace()("input: scroll position with a non-finite y, ignored");
     return;
   }
   stopFling();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/loop/external_work.h"
+#include "platform/loop/trace.h"
 
 namespace frk {
 
@@ -34,6 +35,9 @@ class EventLoop {
   // The loop of the UI thread; there is one per process while it lives.
   static EventLoop& current();
   static bool exists();
+
+  // The run's debug log. It outlives the loop's workers, which may write to it.
+  Trace& trace() { return trace_; }
 
   TimeMode mode() const { return mode_; }
   bool isVirtual() const { return mode_ == TimeMode::Virtual; }
@@ -110,6 +114,7 @@ class EventLoop {
   // Pumps every external work; waits up to `limitMs` of real time while any is busy.
   void pumpExternal(double limitMs);
 
+  Trace trace_;
   TimeMode mode_;
   double fps_;
   std::atomic<double> virtualNow_ = 0;

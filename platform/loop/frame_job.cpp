@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "platform/loop/trace.h"
-
 namespace frk {
 
-bool frameJobCanStart(const std::string& who, bool busy, bool valid, const std::string& invalidWhy,
+bool frameJobCanStart(Trace& trace, const std::string& who, bool busy, bool valid, const std::string& invalidWhy,
                       double msPerFrame) {
   const char* why = nullptr;
   if (busy) why = "busy with another picture";

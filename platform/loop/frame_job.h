@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
 
 namespace frk {
 
-// False, with the trace line "<who>: <why>", when `busy`, when `what` is not `valid` ("cannot work on
-// an empty bitmap", say), when msPerFrame is not a positive number, or without an event loop.
-bool frameJobCanStart(const std::string& who, bool busy, bool valid, const std::string& invalidWhy,
+// False, with the line "<who>: <why>" in `trace`, when `busy`, when `what` is not `valid` ("cannot work
+// on an empty bitmap", say), when msPerFrame is not a positive number, or without an event loop.
+bool frameJobCanStart(Trace& trace, const std::string& who, bool busy, bool valid, const std::string& invalidWhy,
                       double msPerFrame);
 
 // A hook on the current loop's frames, removed when detached or destroyed.

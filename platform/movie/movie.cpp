@@ -74,8 +74,8 @@ void collectNodes(const std::vector<DisplayPtr>& tops, std::vector<DisplayPtr>& 
 
 // --- MovieLibrary -----------------------------------------------------------------------------------
 
-MovieLibrary::MovieLibrary(std::shared_ptr<const MovieDescription> parsed, const LogicRegistry& registry)
-    : parsed_(std::move(parsed)), registry_(&registry) {}
+MovieLibrary::MovieLibrary(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host)
+    : parsed_(std::move(parsed)), host_(host) {}
 
 bool MovieLibrary::has(const std::string& symbol) const { return parsed_->symbolIndex.count(symbol) != 0; }
 
@@ -88,12 +88,12 @@ std::vector<std::string> MovieLibrary::symbolNames() const {
 
 DisplayPtr MovieLibrary::create(const std::string& symbol) const {
   if (closed_) {
-    trace("movie: library symbol \"" + symbol + "\" asked for after the movie was unloaded");
+    host_.trace("movie: library symbol \"" + symbol + "\" asked for after the movie was unloaded");
     return nullptr;
   }
   auto it = parsed_->symbolIndex.find(symbol);
   if (it == parsed_->symbolIndex.end()) {
-    trace("movie: no symbol \"" + symbol + "\" in the library");
+    host_.trace("movie: no symbol \"" + symbol + "\" in the library");
     return nullptr;
   }
   DisplayPtr top = build(parsed_->symbols[it->second].node);
@@ -103,8 +103,8 @@ DisplayPtr MovieLibrary::create(const std::string& symbol) const {
   return top;
 }
 
-void MovieLibrary::traceWrongType(const std::string& symbol, const DisplayObject& made) {
-  trace("movie: symbol \"" + symbol + "\" is a " + made.typeName() + ", not the type asked for");
+void MovieLibrary::traceWrongType(const std::string& symbol, const DisplayObject& made) const {
+  host_.trace("movie: symbol \"" + symbol + "\" is a " + made.typeName() + ", not the type asked for");
 }
 
 DisplayPtr MovieLibrary::build(const NodeDescription& n) const {
@@ -123,7 +123,7 @@ DisplayPtr MovieLibrary::build(const NodeDescription& n) const {
       break;
     }
     case NodeType::Text: {
-      auto t = TextField::create();
+      auto t = TextField::create(host_.measurer);
       if (n.text) setUpText(*t, *n.text, parsed_);
       d = t;
       break;
@@ -154,9 +154,9 @@ void MovieLibrary::bind(const DisplayPtr& top, const std::string& topKey) const 
     const std::string& cls = clip->className();
     if (cls.empty()) continue;
     const std::string& key = clip.get() == top.get() ? topKey : std::string();
-    const LogicFactory* factory = registry_->find(cls, key);
+    const LogicFactory* factory = host_.logic.find(cls, key);
     if (!factory) {
-      trace("movie: no logic for class \"" + cls + "\" key \"" + key + "\" (clip \"" + clip->name() +
+      host_.trace("movie: no logic for class \"" + cls + "\" key \"" + key + "\" (clip \"" + clip->name() +
             "\"): art only");
       continue;
     }
@@ -167,8 +167,8 @@ void MovieLibrary::bind(const DisplayPtr& top, const std::string& topKey) const 
 
 // --- Movie --------------------------------------------------------------------------------------------
 
-Movie::Movie(std::shared_ptr<const MovieDescription> parsed, const LogicRegistry& registry)
-    : parsed_(parsed), library_(parsed, registry) {}
+Movie::Movie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host)
+    : parsed_(parsed), library_(parsed, host) {}
 
 Movie::~Movie() { unload(); }
 
@@ -202,27 +202,27 @@ void Movie::unload() {
   for (const auto& n : nodes) n->removeAllListeners();
 }
 
-std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription> parsed, const LogicRegistry& registry) {
+std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host) {
   if (!parsed) {
-    trace("movie: nothing to instantiate (no parsed movie)");
+    host.trace("movie: nothing to instantiate (no parsed movie)");
     return nullptr;
   }
-  std::shared_ptr<Movie> movie(new Movie(parsed, registry));
+  std::shared_ptr<Movie> movie(new Movie(parsed, host));
   movie->root_ = std::static_pointer_cast<Clip>(movie->library_.build(parsed->root));
   movie->root_->setClassName(parsed->className);
   movie->library_.bind(movie->root_, parsed->key);
   return movie;
 }
 
-std::shared_ptr<Movie> loadMovieFile(const std::string& path, const LogicRegistry& registry, std::string* error) {
+std::shared_ptr<Movie> loadMovieFile(const std::string& path, const MovieHost& host, std::string* error) {
   ParseResult parsed = readMovieFile(path);
   if (!parsed.description) {
-    trace("movie: " + parsed.error);
+    host.trace("movie: " + parsed.error);
     if (error) *error = parsed.error;
     return nullptr;
   }
   if (error) error->clear();
-  return instantiateMovie(std::move(parsed.description), registry);
+  return instantiateMovie(std::move(parsed.description), host);
 }
 
 }  // namespace frk

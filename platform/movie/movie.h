@@ -8,9 +8,9 @@
 // logic; then first frames are entered in the same order, root last. A class the registry does not know
 // leaves the clip as art (one trace line).
 //
-// Lifetime: the registry must outlive the movie. Logic may keep the MovieLibrary reference it was given
-// for as long as it lives, because the movie releases all of its logic when it unloads, and it unloads
-// when its last reference goes (the display tree itself may live on as art).
+// Lifetime: the host's registry, measurer and log must outlive the movie. Logic may keep the MovieLibrary
+// reference it was given for as long as it lives, because the movie releases all of its logic when it
+// unloads, and it unloads when its last reference goes (the display tree itself may live on as art).
 
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@
 
 #include "platform/display/clip.h"
 #include "platform/movie/logic_registry.h"
+#include "platform/movie/movie_host.h"
 
 namespace frk {
 
@@ -44,19 +45,21 @@ class MovieLibrary {
   }
   // In file order.
   std::vector<std::string> symbolNames() const;
+  // The host's debug log, which the logic bound to the movie writes to as well.
+  Trace& trace() const { return host_.trace; }
 
  private:
   friend class Movie;
-  friend std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription>, const LogicRegistry&);
+  friend std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription>, const MovieHost&);
 
-  MovieLibrary(std::shared_ptr<const MovieDescription> parsed, const LogicRegistry& registry);
+  MovieLibrary(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host);
   DisplayPtr build(const NodeDescription& node) const;
   // Binds the clips below `top` and enters their first frames; `topKey` is the key `top` binds under.
   void bind(const DisplayPtr& top, const std::string& topKey) const;
-  static void traceWrongType(const std::string& symbol, const DisplayObject& made);
+  void traceWrongType(const std::string& symbol, const DisplayObject& made) const;
 
   std::shared_ptr<const MovieDescription> parsed_;
-  const LogicRegistry* registry_;
+  MovieHost host_;
   // Every tree create() handed out, so that unloading also releases their logic.
   mutable std::vector<std::weak_ptr<DisplayObject>> made_;
   mutable bool closed_ = false;
@@ -86,8 +89,8 @@ class Movie {
   bool unloaded() const { return unloaded_; }
 
  private:
-  friend std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription>, const LogicRegistry&);
-  Movie(std::shared_ptr<const MovieDescription> parsed, const LogicRegistry& registry);
+  friend std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription>, const MovieHost&);
+  Movie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host);
 
   std::shared_ptr<const MovieDescription> parsed_;
   MovieLibrary library_;
@@ -97,10 +100,9 @@ class Movie {
 
 // Builds the root tree, binds the document class and every clip class, enters first frames. nullptr
 // (and a trace line) when there is nothing parsed.
-std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription> parsed, const LogicRegistry& registry);
+std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host);
 
 // Synchronous read + parse + instantiate, for start-up and tools. nullptr with `error` set on failure.
-std::shared_ptr<Movie> loadMovieFile(const std::string& path, const LogicRegistry& registry,
-                                     std::string* error = nullptr);
+std::shared_ptr<Movie> loadMovieFile(const std::string& path, const MovieHost& host, std::string* error = nullptr);
 
 }  // namespace frk

@@ -10,8 +10,8 @@ struct MovieLoader::Outcome {
   ParseResult parsed;
 };
 
-MovieLoader::MovieLoader(const LogicRegistry& registry)
-    : registry_(registry), token_(std::make_shared<Token>(Token{this})) {}
+MovieLoader::MovieLoader(const MovieHost& host)
+    : host_(host), token_(std::make_shared<Token>(Token{this})) {}
 
 MovieLoader::~MovieLoader() {
   unload();
@@ -30,7 +30,7 @@ void MovieLoader::start(const std::string& what) {
   unload();
   loading_ = true;
   lastError_.clear();
-  trace("movie loader: loading " + what);
+  host_.trace("movie loader: loading " + what);
 }
 
 void MovieLoader::load(const std::string& path) {
@@ -86,21 +86,21 @@ void MovieLoader::finish(std::uint64_t generation, const std::string& what, cons
   if (generation != generation_ || !loading_) return;
   if (!outcome.parsed.description) return fail(outcome.parsed.error);
   // Logic constructors and first-frame scripts run inside; one of them may unload or reload this loader.
-  auto movie = instantiateMovie(outcome.parsed.description, registry_);
+  auto movie = instantiateMovie(outcome.parsed.description, host_);
   if (generation != generation_) {
     if (movie) movie->unload();
     return;
   }
   loading_ = false;
   movie_ = std::move(movie);
-  trace("movie loader: loaded " + what);
+  host_.trace("movie loader: loaded " + what);
   dispatchEvent(ev::kComplete);
 }
 
 void MovieLoader::fail(const std::string& message) {
   loading_ = false;
   lastError_ = message;
-  trace("movie loader: " + message);
+  host_.trace("movie loader: " + message);
   ErrorEvent e(ev::kError, message);
   dispatchEvent(e);
 }

@@ -8,7 +8,7 @@
 // truncated, unsupported version, the place of a bad field).
 //
 // The loader never adds the movie's root to the display, nor removes it: both are the caller's. The
-// registry must outlive the loader.
+// host's registry and measurer must outlive the loader.
 
 #include <cstdint>
 #include <memory>
@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "platform/events/event_dispatcher.h"
-#include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
+#include "platform/movie/movie_host.h"
 
 namespace frk {
 
 class MovieLoader : public EventDispatcher {
  public:
-  explicit MovieLoader(const LogicRegistry& registry);
+  explicit MovieLoader(const MovieHost& host);
   ~MovieLoader() override;  // unloads
 
   // Unloads the current movie (and abandons a load in flight), then starts loading.
@@ -51,7 +51,7 @@ class MovieLoader : public EventDispatcher {
   void finish(std::uint64_t generation, const std::string& what, const Outcome& outcome);
   void fail(const std::string& message);
 
-  const LogicRegistry& registry_;
+  MovieHost host_;
   // Work in flight holds only a weak reference, so results that arrive after the loader is gone are
   // dropped; the generation drops results of an abandoned load.
   std::shared_ptr<Token> token_;

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/loop/trace.h"
 #include "platform/movie/movie_fields.h"
 #include "platform/movie/movie_format.h"
 #include "platform/movie/movie_reader.h"
@@ -78,8 +77,8 @@ class DocumentWriter {
   NodeWriter nodes_;
 };
 
+// Only tools and tests write movies, and each reports the error it is handed.
 bool failWith(std::string* error, const std::string& message) {
-  trace("movie writer: " + message);
   if (error) *error = message;
   return false;
 }

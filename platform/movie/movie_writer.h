@@ -9,7 +9,7 @@
 
 namespace frk {
 
-// The file's text; empty on error, with the reason in `error` (and a trace line).
+// The file's text; empty on error, with the reason in `error`.
 std::string serializeMovie(const MovieFile& movie, std::string* error = nullptr);
 
 // Atomic: writes a temporary file beside `path`, flushes it to disk and renames it over `path`, making

@@ -129,12 +129,13 @@ void initCurlOnce() {
 }  // namespace
 
 struct HttpTransfer::Core {
+  Trace& trace;  // the client's loop's, which outlives every transfer it reports
   CURLM* multi = nullptr;
   std::map<std::uint64_t, std::unique_ptr<Transfer>> transfers;  // in the order they started
   std::uint64_t nextId = 0;
   bool closed = false;  // the client is gone: nothing more is reported
 
-  Core() : multi(curl_multi_init()) {}
+  explicit Core(Trace& t) : trace(t), multi(curl_multi_init()) {}
   ~Core() {
     for (auto& [id, t] : transfers) drop(*t);
     if (multi) curl_multi_cleanup(multi);
@@ -244,8 +245,8 @@ bool HttpTransfer::active() const {
 
 HttpClient::HttpClient(EventLoop& loop, HttpLimits defaults) : loop_(loop), defaults_(defaults) {
   initCurlOnce();
-  core_ = std::make_shared<HttpTransfer::Core>();
-  if (!core_->multi) trace("http: cannot start libcurl; every request will fail");
+  core_ = std::make_shared<HttpTransfer::Core>(loop_.trace());
+  if (!core_->multi) loop_.trace()("http: cannot start libcurl; every request will fail");
   loop_.addExternalWork(this);
 }
 

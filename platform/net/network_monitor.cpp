@@ -34,8 +34,8 @@ void NetworkMonitor::poll() {
 void NetworkMonitor::answered(const HttpResult& result) {
   const bool now = result.ok();
   if (now != available_ || !answered_)
-    trace(std::string("network: ") + (now ? "available" : "unavailable") + " (" + shownUrl(url_) +
-          (now ? "" : ": " + result.reason) + ")");
+    client_.loop().trace()(std::string("network: ") + (now ? "available" : "unavailable") + " (" +
+                           shownUrl(url_) + (now ? "" : ": " + result.reason) + ")");
   available_ = now;
   answered_ = true;
   // Last, on a copy: the caller may stop or destroy this monitor from its handler.

@@ -8,7 +8,7 @@
 
 namespace frk {
 
-void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& m) {
+void drawInto(BitmapData& target, const DisplayObject& source, Trace& trace, const Matrix& m) {
   CairoSurfacePtr surface = surfaceOver(target);
   if (!surface) {
     trace("render: drawInto skipped: the target bitmap is empty");
@@ -16,7 +16,7 @@ void drawInto(BitmapData& target, const DisplayObject& source, const Matrix& m) 
   }
   CairoPtr cr(cairo_create(surface.get()));
   {
-    TreePainter painter(cr.get(), &target);
+    TreePainter painter(cr.get(), trace, &target);
     painter.drawContent(source, m, 1.0);
   }
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)

@@ -42,7 +42,7 @@ bool DrawBudget::take(const Path& path, const Matrix& m, const Rect& area, doubl
                                       : edgeSpan(path, m, area, 1);
   if (!(work <= left_)) {
     if (!told_)
-      trace("render: this frame's drawing budget (" + std::to_string(static_cast<long long>(kPixels)) +
+      trace_("render: this frame's drawing budget (" + std::to_string(static_cast<long long>(kPixels)) +
             " pixels of edges) is spent: parts of shape \"" + shape + "\", and of any later shape that does not " +
             "fit, are left out");
     told_ = true;

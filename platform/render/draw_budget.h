@@ -10,10 +10,15 @@
 
 namespace frk {
 
+class Trace;
+
 class DrawBudget {
  public:
   // Pixels spanned by edges: at Cairo's pace, a few seconds of drawing at most.
   static constexpr double kPixels = 8e6;
+
+  // The first refusal is a line in `trace`.
+  explicit DrawBudget(Trace& trace) : trace_(trace) {}
 
   // Takes what filling (`strokeWidth` 0) or stroking `path` through device matrix `m` costs within the
   // device rectangle `area`; false, taking nothing, when that does not fit in what is left. `shape`
@@ -22,6 +27,7 @@ class DrawBudget {
   double left() const { return left_; }
 
  private:
+  Trace& trace_;
   double left_ = kPixels;
   bool told_ = false;
 };

@@ -30,7 +30,7 @@ std::string faceOf(const std::string& file) {
 
 }  // namespace
 
-void init(const std::vector<std::string>& embeddedFontFiles) {
+void init(const std::vector<std::string>& embeddedFontFiles, Trace& trace) {
   FcInit();
   FcConfig* config = FcConfigGetCurrent();
   // A rescan rebuilds the configuration from disk and would forget the application fonts.

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace frk {
+class Trace;
+}
+
 namespace frk::fonts {
 
 // The app's own copies of the embedded font, as the art generator writes them into <assets>/fonts/.
@@ -18,10 +22,11 @@ inline std::vector<std::string> assetFontFiles(const std::string& assetsDir) {
 inline constexpr const char* kSystemRegular = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
 inline constexpr const char* kSystemBold = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 
-// Registers the embedded font's faces as application fonts. Files are tried in order, then the system
-// copies; for each face (regular, bold, ...) the first readable file wins. Missing or unreadable files
-// are traced and skipped. Call before laying out text; later calls refresh the font map.
-void init(const std::vector<std::string>& embeddedFontFiles);
+// Registers the embedded font's faces as application fonts, for the whole process (fontconfig keeps one
+// configuration). Files are tried in order, then the system copies; for each face (regular, bold, ...)
+// the first readable file wins. Missing or unreadable files are lines in `trace`, and skipped. Call
+// before laying out text; later calls refresh the font map.
+void init(const std::vector<std::string>& embeddedFontFiles, Trace& trace);
 // The family text with embedFonts() is drawn in: "Comfortaa".
 std::string embeddedFamily();
 // The family list every device font name maps to: Noto Sans CJK, then DejaVu Sans.

@@ -9,7 +9,6 @@
 #include "platform/loop/trace.h"
 #include "platform/render/cairo_handles.h"
 #include "platform/render/occlusion.h"
-#include "platform/render/text_layout.h"
 #include "platform/render/tree_painter.h"
 
 namespace frk {
@@ -25,12 +24,10 @@ void askForAnotherFrame() {
 
 }  // namespace
 
-Renderer::Renderer() { text::installMeasurer(); }
-
 void Renderer::draw(cairo_t* cr, const DisplayObject& root, const Matrix& base) {
   stats_ = {};
   if (!cr || cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-    trace("render: draw skipped: the cairo context is missing or in an error state");
+    trace_("render: draw skipped: the cairo context is missing or in an error state");
     return;
   }
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -44,7 +41,7 @@ void Renderer::paint(cairo_t* cr, const DisplayObject& root, const Matrix& base,
   layers_.beginFrame();
   flats_.beginFrame();
   {
-    TreePainter painter(cr, nullptr, &cache_, &layers_, &flats_, &masks_);
+    TreePainter painter(cr, trace_, nullptr, &cache_, &layers_, &flats_, &masks_);
     painter.skipBefore(occluder);
     painter.drawObject(root, base, 1.0);
     stats_ = painter.stats();
@@ -54,18 +51,18 @@ void Renderer::paint(cairo_t* cr, const DisplayObject& root, const Matrix& base,
   cache_.endFrame();
   if (cache_.settling() || layers_.settling()) askForAnotherFrame();
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-    trace(std::string("render: cairo failed while drawing: ") + cairo_status_to_string(cairo_status(cr)));
+    trace_(std::string("render: cairo failed while drawing: ") + cairo_status_to_string(cairo_status(cr)));
 }
 
 void Renderer::renderStage(const Stage& stage, BitmapData& out, double scale) {
   stats_ = {};
   if (!out.valid() || !std::isfinite(scale) || scale <= 0) {
-    trace("render: frame skipped: empty target bitmap or bad scale");
+    trace_("render: frame skipped: empty target bitmap or bad scale");
     return;
   }
   CairoSurfacePtr surface = surfaceOver(out);
   if (!surface) {
-    trace("render: frame skipped: no cairo surface over the target bitmap");
+    trace_("render: frame skipped: no cairo surface over the target bitmap");
     return;
   }
   CairoPtr cr(cairo_create(surface.get()));

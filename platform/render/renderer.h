@@ -9,6 +9,7 @@
 
 #include "platform/display/bitmap_data.h"
 #include "platform/display/stage.h"
+#include "platform/loop/trace.h"
 #include "platform/render/coverage_mask.h"
 #include "platform/render/flat_cache.h"
 #include "platform/render/layer_cache.h"
@@ -19,8 +20,8 @@ namespace frk {
 
 class Renderer {
  public:
-  // Installs the Pango text measurer into TextField::setMeasurer, so layout and drawing agree.
-  Renderer();
+  // What cannot be drawn is a line in `trace`, which must outlive the renderer.
+  explicit Renderer(Trace& trace) : trace_(trace) {}
 
   // Draws `root` and its subtree into `cr`, as on screen. `base` maps the root's parent space to device
   // pixels (a stage drawn into a half-size window passes a 0.5 scale). Content off the target is skipped.
@@ -39,6 +40,7 @@ class Renderer {
  private:
   void paint(cairo_t* cr, const DisplayObject& root, const Matrix& base, const DisplayObject* occluder);
 
+  Trace& trace_;
   RenderStats stats_;
   RasterCache cache_;
   LayerCache layers_{cache_};  // under cache_'s pixel budget, so declared after it

@@ -13,18 +13,18 @@ SlicedDraw::~SlicedDraw() { stop(); }
 int SlicedDraw::bandsTotal() const { return target_ ? (target_->height() + kBandRows - 1) / kBandRows : 0; }
 
 bool SlicedDraw::start(BitmapData& target, const DisplayObject& source, const Matrix& m, double msPerFrame) {
-  if (!frameJobCanStart("sliced draw", busy(), target.valid(), "the target bitmap is empty", msPerFrame))
+  if (!frameJobCanStart(trace_, "sliced draw", busy(), target.valid(), "the target bitmap is empty", msPerFrame))
     return false;
   const cairo_rectangle_t extents{0, 0, double(target.width()), double(target.height())};
   CairoSurfacePtr recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
   {
     CairoPtr cr(cairo_create(recording.get()));
-    TreePainter painter(cr.get(), &target);
+    TreePainter painter(cr.get(), trace_, &target);
     painter.ownSources();  // the recording outlives the bitmaps' pixels as they are now
     painter.drawContent(source, m, 1.0);
   }
   if (cairo_surface_status(recording.get()) != CAIRO_STATUS_SUCCESS) {
-    trace(std::string("sliced draw: cannot record the picture: ") +
+    trace_(std::string("sliced draw: cannot record the picture: ") +
           cairo_status_to_string(cairo_surface_status(recording.get())));
     return false;
   }
@@ -43,7 +43,7 @@ void SlicedDraw::stop() {
 }
 
 void SlicedDraw::cancel() {
-  if (busy()) trace("sliced draw: cancelled");
+  if (busy()) trace_("sliced draw: cancelled");
   stop();
 }
 

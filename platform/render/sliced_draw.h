@@ -21,12 +21,13 @@ class SlicedDraw : public EventDispatcher {
   // In virtual time a frame fills this many bands, so a headless run draws in the same slices every time.
   static constexpr int kModelBandsPerFrame = 8;
 
-  SlicedDraw() = default;
+  // What cannot be drawn is a line in `trace`, which must outlive the job.
+  explicit SlicedDraw(Trace& trace) : trace_(trace) {}
   ~SlicedDraw() override;
   SlicedDraw(const SlicedDraw&) = delete;
   SlicedDraw& operator=(const SlicedDraw&) = delete;
 
-  // As drawInto(target, source, m), over what `target` holds; `target` must outlive the job (or cancel
+  // As drawInto(target, source, trace, m), over what `target` holds; `target` must outlive the job (or cancel
   // it first) and is written only by it until "complete". False (and a trace line) when busy, on an
   // empty target, without an event loop, or when msPerFrame is not positive.
   bool start(BitmapData& target, const DisplayObject& source, const Matrix& m, double msPerFrame);
@@ -40,6 +41,7 @@ class SlicedDraw : public EventDispatcher {
   void drawBand(cairo_surface_t* into, int band);
   void stop();
 
+  Trace& trace_;
   BitmapData* target_ = nullptr;
   CairoSurfacePtr recording_;
   double msPerFrame_ = 0;

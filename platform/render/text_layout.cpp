@@ -46,7 +46,7 @@ double alignFactor(TextAlign a) {
   return 0;
 }
 
-PangoLayout* buildLayout(const TextField& field) {
+PangoLayout* buildLayout(const TextField& field, Trace& trace) {
   PangoLayout* layout = pango_layout_new(context());
 
   const std::string& text = field.text();
@@ -80,11 +80,11 @@ PangoLayout* buildLayout(const TextField& field) {
   return layout;
 }
 
-CachedLayout& cached(const TextField& field) {
+CachedLayout& cached(const TextField& field, Trace& trace) {
   std::shared_ptr<void>& slot = field.layoutCache();
   if (!slot) {
     auto c = std::make_shared<CachedLayout>();
-    c->layout = buildLayout(field);
+    c->layout = buildLayout(field, trace);
     c->serial = pango_context_get_serial(context()) - 1;
     slot = c;
   }
@@ -120,15 +120,15 @@ void fontsChanged() {
   pango_context_changed(s_context);
 }
 
-PangoLayout* layoutFor(const TextField& field) { return cached(field).layout; }
+PangoLayout* TextLayout::layoutFor(const TextField& field) const { return cached(field, trace_).layout; }
 
-TextExtent measure(const TextField& field) {
-  const CachedLayout& c = cached(field);
+TextExtent TextLayout::measure(const TextField& field) const {
+  const CachedLayout& c = cached(field, trace_);
   return {double(c.logical.width) / PANGO_SCALE, double(c.logical.height) / PANGO_SCALE};
 }
 
-Point layoutOrigin(const TextField& field) {
-  const CachedLayout& c = cached(field);
+Point TextLayout::layoutOrigin(const TextField& field) const {
+  const CachedLayout& c = cached(field, trace_);
   const Rect box = field.ownBounds().value_or(Rect{});
   const double g = TextField::kGutter;
   const double y = box.y + g - double(c.logical.y) / PANGO_SCALE;
@@ -138,13 +138,11 @@ Point layoutOrigin(const TextField& field) {
   return {box.x + g + spare * alignFactor(field.format().align) - double(c.logical.x) / PANGO_SCALE, y};
 }
 
-Rect inkBounds(const TextField& field) {
-  const CachedLayout& c = cached(field);
+Rect TextLayout::inkBounds(const TextField& field) const {
+  const CachedLayout& c = cached(field, trace_);
   const Point o = layoutOrigin(field);
   return {o.x + double(c.ink.x) / PANGO_SCALE, o.y + double(c.ink.y) / PANGO_SCALE, double(c.ink.width) / PANGO_SCALE,
           double(c.ink.height) / PANGO_SCALE};
 }
-
-void installMeasurer() { TextField::setMeasurer(measure); }
 
 }  // namespace frk::text

@@ -121,7 +121,7 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, 
   }
 }
 
-void drawTextContent(cairo_t* cr, const TextField& t, double alpha) {
+void drawTextContent(cairo_t* cr, const text::TextLayout& text, const TextField& t, double alpha) {
   const Rect box = t.ownBounds().value_or(Rect{});
   if (t.background()) {
     cairo_rectangle(cr, box.x, box.y, box.w, box.h);
@@ -129,9 +129,9 @@ void drawTextContent(cairo_t* cr, const TextField& t, double alpha) {
     cairo_fill(cr);
   }
   if (t.text().empty()) return;
-  PangoLayout* layout = text::layoutFor(t);
-  const Point origin = text::layoutOrigin(t);
-  const Rect ink = text::inkBounds(t);
+  PangoLayout* layout = text.layoutFor(t);
+  const Point origin = text.layoutOrigin(t);
+  const Rect ink = text.inkBounds(t);
   // Text never shows outside its box; the clip is only paid for when the ink reaches past it.
   const bool clip = ink.x < box.x || ink.y < box.y || ink.right() > box.right() || ink.bottom() > box.bottom();
   if (clip) {
@@ -156,15 +156,15 @@ bool cheapToDraw(const Shape& s) {
 
 }  // namespace
 
-TreePainter::TreePainter(cairo_t* cr, const BitmapData* target, RasterCache* cache, LayerCache* layers,
+TreePainter::TreePainter(cairo_t* cr, Trace& trace, const BitmapData* target, RasterCache* cache, LayerCache* layers,
                          FlatCache* flats, MaskScratch* masks)
     : cr_(cr),
+      trace_(trace),
       target_(target),
       cache_(cache),
       layers_(cache ? layers : nullptr),
       flats_(cache ? flats : nullptr),
       masks_(masks ? masks : &ownMasks_) {
-  text::installMeasurer();
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -250,7 +250,7 @@ void TreePainter::drawWalked(const DisplayObject& o, const Matrix& m, double alp
 
 bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alpha) {
   const auto outcome = layers_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* layer, const Matrix& at) {
-    TreePainter sub(layer, nullptr, cache_, nullptr, nullptr, masks_);
+    TreePainter sub(layer, trace_, nullptr, cache_, nullptr, nullptr, masks_);
     sub.budget_ = budget_;
     sub.moving_ = true;
     sub.drawContent(c, at, 1.0);
@@ -265,7 +265,7 @@ bool TreePainter::drawLayer(const DisplayObject& c, const Matrix& m, double alph
 
 FlatCache::Outcome TreePainter::drawFlat(const DisplayObject& c, const Matrix& m, double alpha) {
   const auto outcome = flats_->draw(cr_, c, m, alpha, clip_, [&](cairo_t* flat, const Matrix& at) {
-    TreePainter sub(flat, nullptr, cache_, nullptr, nullptr, masks_);
+    TreePainter sub(flat, trace_, nullptr, cache_, nullptr, nullptr, masks_);
     sub.budget_ = budget_;
     sub.drawContent(c, at, 1.0);
     addLeaves(sub.stats());
@@ -366,21 +366,21 @@ void TreePainter::drawText(const TextField& t, const Matrix& m, double alpha) {
   const auto own = t.ownBounds();
   Rect device;
   if (!own || !reached(*own, m, device)) return;
-  if (!t.text().empty() && drawCached(t, contentHash(t), m, *own, alpha, [&t](cairo_t* c, const Matrix& at) {
+  if (!t.text().empty() && drawCached(t, contentHash(t), m, *own, alpha, [this, &t](cairo_t* c, const Matrix& at) {
         prepare(c);
         setCairoMatrix(c, at);
-        drawTextContent(c, t, 1.0);
+        drawTextContent(c, text_, t, 1.0);
       }))
     return;
   if (alpha < 1 && t.background() && !t.text().empty()) {
     beginGroup(device);
     setCairoMatrix(cr_, m);
-    drawTextContent(cr_, t, 1.0);
+    drawTextContent(cr_, text_, t, 1.0);
     endGroup(alpha);
     return;
   }
   setCairoMatrix(cr_, m);
-  drawTextContent(cr_, t, alpha);
+  drawTextContent(cr_, text_, t, alpha);
 }
 
 void TreePainter::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {

@@ -17,6 +17,7 @@
 #include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
 #include "platform/render/render_stats.h"
+#include "platform/render/text_layout.h"
 
 namespace frk {
 
@@ -26,9 +27,9 @@ class TreePainter {
   // `cr` draws into, so a bitmap showing those same pixels is read from a copy. With a `cache`, leaves
   // are drawn from pixels kept between frames; with `layers` too, moving subtrees are drawn as one, and
   // with `flats`, subtrees that hold still. Masks are drawn in `masks` when given, else in the painter's
-  // own scratch.
-  explicit TreePainter(cairo_t* cr, const BitmapData* target = nullptr, RasterCache* cache = nullptr,
-                       LayerCache* layers = nullptr, FlatCache* flats = nullptr, MaskScratch* masks = nullptr);
+  // own scratch. What cannot be drawn is a line in `trace`.
+  TreePainter(cairo_t* cr, Trace& trace, const BitmapData* target = nullptr, RasterCache* cache = nullptr,
+              LayerCache* layers = nullptr, FlatCache* flats = nullptr, MaskScratch* masks = nullptr);
   ~TreePainter();
   TreePainter(const TreePainter&) = delete;
   TreePainter& operator=(const TreePainter&) = delete;
@@ -76,6 +77,7 @@ class TreePainter {
   void endGroup(double alpha);
 
   cairo_t* cr_;
+  Trace& trace_;
   const BitmapData* target_;
   RasterCache* cache_;
   LayerCache* layers_;
@@ -86,8 +88,9 @@ class TreePainter {
   Rect clip_;  // the target area (or the open group's), in device pixels
   std::vector<Rect> outerClips_;
   RenderStats stats_;
-  DrawBudget ownBudget_;
+  DrawBudget ownBudget_{trace_};
   DrawBudget* budget_ = &ownBudget_;  // a painter drawing a layer or flattened subtree spends its owner's
+  text::TextLayout text_{trace_};
   MaskScratch ownMasks_;
   MaskScratch* masks_;  // and draws its masks in its owner's scratch
 };

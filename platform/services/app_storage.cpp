@@ -7,6 +7,7 @@
 #include "platform/services/confined_path.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/file_sink.h"
+#include "platform/services/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -14,17 +15,17 @@ namespace frk {
 
 namespace {
 
-bool reject(std::string_view rel, const std::string& why) {
+bool reject(Trace& trace, std::string_view rel, const std::string& why) {
   trace("storage: refused path " + quotedForTrace(rel) + ": " + why);
   return false;
 }
 
 }  // namespace
 
-AppStorage::AppStorage(fs::path root) {
+AppStorage::AppStorage(fs::path root, const FileWriter& files, Trace& trace) : files_(files), trace_(trace) {
   std::error_code ec;
   fs::create_directories(root, ec);
-  if (ec) trace("storage: cannot create " + root.string() + ": " + ec.message());
+  if (ec) trace_("storage: cannot create " + root.string() + ": " + ec.message());
   fs::path canon = fs::canonical(root, ec);
   if (ec) canon = fs::weakly_canonical(fs::absolute(root, ec), ec);
   root_ = canon.empty() ? fs::absolute(root, ec) : canon;
@@ -33,7 +34,7 @@ AppStorage::AppStorage(fs::path root) {
 std::optional<fs::path> AppStorage::resolve(std::string_view rel) const {
   std::string why;
   auto p = confinedPath(root_, rel, &why);
-  if (!p) reject(rel, why);
+  if (!p) reject(trace_, rel, why);
   return p;
 }
 
@@ -54,21 +55,21 @@ std::optional<std::vector<std::uint8_t>> AppStorage::readBytes(std::string_view 
   if (!p) return std::nullopt;
   std::string error;
   auto bytes = readFileBytes(*p, kMaxReadBytes, &error);
-  if (!bytes) trace("storage: cannot read " + quotedForTrace(rel) + ": " + error);
+  if (!bytes) trace_("storage: cannot read " + quotedForTrace(rel) + ": " + error);
   return bytes;
 }
 
 bool AppStorage::writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes) {
-  return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileAtomic(p, bytes, error); });
+  return writeWith(rel, [&](const fs::path& p, std::string* error) { return files_.writeAtomic(p, bytes, error); });
 }
 
 bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> bytes) {
-  return writeWith(rel, [&](const fs::path& p, std::string* error) { return writeFileNew(p, bytes, error); });
+  return writeWith(rel, [&](const fs::path& p, std::string* error) { return files_.writeNew(p, bytes, error); });
 }
 
 std::unique_ptr<FileSink> AppStorage::createFile(std::string_view rel) {
   std::unique_ptr<FileSink> sink;
-  writeWith(rel, [&](const fs::path& p, std::string* error) { return bool(sink = FileSink::create(p, error)); });
+  writeWith(rel, [&](const fs::path& p, std::string* error) { return bool(sink = files_.createSink(p, error)); });
   return sink;
 }
 
@@ -76,16 +77,16 @@ bool AppStorage::writeWith(std::string_view rel,
                            const std::function<bool(const fs::path&, std::string* error)>& write) {
   auto p = resolve(rel);
   if (!p) return false;
-  if (*p == root_) return reject(rel, "names the storage folder itself");
+  if (*p == root_) return reject(trace_, rel, "names the storage folder itself");
   std::error_code ec;
   fs::create_directories(p->parent_path(), ec);
   if (ec) {
-    trace("storage: cannot make the folder for " + quotedForTrace(rel) + ": " + ec.message());
+    trace_("storage: cannot make the folder for " + quotedForTrace(rel) + ": " + ec.message());
     return false;
   }
   std::string error;
   if (!write(*p, &error)) {
-    trace("storage: cannot write " + quotedForTrace(rel) + ": " + error);
+    trace_("storage: cannot write " + quotedForTrace(rel) + ": " + error);
     return false;
   }
   return true;
@@ -94,11 +95,11 @@ bool AppStorage::writeWith(std::string_view rel,
 bool AppStorage::rename(std::string_view from, std::string_view to) {
   auto a = resolve(from), b = resolve(to);
   if (!a || !b) return false;
-  if (*a == root_ || *b == root_) return reject(*a == root_ ? from : to, "names the storage folder itself");
+  if (*a == root_ || *b == root_) return reject(trace_, *a == root_ ? from : to, "names the storage folder itself");
   std::error_code ec;
   fs::rename(*a, *b, ec);
   if (ec) {
-    trace("storage: cannot rename " + quotedForTrace(from) + " to " + quotedForTrace(to) + ": " + ec.message());
+    trace_("storage: cannot rename " + quotedForTrace(from) + " to " + quotedForTrace(to) + ": " + ec.message());
     return false;
   }
   return true;
@@ -107,11 +108,11 @@ bool AppStorage::rename(std::string_view from, std::string_view to) {
 bool AppStorage::remove(std::string_view rel) {
   auto p = resolve(rel);
   if (!p) return false;
-  if (*p == root_) return reject(rel, "names the storage folder itself");
+  if (*p == root_) return reject(trace_, rel, "names the storage folder itself");
   std::error_code ec;
   fs::remove_all(*p, ec);
   if (ec) {
-    trace("storage: cannot remove " + quotedForTrace(rel) + ": " + ec.message());
+    trace_("storage: cannot remove " + quotedForTrace(rel) + ": " + ec.message());
     return false;
   }
   return true;
@@ -123,7 +124,8 @@ bool AppStorage::makeDirs(std::string_view rel) {
   std::error_code ec;
   fs::create_directories(*p, ec);
   if (ec || !fs::is_directory(*p, ec)) {
-    trace("storage: cannot make folder " + quotedForTrace(rel) + (ec ? ": " + ec.message() : ": a file is in the way"));
+    trace_("storage: cannot make folder " + quotedForTrace(rel) +
+           (ec ? ": " + ec.message() : ": a file is in the way"));
     return false;
   }
   return true;
@@ -133,7 +135,7 @@ std::optional<std::string> AppStorage::removeUnlessFolder(std::string_view rel) 
   // The folder it lies in must stay inside; the last step itself is not followed.
   const fs::path path{std::string(rel)};
   const fs::path leaf = path.filename();
-  if (leaf.empty() || leaf == "." || leaf == "..") return reject(rel, "names no entry of a folder"), std::nullopt;
+  if (leaf.empty() || leaf == "." || leaf == "..") return reject(trace_, rel, "names no entry of a folder"), std::nullopt;
   const auto parent = resolve(path.has_parent_path() ? path.parent_path().string() : ".");
   if (!parent) return std::nullopt;
   const fs::path at = *parent / leaf;
@@ -142,7 +144,7 @@ std::optional<std::string> AppStorage::removeUnlessFolder(std::string_view rel) 
   if (ec || !fs::exists(st) || fs::is_directory(st)) return std::nullopt;
   const std::string kind = fs::is_symlink(st) ? "a symbolic link" : fs::is_regular_file(st) ? "a file" : "a special file";
   if (!fs::remove(at, ec) || ec) {
-    trace("storage: cannot remove " + quotedForTrace(rel) + ": " + (ec ? ec.message() : "it is gone"));
+    trace_("storage: cannot remove " + quotedForTrace(rel) + ": " + (ec ? ec.message() : "it is gone"));
     return std::nullopt;
   }
   return kind;
@@ -159,7 +161,7 @@ std::optional<std::vector<std::string>> AppStorage::list(std::string_view rel) c
     names.push_back(std::move(name));
   }
   if (ec) {
-    trace("storage: cannot list " + quotedForTrace(rel) + ": " + ec.message());
+    trace_("storage: cannot list " + quotedForTrace(rel) + ": " + ec.message());
     return std::nullopt;
   }
   std::sort(names.begin(), names.end());

@@ -16,14 +16,21 @@
 namespace frk {
 
 class FileSink;
+class FileWriter;
+class Trace;
 
 class AppStorage {
  public:
-  // Creates the folder when it is missing.
-  explicit AppStorage(std::filesystem::path root);
+  // Creates the folder when it is missing. Every write goes through `files`, and every failure is a line
+  // in `trace`; both must outlive the storage.
+  AppStorage(std::filesystem::path root, const FileWriter& files, Trace& trace);
 
   // The canonical root folder.
   const std::filesystem::path& root() const { return root_; }
+  // The log of the storage, and of what installs into it.
+  Trace& trace() const { return trace_; }
+  // What it writes through; what writes into a folder of it by its own means follows its fault too.
+  const FileWriter& files() const { return files_; }
 
   // The absolute path for `rel` (the root joined with the normalised relative path), or nullopt when the
   // path is malformed or would lead outside the root. "." names the root itself.
@@ -57,6 +64,8 @@ class AppStorage {
                  const std::function<bool(const std::filesystem::path&, std::string* error)>& write);
 
   std::filesystem::path root_;
+  const FileWriter& files_;
+  Trace& trace_;
 };
 
 }  // namespace frk

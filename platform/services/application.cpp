@@ -24,9 +24,9 @@ void Application::activate() {
 }
 
 void Application::exit(int code) {
-  trace("app: exit " + std::to_string(code));
+  trace_("app: exit " + std::to_string(code));
   if (!EventLoop::exists()) {
-    trace("app: no event loop to end");
+    trace_("app: no event loop to end");
     return;
   }
   EventLoop::current().requestQuit(code);

@@ -6,8 +6,13 @@
 
 namespace frk {
 
+class Trace;
+
 class Application : public EventDispatcher {
  public:
+  // exit() is a line in `trace`, which must outlive the application.
+  explicit Application(Trace& trace) : trace_(trace) {}
+
   // Dispatches "keyDown" with keys::kBack; true when a listener prevented the default (leaving the app).
   bool pressBack();
   // Dispatch "deactivate" / "activate".
@@ -18,6 +23,7 @@ class Application : public EventDispatcher {
   void exit(int code);
 
  private:
+  Trace& trace_;
   bool active_ = true;
 };
 

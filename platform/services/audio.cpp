@@ -6,7 +6,7 @@ namespace frk {
 
 void Audio::stopAll() {
   ++stops_;
-  trace("audio: every sound stopped");
+  trace_("audio: every sound stopped");
 }
 
 }  // namespace frk

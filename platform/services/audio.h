@@ -4,13 +4,19 @@
 
 namespace frk {
 
+class Trace;
+
 class Audio {
  public:
+  // Each stop is a line in `trace`, which must outlive the audio.
+  explicit Audio(Trace& trace) : trace_(trace) {}
+
   // Stops every sound that the app is playing.
   void stopAll();
   int stopAllCount() const { return stops_; }
 
  private:
+  Trace& trace_;
   int stops_ = 0;
 };
 

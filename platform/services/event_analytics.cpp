@@ -7,14 +7,14 @@ namespace frk {
 void EventAnalytics::send(nlohmann::json call) noexcept {
   try {
     if (!supported_) {
-      trace(std::string(kServiceName) + ": not supported; dropped " + call.value("call", std::string()));
+      rec_.trace()(std::string(kServiceName) + ": not supported; dropped " + call.value("call", std::string()));
       return;
     }
     nlohmann::json line = {{"service", kServiceName}};
     line.update(call);
     rec_.record(line);
   } catch (...) {
-    trace(std::string(kServiceName) + ": could not record a call");
+    rec_.trace()(std::string(kServiceName) + ": could not record a call");
   }
 }
 

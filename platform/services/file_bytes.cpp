@@ -6,19 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 namespace frk {
 
 namespace {
-
-std::mutex g_faultMutex;
-std::function<bool(const std::filesystem::path&)> g_fault;
-
-bool faultFor(const std::filesystem::path& file) {
-  std::lock_guard lock(g_faultMutex);
-  return g_fault && g_fault(file);
-}
 
 bool fail(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -61,8 +52,9 @@ void syncFolder(const std::filesystem::path& dir) {
 
 }  // namespace
 
-bool writeAllTo(int fd, const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
-  if (faultFor(file)) {
+bool writeAllTo(int fd, const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                const WriteFault& fault) {
+  if (fault && fault(file)) {
     writeAll(fd, bytes.data(), bytes.size() / 2);
     errno = ENOSPC;
     return false;
@@ -114,7 +106,7 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::pa
 }
 
 bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error,
-                     Replace replace) {
+                     Replace replace, const WriteFault& fault) {
   const std::filesystem::path dir = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
   if (!file.has_filename()) return fail(error, "no file name");
   // Hidden and clearly temporary, so a listing that skips dot files never shows a half-written file.
@@ -128,7 +120,7 @@ bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uin
     return fail(error, std::move(why));
   };
 
-  if (!writeAllTo(f.fd, file, bytes)) return abandon(errnoText("cannot write"));
+  if (!writeAllTo(f.fd, file, bytes, fault)) return abandon(errnoText("cannot write"));
   // mkstemp makes 0600; stored files are ordinary user files.
   ::fchmod(f.fd, 0644);
   if (::fsync(f.fd) != 0) return abandon(errnoText("cannot flush"));
@@ -154,7 +146,8 @@ bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uin
   return true;
 }
 
-bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error) {
+bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error,
+                  const WriteFault& fault) {
   Fd f{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644)};
   if (f.fd < 0) return fail(error, errnoText(errno == EEXIST ? "already exists" : "cannot create"));
   auto abandon = [&](std::string why) {
@@ -162,7 +155,7 @@ bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_
     ::unlink(file.c_str());
     return fail(error, std::move(why));
   };
-  if (!writeAllTo(f.fd, file, bytes)) return abandon(errnoText("cannot write"));
+  if (!writeAllTo(f.fd, file, bytes, fault)) return abandon(errnoText("cannot write"));
   if (::close(f.release()) != 0) {
     const int saved = errno;
     ::unlink(file.c_str());
@@ -204,11 +197,6 @@ RemovedFiles removeUnfinishedWrites(const std::filesystem::path& dir) {
     }
   }
   return removed;
-}
-
-void setWriteFaultForTesting(std::function<bool(const std::filesystem::path&)> shouldFail) {
-  std::lock_guard lock(g_faultMutex);
-  g_fault = std::move(shouldFail);
 }
 
 }  // namespace frk

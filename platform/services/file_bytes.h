@@ -30,21 +30,26 @@ std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::pa
 
 enum class Replace { Allow, Never };
 
+// Picks the writes (by their target) that stop half-way and fail as on a full disk: a test's fault, set
+// on the FileWriter it hands the part under test (file_writer.h). Empty: every write goes through.
+using WriteFault = std::function<bool(const std::filesystem::path& target)>;
+
 // Writes `bytes` as `file` atomically. The parent folder must exist. With Replace::Never an existing
 // file is left alone and the write fails (the fresh-name guarantee of the gallery rests on this).
 // On failure the target is untouched and no temporary file is left behind.
 bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                     std::string* error = nullptr, Replace replace = Replace::Allow);
+                     std::string* error = nullptr, Replace replace = Replace::Allow, const WriteFault& fault = {});
 
 // Creates `file` (it must not exist yet) and writes `bytes` into it, without waiting for the disk: for
 // files that are only put in place later as a whole folder, after syncFile() on each. On failure no
 // file is left behind.
-bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+                  const WriteFault& fault = {});
 
 // Writes all of `bytes` to `fd`, an open descriptor of `file`; false (errno set) when they cannot all be
-// written. Under the test fault for `file` (setWriteFaultForTesting) it writes half and fails as a full
-// disk would.
-bool writeAllTo(int fd, const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+// written. When `fault` picks `file` it writes half and fails with ENOSPC, as a full disk would.
+bool writeAllTo(int fd, const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                const WriteFault& fault = {});
 
 // Waits until a file's (or a folder's) content is on disk.
 bool syncFile(const std::filesystem::path& path, std::string* error = nullptr);
@@ -60,9 +65,5 @@ struct RemovedFiles {
 // below it (symlinks are not followed). A write under way at the time would lose its file, so this is
 // for start-up.
 RemovedFiles removeUnfinishedWrites(const std::filesystem::path& dir);
-
-// Tests make writes fail on purpose (after the temporary file has been partly written, like a full disk):
-// the predicate sees each target path; an empty function turns the fault off. Process-wide.
-void setWriteFaultForTesting(std::function<bool(const std::filesystem::path&)> shouldFail);
 
 }  // namespace frk

@@ -19,13 +19,13 @@ bool fail(std::string* error, std::string text) {
 }
 }  // namespace
 
-std::unique_ptr<FileSink> FileSink::create(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<FileSink> FileSink::create(const std::filesystem::path& file, std::string* error, WriteFault fault) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     fail(error, errnoText(errno == EEXIST ? "already exists" : "cannot create"));
     return nullptr;
   }
-  return std::unique_ptr<FileSink>(new FileSink(file, fd));
+  return std::unique_ptr<FileSink>(new FileSink(file, fd, std::move(fault)));
 }
 
 FileSink::~FileSink() {
@@ -34,7 +34,7 @@ FileSink::~FileSink() {
 
 bool FileSink::append(std::span<const std::uint8_t> bytes, std::string* error) {
   if (fd_ < 0) return fail(error, finished_ ? "already closed" : "an earlier write failed");
-  if (!writeAllTo(fd_, path_, bytes)) {
+  if (!writeAllTo(fd_, path_, bytes, fault_)) {
     const std::string why = errnoText("cannot write");
     abandon();
     return fail(error, why);

@@ -9,12 +9,16 @@
 #include <span>
 #include <string>
 
+#include "platform/services/file_bytes.h"
+
 namespace frk {
 
 class FileSink {
  public:
-  // Creates `file`, which must not exist yet (its folder must); null with the reason in `error`.
-  static std::unique_ptr<FileSink> create(const std::filesystem::path& file, std::string* error = nullptr);
+  // Creates `file`, which must not exist yet (its folder must); null with the reason in `error`. Each
+  // append follows `fault` (see file_bytes.h).
+  static std::unique_ptr<FileSink> create(const std::filesystem::path& file, std::string* error = nullptr,
+                                          WriteFault fault = {});
   ~FileSink();
   FileSink(const FileSink&) = delete;
   FileSink& operator=(const FileSink&) = delete;
@@ -30,11 +34,13 @@ class FileSink {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  FileSink(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+  FileSink(std::filesystem::path path, int fd, WriteFault fault)
+      : path_(std::move(path)), fd_(fd), fault_(std::move(fault)) {}
   void abandon();
 
   std::filesystem::path path_;
   int fd_ = -1;  // -1 once finished or abandoned
+  WriteFault fault_;
   bool finished_ = false;
   std::uint64_t size_ = 0;
 };

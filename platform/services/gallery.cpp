@@ -6,6 +6,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/loop/trace.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/png_codec.h"
 
 namespace fs = std::filesystem;
@@ -31,9 +32,10 @@ std::string pictureName(int n) {
 
 // The worker's part: encode, then claim the first free number. A name taken meanwhile (by another app
 // writing into the same folder) is skipped, never overwritten.
-std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& next, std::string& error) {
+std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& next, const WriteFault& fault,
+                  Trace& trace, std::string& error) {
   std::vector<std::uint8_t> png;
-  if (!encodePng(bmp, png)) {
+  if (!encodePng(bmp, png, trace)) {
     error = "encoding failed";
     return {};
   }
@@ -41,7 +43,7 @@ std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& 
   fs::create_directories(dir, ec);
   for (int attempt = 0; attempt < 1000; ++attempt) {
     const fs::path file = dir / pictureName(next.fetch_add(1));
-    if (writeFileAtomic(file, png, &error, Replace::Never)) return file.string();
+    if (writeFileAtomic(file, png, &error, Replace::Never, fault)) return file.string();
     if (error != "already exists") return {};
   }
   error = "no free picture name";
@@ -50,10 +52,11 @@ std::string store(const fs::path& dir, const BitmapData& bmp, std::atomic<int>& 
 
 }  // namespace
 
-Gallery::Gallery(fs::path dir) : dir_(std::move(dir)) {
+Gallery::Gallery(fs::path dir, const FileWriter& files, Trace& trace)
+    : dir_(std::move(dir)), files_(files), trace_(trace) {
   std::error_code ec;
   fs::create_directories(dir_, ec);
-  if (ec) trace("gallery: cannot create " + dir_.string() + ": " + ec.message());
+  if (ec) trace_("gallery: cannot create " + dir_.string() + ": " + ec.message());
   int highest = 0;
   for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec))
     highest = std::max(highest, pictureNumber(it->path().filename().string()));
@@ -61,7 +64,7 @@ Gallery::Gallery(fs::path dir) : dir_(std::move(dir)) {
 }
 
 void Gallery::requestPermission() {
-  trace("gallery: permission asked, answer " + outcome_);
+  trace_("gallery: permission asked, answer " + outcome_);
   status_ = outcome_;
 }
 
@@ -70,7 +73,7 @@ void Gallery::add(const BitmapData& bmp, std::function<void(bool ok, std::string
     if (done) done(ok, std::move(path));
   };
   if (!EventLoop::exists()) {
-    trace("gallery: no event loop; the picture is not added");
+    trace_("gallery: no event loop; the picture is not added");
     report(false, {});
     return;
   }
@@ -79,15 +82,16 @@ void Gallery::add(const BitmapData& bmp, std::function<void(bool ok, std::string
                         : !bmp.valid() ? "the bitmap is empty"
                                        : nullptr;
   if (refusal) {
-    trace(std::string("gallery: ") + refusal + "; the picture is not added");
+    trace_(std::string("gallery: ") + refusal + "; the picture is not added");
     // Still answered later, on the UI thread, as a successful add would be.
     loop.post([report] { report(false, {}); });
     return;
   }
   auto copy = bmp.clone();
-  loop.runInBackground([dir = dir_, copy, next = next_, report]() -> std::function<void()> {
+  loop.runInBackground([dir = dir_, copy, next = next_, fault = files_.fault(), &trace = trace_,
+                        report]() -> std::function<void()> {
     std::string error;
-    std::string path = store(dir, *copy, *next, error);
+    std::string path = store(dir, *copy, *next, fault, trace, error);
     if (path.empty()) trace("gallery: cannot add the picture: " + error);
     return [report, path = std::move(path)] { report(!path.empty(), path); };
   });

@@ -13,6 +13,9 @@
 
 namespace frk {
 
+class FileWriter;
+class Trace;
+
 class Gallery {
  public:
   static constexpr const char* kGranted = "granted";
@@ -21,8 +24,9 @@ class Gallery {
   // Pictures are named <prefix><number>.png, numbers counting up from 1.
   static constexpr const char* kNamePrefix = "picture-";
 
-  // Creates the folder when it is missing.
-  explicit Gallery(std::filesystem::path dir);
+  // Creates the folder when it is missing. Pictures are written through `files`, and every failure is a
+  // line in `trace`; both must outlive the gallery and the pictures it is adding.
+  Gallery(std::filesystem::path dir, const FileWriter& files, Trace& trace);
 
   const std::filesystem::path& dir() const { return dir_; }
 
@@ -45,6 +49,8 @@ class Gallery {
 
  private:
   std::filesystem::path dir_;
+  const FileWriter& files_;
+  Trace& trace_;
   std::string status_ = kUnknown;
   std::string outcome_ = kGranted;
   bool supportsAdd_ = true;

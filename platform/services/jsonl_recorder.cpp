@@ -8,7 +8,7 @@
 
 namespace frk {
 
-JsonlRecorder::JsonlRecorder(std::filesystem::path file) : file_(std::move(file)) {}
+JsonlRecorder::JsonlRecorder(std::filesystem::path file, Trace& trace) : file_(std::move(file)), trace_(trace) {}
 
 JsonlRecorder::~JsonlRecorder() {
   if (out_) std::fclose(out_);
@@ -20,7 +20,7 @@ bool JsonlRecorder::record(const nlohmann::json& entry) noexcept {
     std::string problem;
     const auto dumped = dumpBoundedJson(entry, -1, problem);
     if (!dumped) {
-      trace("recorder: a call for " + file_.string() + " is not recorded: " + problem);
+      trace_("recorder: a call for " + file_.string() + " is not recorded: " + problem);
       return false;
     }
     const std::string line = *dumped + "\n";
@@ -30,19 +30,19 @@ bool JsonlRecorder::record(const nlohmann::json& entry) noexcept {
       if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
       out_ = std::fopen(file_.c_str(), "ae");
       if (!out_) {
-        trace("recorder: cannot open " + file_.string());
+        trace_("recorder: cannot open " + file_.string());
         return false;
       }
     }
     const bool ok = std::fwrite(line.data(), 1, line.size(), out_) == line.size() && std::fflush(out_) == 0;
     if (!ok) {
-      trace("recorder: cannot write " + file_.string());
+      trace_("recorder: cannot write " + file_.string());
       std::fclose(out_);
       out_ = nullptr;  // reopened on the next record
     }
     return ok;
   } catch (...) {
-    trace("recorder: could not record a call");
+    trace_("recorder: could not record a call");
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/loop/trace.h"
 #include "platform/services/bounded_json.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,7 @@ void KeyValueStore::load() {
     // Its content may be fine (a permission, a passing I/O error): it stays as it is, and this run
     // neither reads nor replaces it.
     unreadable_ = true;
-    trace("store " + name_ + ": cannot read " + file_.string() + " (" + problem +
+    trace_("store " + name_ + ": cannot read " + file_.string() + " (" + problem +
           "); starting empty, and the file is left as it is");
     return;
   }
@@ -51,42 +52,43 @@ void KeyValueStore::load() {
   }
   const fs::path aside = asideName(file_);
   fs::rename(file_, aside, ec);
-  trace("store " + name_ + ": " + file_.string() + " is unusable (" + problem + "); starting empty" +
+  trace_("store " + name_ + ": " + file_.string() + " is unusable (" + problem + "); starting empty" +
         (ec ? std::string(", and it could not be moved aside: ") + ec.message() : ", kept as " + aside.string()));
 }
 
 bool KeyValueStore::flush() {
   if (!canFlush()) {
-    trace("store \"" + name_ + "\": invalid name; nothing is written");
+    trace_("store \"" + name_ + "\": invalid name; nothing is written");
     return false;
   }
   if (!data_.is_object()) {
-    trace("store " + name_ + ": content is not a JSON object; nothing is written");
+    trace_("store " + name_ + ": content is not a JSON object; nothing is written");
     return false;
   }
   if (unreadable_) {
-    trace("store " + name_ + ": its file could not be read at start; it is not replaced");
+    trace_("store " + name_ + ": its file could not be read at start; it is not replaced");
     return false;
   }
   // Replacing bad UTF-8 keeps dump() from throwing on text the app took from elsewhere.
   std::string problem;
   const auto dumped = dumpBoundedJson(data_, 1, problem, kMaxJsonNesting, '\t');
   if (!dumped) {
-    trace("store " + name_ + ": content is unusable (" + problem + "); nothing is written");
+    trace_("store " + name_ + ": content is unusable (" + problem + "); nothing is written");
     return false;
   }
   const std::string text = *dumped + "\n";
   std::error_code ec;
   fs::create_directories(file_.parent_path(), ec);
   std::string error;
-  if (!writeFileAtomic(file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error)) {
-    trace("store " + name_ + ": cannot write " + file_.string() + ": " + error);
+  if (!files_.writeAtomic(file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), &error)) {
+    trace_("store " + name_ + ": cannot write " + file_.string() + ": " + error);
     return false;
   }
   return true;
 }
 
-KeyValueStores::KeyValueStores(fs::path dir) : dir_(std::move(dir)) {}
+KeyValueStores::KeyValueStores(fs::path dir, const FileWriter& files, Trace& trace)
+    : dir_(std::move(dir)), files_(files), trace_(trace) {}
 
 bool KeyValueStores::validName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength) return false;
@@ -100,13 +102,13 @@ bool KeyValueStores::validName(std::string_view name) {
 
 KeyValueStore& KeyValueStores::open(const std::string& name) {
   if (!validName(name)) {
-    trace("stores: invalid store name; it will not be saved");
-    invalid_.push_back(std::unique_ptr<KeyValueStore>(new KeyValueStore(name, {})));
+    trace_("stores: invalid store name; it will not be saved");
+    invalid_.push_back(std::unique_ptr<KeyValueStore>(new KeyValueStore(name, {}, files_, trace_)));
     return *invalid_.back();
   }
   auto& slot = stores_[name];
   if (!slot) {
-    slot.reset(new KeyValueStore(name, dir_ / (name + ".json")));
+    slot.reset(new KeyValueStore(name, dir_ / (name + ".json"), files_, trace_));
     slot->load();
   }
   return *slot;

@@ -16,6 +16,9 @@
 
 namespace frk {
 
+class FileWriter;
+class Trace;
+
 class KeyValueStore {
  public:
   const std::string& name() const { return name_; }
@@ -30,11 +33,14 @@ class KeyValueStore {
 
  private:
   friend class KeyValueStores;
-  KeyValueStore(std::string name, std::filesystem::path file) : name_(std::move(name)), file_(std::move(file)) {}
+  KeyValueStore(std::string name, std::filesystem::path file, const FileWriter& files, Trace& trace)
+      : name_(std::move(name)), file_(std::move(file)), files_(files), trace_(trace) {}
   void load();
 
   std::string name_;
   std::filesystem::path file_;  // empty: a store that cannot flush
+  const FileWriter& files_;
+  Trace& trace_;
   nlohmann::json data_ = nlohmann::json::object();
   bool unreadable_ = false;  // the file is there but could not be read: it must not be replaced
 };
@@ -45,7 +51,9 @@ class KeyValueStores {
   // Bigger store files count as corrupt.
   static constexpr std::size_t kMaxFileBytes = std::size_t(16) << 20;
 
-  explicit KeyValueStores(std::filesystem::path dir);
+  // Every flush writes through `files`, and every problem is a line in `trace`; both must outlive the
+  // stores.
+  KeyValueStores(std::filesystem::path dir, const FileWriter& files, Trace& trace);
 
   // The store of that name, loaded on first use; the same object on every later call. A name outside
   // [A-Za-z0-9_.-]{1,64} gives an in-memory store that cannot flush.
@@ -55,6 +63,8 @@ class KeyValueStores {
 
  private:
   std::filesystem::path dir_;
+  const FileWriter& files_;
+  Trace& trace_;
   std::map<std::string, std::unique_ptr<KeyValueStore>> stores_;
   std::vector<std::unique_ptr<KeyValueStore>> invalid_;
 };

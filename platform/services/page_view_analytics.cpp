@@ -10,7 +10,7 @@ void PageViewAnalytics::send(nlohmann::json call) noexcept {
     line.update(call);
     rec_.record(line);
   } catch (...) {
-    trace(std::string(kServiceName) + ": could not record a call");
+    rec_.trace()(std::string(kServiceName) + ": could not record a call");
   }
 }
 

@@ -12,12 +12,12 @@
 
 namespace frk {
 
-bool encodePng(const BitmapData& bmp, std::vector<std::uint8_t>& out, int zlibLevel) {
+bool encodePng(const BitmapData& bmp, std::vector<std::uint8_t>& out, Trace& trace, int zlibLevel) {
   if (!bmp.valid()) {
     trace("png: cannot encode an empty bitmap");
     return false;
   }
-  PngRowWriter writer(bmp.width(), bmp.height(), zlibLevel);
+  PngRowWriter writer(bmp.width(), bmp.height(), zlibLevel, trace);
   if (!writer.writeRows(bmp.data(), bmp.height()) || !writer.done()) {
     trace("png: encoding failed: " + writer.error());
     return false;
@@ -26,11 +26,11 @@ bool encodePng(const BitmapData& bmp, std::vector<std::uint8_t>& out, int zlibLe
   return true;
 }
 
-bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp) {
+bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp, Trace& trace, const WriteFault& fault) {
   std::vector<std::uint8_t> bytes;
-  if (!encodePng(bmp, bytes)) return false;
+  if (!encodePng(bmp, bytes, trace)) return false;
   std::string error;
-  if (!writeFileAtomic(file, bytes, &error)) {
+  if (!writeFileAtomic(file, bytes, &error, Replace::Allow, fault)) {
     trace("png: cannot write " + file.string() + ": " + error);
     return false;
   }
@@ -43,6 +43,7 @@ struct Reader {
   std::span<const std::uint8_t> data;
   std::size_t pos = 0;
   std::string error;
+  Trace* trace = nullptr;
   png_structp png = nullptr;
   png_infop info = nullptr;
   std::vector<std::uint8_t> rgba;
@@ -65,7 +66,9 @@ void onError(png_structp png, png_const_charp text) {
   png_longjmp(png, 1);
 }
 
-void onWarning(png_structp, png_const_charp text) { trace(std::string("png: ") + (text ? text : "warning")); }
+void onWarning(png_structp png, png_const_charp text) {
+  (*static_cast<Reader*>(png_get_error_ptr(png))->trace)(std::string("png: ") + (text ? text : "warning"));
+}
 
 void onRead(png_structp png, png_bytep out, png_size_t n) {
   auto* r = static_cast<Reader*>(png_get_io_ptr(png));
@@ -111,13 +114,14 @@ bool readInto(Reader& r) {
 
 }  // namespace
 
-BitmapDataPtr decodePng(std::span<const std::uint8_t> data, int maxSide) {
+BitmapDataPtr decodePng(std::span<const std::uint8_t> data, Trace& trace, int maxSide) {
   if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) {
     trace("png: not a PNG file");
     return nullptr;
   }
   Reader r;
   r.data = data;
+  r.trace = &trace;
   r.maxSide = png_uint_32(std::clamp(maxSide, 1, BitmapData::kMaxSide));
   r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, onError, onWarning);
   if (!r.png || !(r.info = png_create_info_struct(r.png))) {

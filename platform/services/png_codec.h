@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/display/bitmap_data.h"
+#include "platform/loop/trace.h"
+#include "platform/services/file_bytes.h"
 
 namespace frk {
 
@@ -16,12 +18,13 @@ namespace frk {
 // 8 MB of pixels, and the encode is what the player waits for behind the saving overlay.
 inline constexpr int kPngLevel = 3;
 
-// Encodes in one go; false (and a trace line) for an invalid bitmap or a libpng failure.
-bool encodePng(const BitmapData& bmp, std::vector<std::uint8_t>& out, int zlibLevel = kPngLevel);
-// Encodes and replaces `file` atomically; the folder must exist.
-bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp);
-// Any colour type and bit depth, premultiplied on the way in. Null (and a trace line) for data that is not
-// a PNG, is truncated or corrupt, or is larger than `maxSide` (at most BitmapData::kMaxSide) on a side.
-BitmapDataPtr decodePng(std::span<const std::uint8_t> data, int maxSide = BitmapData::kMaxSide);
+// Encodes in one go; false (and a line in `trace`) for an invalid bitmap or a libpng failure.
+bool encodePng(const BitmapData& bmp, std::vector<std::uint8_t>& out, Trace& trace, int zlibLevel = kPngLevel);
+// Encodes and replaces `file` atomically, under `fault` (file_bytes.h); the folder must exist.
+bool writePngFile(const std::filesystem::path& file, const BitmapData& bmp, Trace& trace, const WriteFault& fault = {});
+// Any colour type and bit depth, premultiplied on the way in. Null (and a line in `trace`) for data that
+// is not a PNG, is truncated or corrupt, or is larger than `maxSide` (at most BitmapData::kMaxSide) on a
+// side.
+BitmapDataPtr decodePng(std::span<const std::uint8_t> data, Trace& trace, int maxSide = BitmapData::kMaxSide);
 
 }  // namespace frk

@@ -4,23 +4,22 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/loop/trace.h"
 #include "platform/services/png_codec.h"
 #include "platform/services/png_row_writer.h"
 
 namespace frk {
 
 struct PngEncoder::Job {
-  Job(const BitmapData& bmp, double ms)
+  Job(const BitmapData& bmp, double ms, Trace& trace)
       : pixels(bmp.data(), bmp.data() + std::size_t(bmp.width()) * std::size_t(bmp.height())),
-        writer(bmp.width(), bmp.height(), kPngLevel),
+        writer(bmp.width(), bmp.height(), kPngLevel, trace),
         msPerFrame(ms) {}
   std::vector<std::uint32_t> pixels;  // the copy taken at start
   PngRowWriter writer;
   double msPerFrame;
 };
 
-PngEncoder::PngEncoder() = default;
+PngEncoder::PngEncoder(Trace& trace) : trace_(trace) {}
 
 PngEncoder::~PngEncoder() { stop(); }
 
@@ -32,10 +31,11 @@ int PngEncoder::modelRowsPerSlice(int width, double msPerFrame) {
 }
 
 bool PngEncoder::start(const BitmapData& bmp, double msPerFrame) {
-  if (!frameJobCanStart("png encoder", busy(), bmp.valid(), "cannot encode an empty bitmap", msPerFrame)) return false;
-  auto job = std::make_unique<Job>(bmp, msPerFrame);
+  if (!frameJobCanStart(trace_, "png encoder", busy(), bmp.valid(), "cannot encode an empty bitmap", msPerFrame))
+    return false;
+  auto job = std::make_unique<Job>(bmp, msPerFrame, trace_);
   if (!job->writer.ok()) {
-    trace("png encoder: cannot start: " + job->writer.error());
+    trace_("png encoder: cannot start: " + job->writer.error());
     return false;
   }
   bytes_.clear();
@@ -50,7 +50,7 @@ void PngEncoder::stop() {
 }
 
 void PngEncoder::cancel() {
-  if (busy()) trace("png encoder: cancelled");
+  if (busy()) trace_("png encoder: cancelled");
   stop();
 }
 
@@ -86,7 +86,7 @@ void PngEncoder::slice() {
 
   if (!w.ok()) {
     const std::string text = "png encoder: encoding failed: " + w.error();
-    trace(text);
+    trace_(text);
     stop();
     ErrorEvent e(ev::kError, text);
     dispatchEvent(e);

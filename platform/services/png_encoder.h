@@ -24,7 +24,8 @@ class PngEncoder : public EventDispatcher {
   // enough to cost nothing next to the compression.
   static constexpr int kRowsPerClockCheck = 4;
 
-  PngEncoder();
+  // Its lines go to `trace`, which must outlive it.
+  explicit PngEncoder(Trace& trace);
   ~PngEncoder() override;
 
   // False (and a trace line) when busy, when the bitmap is invalid, without an event loop, or when
@@ -47,6 +48,7 @@ class PngEncoder : public EventDispatcher {
   void stop();
 
   std::unique_ptr<Job> job_;
+  Trace& trace_;
   FrameJobHook hook_;
   std::vector<std::uint8_t> bytes_;
 };

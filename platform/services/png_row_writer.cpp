@@ -12,9 +12,18 @@
 
 namespace frk {
 
+namespace {
+// What libpng's error and warning callbacks reach.
+struct Reports {
+  std::string* error;
+  Trace* trace;
+};
+}  // namespace
+
 struct PngRowWriter::Png {
   png_structp png = nullptr;
   png_infop info = nullptr;
+  Reports reports;
 };
 
 namespace {
@@ -34,15 +43,17 @@ const UnpremultiplyTable& table() {
 }
 
 void onError(png_structp png, png_const_charp text) {
-  auto* self = static_cast<std::string*>(png_get_error_ptr(png));
+  auto* reports = static_cast<Reports*>(png_get_error_ptr(png));
   try {
-    *self = text && *text ? text : "libpng error";
+    *reports->error = text && *text ? text : "libpng error";
   } catch (...) {
   }
   png_longjmp(png, 1);
 }
 
-void onWarning(png_structp, png_const_charp text) { trace(std::string("png: ") + (text ? text : "warning")); }
+void onWarning(png_structp png, png_const_charp text) {
+  (*static_cast<Reports*>(png_get_error_ptr(png))->trace)(std::string("png: ") + (text ? text : "warning"));
+}
 
 void onWrite(png_structp png, png_bytep data, png_size_t n) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
@@ -81,7 +92,7 @@ void unpremultiplyRow(const std::uint32_t* src, std::uint32_t* dst, int n) {
 
 }  // namespace
 
-PngRowWriter::PngRowWriter(int width, int height, int zlibLevel) {
+PngRowWriter::PngRowWriter(int width, int height, int zlibLevel, Trace& trace) {
   if (width <= 0 || height <= 0 || width > BitmapData::kMaxSide || height > BitmapData::kMaxSide) {
     error_ = "invalid picture size " + std::to_string(width) + " x " + std::to_string(height);
     return;
@@ -91,8 +102,8 @@ PngRowWriter::PngRowWriter(int width, int height, int zlibLevel) {
   rowBuf_.resize(std::size_t(w_));
   // Gradients and flat fills compress to a small fraction of the raw size; this saves most regrowth.
   out_.reserve(std::size_t(w_) * std::size_t(h_) / 2);
-  png_ = new Png;
-  png_->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error_, onError, onWarning);
+  png_ = new Png{.reports = {&error_, &trace}};
+  png_->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &png_->reports, onError, onWarning);
   if (!png_->png || !(png_->info = png_create_info_struct(png_->png))) {
     fail("libpng could not start");
     return;

@@ -9,10 +9,13 @@
 
 namespace frk {
 
+class Trace;
+
 class PngRowWriter {
  public:
-  // Starts the file (signature and header). A bad size or a libpng failure shows in ok() / error().
-  PngRowWriter(int width, int height, int zlibLevel);
+  // Starts the file (signature and header). A bad size or a libpng failure shows in ok() / error();
+  // libpng's warnings go to `trace`.
+  PngRowWriter(int width, int height, int zlibLevel, Trace& trace);
   ~PngRowWriter();
   PngRowWriter(const PngRowWriter&) = delete;
   PngRowWriter& operator=(const PngRowWriter&) = delete;

@@ -33,7 +33,7 @@ void Settings::declare(const std::string& key, nlohmann::json defaultValue, bool
 void Settings::setCheck(const std::string& key, Check check) {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    trace("settings: a check for the undeclared key \"" + key + "\" is ignored");
+    trace_("settings: a check for the undeclared key \"" + key + "\" is ignored");
     return;
   }
   it->second.check = std::move(check);
@@ -64,7 +64,7 @@ void Settings::collect(const nlohmann::json& obj, const std::string& prefix,
 
 bool Settings::apply(const nlohmann::json& doc, std::string* error) {
   auto fail = [&](const std::string& why) {
-    trace("settings: " + why);
+    trace_("settings: " + why);
     if (error) *error = why;
     return false;
   };
@@ -95,7 +95,7 @@ bool Settings::load(const std::filesystem::path& file, std::string* error) {
   auto bytes = readFileBytes(file, kMaxFileBytes, &problem);
   if (!bytes) {
     const std::string why = "cannot read " + file.string() + ": " + problem;
-    trace("settings: " + why);
+    trace_("settings: " + why);
     if (error) *error = why;
     return false;
   }
@@ -106,7 +106,7 @@ bool Settings::load(const std::filesystem::path& file, std::string* error) {
     // The parser's own words may quote the text, and so a secret's value: those stay out.
     const std::string why =
         fault == JsonFault::NotJson ? file.string() + " is not valid JSON" : file.string() + ": " + problem;
-    trace("settings: " + why);
+    trace_("settings: " + why);
     if (error) *error = why;
     return false;
   }
@@ -116,7 +116,7 @@ bool Settings::load(const std::filesystem::path& file, std::string* error) {
 const nlohmann::json& Settings::get(const std::string& key) const {
   auto it = entries_.find(key);
   if (it == entries_.end()) {
-    trace("settings: undeclared key \"" + key + "\"");
+    trace_("settings: undeclared key \"" + key + "\"");
     return nullJson();
   }
   return it->second.value;

@@ -13,6 +13,8 @@
 
 namespace frk {
 
+class Trace;
+
 class Settings {
  public:
   static constexpr const char* kRedacted = "<redacted>";
@@ -20,6 +22,9 @@ class Settings {
   // What is wrong with a value of the right JSON type ("[2].icon: expected a string"), or "" when it is
   // good. It never repeats the value, which may be a secret's.
   using Check = std::function<std::string(const nlohmann::json&)>;
+
+  // Every problem with a file or a key is a line in `trace`, which must outlive the settings.
+  explicit Settings(Trace& trace) : trace_(trace) {}
 
   // Declaring a key again replaces its default and resets its value.
   void declare(const std::string& key, nlohmann::json defaultValue, bool secret = false);
@@ -34,6 +39,8 @@ class Settings {
   bool apply(const nlohmann::json& doc, std::string* error = nullptr);
 
   bool declared(const std::string& key) const { return entries_.count(key) != 0; }
+  // The settings' log: what reads a value also reports one it cannot take there.
+  Trace& trace() const { return trace_; }
   // The value, or null (with a trace line) for an undeclared key.
   const nlohmann::json& get(const std::string& key) const;
   // The typed helpers give "", false or 0 for an undeclared key or a value of another type.
@@ -55,6 +62,7 @@ class Settings {
                std::string& unknown, std::string& mistyped) const;
   // Whether some declared key lies under "group.": only then is an object a group of keys.
   bool groupDeclared(const std::string& group) const;
+  Trace& trace_;
   std::map<std::string, Entry> entries_;
 };
 

@@ -26,21 +26,22 @@ struct TraceFile::Sink {
   }
 };
 
-TraceFile::TraceFile(std::filesystem::path file, std::function<double()> clockMs) : sink_(std::make_shared<Sink>()) {
+TraceFile::TraceFile(Trace& trace, std::filesystem::path file, std::function<double()> clockMs)
+    : trace_(trace), sink_(std::make_shared<Sink>()) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   sink_->file = std::fopen(file.c_str(), "ae");
   sink_->clock = std::move(clockMs);
   if (!sink_->file) {
-    trace("trace: cannot open " + file.string() + "; the log stays where it was");
+    trace_("trace: cannot open " + file.string() + "; the log stays where it was");
     return;
   }
-  previous_ = setTraceSink([s = sink_](std::string_view line) { s->write(line); });
+  previous_ = trace_.setSink([s = sink_](std::string_view line) { s->write(line); });
   installed_ = true;
 }
 
 TraceFile::~TraceFile() {
-  if (installed_) setTraceSink(std::move(previous_));
+  if (installed_) trace_.setSink(std::move(previous_));
 }
 
 }  // namespace frk

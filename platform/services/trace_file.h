@@ -1,7 +1,7 @@
 #pragma once
-// Sends the debug log to a file: each line becomes "<ms> <line>" (milliseconds of the given clock, one
-// decimal) and is flushed at once, so a crash loses nothing. The previous sink comes back on destruction,
-// so trace files must be destroyed in the reverse order of their making.
+// Sends a debug log to a file: each line becomes "<ms> <line>" (milliseconds of the given clock, one
+// decimal) and is flushed at once, so a crash loses nothing. The log's previous sink comes back on
+// destruction, so trace files of one log must be destroyed in the reverse order of their making.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,8 +15,9 @@ namespace frk {
 class TraceFile {
  public:
   // The clock is read on whatever thread traces (workers too), so it must be safe to call from any.
-  // When the file cannot be opened the previous sink stays and a trace line says so.
-  TraceFile(std::filesystem::path file, std::function<double()> clockMs);
+  // When the file cannot be opened the previous sink stays and a line in `trace` says so. The log must
+  // outlive the file.
+  TraceFile(Trace& trace, std::filesystem::path file, std::function<double()> clockMs);
   ~TraceFile();
   TraceFile(const TraceFile&) = delete;
   TraceFile& operator=(const TraceFile&) = delete;
@@ -25,6 +26,7 @@ class TraceFile {
 
  private:
   struct Sink;
+  Trace& trace_;
   std::shared_ptr<Sink> sink_;
   TraceSink previous_;
   bool installed_ = false;

@@ -44,8 +44,8 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 
 }  // namespace
 
-UrlOpener::UrlOpener(std::filesystem::path logFile, bool launch, EventLoop* loop, std::string program)
-    : logFile_(std::move(logFile)), launch_(launch), loop_(loop), program_(std::move(program)) {}
+UrlOpener::UrlOpener(std::filesystem::path logFile, bool launch, Trace& trace, EventLoop* loop, std::string program)
+    : logFile_(std::move(logFile)), launch_(launch), trace_(trace), loop_(loop), program_(std::move(program)) {}
 
 UrlOpener::~UrlOpener() {
   if (reaper_) loop_->clear(reaper_);
@@ -69,7 +69,7 @@ void UrlOpener::log(const std::string& line) {
   std::ofstream out(logFile_, std::ios::app | std::ios::binary);
   out << line << '\n';
   out.flush();
-  if (!out) trace("urls: cannot write " + logFile_.string());
+  if (!out) trace_("urls: cannot write " + logFile_.string());
 }
 
 // Collects the openers that have finished; never waits for one that has not.
@@ -93,7 +93,7 @@ bool UrlOpener::open(const std::string& url, const std::string& window) {
   reap();
   if (!acceptable(url)) {
     log("refused " + escaped(window) + " " + escaped(url));
-    trace("urls: refused " + escaped(url));
+    trace_("urls: refused " + escaped(url));
     return false;
   }
   log(escaped(window) + " " + url);
@@ -109,7 +109,7 @@ bool UrlOpener::open(const std::string& url, const std::string& window) {
   const int r = ::posix_spawnp(&pid, program_.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   if (r != 0) {
-    trace("urls: cannot start " + program_ + ": " + std::strerror(r));
+    trace_("urls: cannot start " + program_ + ": " + std::strerror(r));
     return false;
   }
   children_.push_back(pid);

@@ -14,14 +14,17 @@
 namespace frk {
 
 class EventLoop;
+class Trace;
 
 class UrlOpener {
  public:
   static constexpr double kReapIntervalMs = 200;
 
   // `loop` collects the finished openers; without one they are collected at the next open. `program` is
-  // the opener started with the URL as its one argument.
-  UrlOpener(std::filesystem::path logFile, bool launch, EventLoop* loop = nullptr, std::string program = "xdg-open");
+  // the opener started with the URL as its one argument. Refusals and failures are lines in `trace`,
+  // which must outlive the opener.
+  UrlOpener(std::filesystem::path logFile, bool launch, Trace& trace, EventLoop* loop = nullptr,
+            std::string program = "xdg-open");
   ~UrlOpener();
   UrlOpener(const UrlOpener&) = delete;
   UrlOpener& operator=(const UrlOpener&) = delete;
@@ -41,6 +44,7 @@ class UrlOpener {
 
   std::filesystem::path logFile_;
   bool launch_;
+  Trace& trace_;
   EventLoop* loop_;
   std::string program_;
   int launched_ = 0;

@@ -41,7 +41,7 @@ std::string errorText(int code, bool entry) {
 std::string entryErrorText(const zip_error_t* err) { return zipFault(*err, true); }
 
 template <class T>
-T failWith(std::string* error, const std::string& line, T none) {
+T failWith(Trace& trace, std::string* error, const std::string& line, T none) {
   trace("zip: " + line);
   if (error) *error = line;
   return none;
@@ -74,8 +74,8 @@ ZipEntry describe(zip_t* za, zip_uint64_t i) {
 
 }  // namespace
 
-ZipReader::ZipReader(std::unique_ptr<Archive> archive, std::string what)
-    : archive_(std::move(archive)), what_(std::move(what)) {
+ZipReader::ZipReader(std::unique_ptr<Archive> archive, std::string what, Trace& trace)
+    : archive_(std::move(archive)), what_(std::move(what)), trace_(trace) {
   const zip_int64_t n = zip_get_num_entries(archive_->za, 0);
   entries_.reserve(n > 0 ? std::size_t(n) : 0);
   for (zip_int64_t i = 0; i < n; ++i) entries_.push_back(describe(archive_->za, zip_uint64_t(i)));
@@ -111,18 +111,19 @@ bool ZipReader::keepStoredNames(std::uint64_t archiveSize, const ArchiveReadAt& 
   return true;
 }
 
-std::unique_ptr<ZipReader> ZipReader::openFile(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<ZipReader> ZipReader::openFile(const std::filesystem::path& file, Trace& trace, std::string* error) {
   const std::string what = file.string();
   std::error_code ec;
   if (!std::filesystem::exists(file, ec))
-    return failWith<std::unique_ptr<ZipReader>>(error, what + ": there is no such file", nullptr);
+    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": there is no such file", nullptr);
   if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0)
-    return failWith<std::unique_ptr<ZipReader>>(error, what + ": an empty file is not a zip archive", nullptr);
+    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": an empty file is not a zip archive", nullptr);
   int code = 0;
   auto archive = std::make_unique<Archive>();
   archive->za = zip_open(what.c_str(), kOpenFlags, &code);
-  if (!archive->za) return failWith<std::unique_ptr<ZipReader>>(error, what + ": " + errorText(code, false), nullptr);
-  std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what));
+  if (!archive->za)
+    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + errorText(code, false), nullptr);
+  std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what, trace));
   std::ifstream in(file, std::ios::binary);
   const auto readAt = [&in](std::uint64_t offset, std::span<std::uint8_t> out) {
     in.clear();
@@ -132,13 +133,13 @@ std::unique_ptr<ZipReader> ZipReader::openFile(const std::filesystem::path& file
   };
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (ec || !in || !reader->keepStoredNames(size, readAt))
-    return failWith<std::unique_ptr<ZipReader>>(error, what + ": " + kUnlistedNames, nullptr);
+    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + kUnlistedNames, nullptr);
   return reader;
 }
 
-std::unique_ptr<ZipReader> ZipReader::openBytes(std::vector<std::uint8_t> bytes, std::string* error) {
+std::unique_ptr<ZipReader> ZipReader::openBytes(std::vector<std::uint8_t> bytes, Trace& trace, std::string* error) {
   const std::string what = "archive of " + std::to_string(bytes.size()) + " bytes";
-  if (bytes.empty()) return failWith<std::unique_ptr<ZipReader>>(error, what + ": not a zip archive", nullptr);
+  if (bytes.empty()) return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": not a zip archive", nullptr);
   auto archive = std::make_unique<Archive>();
   archive->bytes = std::move(bytes);
   zip_error_t err;
@@ -147,18 +148,18 @@ std::unique_ptr<ZipReader> ZipReader::openBytes(std::vector<std::uint8_t> bytes,
   if (src) archive->za = zip_open_from_source(src, kOpenFlags, &err);
   if (!archive->za) {
     if (src) zip_source_free(src);
-    return failWith<std::unique_ptr<ZipReader>>(error, what + ": " + errorText(err), nullptr);
+    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + errorText(err), nullptr);
   }
   zip_error_fini(&err);
   const std::span<const std::uint8_t> bytesRead = archive->bytes;
-  std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what));
+  std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what, trace));
   const auto readAt = [bytesRead](std::uint64_t offset, std::span<std::uint8_t> out) {
     if (offset > bytesRead.size() || out.size() > bytesRead.size() - offset) return false;
     std::memcpy(out.data(), bytesRead.data() + offset, out.size());
     return true;
   };
   if (!reader->keepStoredNames(bytesRead.size(), readAt))
-    return failWith<std::unique_ptr<ZipReader>>(error, what + ": " + kUnlistedNames, nullptr);
+    return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + kUnlistedNames, nullptr);
   return reader;
 }
 
@@ -166,19 +167,19 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std:
                                                          std::string* error) {
   using Bytes = std::optional<std::vector<std::uint8_t>>;
   if (index >= entries_.size())
-    return failWith<Bytes>(error, what_ + ": no entry " + std::to_string(index), std::nullopt);
+    return failWith<Bytes>(trace_, error, what_ + ": no entry " + std::to_string(index), std::nullopt);
   const ZipEntry& e = entries_[index];
   const std::string who = what_ + ": entry " + quotedForTrace(e.name);
-  if (e.directory) return failWith<Bytes>(error, who + " is a folder", std::nullopt);
-  if (e.symlink) return failWith<Bytes>(error, who + " is a symbolic link", std::nullopt);
+  if (e.directory) return failWith<Bytes>(trace_, error, who + " is a folder", std::nullopt);
+  if (e.symlink) return failWith<Bytes>(trace_, error, who + " is a symbolic link", std::nullopt);
   if (e.name.find('\0') != std::string::npos)
-    return failWith<Bytes>(error, who + " has a NUL byte in its name", std::nullopt);
+    return failWith<Bytes>(trace_, error, who + " has a NUL byte in its name", std::nullopt);
   if (e.size > maxBytes)
-    return failWith<Bytes>(error, who + " declares " + std::to_string(e.size) + " bytes, beyond the limit of " +
+    return failWith<Bytes>(trace_, error, who + " declares " + std::to_string(e.size) + " bytes, beyond the limit of " +
                                       std::to_string(maxBytes), std::nullopt);
 
   zip_file_t* f = zip_fopen_index(archive_->za, index, 0);
-  if (!f) return failWith<Bytes>(error, who + ": " + entryErrorText(zip_get_error(archive_->za)), std::nullopt);
+  if (!f) return failWith<Bytes>(trace_, error, who + ": " + entryErrorText(zip_get_error(archive_->za)), std::nullopt);
   std::vector<std::uint8_t> out(e.size);
   std::uint64_t got = 0;
   std::string why;
@@ -202,7 +203,7 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std:
   }
   const int closed = zip_fclose(f);
   if (why.empty() && closed != 0) why = errorText(closed, true);
-  if (!why.empty()) return failWith<Bytes>(error, who + ": " + why, std::nullopt);
+  if (!why.empty()) return failWith<Bytes>(trace_, error, who + ": " + why, std::nullopt);
   return out;
 }
 

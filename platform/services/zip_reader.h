@@ -15,6 +15,8 @@
 
 namespace frk {
 
+class Trace;
+
 struct ZipEntry {
   // As stored, "/" between folders (UTF-8). A name that holds a control byte is listed byte for byte
   // as stored: libzip alone would show a NUL byte as a space, and take the name for CP437 and show the
@@ -30,8 +32,11 @@ class ZipReader {
  public:
   // Null (with the reason in `error`) when the archive does not open or is inconsistent. The file
   // stays open while the reader lives, so entries stay readable after the file is deleted.
-  static std::unique_ptr<ZipReader> openFile(const std::filesystem::path& file, std::string* error = nullptr);
-  static std::unique_ptr<ZipReader> openBytes(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+  // Failures are lines in `trace`, which must outlive the reader.
+  static std::unique_ptr<ZipReader> openFile(const std::filesystem::path& file, Trace& trace,
+                                             std::string* error = nullptr);
+  static std::unique_ptr<ZipReader> openBytes(std::vector<std::uint8_t> bytes, Trace& trace,
+                                              std::string* error = nullptr);
   ~ZipReader();
   ZipReader(const ZipReader&) = delete;
   ZipReader& operator=(const ZipReader&) = delete;
@@ -47,12 +52,13 @@ class ZipReader {
 
  private:
   struct Archive;
-  ZipReader(std::unique_ptr<Archive> archive, std::string what);
+  ZipReader(std::unique_ptr<Archive> archive, std::string what, Trace& trace);
   // Puts back the control bytes of the names as the archive stores them; false when its central directory
   // cannot be read as libzip listed it.
   bool keepStoredNames(std::uint64_t archiveSize, const ArchiveReadAt& readAt);
   std::unique_ptr<Archive> archive_;
   std::string what_;  // the archive in log lines
+  Trace& trace_;
   std::vector<ZipEntry> entries_;
 };
 

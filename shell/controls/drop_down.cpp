@@ -20,9 +20,10 @@ Rect boxOf(const DisplayPtr& bkg, double w, double h) {
 }
 }  // namespace
 
-DropDown::DropDown(ClipPtr art) : art_(std::move(art)) {
+DropDown::DropDown(ClipPtr art, const TextMeasurer& measurer, Trace& trace)
+    : art_(std::move(art)), measurer_(measurer), trace_(trace) {
   if (!art_) {
-    trace("DropDown: no art given; the box has no background and no arrow");
+    trace_("DropDown: no art given; the box has no background and no arrow");
     art_ = Clip::create();
   }
   box_ = art_->childByName(drop_down_names::kBox);
@@ -35,17 +36,17 @@ DropDown::~DropDown() = default;
 // caller may ask; it leaves the control exactly as it was, with a trace line, rather than failing later.
 bool DropDown::acceptRows(const DropDownRows& rows, const char* what) const {
   if (rows.empty()) {
-    trace(std::string("DropDown: ") + what + " ignored: no rows");
+    trace_(std::string("DropDown: ") + what + " ignored: no rows");
     return false;
   }
   for (const auto& r : rows) {
     if (!r) {
-      trace(std::string("DropDown: ") + what + " ignored: a row is null");
+      trace_(std::string("DropDown: ") + what + " ignored: a row is null");
       return false;
     }
   }
   if (_selectedIndex < 0 || static_cast<std::size_t>(_selectedIndex) >= rows.size()) {
-    trace(std::string("DropDown: ") + what + " ignored: selectedIndex " + std::to_string(_selectedIndex) +
+    trace_(std::string("DropDown: ") + what + " ignored: selectedIndex " + std::to_string(_selectedIndex) +
           " is outside the " + std::to_string(rows.size()) + " rows");
     return false;
   }
@@ -54,12 +55,12 @@ bool DropDown::acceptRows(const DropDownRows& rows, const char* what) const {
 
 void DropDown::init(DropDownRows rows, double w, double h, DropDirection direction) {
   if (initialised()) {
-    trace("DropDown: init ignored: the control is already initialised");
+    trace_("DropDown: init ignored: the control is already initialised");
     return;
   }
   if (!acceptRows(rows, "init")) return;
   if (!std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0) {
-    trace("DropDown: init ignored: the box size " + std::to_string(w) + " x " + std::to_string(h) + " is empty");
+    trace_("DropDown: init ignored: the box size " + std::to_string(w) + " x " + std::to_string(h) + " is empty");
     return;
   }
   rows_ = std::move(rows);
@@ -82,7 +83,7 @@ void DropDown::init(DropDownRows rows, double w, double h, DropDirection directi
 
 void DropDown::setDataProvider(DropDownRows rows) {
   if (!initialised()) {
-    trace("DropDown: dataProvider ignored: the control is not initialised");
+    trace_("DropDown: dataProvider ignored: the control is not initialised");
     return;
   }
   if (!acceptRows(rows, "dataProvider")) return;
@@ -98,7 +99,7 @@ void DropDown::setDataProvider(DropDownRows rows) {
 
 void DropDown::setDuration(double seconds) {
   if (!std::isfinite(seconds)) {
-    trace("DropDown: duration ignored: not a number of seconds");
+    trace_("DropDown: duration ignored: not a number of seconds");
     return;
   }
   _timerDuration = seconds * 1000;
@@ -133,7 +134,7 @@ void DropDown::setCustomFont(std::optional<std::string> embeddedFontName) {
 
 void DropDown::adjustBackground() {
   if (!box_) {
-    trace(std::string("DropDown: the art has no ") + drop_down_names::kBox);
+    trace_(std::string("DropDown: the art has no ") + drop_down_names::kBox);
     return;
   }
   box_->setWidth(_w);
@@ -142,7 +143,7 @@ void DropDown::adjustBackground() {
 
 void DropDown::adjustArrow() {
   if (!arrow_) {
-    trace(std::string("DropDown: the art has no ") + drop_down_names::kArrow);
+    trace_(std::string("DropDown: the art has no ") + drop_down_names::kArrow);
     return;
   }
   if (_direction == DropDirection::Up) arrow_->setRotation(180);
@@ -166,7 +167,7 @@ void DropDown::createDropDownMenu() {
     item->spr = makeItemBackground(_itemDefaultBkgColor);
     item->addChild(item->spr);
 
-    auto tf = TextField::create();
+    auto tf = TextField::create(measurer_);
     tf->setName("tField");
     tf->setTouchable(false);
     tf->setSelectable(false);
@@ -208,7 +209,7 @@ TextFormat DropDown::labelFormat() const {
 }
 
 void DropDown::createLabel() {
-  _labelField = TextField::create();
+  _labelField = TextField::create(measurer_);
   _labelField->setName("label");
   _labelField->setSelectable(false);
   _labelField->setAutoSize(AutoSize::Left);
@@ -311,7 +312,7 @@ void DropDown::setItemColor() {
 
 void DropDown::startTimer() {
   if (!EventLoop::exists()) {
-    trace("DropDown: no event loop; the list will not close by itself");
+    trace_("DropDown: no event loop; the list will not close by itself");
     return;
   }
   _timer->start();  // a running timer goes on unchanged

@@ -22,6 +22,7 @@
 #include "platform/events/event_dispatcher.h"
 #include "platform/loop/subscriptions.h"
 #include "platform/loop/timer.h"
+#include "platform/loop/trace.h"
 #include "shell/controls/drop_down_item.h"
 #include "shell/controls/drop_down_row.h"
 
@@ -35,8 +36,9 @@ using DropDownColors = std::array<std::uint32_t, 2>;
 
 class DropDown : public EventDispatcher {
  public:
-  // A null `art` is replaced by an empty clip (with a trace line), so clip() is never null.
-  explicit DropDown(ClipPtr art);
+  // A null `art` is replaced by an empty clip (with a line in `trace`), so clip() is never null.
+  // `measurer` sizes the label and the rows' text. Both must outlive the control.
+  DropDown(ClipPtr art, const TextMeasurer& measurer, Trace& trace);
   ~DropDown() override;
 
   const ClipPtr& clip() const { return art_; }
@@ -112,6 +114,8 @@ class DropDown : public EventDispatcher {
   void startTimer();
 
   ClipPtr art_;
+  const TextMeasurer& measurer_;
+  Trace& trace_;
   DisplayPtr box_;    // the box's background in the art
   DisplayPtr arrow_;  // the arrow in the art
   // The row clips, in the order of rows_.

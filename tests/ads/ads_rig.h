@@ -18,6 +18,7 @@
 #include "ads/standin_network.h"
 #include "app/settings_schema.h"
 #include "platform/display/stage.h"
+#include "platform/display/text_measurer.h"
 #include "platform/loop/event_loop.h"
 #include "platform/services/application.h"
 #include "platform/services/audio.h"
@@ -25,8 +26,8 @@
 
 namespace frk::ads_test {
 
-inline ads::StandInConfig configFrom(const std::string& json, bool headless = true) {
-  Settings s;
+inline ads::StandInConfig configFrom(const std::string& json, Trace& trace, bool headless = true) {
+  Settings s(trace);
   app::declareSettings(s);
   std::string error;
   if (!json.empty()) {
@@ -51,8 +52,8 @@ inline std::string token(const nlohmann::json& l) {
 struct AdsRig {
   // The ids the shell gives: none for the rewarded video and the image interstitial.
   explicit AdsRig(const std::string& settingsJson = "", bool headless = true)
-      : network(configFrom(settingsJson, headless), {loop, *stage, app, log}),
-        wrapper({network, audio, log}, stage.get(),
+      : network(configFrom(settingsJson, loop.trace(), headless), {loop, *stage, app, log, TextMeasurer::rough()}),
+        wrapper({network, audio, log, loop.trace()}, stage.get(),
                 {.application = "app-id",
                  .banner = "banner-id",
                  .interstitial = "inter-id",
@@ -84,8 +85,8 @@ struct AdsRig {
 
   EventLoop loop{TimeMode::Virtual, 60};
   StagePtr stage = Stage::create(1080, 1920);
-  Application app;
-  Audio audio;
+  Application app{loop.trace()};
+  Audio audio{loop.trace()};
   std::vector<nlohmann::json> lines;
   ads::AdsLog log{[this](const nlohmann::json& j) { lines.push_back(j); }, [this] { return loop.now(); }};
   ads::StandInAdNetwork network;

@@ -190,9 +190,9 @@ TEST(AdsScenarios, AnExceptionStopsInitialisationAtItsStepAndIsLogged) {
   for (const Case& c : cases) {
     AdsRig rig(std::string(R"({"ads": {"throwAt": ")") + c.step + "\"}}");
     std::string traced;
-    auto previous = setTraceSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
+    auto previous = rig.loop.trace().setSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
     rig.wrapper.initAdNetwork();
-    setTraceSink(previous);
+    rig.loop.trace().setSink(previous);
     std::vector<std::string> loads;
     for (const auto& t : rig.tokens())
       if (t.ends_with(" load")) loads.push_back(t.substr(0, t.size() - 5));
@@ -271,11 +271,12 @@ TEST(AdsScenarios, TheFillRateIsSeededAndTheScriptComesFirst) {
 
 TEST(AdsSettings, BadValuesAreLoggedAndLeaveTheDefaults) {
   std::string traced;
-  auto previous = setTraceSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
+  Trace trace;
+  trace.setSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
   const ads::StandInConfig c = configFrom(
       R"({"ads": {"loadMs": -5, "fillRate": 2, "seed": 1.5, "headlessCloseMs": -1, "throwAt": "nowhere",
-                  "outcomes": {"banner": ["fill", "error x", 4, "error 2"], "nobody": ["fill"], "interstitial": "fill"}}})");
-  setTraceSink(previous);
+                  "outcomes": {"banner": ["fill", "error x", 4, "error 2"], "nobody": ["fill"], "interstitial": "fill"}}})",
+      trace);
   EXPECT_EQ(c.loadMs, 1000);
   EXPECT_EQ(c.fillRate, 1);
   EXPECT_EQ(c.seed, 1u);
@@ -287,5 +288,5 @@ TEST(AdsSettings, BadValuesAreLoggedAndLeaveTheDefaults) {
        {"\"ads.loadMs\"", "\"ads.fillRate\"", "\"ads.seed\"", "\"ads.headlessCloseMs\"", "no step \"nowhere\"",
         "outcome 2 of \"banner\"", "outcome 3 of \"banner\"", "no unit \"nobody\"", "\"interstitial\" are not a list"})
     EXPECT_NE(traced.find(said), std::string::npos) << said;
-  EXPECT_FALSE(configFrom("", false).autoCloseMs);  // in the window the user closes the advert
+  EXPECT_FALSE(configFrom("", trace, false).autoCloseMs);  // in the window the user closes the advert
 }

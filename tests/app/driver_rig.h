@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -48,13 +49,15 @@ inline int runBinary(const std::string& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// One run in-process: options as the command line gives them, assets from the build.
+// One run in-process: options as the command line gives them, assets from the build; `prepare` sees the
+// runtime before the script runs (a test's write fault, say).
 struct AppRun {
   std::filesystem::path dir;
   int exitCode = -1;
   std::string error;
 
-  AppRun(const std::string& script, app::Options o = {}) : dir(freshDir("run")) {
+  AppRun(const std::string& script, app::Options o = {}, const std::function<void(app::Runtime&)>& prepare = {})
+      : dir(freshDir("run")) {
     o.headless = true;
     o.dataDir = dir;
     o.assetsDir = FRK_ASSETS_DIR;
@@ -62,6 +65,7 @@ struct AppRun {
     writeText(dir / "script.txt", script);
     app::Runtime rt(o);
     if (!rt.start(error)) return;
+    if (prepare) prepare(rt);
     exitCode = app::HeadlessDriver(rt).run((dir / "script.txt").string());
   }
   nlohmann::json dump(const std::string& file) const { return nlohmann::json::parse(readText(dir / file)); }

@@ -64,7 +64,8 @@ TEST(Driver, TapPinchDumpAndScreenshotOnTheTestMovie) {
   EXPECT_EQ(after["children"][0].value("class", ""), "TestMovie");
 
   const std::string png = readText(run.dir / "shot.png");
-  auto pixels = decodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  Trace trace;
+  auto pixels = decodePng(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()), trace);
   ASSERT_TRUE(pixels);
   EXPECT_EQ(pixels->width(), 1080);
   EXPECT_EQ(pixels->height(), 1920);
@@ -96,11 +97,11 @@ TEST(Driver, AnOutputThatFailsToWriteStopsTheRunAndLeavesNothing) {
   for (const char* file : {"out/d.json", "out/s.png"}) {
     SCOPED_TRACE(file);
     const bool dump = std::string(file).ends_with(".json");
-    setWriteFaultForTesting([](const std::filesystem::path& p) { return p.parent_path().filename() == "out"; });
     app::Options o;
     o.movie = movie;
-    AppRun run(std::string("wait 20\n") + (dump ? "dump " : "screenshot ") + file + "\nwait 20\n", o);
-    setWriteFaultForTesting({});
+    AppRun run(std::string("wait 20\n") + (dump ? "dump " : "screenshot ") + file + "\nwait 20\n", o, [](app::Runtime& rt) {
+      rt.files().setFaultForTesting([](const std::filesystem::path& p) { return p.parent_path().filename() == "out"; });
+    });
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(std::filesystem::is_empty(run.dir / "out"));  // no temporary file either
   }

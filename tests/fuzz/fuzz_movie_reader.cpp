@@ -21,7 +21,9 @@
 #include "platform/movie/movie_reader.h"
 #include "platform/movie/movie_writer.h"
 #include "platform/render/draw.h"
+#include "platform/render/text_layout.h"
 #include "platform/services/device_info.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
 #include "theme_runtime/theme_logic.h"
 
@@ -48,23 +50,27 @@ bool sizeLimit(const std::string& error) {
 // leaves on the stage, and the stage is emptied after each.
 struct Platform {
   frk::EventLoop loop{frk::TimeMode::Virtual, 60};
+  frk::Trace& trace = loop.trace();
   frk::StagePtr stage = frk::Stage::create(1080, 1920);
-  frk::InputManager input{*stage};
+  frk::InputManager input{*stage, trace};
   std::filesystem::path galleryDir =
       std::filesystem::temp_directory_path() / ("frk-fuzz-gallery-" + std::to_string(::getpid()));
-  frk::Gallery gallery{galleryDir};
+  frk::FileWriter files;
+  frk::Gallery gallery{galleryDir, files, trace};
   frk::DeviceInfo device;
   frk::LogicRegistry themes;
+  frk::text::TextLayout textLayout{trace};  // measures the movies' text, as in the app
 
   Platform() {
+    trace.setSink([](std::string_view) {});
     device.setScreenResolution(1080, 1920);
     device.setVisibleBounds({0, 0, 1080, 1920});
-    frk::theme::registerThemeLogic(themes, frk::theme::ThemeHost{*stage, input, gallery, device});
+    frk::theme::registerThemeLogic(themes, frk::theme::ThemeHost{*stage, input, gallery, device, trace});
   }
 };
 
 void play(Platform& p, const std::shared_ptr<const frk::MovieDescription>& description) {
-  auto movie = frk::instantiateMovie(description, p.themes);
+  auto movie = frk::instantiateMovie(description, {p.themes, p.textLayout, p.trace});
   if (!movie || !movie->root()) std::abort();
   p.stage->addChild(movie->root());
   p.loop.advance(50);
@@ -88,7 +94,7 @@ void play(Platform& p, const std::shared_ptr<const frk::MovieDescription>& descr
   p.loop.advance(100);
   // One small drawing of the whole stage, at a tenth of its size.
   frk::BitmapData picture(108, 192, false, 0xFF000000);
-  frk::drawInto(picture, *p.stage, frk::Matrix::scaling(0.1, 0.1));
+  frk::drawInto(picture, *p.stage, p.trace, frk::Matrix::scaling(0.1, 0.1));
   movie->unload();
   p.stage->removeChildren();
   p.loop.settle();
@@ -101,13 +107,12 @@ Platform* platform = nullptr;
 // Font configuration and text layout make their caches on first use, once for the process: they are made
 // here, before the first input, so that the leak check after each input does not count them.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  frk::setTraceSink([](std::string_view) {});
   platform = new Platform();
-  auto warmUp = frk::TextField::create();
+  auto warmUp = frk::TextField::create(platform->textLayout);
   warmUp->setText("Aa");
   platform->stage->addChild(warmUp);
   frk::BitmapData picture(108, 192, false, 0xFF000000);
-  frk::drawInto(picture, *platform->stage, frk::Matrix::scaling(0.1, 0.1));
+  frk::drawInto(picture, *platform->stage, platform->trace, frk::Matrix::scaling(0.1, 0.1));
   platform->stage->removeChildren();
   return 0;
 }
@@ -119,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const frk::LogicRegistry registry;
-  auto movie = frk::instantiateMovie(parsed.description, registry);
+  auto movie = frk::instantiateMovie(parsed.description, {registry, platform->textLayout, platform->trace});
   if (!movie || !movie->root()) std::abort();
 
   std::string error;
@@ -127,7 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.empty()) {
     if (!sizeLimit(error)) std::abort();  // the writer refused what the reader accepted
   } else {
-    auto again = frk::instantiateMovie(frk::parseMovie(text).description, registry);
+    auto again =
+        frk::instantiateMovie(frk::parseMovie(text).description, {registry, platform->textLayout, platform->trace});
     if (!again || frk::serializeMovie(toFile(*again)) != text) std::abort();
   }
   movie.reset();

@@ -26,6 +26,7 @@
 #include "platform/movie/movie_file.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/zip_reader.h"
 
 namespace {
@@ -41,11 +42,14 @@ constexpr int kMostFrames = 4096;
 
 struct Place {
   frk::EventLoop loop{frk::TimeMode::Virtual, 60};
+  frk::Trace& trace = loop.trace();
+  const frk::FileWriter files;
   fs::path dir = fs::temp_directory_path() / ("frk-fuzz-packs-" + std::to_string(::getpid()));
   fs::path storage = dir / "storage";
   fs::path beside = dir / "beside";  // what an entry that got out would land in or next to
 
   Place() {
+    trace.setSink([](std::string_view) {});
     fs::remove_all(dir);
     fs::create_directories(beside);
     frk::writeFileAtomic(beside / "kept.txt", std::vector<std::uint8_t>{'k'});
@@ -89,7 +93,7 @@ void checkInstalled(const std::uint8_t* data, std::size_t size) {
   const fs::path folder = place->storage / packs::packFolderPath(kPack);
   check(fs::is_directory(fs::symlink_status(folder)));
   check(!fs::exists(fs::symlink_status(place->storage / packs::stagingFolderPath(kPack))));
-  auto zip = frk::ZipReader::openBytes(std::vector<std::uint8_t>(data, data + size));
+  auto zip = frk::ZipReader::openBytes(std::vector<std::uint8_t>(data, data + size), place->trace);
   check(zip != nullptr);
   std::set<std::string> landed;
   for (const fs::path& file : filesInStorage()) {
@@ -113,7 +117,6 @@ void checkInstalled(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  frk::setTraceSink([](std::string_view) {});
   place = new Place();
   return 0;
 }
@@ -125,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using State = packs::PackInstaller::State;
   State end = State::Idle;
   {
-    frk::AppStorage storage(place->storage);
+    frk::AppStorage storage(place->storage, place->files, place->trace);
     packs::PackInstaller::Limits limits;
     // Small caps keep each run short; the rules are the same.
     limits.entryBytes = 1 << 20;

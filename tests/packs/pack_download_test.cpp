@@ -13,6 +13,7 @@
 #include "platform/loop/event_loop.h"
 #include "platform/net/http_client.h"
 #include "platform/services/app_storage.h"
+#include "platform/services/file_writer.h"
 #include "shell/data/theme_catalogue.h"
 #include "tests/packs/grown_archive.h"
 #include "tests/support/served_packs.h"
@@ -109,7 +110,8 @@ class PackDownloadTest : public ::testing::Test {
   fs::path dir_ = frk::testing::scratchDir("download");
   EventLoop loop_{TimeMode::Virtual};
   net::HttpClient http_{loop_};
-  AppStorage storage_{dir_};
+  FileWriter files_;
+  AppStorage storage_{dir_, files_, loop_.trace()};
   RecordingScreen screen_;
   std::vector<std::string> ids_ = catalogueIds();
   std::vector<std::string> unlocked_;

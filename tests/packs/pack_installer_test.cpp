@@ -8,8 +8,10 @@
 
 #include "packs/pack_installer.h"
 #include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/zip_fixture.h"
 
@@ -54,7 +56,9 @@ class Installer : public ::testing::Test {
   }
 
   test::TempDir dir_;
-  AppStorage storage_{dir_ / "storage"};
+  FileWriter files_;
+  Trace trace_;
+  AppStorage storage_{dir_ / "storage", files_, trace_};
   int made_ = 0;
 };
 
@@ -228,7 +232,7 @@ TEST_F(Installer, LeavesNothingBehindWhenItFails) {
       SCOPED_TRACE(std::string(c.name) + (fromFile ? ", from the file" : ""));
       if (c.faultOn) {
         const std::string file = c.faultOn;
-        setWriteFaultForTesting([file](const fs::path& p) { return p.filename() == file; });
+        files_.setFaultForTesting([file](const fs::path& p) { return p.filename() == file; });
       }
       auto bytes = zip(c.items);
       if (c.forge) {
@@ -241,7 +245,7 @@ TEST_F(Installer, LeavesNothingBehindWhenItFails) {
       if (c.opens) {
         EXPECT_EQ(runToEnd(installer), PackInstaller::State::Failed);
       }
-      setWriteFaultForTesting(nullptr);
+      files_.setFaultForTesting(nullptr);
       EXPECT_EQ(installer.state(), PackInstaller::State::Failed);
       EXPECT_NE(installer.failure().find(c.why), std::string::npos) << installer.failure();
       for (const char* libzipWords : {"File already exists", "No such file", "Zip archive inconsistent", "Not a zip"})

@@ -22,11 +22,11 @@ const RigTable& table(const char* id) {
   return *t;
 }
 
+// A debug log whose lines the test reads.
 struct TraceLines {
-  TraceLines() : previous(setTraceSink([this](std::string_view l) { text += std::string(l) + "\n"; })) {}
-  ~TraceLines() { setTraceSink(previous); }
+  TraceLines() { trace.setSink([this](std::string_view l) { text += std::string(l) + "\n"; }); }
+  Trace trace;
   std::string text;
-  TraceSink previous;
 };
 
 // The stage covers the screen: no edge of it inside the screen's by a push step or more (the push up
@@ -186,7 +186,7 @@ TEST(Reopening, StartsFromTheStartLookWithEveryIndexAtZero) {
 
 TEST(MissingParts, AMissingButtonOrItemIsLoggedItsSlotStaysEmptyAndTheRestIsRigged) {
   TraceLines log;
-  PackRig rig(table("qx2NurseView"), 1080, 1920, MovieOptions{.leaveOut = {"btnhat", "hat2", "btnsave"}});
+  PackRig rig(table("qx2NurseView"), 1080, 1920, MovieOptions{.leaveOut = {"btnhat", "hat2", "btnsave"}}, &log.trace);
   ASSERT_TRUE(rig.rigged());
   EXPECT_NE(log.text.find("packs: qx2NurseView: the movie has no button \"btnhat\"; it is left out"), std::string::npos)
       << log.text;
@@ -202,7 +202,7 @@ TEST(MissingParts, AMissingButtonOrItemIsLoggedItsSlotStaysEmptyAndTheRestIsRigg
 
 TEST(MissingParts, AListWithAnEmptySlotStillCountsEveryEntry) {
   TraceLines log;
-  PackRig rig(table("qx2FortunetellerView"), 1080, 1920, MovieOptions{.leaveOut = {"object2"}});
+  PackRig rig(table("qx2FortunetellerView"), 1080, 1920, MovieOptions{.leaveOut = {"object2"}}, &log.trace);
   rig.tapOn("drp_objectBtn");  // onto the empty slot: the first object goes, nothing shows
   EXPECT_FALSE(rig.shows("object1"));
   rig.tapOn("drp_objectBtn");
@@ -213,7 +213,7 @@ TEST(MissingParts, AMovieWithoutADressUpStageIsNotRigged) {
   TraceLines log;
   const RigTable& t = table("qx2NurseView");
   auto stage = Stage::create(1080, 1920);
-  InputManager input(*stage);
+  InputManager input(*stage, log.trace);
   auto root = packs_test::movieFor(t);
   root->removeChild(root->childByName("zoomall").get());
   int attempts = 0;
@@ -226,7 +226,7 @@ TEST(MissingParts, AMovieWithoutADressUpStageIsNotRigged) {
 TEST(Dispatch, AnIdWithoutATableRigsNothing) {
   TraceLines log;
   auto stage = Stage::create(1080, 1920);
-  InputManager input(*stage);
+  InputManager input(*stage, log.trace);
   auto root = packs_test::movieFor(table("SantaClause"));
   auto session = setupTheme("Brisavel", root, {*stage, input, {1080, 1920}, columnMetricsFor({1080, 1920}), {}, {}});
   EXPECT_EQ(session, nullptr);

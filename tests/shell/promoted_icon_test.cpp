@@ -13,12 +13,14 @@ namespace frk {
 namespace {
 
 void writePng(const std::filesystem::path& p, int w, int h) {
+  Trace trace;
   std::vector<std::uint8_t> bytes;
-  ASSERT_TRUE(encodePng(BitmapData(w, h, false, 0xFF3366CC), bytes));
+  ASSERT_TRUE(encodePng(BitmapData(w, h, false, 0xFF3366CC), bytes, trace));
   app_test::writeText(p, std::string(bytes.begin(), bytes.end()));
 }
 
 TEST(PromotedIcon, ReadOnlyFromInsideTheFolderAndUpToItsCaps) {
+  Trace trace;
   const auto dir = app_test::freshDir("icons");
   const auto icons = dir / "moreApp";
   writePng(icons / "good.png", 200, 200);
@@ -34,7 +36,7 @@ TEST(PromotedIcon, ReadOnlyFromInsideTheFolderAndUpToItsCaps) {
 
   std::string why;
   for (const char* ok : {"good.png", "sub/nested.png"}) {
-    EXPECT_TRUE(shell::readPromotedIcon(icons, ok, why)) << ok << ": " << why;
+    EXPECT_TRUE(shell::readPromotedIcon(icons, ok, trace, why)) << ok << ": " << why;
   }
   struct Case {
     const char* file;
@@ -45,10 +47,10 @@ TEST(PromotedIcon, ReadOnlyFromInsideTheFolderAndUpToItsCaps) {
                         Case{"big.png", "larger than"}, Case{"pipe.png", "not a regular file"},
                         Case{"text.png", "not a PNG"}, Case{"none.png", "cannot open"}}) {
     why.clear();
-    EXPECT_FALSE(shell::readPromotedIcon(icons, c.file, why)) << c.file;
+    EXPECT_FALSE(shell::readPromotedIcon(icons, c.file, trace, why)) << c.file;
     EXPECT_NE(why.find(c.why), std::string::npos) << c.file << ": " << why;
   }
-  EXPECT_FALSE(shell::readPromotedIcon(dir / "nowhere", "good.png", why));
+  EXPECT_FALSE(shell::readPromotedIcon(dir / "nowhere", "good.png", trace, why));
 }
 
 }  // namespace

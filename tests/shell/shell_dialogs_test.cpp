@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/settings_schema.h"
+#include "platform/loop/trace.h"
 #include "platform/render/text_layout.h"
 #include "platform/services/immersive_mode.h"
 #include "platform/services/settings.h"
@@ -38,7 +39,8 @@ int finishedSlots(ShellRig& rig) {
 
 // The store link of the promoted app of this title, from the compiled-in settings.
 std::string linkOf(const std::string& title) {
-  Settings settings;
+  Trace trace;
+  Settings settings(trace);
   app::declareSettings(settings);
   for (const auto& promoted : shell::promotedAppsFrom(settings.get(shell::keys::kPromotedApps)))
     if (promoted.title == title) return promoted.link;
@@ -90,7 +92,7 @@ TEST(MoreApps, TheTagTextLeansWithItsRibbonAndStaysOnItInEveryLanguage) {
     ASSERT_TRUE(ribbon && field) << code;
     const Rect band = ribbon->getBounds(tag.get());
     EXPECT_NEAR(angle(field->globalMatrix()), angle(ribbon->globalMatrix()), 1e-9) << code;
-    const Rect ink = field->matrix().mapRect(text::inkBounds(*field));
+    const Rect ink = field->matrix().mapRect(rig.runtime().textLayout().inkBounds(*field));
     EXPECT_GE(ink.x, band.x) << code;
     EXPECT_LE(ink.right(), band.right()) << code;
     EXPECT_GE(ink.y, band.y) << code;

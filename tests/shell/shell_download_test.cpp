@@ -6,6 +6,7 @@
 #include "packs/pack_download.h"
 #include "packs/pack_installer.h"
 #include "platform/input/touch_scroller.h"
+#include "platform/loop/trace.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/zip_reader.h"
 #include "shell/download_views.h"
@@ -95,7 +96,8 @@ const packs::PackRow& second() { return packs::kPacks[1]; }
 // The second pack's generated archive made anew with `ahead` before its entries.
 std::vector<std::uint8_t> secondPackWith(const std::vector<test::ZipItem>& ahead) {
   const fs::path generated = fs::path(FRK_ASSETS_DIR) / "packs" / std::string(second().serverFile);
-  auto zip = ZipReader::openFile(generated);
+  Trace trace;
+  auto zip = ZipReader::openFile(generated, trace);
   std::vector<test::ZipItem> items = ahead;
   for (std::size_t i = 0; zip && i < zip->entries().size(); ++i) {
     const auto& e = zip->entries()[i];
@@ -367,11 +369,12 @@ TEST(AppDownload, AWriteThatFailsMidStreamOrMidUnpackLeavesNothingAndTheNextTryS
     ServedPacks served;
     auto srv = served.start(c.fault);
     AppDownload app(localConfig(srv->port(), served));
-    setWriteFaultForTesting([victim = c.victim, left = c.writesBefore](const fs::path& p) mutable {
+    FileWriter& files = app.rig().runtime().files();
+    files.setFaultForTesting([victim = c.victim, left = c.writesBefore](const fs::path& p) mutable {
       return p.filename() == victim && left-- <= 0;
     });
     app.download(second().firstIndex, c.waitMs);
-    setWriteFaultForTesting(nullptr);
+    files.setFaultForTesting(nullptr);
     app.expectFailedAndUsable(second());
     EXPECT_NE(app.rig().traceLog().find("No space left on device"), std::string::npos);
     app.download(second().firstIndex, c.waitMs);

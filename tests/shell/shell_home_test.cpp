@@ -137,7 +137,7 @@ TEST(HomeGrid, TheWheelTurnedTowardsTheUserShowsWhatLiesBelowAboutThreeLinesANot
   input.wheel({540, 1200}, wheelNotches(-1, 0));
   const double moved = scrolled();
   // One line of the labels' text, in the content's units.
-  auto line = TextField::create();
+  auto line = TextField::create(rig.runtime().textLayout());
   line->setFormat(std::dynamic_pointer_cast<TextField>(content->childByName("label0"))->format());
   line->setText("Ag");
   EXPECT_GT(moved, 2.5 * line->textHeight());

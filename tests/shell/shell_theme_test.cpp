@@ -317,7 +317,7 @@ TEST(Save, ThePngSaveDrawsEachPictureOnAClearedCanvas) {
   auto& gallery = rig.runtime().gallery();
   auto picture = [&](const char* number) {
     const std::string png = app_test::readText(gallery.dir() / (std::string(Gallery::kNamePrefix) + number + ".png"));
-    return decodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
+    return decodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, rig.runtime().loop().trace());
   };
   auto painted = [](const BitmapData& b) {
     int n = 0;

@@ -63,7 +63,7 @@ struct PacingRig : ads_test::AdsRig {
     auto strip = find(ads::view_names::kBanner);
     return strip && strip->visible() && strip->stage();
   }
-  InterstitialPacing pacing{*stage, wrapper};
+  InterstitialPacing pacing{*stage, wrapper, loop.trace()};
 };
 }  // namespace
 
@@ -127,9 +127,9 @@ TEST(InterstitialPacing, TheBannerHeightIsReadOnItsArrivalAndIsZeroWithoutASize)
                                        std::pair{R"({"ads": {"throwAt": "banner.size"}})", "ads: banner received, 0 px high"}}) {
     PacingRig rig(settings);
     std::string traced;
-    auto previous = setTraceSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
+    auto previous = rig.loop.trace().setSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
     rig.loop.advance(1000);
-    setTraceSink(previous);
+    rig.loop.trace().setSink(previous);
     EXPECT_NE(traced.find(line), std::string::npos) << settings << traced;
   }
 }

@@ -34,13 +34,14 @@ ClipPtr stageFor(const ThemeRow& row) {
 
 // A row's stage with the core set up on it and showing the start look.
 struct Dressed {
-  explicit Dressed(const ThemeRow& row) : stage(stageFor(row)), core(row) {
+  explicit Dressed(const ThemeRow& row) : stage(stageFor(row)), core(row, trace) {
     core.setUp(*stage);
     core.showStartLook();
   }
   void tap(const std::string& word, int times = 1) {
     for (int i = 0; i < times; ++i) core.cycle(std::size_t(core.row().categoryIndex(word)));
   }
+  Trace trace;
   ClipPtr stage;
   DressupCore core;
 };
@@ -58,7 +59,8 @@ class EveryRow : public ::testing::TestWithParam<const ThemeRow*> {};
 TEST_P(EveryRow, StartLookIsTheFirstItemOfEachCategoryMinusStartLookHides) {
   const ThemeRow& row = *GetParam();
   auto stage = stageFor(row);
-  DressupCore core(row);
+  Trace trace;
+  DressupCore core(row, trace);
   core.setUp(*stage);
   core.showStartLook();
   std::set<std::string> want;
@@ -72,7 +74,8 @@ TEST_P(EveryRow, StartLookIsTheFirstItemOfEachCategoryMinusStartLookHides) {
 TEST_P(EveryRow, AFullCycleOfEachUncoupledCategoryReturnsToTheStart) {
   const ThemeRow& row = *GetParam();
   auto stage = stageFor(row);
-  DressupCore core(row);
+  Trace trace;
+  DressupCore core(row, trace);
   core.setUp(*stage);
   core.showStartLook();
   const auto start = shown(*stage);
@@ -119,7 +122,7 @@ using Taps = std::vector<std::pair<std::string, int>>;
 
 // A row's stage after its start look and a run of taps.
 struct Played {
-  explicit Played(const ThemeRow& r) : row(r), stage(stageFor(r)), core(r) {
+  explicit Played(const ThemeRow& r) : row(r), stage(stageFor(r)), core(r, trace) {
     core.setUp(*stage);
     core.showStartLook();
   }
@@ -139,6 +142,7 @@ struct Played {
     return out;
   }
   const ThemeRow& row;
+  Trace trace;
   ClipPtr stage;
   DressupCore core;
 };
@@ -277,7 +281,8 @@ TEST(Blanks, SharedBlankChildrenOfTheCoupleMovies) {
 TEST(Blanks, OneBlankChildServesFiveListsOfTheSquirrel) {
   const ThemeRow& row = *rowByPrefix("dansquirrel");
   auto stage = stageFor(row);
-  DressupCore core(row);
+  Trace trace;
+  DressupCore core(row, trace);
   core.setUp(*stage);
   core.showStartLook();
   const std::size_t jacket = row.categoryIndex("jacket"), object = row.categoryIndex("object");
@@ -397,7 +402,8 @@ TEST(Cycling, AStageChildNoListNamesKeepsWhatTheArtGivesIt) {
     stage->addChild(extra);
   }
   stage->childByName("boyshoes1")->setVisible(false);
-  DressupCore core(row);
+  Trace trace;
+  DressupCore core(row, trace);
   core.setUp(*stage);
   core.showStartLook();
   for (const char* word : {"shoes", "shoes", "shoes", "boyshoes", "boyshoes"}) core.cycle(std::size_t(row.categoryIndex(word)));
@@ -415,9 +421,10 @@ TEST(MissingItems, AnEmptySlotKeepsTheCycleLength) {
     c->setName(n);
     stage->addChild(c);
   }
-  DressupCore core(row);
+  Trace trace;
+  DressupCore core(row, trace);
   std::vector<std::string> lines;
-  const TraceSink previous = setTraceSink([&](std::string_view l) { lines.emplace_back(l); });
+  const TraceSink previous = trace.setSink([&](std::string_view l) { lines.emplace_back(l); });
   core.setUp(*stage);
   const std::vector<std::string> missing{"tiny: no item \"hat2\" on the dress-up stage; its slot stays empty"};
   EXPECT_EQ(lines, missing);
@@ -429,12 +436,12 @@ TEST(MissingItems, AnEmptySlotKeepsTheCycleLength) {
   EXPECT_EQ(core.current(0)->name(), "hat3");
   core.cycle(0);
   EXPECT_EQ(core.index(0), 0u);
-  setTraceSink(previous);
+  trace.setSink(previous);
   EXPECT_EQ(lines, missing);  // told once, at set-up, not at every visit to the slot
 
   ThemeRow empty;
   empty.categories = {Category{"none", "btnnone", {}, {}}};
-  DressupCore nothing(empty);
+  DressupCore nothing(empty, trace);
   nothing.setUp(*stage);
   nothing.cycle(0);  // an empty list: the cycle step does nothing
   EXPECT_EQ(nothing.index(0), 0u);

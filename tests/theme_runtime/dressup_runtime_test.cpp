@@ -256,7 +256,7 @@ BitmapDataPtr lastPicture(ThemeRig& rig) {
     if (e.path() > file) file = e.path();
   std::ifstream in(file, std::ios::binary);
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decodePng(bytes);
+  return decodePng(bytes, rig.trace());
 }
 
 // Pixels on a 7-pixel grid that differ between two full-screen pictures.
@@ -276,11 +276,13 @@ void hideEverythingOnTheStage(ThemeRig& rig) {
 // The trace lines written while it lives.
 class TraceLines {
  public:
-  TraceLines() : previous_(setTraceSink([this](std::string_view l) { lines_.emplace_back(l); })) {}
-  ~TraceLines() { setTraceSink(previous_); }
+  explicit TraceLines(Trace& trace)
+      : trace_(trace), previous_(trace.setSink([this](std::string_view l) { lines_.emplace_back(l); })) {}
+  ~TraceLines() { trace_.setSink(previous_); }
   bool has(const std::string& line) const { return std::find(lines_.begin(), lines_.end(), line) != lines_.end(); }
 
  private:
+  Trace& trace_;
   std::vector<std::string> lines_;
   TraceSink previous_;
 };
@@ -298,7 +300,7 @@ TEST(Save, ThePictureIsTheStageAtScaleOneOverTheCanvasFill) {
   ASSERT_EQ(rig.gallery().pictureCount(), 1u);
 
   BitmapData expected(1080, 1920, true, DressupDocumentClass::kCanvasFill);
-  drawInto(expected, *rig.zoomall(), Matrix{});
+  drawInto(expected, *rig.zoomall(), rig.trace(), Matrix{});
   auto saved = lastPicture(rig);
   ASSERT_TRUE(saved);
   ASSERT_EQ(saved->width(), 1080);
@@ -312,7 +314,7 @@ TEST(Save, ThePictureIsTheSceneAtTheTap) {
   ThemeRig rig(*rowByPrefix("darockstar"));
   rig.tapOn("btnsave");
   BitmapData expected(1080, 1920, true, DressupDocumentClass::kCanvasFill);
-  drawInto(expected, *rig.zoomall(), Matrix{});
+  drawInto(expected, *rig.zoomall(), rig.trace(), Matrix{});
   hideEverythingOnTheStage(rig);
   rig.loop().advance(2000);
   ASSERT_EQ(rig.gallery().pictureCount(), 1u);
@@ -341,7 +343,7 @@ TEST(Save, EveryPictureStartsFromAFreshFill) {
 
 TEST(Save, AFailedEncodingSavesNothingAndTheNextTapSavesAgain) {
   ThemeRig rig(*rowByPrefix("darockstar"));
-  TraceLines log;
+  TraceLines log(rig.trace());
   rig.tapOn("btnsave");
   PngEncoder* encoder = rig.doc().encoder();
   ASSERT_NE(encoder, nullptr);

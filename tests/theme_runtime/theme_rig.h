@@ -12,6 +12,7 @@
 #include "platform/input/input_manager.h"
 #include "platform/loop/event_loop.h"
 #include "platform/services/device_info.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
@@ -66,7 +67,9 @@ inline ClipPtr movieFor(const theme::ThemeRow& row) {
 class ThemeRig {
  public:
   ThemeRig(const theme::ThemeRow& row, double screenW = 1080, double screenH = 1920)
-      : stage_(Stage::create(screenW, screenH)), input_(*stage_), gallery_(galleryDir()) {
+      : stage_(Stage::create(screenW, screenH)),
+        input_(*stage_, loop_.trace()),
+        gallery_(galleryDir(), files_, loop_.trace()) {
     device_.setVisibleBounds({0, 0, screenW, screenH});
     device_.setScreenResolution(int(screenW), int(screenH));
     open(row);
@@ -81,10 +84,10 @@ class ThemeRig {
     if (root_) stage_->removeChild(root_.get());
     root_ = movieFor(row);
     if (row.legacy) {
-      root_->attachLogic(std::make_unique<theme::LegacyTimeline>(*root_, row));
+      root_->attachLogic(std::make_unique<theme::LegacyTimeline>(*root_, row, loop_.trace()));
     } else {
       root_->attachLogic(std::make_unique<theme::DressupDocumentClass>(
-          theme::ThemeHost{*stage_, input_, gallery_, device_}, *root_, row));
+          theme::ThemeHost{*stage_, input_, gallery_, device_, loop_.trace()}, *root_, row));
     }
     root_->enterFirstFrame();
     stage_->addChild(root_);
@@ -114,6 +117,8 @@ class ThemeRig {
   Stage& stage() { return *stage_; }
   InputManager& input() { return input_; }
   Gallery& gallery() { return gallery_; }
+  // The log the movie's logic writes to.
+  Trace& trace() { return loop_.trace(); }
   ClipPtr root() { return root_; }
 
  private:
@@ -126,6 +131,7 @@ class ThemeRig {
   std::filesystem::path dir_;
   StagePtr stage_;
   InputManager input_;
+  FileWriter files_;
   Gallery gallery_;
   DeviceInfo device_;
   ClipPtr root_;

@@ -135,12 +135,13 @@ bool writePromoIcons(const std::filesystem::path& folder, std::string& why) {
     why = "cannot make " + folder.string() + ": " + ec.message();
     return false;
   }
+  Trace trace;  // the generator's own lines, on stderr
   for (const PromoApp& app : promoApps()) {
     auto icon = makePromoIcon(app.stem, kPromoIconSize);
     BitmapData bmp(kPromoIconSize, kPromoIconSize, true, 0x00000000);
-    drawInto(bmp, *icon, Matrix{});
+    drawInto(bmp, *icon, trace, Matrix{});
     const auto file = folder / (std::string(app.stem) + ".png");
-    if (!writePngFile(file, bmp)) {
+    if (!writePngFile(file, bmp, trace)) {
       why = "cannot write " + file.string();
       return false;
     }

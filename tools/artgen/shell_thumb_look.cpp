@@ -43,6 +43,7 @@ const Shown* find(const std::vector<Shown>& shown, std::initializer_list<ItemTyp
 }
 
 bool isTrousers(Style s) {
+  if (s == Style::CargoTrousers) return true;  // girls and princesses
   return s == Style::Trousers || s == Style::Shorts || s == Style::SuitTrousers || s == Style::Breeches ||
          s == Style::BoardShorts || s == Style::LeatherTrousers;
 }
@@ -72,6 +73,18 @@ Hat hatOf(const Shown& s) {
     case Style::MaangTikka: return Hat::Veil;
     case Style::HairClip: return Hat::Bow;
     case Style::FairyCrown: return Hat::FlowerCrown;
+    // girls and princesses:
+    case Style::Tricorn: return Hat::Pirate;
+    case Style::ArmyCap: return Hat::Military;
+    case Style::FeatherBand: return Hat::Feather;
+    case Style::BlossomWreath: return Hat::FlowerCrown;
+    // teen, career and girl style:
+    case Style::SiteHardHat: return Hat::HardHat;
+    case Style::StrawSunHat: return Hat::Straw;
+    case Style::NursingCap: return Hat::Nurse;
+    case Style::PatrolCap: return Hat::Police;
+    case Style::PillboxHat:
+    case Style::DinerCap: return Hat::Pillbox;
     default: break;
   }
   switch (s.type) {
@@ -107,6 +120,30 @@ Held heldOf(const Shown& s) {
     case Style::MedicalKit:
     case Style::OfficeThing: return Held::Briefcase;
     case Style::Sceptre: return Held::Wand;
+    // girls and princesses:
+    case Style::Cutlass: return Held::Sword;
+    case Style::WarShield: return Held::Shield;
+    case Style::FlowerBasket: return Held::Basket;
+    case Style::BeachBall: return Held::Ball;
+    case Style::Sceptre: return Held::Wand;
+    case Style::BrideBouquet: return Held::Bouquet;
+    case Style::HairFlower:
+    case Style::MagicLamp:
+    case Style::Dreamcatcher: return Held::None;
+    // teen, career and girl style:
+    case Style::CarriedHelmet: return Held::Helmet;
+    case Style::HandTool: return Held::Hammer;
+    case Style::MagnifyingGlass: return Held::Magnifier;
+    case Style::HarvestBasket: return Held::Basket;
+    case Style::CrystalBall: return Held::CrystalBall;
+    case Style::FirstAidKit: return Held::Kit;
+    case Style::WalkieTalkie: return Held::Phone;
+    case Style::Clipboard: return Held::Book;
+    case Style::CabinCase:
+    case Style::Briefcase: return Held::Briefcase;
+    case Style::ServingTray: return Held::Tray;
+    case Style::SprayCan: return Held::SprayCan;
+    case Style::BookBag: return Held::Bag;
     default: break;
   }
   switch (s.type) {
@@ -129,6 +166,16 @@ Pattern patternOf(Style s) {
     case Style::PetalDress: return Pattern::Stars;
     case Style::PlaidSkirt:
     case Style::PleatedSkirt: return Pattern::Stripes;
+    // girls and princesses:
+    case Style::CamoShirt:
+    case Style::CargoTrousers: return Pattern::Camo;
+    case Style::Flamenco:
+    case Style::SpringBlouse: return Pattern::Dots;
+    case Style::WesternShirt: return Pattern::Stripes;
+    // teen, career and girl style:
+    case Style::SequinDress:
+    case Style::ShawlDress: return Pattern::Stars;
+    case Style::PufferCoat: return Pattern::Stripes;
     default: return Pattern::Plain;
   }
 }
@@ -142,6 +189,15 @@ Sleeves sleevesOf(Style s) {
     case Style::SchoolBlazer:
     case Style::OfficeBlouse:
     case Style::VarsityJacket: return Sleeves::Long;
+    // teen, career and girl style:
+    case Style::MotoJacket:
+    case Style::BeltedTrench:
+    case Style::FlightUniform:
+    case Style::PufferCoat:
+    case Style::SchoolVest: return Sleeves::Long;
+    case Style::LaceGown:
+    case Style::SequinDress:
+    case Style::SafetyVest: return Sleeves::None;
     case Style::BikiniTop:
     case Style::ShellTop:
     case Style::PartyTop:
@@ -159,7 +215,59 @@ Sleeves sleevesOf(Style s) {
     case Style::GlamTop:
     case Style::BridalSari:
     case Style::Armour: return Sleeves::None;
+    // girls and princesses:
+    case Style::SnowParka:
+    case Style::KnitSweater:
+    case Style::HeroSuit:
+    case Style::PirateBlouse:
+    case Style::WesternShirt:
+    case Style::CamoShirt: return Sleeves::Long;
+    case Style::Flamenco:
+    case Style::ArmourDress: return Sleeves::None;
     default: return Sleeves::Puff;
+  }
+}
+
+// teen, career and girl style: the garments of the career uniforms, and a puffer coat over the top.
+void careerOutfit(Outfit& o, const Shown& g, bool whole, const Shown* jacket) {
+  switch (g.style) {
+    case Style::MotoJacket:
+    case Style::SafetyVest:
+    case Style::PatrolShirt:
+      if (!whole) break;
+      o.garment = Garment::TopTrousers;
+      o.accent = g.style == Style::PatrolShirt ? art::darker(g.colours.main, 0.45) : 0xFF3A3A4A;
+      break;
+    case Style::BeltedTrench: o.garment = Garment::Coat; break;
+    case Style::Dungarees:  // a red checked shirt under the bib, as the first item's cut has it
+      o.garment = Garment::Overalls;
+      o.main = 0xFFE0303F;
+      o.accent = g.colours.main;
+      break;
+    case Style::LaceGown:
+    case Style::ShawlDress: o.garment = Garment::Gown; break;
+    default: break;
+  }
+  if (jacket && jacket->style == Style::PufferCoat) {
+    o.main = jacket->colours.main;
+    o.sleeves = Sleeves::Long;
+    o.pattern = Pattern::Stripes;
+  }
+}
+
+// teen, career and girl style: what the uniforms add to a figure, and a headscarf over the hair.
+void careerExtras(MiniFigure& f, const Shown& s) {
+  switch (s.style) {
+    case Style::Stethoscope: std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Stethoscope); break;
+    case Style::ApronDress: f.extras.push_back(Extra::Apron); break;
+    case Style::PatrolShirt:
+    case Style::SchoolVest: f.extras.push_back(Extra::Tie); break;
+    case Style::ScarfedHair:  // the first hair's scarf is red
+      if (f.hat != Hat::None) break;
+      f.hat = Hat::Headscarf;
+      f.hatColour = 0xFFC8203A;
+      break;
+    default: break;
   }
 }
 
@@ -193,6 +301,10 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
       case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
       case Style::Armour: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFC8D0DC; break;
+      // girls and princesses:
+      case Style::Flamenco: o.garment = Garment::Gown; break;
+      case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::ArmourDress: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFCFD8E3; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {
@@ -214,10 +326,15 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
+  // girls and princesses: a snow parka over the rest shows as the coat.
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::SnowParka) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
+  // teen, career and girl style:
+  if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, find(shown, {ItemType::Jacket}));
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
     o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots;
+    if (s == Style::FurBoots || s == Style::WesternBoots) o.boots = true;  // girls and princesses
   }
   return o;
 }
@@ -237,6 +354,7 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
     f.heldColour = held->colours.main;
   }
   for (const Shown& s : shown) {
+    if (s.style == Style::FaceVeil) continue;  // girls and princesses: too fine to show at the thumbnail's size
     switch (s.type) {
       case ItemType::Wings: f.extras.push_back(Extra::Wings), f.extraColour = s.colours.main; break;
       case ItemType::Cloak: f.extras.push_back(Extra::Cape); break;
@@ -263,6 +381,8 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
     if (s.style == Style::Armour) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF7A4A2A;
     if (s.style == Style::Suit && s.type == ItemType::Dress && !art::isBoyish(m.kind)) f.outfit.garment = Garment::TopSkirt, f.outfit.accent = f.outfit.main;
   }
+  // teen, career and girl style:
+  for (const Shown& s : shown) careerExtras(f, s);
   return f;
 }
 

@@ -17,6 +17,12 @@ enum class Hat {
 enum class Held {
   None, Wand, Guitar, Mic, Bouquet, Bag, Umbrella, Magnifier, Sword, Balloon, Brush, Book, Ball, Rose, Phone, Fan,
   Briefcase, Tray, Shield, Basket, Heart, Trident, Shell,
+  // teen, career and girl style:
+  CrystalBall,
+  Helmet,
+  Hammer,
+  Kit,
+  SprayCan,
 };
 
 enum class Extra { None, Wings, Cape, Glasses, Sunglasses, Mask, Scarf, Necklace, Tie, BowTie, Apron, Collar, Stethoscope, Belt, Bindi };

@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
-#include "platform/loop/trace.h"
 #include "tools/artkit/ink.h"
 #include "tools/artkit/lean.h"
 #include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
+#include "tools/artkit/tool_log.h"
 
 namespace frk::art {
 
@@ -131,7 +131,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
   std::vector<FigureParams> figs = params.figures;
   if (figs.empty()) figs.push_back(FigureParams{});
   if (figs.size() > 2) {
-    trace("artkit: a dress-up stage holds at most two figures; drawing the first two");
+    warn("artkit: a dress-up stage holds at most two figures; drawing the first two");
     figs.resize(2);
   }
   // Figures stand on a common ground line, sized to leave room for hats above and fins below.
@@ -184,7 +184,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
   for (std::size_t ci = 0; ci < params.categories.size(); ++ci) {
     const auto& cat = params.categories[ci];
     const ItemKind kind = itemKindFor(cat.word);
-    if (!kind.known) trace("artkit: unknown category word \"" + cat.word + "\"; its items get a generic accessory");
+    if (!kind.known) warn("artkit: unknown category word \"" + cat.word + "\"; its items get a generic accessory");
     const std::size_t fig =
         cat.figure >= 0 ? std::min(std::size_t(cat.figure), figs.size() - 1) : figureFor(kind, figs);
     ItemStyle style = params.style;

@@ -1,7 +1,7 @@
 #include "tools/artkit/item.h"
 
-#include "platform/loop/trace.h"
 #include "tools/artkit/item_pen.h"
+#include "tools/artkit/tool_log.h"
 
 namespace frk::art {
 
@@ -191,7 +191,7 @@ ClipPtr makeItemOfKind(const ItemKind& kind, int index, const Anchors& a, const 
   const std::string name = std::string(itemTypeName(kind.type)) + std::to_string(index);
   if (kind.type == ItemType::Blank) return makeBlank(name);
   if (index < 1) {
-    trace("artkit: item index " + std::to_string(index) + " of " + itemTypeName(kind.type) + " is below 1; using 1");
+    warn("artkit: item index " + std::to_string(index) + " of " + itemTypeName(kind.type) + " is below 1; using 1");
     index = 1;
   }
   const Anchors ref = a.reference();

@@ -1,7 +1,7 @@
 #include "tools/artkit/movie_builder.h"
 
-#include "platform/loop/trace.h"
 #include "platform/movie/movie_writer.h"
+#include "tools/artkit/tool_log.h"
 
 namespace frk::art {
 
@@ -32,7 +32,7 @@ void MovieBuilder::addSymbol(const std::string& name, DisplayPtr art) { movie_.s
 bool writeMovie(const std::string& path, const MovieFile& movie, std::string* error) {
   std::string why;
   if (writeMovieFile(path, movie, &why)) return true;
-  trace("artkit: could not write " + path + ": " + why);
+  warn("artkit: could not write " + path + ": " + why);
   if (error) *error = why;
   return false;
 }

@@ -28,7 +28,7 @@ class MovieBuilder {
   MovieFile movie_;
 };
 
-// Writes `movie` to `path`; false with the reason in `error` (also traced).
+// Writes `movie` to `path`; false with the reason in `error` (also a warning, see tool_log.h).
 bool writeMovie(const std::string& path, const MovieFile& movie, std::string* error = nullptr);
 
 }  // namespace frk::art

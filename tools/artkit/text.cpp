@@ -11,7 +11,7 @@ double textBoxHeight(double size, int lines) {
 
 TextFieldPtr makeText(std::string name, std::string text, double size, Argb colour, double width, TextAlign align,
                       bool embedded, bool bold) {
-  auto t = TextField::create();
+  auto t = TextField::create(TextMeasurer::rough());  // art for a file: never measured here
   t->setName(std::move(name));
   const int lines = 1 + int(std::count(text.begin(), text.end(), '\n'));
   t->setText(std::move(text));

@@ -6,6 +6,7 @@
 
 #include "packs/rigging_table.h"
 #include "platform/display/bitmap_data.h"
+#include "platform/loop/trace.h"
 #include "platform/render/draw.h"
 #include "platform/services/png_codec.h"
 #include "shell/data/theme_catalogue.h"
@@ -39,34 +40,34 @@ int catalogueIndexOf(const std::string& id) {
 }
 
 // Draws `art` (its own transform ignored) into the box at (x, y), w x h, keeping its proportions.
-void drawFitted(BitmapData& into, const DisplayObject& art, double x, double y, double w, double h) {
+void drawFitted(BitmapData& into, const DisplayObject& art, double x, double y, double w, double h, Trace& trace) {
   const auto b = art.boundsIn(&art);
   if (!b || b->w <= 0 || b->h <= 0) return;
   const double k = std::min(w / b->w, h / b->h);
   const double ox = x + (w - b->w * k) / 2, oy = y + (h - b->h * k) / 2;
-  drawInto(into, art, Matrix::translation(-b->x, -b->y).then(Matrix::scaling(k, k)).then(Matrix::translation(ox, oy)));
+  drawInto(into, art, trace, Matrix::translation(-b->x, -b->y).then(Matrix::scaling(k, k)).then(Matrix::translation(ox, oy)));
 }
 
-void label(BitmapData& into, const std::string& text, double x, double y, double w, double size) {
+void label(BitmapData& into, const std::string& text, double x, double y, double w, double size, Trace& trace) {
   auto t = art::makeText("label", text, size, art::pal::kInk, w, TextAlign::Left, true, false);
-  drawInto(into, *t, Matrix::translation(x, y));
+  drawInto(into, *t, trace, Matrix::translation(x, y));
 }
 
 // The thumbnail (or an empty card for a movie the catalogue does not offer) and the start look.
-void drawPair(BitmapData& into, const std::string& id, double x, double y, double thumb, double look) {
+void drawPair(BitmapData& into, const std::string& id, double x, double y, double thumb, double look, Trace& trace) {
   const int index = catalogueIndexOf(id);
   if (index >= 0) {
     auto card = artgen::makeThemeThumbnail(id, index);
-    drawInto(into, *card, Matrix::scaling(thumb / artgen::kThumbSize, thumb / artgen::kThumbSize).then(Matrix::translation(x, y)));
+    drawInto(into, *card, trace, Matrix::scaling(thumb / artgen::kThumbSize, thumb / artgen::kThumbSize).then(Matrix::translation(x, y)));
   }
   if (const auto movie = movieOf(id)) {
     const double k = look / kH;
-    drawInto(into, *movie->root, Matrix::scaling(k, k).then(Matrix::translation(x + thumb + 12, y)));
+    drawInto(into, *movie->root, trace, Matrix::scaling(k, k).then(Matrix::translation(x + thumb + 12, y)));
   }
 }
 
-bool save(const BitmapData& bmp, const std::filesystem::path& path, std::string& why) {
-  if (writePngFile(path.string(), bmp)) return true;
+bool save(const BitmapData& bmp, const std::filesystem::path& path, std::string& why, Trace& trace) {
+  if (writePngFile(path.string(), bmp, trace)) return true;
   why = "cannot write " + path.string();
   return false;
 }
@@ -81,6 +82,7 @@ std::vector<std::string> everyLookId() {
 }
 
 bool writeLookSheets(const std::vector<std::string>& ids, const std::filesystem::path& out, std::string& why) {
+  Trace trace;  // the tool's own lines, on stderr
   constexpr double kThumb = 450, kLook = 960, kCell = 120, kLabel = 260;
   for (const std::string& id : ids) {
     const auto wardrobe = artgen::wardrobeOf(id);
@@ -101,27 +103,28 @@ bool writeLookSheets(const std::vector<std::string>& ids, const std::filesystem:
     BitmapData sheet(width, height, false, 0xFFF6F2FF);
     const artgen::ThemeLook* look = artgen::findLook(id);
     label(sheet, id + "  (" + artgen::settingName(look ? look->setting : artgen::Setting::Room) +
-                     (look && look->written ? ")" : ", not written yet)"), 20, 10, width - 40, 28);
-    drawPair(sheet, id, 20, 56, kThumb, kLook);
+                     (look && look->written ? ")" : ", not written yet)"), 20, 10, width - 40, 28, trace);
+    drawPair(sheet, id, 20, 56, kThumb, kLook, trace);
     // A strip per category: its word and style, then every item of its list drawn alone.
     auto stage = movie->root->child<Container>(theme::movie::kDressupStage);
     double y = kLook + 70;
     for (const auto& e : wardrobe->entries) {
       if (e.companion) continue;
-      label(sheet, e.word + " / " + art::styleName(e.style.style), 20, y + kCell / 2 - 14, kLabel - 20, 20);
+      label(sheet, e.word + " / " + art::styleName(e.style.style), 20, y + kCell / 2 - 14, kLabel - 20, 20, trace);
       for (std::size_t k = 0; k < e.items.size(); ++k) {
         const double x = kLabel + double(k) * kCell;
-        if (auto item = stage ? stage->childByName(e.items[k]) : nullptr) drawFitted(sheet, *item, x + 4, y + 4, kCell - 16, kCell - 16);
-        label(sheet, e.items[k], x, y + kCell - 22, kCell - 8, 13);
+        if (auto item = stage ? stage->childByName(e.items[k]) : nullptr) drawFitted(sheet, *item, x + 4, y + 4, kCell - 16, kCell - 16, trace);
+        label(sheet, e.items[k], x, y + kCell - 22, kCell - 8, 13, trace);
       }
       y += kCell + 8;
     }
-    if (!save(sheet, out / (id + ".png"), why)) return false;
+    if (!save(sheet, out / (id + ".png"), why, trace)) return false;
   }
   return true;
 }
 
 bool writeLookPages(const std::vector<std::string>& ids, const std::filesystem::path& out, std::string& why) {
+  Trace trace;  // the tool's own lines, on stderr
   constexpr int kCols = 4, kRows = 3;
   constexpr double kThumb = 200, kLook = 400, kLabelH = 30;
   const double cellW = kThumb + 12 + kLook * kW / kH + 24, cellH = kLook + kLabelH + 20;
@@ -131,12 +134,12 @@ bool writeLookPages(const std::vector<std::string>& ids, const std::filesystem::
       const std::size_t n = page * kCols * kRows + std::size_t(i);
       if (n >= ids.size()) break;
       const double x = 10 + (i % kCols) * cellW, y = 10 + (i / kCols) * cellH;
-      label(sheet, std::to_string(n) + " " + ids[n], x, y, cellW - 10, 16);
-      drawPair(sheet, ids[n], x, y + kLabelH, kThumb, kLook);
+      label(sheet, std::to_string(n) + " " + ids[n], x, y, cellW - 10, 16, trace);
+      drawPair(sheet, ids[n], x, y + kLabelH, kThumb, kLook, trace);
     }
     char name[32];
     std::snprintf(name, sizeof name, "looks-%02zu.png", page + 1);
-    if (!save(sheet, out / name, why)) return false;
+    if (!save(sheet, out / name, why, trace)) return false;
   }
   return true;
 }

@@ -20,7 +20,7 @@
 #include "platform/movie/movie.h"
 #include "platform/render/draw.h"
 #include "platform/render/fonts.h"
-#include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 #include "platform/services/png_codec.h"
 #include "tools/artpreview/contact_sheet.h"
 #include "tools/artpreview/look_sheet.h"
@@ -40,7 +40,8 @@ int usage() {
 }
 
 // Draws `art` (its own transform ignored) into a bitmap fitted to its bounds, capped in size.
-bool renderToPng(const frk::DisplayObject& art, double width, double height, const std::string& out) {
+bool renderToPng(const frk::DisplayObject& art, double width, double height, const std::string& out,
+                 frk::Trace& trace) {
   frk::Rect box{0, 0, width, height};
   if (!(width > 0 && height > 0)) {
     const auto b = art.boundsIn(&art);
@@ -52,8 +53,8 @@ bool renderToPng(const frk::DisplayObject& art, double width, double height, con
   }
   const double k = std::min(1.0, 4096.0 / std::max(box.w, box.h));
   frk::BitmapData bmp(int(box.w * k + 0.5), int(box.h * k + 0.5), true, 0xFFFFFFFF);
-  frk::drawInto(bmp, art, frk::Matrix::translation(-box.x, -box.y).then(frk::Matrix::scaling(k, k)));
-  if (!frk::writePngFile(out, bmp)) {
+  frk::drawInto(bmp, art, trace, frk::Matrix::translation(-box.x, -box.y).then(frk::Matrix::scaling(k, k)));
+  if (!frk::writePngFile(out, bmp, trace)) {
     std::cerr << "frk-artpreview: cannot write " << out << "\n";
     return false;
   }
@@ -64,14 +65,15 @@ bool renderToPng(const frk::DisplayObject& art, double width, double height, con
 
 int main(int argc, char** argv) {
   if (argc < 3) return usage();
-  frk::fonts::init({});
-  frk::Renderer renderer;  // installs the text measurer, so boxes fit their text as on screen
+  frk::Trace trace;  // on stderr
+  frk::fonts::init({}, trace);
+  const frk::text::TextLayout textLayout(trace);  // measures the movie's text, so boxes fit it as on screen
   const std::string first = argv[1];
   if (first == "--stage") {
     if (argc < 5) return usage();
     auto sheet = frk::preview::stageSheet(argv[2], argv[3], argc > 5 ? std::max(1, std::atoi(argv[5])) : 1);
     if (!sheet) return usage();
-    return renderToPng(*sheet, 0, 0, argv[4]) ? 0 : 1;
+    return renderToPng(*sheet, 0, 0, argv[4], trace) ? 0 : 1;
   }
   if (first == "--looks" || first == "--look-pages") {
     std::vector<std::string> ids(argv + 3, argv + argc);
@@ -88,7 +90,7 @@ int main(int argc, char** argv) {
     if (argc < 4) return usage();
     auto sheet = frk::preview::styleRows(std::vector<std::string>(argv + 3, argv + argc));
     if (!sheet) return usage();
-    return renderToPng(*sheet, 0, 0, argv[2]) ? 0 : 1;
+    return renderToPng(*sheet, 0, 0, argv[2], trace) ? 0 : 1;
   }
   if (first == "--sheet" || first == "--figures" || first == "--buttons") {
     frk::ContainerPtr sheet;
@@ -102,11 +104,11 @@ int main(int argc, char** argv) {
       sheet = first == "--figures" ? frk::preview::figureSheet() : frk::preview::uiSheet();
     }
     if (!sheet) return usage();
-    return renderToPng(*sheet, 0, 0, out) ? 0 : 1;
+    return renderToPng(*sheet, 0, 0, out, trace) ? 0 : 1;
   }
   frk::LogicRegistry none;  // art only: no logic runs
   std::string error;
-  auto movie = frk::loadMovieFile(first, none, &error);
+  auto movie = frk::loadMovieFile(first, {none, textLayout, trace}, &error);
   if (!movie) {
     std::cerr << "frk-artpreview: " << error << "\n";
     return 1;
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
       std::cerr << "frk-artpreview: the movie has no symbol \"" << argv[3] << "\"\n";
       return 1;
     }
-    return renderToPng(*symbol, 0, 0, argv[2]) ? 0 : 1;
+    return renderToPng(*symbol, 0, 0, argv[2], trace) ? 0 : 1;
   }
-  return renderToPng(*movie->root(), movie->width(), movie->height(), argv[2]) ? 0 : 1;
+  return renderToPng(*movie->root(), movie->width(), movie->height(), argv[2], trace) ? 0 : 1;
 }

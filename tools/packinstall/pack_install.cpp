@@ -4,8 +4,10 @@
 
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
+#include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/zip_reader.h"
 #include "shell/data/theme_catalogue.h"
 
@@ -35,9 +37,10 @@ const packs::PackRow* packOfEntries(const ZipReader& zip) {
 }  // namespace
 
 bool installArchive(const fs::path& archive, const fs::path& storage, std::string& why) {
+  Trace trace;  // the tool's own lines, on stderr
   std::string error;
   auto bytes = readFileBytes(archive, kMaxReadBytes, &error);
-  auto zip = bytes ? ZipReader::openBytes(*bytes, &error) : nullptr;
+  auto zip = bytes ? ZipReader::openBytes(*bytes, trace, &error) : nullptr;
   if (!zip) return why = "cannot open " + archive.string() + ": " + error, false;
   for (const ZipEntry& e : zip->entries())
     if (!staysInside(e.name))
@@ -47,7 +50,8 @@ bool installArchive(const fs::path& archive, const fs::path& storage, std::strin
 
   std::vector<std::string> ids;
   for (int i = pack->firstIndex; i <= pack->lastIndex; ++i) ids.emplace_back(catalogue::themeIds()[std::size_t(i)]);
-  AppStorage store(storage);
+  const FileWriter files;
+  AppStorage store(storage, files, trace);
   packs::PackInstaller::Limits limits;
   limits.frameBudgetMs = 1e9;
   packs::PackInstaller installer(store, *pack, std::move(ids), limits);

@@ -17,7 +17,7 @@ using input_test::EventLog;
 
 class AppFeedTest : public input_test::InputTest {
  protected:
-  Application app;
+  Application app{loop.trace()};
   AppFeed feed{input, app, loop};
 };
 
@@ -25,8 +25,8 @@ TEST(AppFeed, TheBackKeyEndsTheAppUnlessTheAppTakesIt) {
   for (const bool taken : {false, true}) {
     EventLoop loop(TimeMode::Virtual);
     StagePtr stage = Stage::create(400, 800);
-    InputManager input(*stage);
-    Application app;
+    InputManager input(*stage, loop.trace());
+    Application app(loop.trace());
     if (taken) app.addEventListener(ev::kKeyDown, [](Event& e) { e.preventDefault(); });
     AppFeed(input, app, loop).backKey();
     EXPECT_EQ(loop.quitRequested(), !taken) << "taken " << taken;

@@ -53,7 +53,7 @@ class InputTest : public ::testing::Test {
 
   EventLoop loop{TimeMode::Virtual};
   StagePtr stage = Stage::create(400, 800);
-  InputManager input{*stage};
+  InputManager input{*stage, loop.trace()};
 };
 
 }  // namespace frk::input_test

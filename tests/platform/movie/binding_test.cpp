@@ -38,7 +38,7 @@ std::shared_ptr<const MovieDescription> familyMovie(const std::string& documentC
   auto item = classed("item", "Child");
   item->addChild(classed("inner", "Grandchild"));
   f.symbols["Item"] = item;
-  f.symbols["Label"] = TextField::create();
+  f.symbols["Label"] = TextField::create(TextMeasurer::rough());
   ParseResult r = parseMovie(serializeMovie(f));
   EXPECT_TRUE(r.description) << r.error;
   return r.description;
@@ -48,14 +48,14 @@ class MovieBinding : public ::testing::Test {
  protected:
   void SetUp() override {
     journal().clear();
-    previous_ = setTraceSink([this](std::string_view line) { traces_.emplace_back(line); });
+    previous_ = trace_.setSink([this](std::string_view line) { traces_.emplace_back(line); });
     registry_.add("Doc", "themeA", recording("doc-A"));
     registry_.add("Doc", "", recording("doc-any"));
     registry_.add("Child", "", recording("child"));
     registry_.add("Grandchild", "", recording("grand"));
     registry_.add("KeyedOnly", "themeA", recording("keyed"));
   }
-  void TearDown() override { setTraceSink(previous_); }
+  void TearDown() override { trace_.setSink(previous_); }
 
   bool traced(const std::string& part) const {
     for (const auto& t : traces_)
@@ -64,6 +64,8 @@ class MovieBinding : public ::testing::Test {
   }
 
   LogicRegistry registry_;
+  Trace trace_;
+  const MovieHost host_{registry_, TextMeasurer::rough(), trace_};
   std::vector<std::string> traces_;
   TraceSink previous_;
 };
@@ -78,7 +80,7 @@ TEST_F(MovieBinding, RegistryPrefersTheExactKeyThenAnyKey) {
 }
 
 TEST_F(MovieBinding, BindsChildrenBeforeParentsThenEntersFirstFramesRootLast) {
-  auto movie = instantiateMovie(familyMovie("Doc", "themeA"), registry_);
+  auto movie = instantiateMovie(familyMovie("Doc", "themeA"), host_);
   ASSERT_TRUE(movie);
   EXPECT_EQ(journal(), (std::vector<std::string>{"bind grand", "bind child", "bind doc-A", "frame1 grand",
                                                  "frame1 child", "frame1 doc-A"}));
@@ -98,7 +100,7 @@ TEST_F(MovieBinding, DocumentClassFallsBackToAnyKeyAndUnknownClassIsArtOnly) {
   for (const Case& c : {Case{"Doc", "themeB", "bind doc-any"}, Case{"Doc", "", "bind doc-any"},
                         Case{"Nope", "themeA", ""}}) {
     journal().clear();
-    auto movie = instantiateMovie(familyMovie(c.cls, c.key), registry_);
+    auto movie = instantiateMovie(familyMovie(c.cls, c.key), host_);
     ASSERT_TRUE(movie);
     EXPECT_EQ(movie->root()->logic() != nullptr, !c.expectBind.empty()) << c.cls << "/" << c.key;
     if (!c.expectBind.empty()) {
@@ -110,7 +112,7 @@ TEST_F(MovieBinding, DocumentClassFallsBackToAnyKeyAndUnknownClassIsArtOnly) {
 }
 
 TEST_F(MovieBinding, LibraryMakesFreshBoundCopies) {
-  auto movie = instantiateMovie(familyMovie("Doc", "themeA"), registry_);
+  auto movie = instantiateMovie(familyMovie("Doc", "themeA"), host_);
   const MovieLibrary& lib = movie->library();
   EXPECT_TRUE(lib.has("Item"));
   EXPECT_FALSE(lib.has("nope"));
@@ -144,7 +146,7 @@ class Builder : public ClipLogic {
 
 TEST_F(MovieBinding, LogicGetsTheLibraryAndUnloadReleasesWhatItMade) {
   registry_.add("Doc", "themeA", [](Clip& c, const MovieLibrary& l) { return std::make_unique<Builder>(c, l); });
-  auto movie = instantiateMovie(familyMovie("Doc", "themeA"), registry_);
+  auto movie = instantiateMovie(familyMovie("Doc", "themeA"), host_);
   auto made = movie->root()->child<Clip>("fromLibrary");
   ASSERT_TRUE(made);
   EXPECT_TRUE(made->logic());
@@ -159,18 +161,18 @@ TEST_F(MovieBinding, LogicGetsTheLibraryAndUnloadReleasesWhatItMade) {
 }
 
 TEST_F(MovieBinding, TheLibraryRefusesAfterUnload) {
-  auto movie = instantiateMovie(familyMovie("Doc", "themeA"), registry_);
+  auto movie = instantiateMovie(familyMovie("Doc", "themeA"), host_);
   movie->unload();
   movie->unload();
   EXPECT_TRUE(movie->unloaded());
   EXPECT_FALSE(movie->library().create("Item"));
   EXPECT_FALSE(movie->root()->logic());
-  EXPECT_FALSE(instantiateMovie(nullptr, registry_));
+  EXPECT_FALSE(instantiateMovie(nullptr, host_));
 }
 
 TEST_F(MovieBinding, LoadMovieFileReportsAMissingFile) {
   std::string error;
-  EXPECT_FALSE(loadMovieFile((test::freshDir("sync") / "none.fmv").string(), registry_, &error));
+  EXPECT_FALSE(loadMovieFile((test::freshDir("sync") / "none.fmv").string(), host_, &error));
   EXPECT_NE(error.find("none.fmv: no such movie file"), std::string::npos) << error;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/display/container.h"
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_reader.h"
 
@@ -24,7 +25,8 @@ TEST(InstanceSharing, InstancesDrawFromOneCopyUntilEdited) {
   const ParseResult parsed = parseMovie(kTwoInstances);
   ASSERT_TRUE(parsed.description) << parsed.error;
   const LogicRegistry none;
-  auto movie = instantiateMovie(parsed.description, none);
+  Trace trace;
+  auto movie = instantiateMovie(parsed.description, {none, TextMeasurer::rough(), trace});
   auto in = [&](const char* instance) { return movie->root()->child<Container>(instance); };
   ASSERT_TRUE(in("a") && in("b"));
   auto sa = in("a")->child<Shape>("s"), sb = in("b")->child<Shape>("s");

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 
 #include "movie_samples.h"
+#include "platform/display/text_measurer.h"
 #include "platform/loop/event_loop.h"
 #include "platform/loop/subscriptions.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/movie_loader.h"
 #include "platform/movie/movie_writer.h"
 #include "recording_logic.h"
@@ -43,6 +45,7 @@ class MovieLoaderTest : public ::testing::Test {
 
   EventLoop loop_{TimeMode::Virtual};
   LogicRegistry registry_;
+  const MovieHost host_{registry_, TextMeasurer::rough(), loop_.trace()};
   std::filesystem::path dir_;
   std::vector<std::string> events_;
 };
@@ -50,7 +53,7 @@ class MovieLoaderTest : public ::testing::Test {
 TEST_F(MovieLoaderTest, ProgressThenCompleteAfterTheFirstFrameRan) {
   const std::string path = writeMovie("rich.fmv", test::richMovie(true));
   const auto size = std::filesystem::file_size(path);
-  MovieLoader loader(registry_);
+  MovieLoader loader(host_);
   watch(loader);
   bool firstFrameBeforeComplete = false;
   loader.addEventListener(ev::kComplete, [&](Event&) {
@@ -74,7 +77,7 @@ TEST_F(MovieLoaderTest, ProgressThenCompleteAfterTheFirstFrameRan) {
 
 TEST_F(MovieLoaderTest, LoadBytesWorksTheSameWay) {
   const std::string text = serializeMovie(test::richMovie(false));
-  MovieLoader loader(registry_);
+  MovieLoader loader(host_);
   watch(loader);
   loader.loadBytes(std::vector<std::uint8_t>(text.begin(), text.end()));
   loop_.advance(100);
@@ -93,7 +96,7 @@ class MovieLoaderFails : public MovieLoaderTest, public ::testing::WithParamInte
 
 TEST_P(MovieLoaderFails, WithAnErrorEventAndNoMovie) {
   const std::string path = GetParam().make(dir_);
-  MovieLoader loader(registry_);
+  MovieLoader loader(host_);
   watch(loader);
   loader.load(path);
   loop_.advance(100);
@@ -143,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MovieLoaderTest, AnAbandonedLoadDispatchesNothing) {
   const std::string path = writeMovie("m.fmv", test::richMovie(true));
-  MovieLoader loader(registry_);
+  MovieLoader loader(host_);
   watch(loader);
   loader.load(path);
   loader.unload();
@@ -152,7 +155,7 @@ TEST_F(MovieLoaderTest, AnAbandonedLoadDispatchesNothing) {
   EXPECT_FALSE(loader.movie());
   EXPECT_TRUE(journal().empty());  // never instantiated
 
-  auto gone = std::make_unique<MovieLoader>(registry_);
+  auto gone = std::make_unique<MovieLoader>(host_);
   gone->load(path);
   gone.reset();
   loop_.advance(100);  // the result arrives for a loader that no longer exists
@@ -161,7 +164,7 @@ TEST_F(MovieLoaderTest, AnAbandonedLoadDispatchesNothing) {
 
 TEST_F(MovieLoaderTest, ASecondLoadReplacesTheFirstMovie) {
   const std::string path = writeMovie("m.fmv", test::richMovie(true));
-  MovieLoader loader(registry_);
+  MovieLoader loader(host_);
   loader.load(path);
   loop_.advance(100);
   auto first = loader.content();
@@ -201,7 +204,7 @@ TEST_F(MovieLoaderTest, UnloadUndoesListenersTimersFrameHooksAndScripts) {
   EventDispatcher outside;
   Counters n;
   registry_.add("Doc", "themeA", [&](Clip& c, const MovieLibrary&) { return std::make_unique<BusyLogic>(c, outside, n); });
-  MovieLoader loader(registry_);
+  MovieLoader loader(host_);
   loader.load(writeMovie("m.fmv", test::richMovie(true)));
   loop_.advance(100);
   ClipPtr root = loader.content();

@@ -28,7 +28,7 @@ ClipPtr makeDress() {
 }
 
 TextFieldPtr makeCaption() {
-  auto t = TextField::create();
+  auto t = TextField::create(TextMeasurer::rough());
   t->setName("caption");
   t->setText("Hello, \xE4\xB8\x96\xE7\x95\x8C\nline two");
   TextFormat f;

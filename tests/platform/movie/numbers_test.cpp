@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "platform/display/shape.h"
+#include "platform/display/text_measurer.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_numbers.h"
 #include "platform/movie/movie_reader.h"
@@ -88,7 +90,8 @@ TEST(MovieReaderNumbers, FilesWithLongerNumbersStillReadExactly) {
   const ParseResult r = parseMovie(text);
   ASSERT_TRUE(r.description) << r.error;
   const LogicRegistry none;
-  auto movie = instantiateMovie(r.description, none);
+  Trace trace;
+  auto movie = instantiateMovie(r.description, {none, TextMeasurer::rough(), trace});
   EXPECT_EQ(movie->root()->x(), 281.1959594916);
   EXPECT_EQ(movie->root()->scaleX(), 0.3333333333333333);
   auto shape = std::static_pointer_cast<Shape>(movie->root()->childAt(0));

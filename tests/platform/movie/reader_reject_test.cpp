@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/text_measurer.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_reader.h"
 #include "platform/movie/movie_writer.h"
@@ -217,11 +219,12 @@ TEST(MovieReader, ReadsMembersInAnyOrder) {
       R"("child":"s"}],"labels":[{"frame":3,"name":"b"}],"totalFrames":3,"type":"clip"},"frameRate":30,"version":1,)"
       R"("format":"frockora-movie"})";
   const LogicRegistry none;
+  Trace trace;
   auto written = [&](const std::string& text) {
     const ParseResult r = parseMovie(text);
     EXPECT_TRUE(r.description) << r.error;
     if (!r.description) return std::string();
-    auto movie = instantiateMovie(r.description, none);
+    auto movie = instantiateMovie(r.description, {none, TextMeasurer::rough(), trace});
     MovieFile f;
     f.frameRate = movie->frameRate();
     f.root = movie->root();

@@ -9,6 +9,7 @@
 #include "movie_samples.h"
 #include "platform/display/bitmap.h"
 #include "platform/display/shape.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_reader.h"
 #include "platform/movie/movie_description.h"
@@ -21,18 +22,19 @@ namespace {
 using test::richMovie;
 using test::treeDifference;
 
-std::shared_ptr<Movie> roundTrip(const MovieFile& file, const LogicRegistry& registry) {
+std::shared_ptr<Movie> roundTrip(const MovieFile& file, const MovieHost& host) {
   std::string error;
   const std::string text = serializeMovie(file, &error);
   EXPECT_FALSE(text.empty()) << error;
   ParseResult parsed = parseMovie(text);
   EXPECT_TRUE(parsed.description) << parsed.error;
-  return instantiateMovie(parsed.description, registry);
+  return instantiateMovie(parsed.description, host);
 }
 
 TEST(MovieRoundTrip, PreservesEveryFieldAndExpandsInstances) {
   LogicRegistry none;
-  auto movie = roundTrip(richMovie(true), none);
+  Trace trace;
+  auto movie = roundTrip(richMovie(true), {none, TextMeasurer::rough(), trace});
   ASSERT_TRUE(movie);
 
   MovieFile expected = richMovie(false);
@@ -57,10 +59,11 @@ TEST(MovieRoundTrip, PreservesEveryFieldAndExpandsInstances) {
 
 TEST(MovieRoundTrip, WritingTwiceGivesTheSameText) {
   LogicRegistry none;
+  Trace trace;
   MovieFile file = richMovie(false);
   test::enterFirstFrames(file.root);  // the copy read back has its first frame's keyframes applied
   const std::string first = serializeMovie(file);
-  auto movie = instantiateMovie(parseMovie(first).description, none);
+  auto movie = instantiateMovie(parseMovie(first).description, {none, TextMeasurer::rough(), trace});
   ASSERT_TRUE(movie);
   MovieFile again;
   again.className = movie->className();
@@ -140,7 +143,8 @@ TEST(MovieWriteFile, MakesFoldersAndLeavesNoTemporaryFile) {
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(path.parent_path())) ++files;
   EXPECT_EQ(files, 1u);
   LogicRegistry none;
-  EXPECT_TRUE(loadMovieFile(path.string(), none, &error)) << error;
+  Trace trace;
+  EXPECT_TRUE(loadMovieFile(path.string(), {none, TextMeasurer::rough(), trace}, &error)) << error;
 }
 
 TEST(MovieWriteFile, AFailedWriteLeavesTheOldFileUntouched) {

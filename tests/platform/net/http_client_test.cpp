@@ -259,10 +259,10 @@ TEST_F(HttpClientTest, AFrameWaitsForTransfersSoRunsEndAlike) {
 TEST_F(HttpClientTest, LogLinesNeverShowTheQueryOrCredentials) {
   auto srv = server();
   std::vector<std::string> lines;
-  auto old = setTraceSink([&](std::string_view l) { lines.emplace_back(l); });
+  auto old = loop_.trace().setSink([&](std::string_view l) { lines.emplace_back(l); });
   const std::string url = "http://user:hunter2@127.0.0.1:" + std::to_string(srv->port()) + "/missing?token=s3cret#k";
   auto r = finish([&](auto done) { return client_->get(url, done); });
-  setTraceSink(old);
+  loop_.trace().setSink(old);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->outcome, HttpOutcome::HttpStatus);
   ASSERT_EQ(lines.size(), 1u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/display/container.h"
+#include "platform/loop/trace.h"
 #include "platform/render/coverage_mask.h"
 #include "platform/render/draw.h"
 #include "render_fixture.h"
@@ -43,12 +44,13 @@ DisplayPtr gradientTree(int seed) {
 
 TEST(MaskScratch, TwoThreadsDrawGradientsAtOnceAsEachAlone) {
   constexpr int kThreads = 2, kRounds = 40, kSide = 120;
+  Trace trace;
   std::vector<DisplayPtr> trees;
   std::vector<BitmapData> alone;
   for (int t = 0; t < kThreads; ++t) {
     trees.push_back(gradientTree(t));
     alone.emplace_back(kSide, kSide, false);
-    drawInto(alone.back(), *trees.back());
+    drawInto(alone.back(), *trees.back(), trace);
   }
   std::vector<int> worst(kThreads, 0);
   std::vector<std::thread> threads;
@@ -56,7 +58,7 @@ TEST(MaskScratch, TwoThreadsDrawGradientsAtOnceAsEachAlone) {
     threads.emplace_back([&, t] {
       for (int round = 0; round < kRounds; ++round) {
         BitmapData out(kSide, kSide, false);
-        drawInto(out, *trees[t]);
+        drawInto(out, *trees[t], trace);
         worst[t] = std::max(worst[t], maxChannelDiff(out, alone[t]));
       }
     });

@@ -28,17 +28,18 @@ struct DrawIntoTest : ::testing::Test {
   }
   ContainerPtr source = Container::create();
   BitmapData target;
+  Trace trace;
 };
 
 TEST_F(DrawIntoTest, IgnoresTheSourcesOwnTransformAndVisibility) {
-  drawInto(target, *source);
+  drawInto(target, *source, trace);
   EXPECT_THAT(target.getPixel32(15, 15), IsColor(kRed));
   EXPECT_THAT(target.getPixel32(5, 5), IsColor(kGrey)) << "a hidden child stays hidden";
   EXPECT_THAT(target.getPixel32(25, 25), IsColor(kGrey));
 }
 
 TEST_F(DrawIntoTest, MapsThroughTheGivenMatrix) {
-  drawInto(target, *source, Matrix::compose(10, 10, 2, 2, 0));  // red lands at 30..50 on both axes
+  drawInto(target, *source, trace, Matrix::compose(10, 10, 2, 2, 0));  // red lands at 30..50 on both axes
   EXPECT_THAT(target.getPixel32(15, 15), IsColor(kGrey));
   EXPECT_THAT(target.getPixel32(29, 29), IsColor(kGrey));
   EXPECT_THAT(target.getPixel32(31, 31), IsColor(kRed));
@@ -47,10 +48,10 @@ TEST_F(DrawIntoTest, MapsThroughTheGivenMatrix) {
 
 TEST_F(DrawIntoTest, EmptyTargetIsTraced) {
   std::string log;
-  auto previous = setTraceSink([&](std::string_view l) { log += l; });
+  auto previous = trace.setSink([&](std::string_view l) { log += l; });
   BitmapData none(0, 0);
-  drawInto(none, *source);
-  setTraceSink(previous);
+  drawInto(none, *source, trace);
+  trace.setSink(previous);
   EXPECT_THAT(log, ::testing::HasSubstr("drawInto skipped"));
 }
 

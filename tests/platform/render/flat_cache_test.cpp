@@ -22,7 +22,7 @@ class FlatCacheTest : public RenderTest {
       thumb->setPosition(10 + 55 * (i % 2), 10 + 75 * (i / 2));
       thumb->addChild(rectShape(0, 0, 45, 65, 0xFFF0C0D0));
       thumb->addChild(blob(10, 15, 0xFF4060E0));
-      auto caption = TextField::create();
+      auto caption = TextField::create(textLayout);
       caption->setBoxSize(45, 14);
       caption->setBackground(true, 0xFF303030);
       caption->setPosition(0, 50);
@@ -34,14 +34,14 @@ class FlatCacheTest : public RenderTest {
   }
   BitmapData exact() {
     BitmapData d(out.width(), out.height(), true, stage->color());
-    drawInto(d, *stage);
+    drawInto(d, *stage, trace);
     return d;
   }
   // The same frame from a renderer that holds nothing yet. Leaves cut by the edge of the target are
   // rasterised whole by the renderer but clipped by a direct draw, which moves a few edge pixels a
   // little, so a frame with such leaves is compared with this rather than with exact().
   BitmapData fresh() {
-    Renderer first;
+    Renderer first(trace);
     BitmapData d(out.width(), out.height());
     first.renderStage(*stage, d, 1.0);
     return d;

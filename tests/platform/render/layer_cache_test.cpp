@@ -34,13 +34,13 @@ class LayerCacheTest : public RenderTest {
   }
   BitmapData exact() {
     BitmapData d(out.width(), out.height(), true, stage->color());
-    drawInto(d, *stage);
+    drawInto(d, *stage, trace);
     return d;
   }
   // What a renderer that never saw the motion draws.
   BitmapData fresh() {
     BitmapData d(out.width(), out.height());
-    Renderer().renderStage(*stage, d);
+    Renderer(trace).renderStage(*stage, d);
     return d;
   }
 
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayerCacheTest, TextChangesShowAtOnce) {
-  auto label = TextField::create();
+  auto label = TextField::create(textLayout);
   label->setBoxSize(100, 30);
   label->setBackground(true, 0xFF00FF00);
   label->setPosition(10, 100);
@@ -236,11 +236,11 @@ TEST_F(LayerCacheTest, SnapshotsAreExactWhileALayerIsShown) {
   render();
   ASSERT_EQ(renderer.layers().layers(), 1u);
   BitmapData during(120, 160);
-  drawInto(during, *zoom, zoom->matrix());
+  drawInto(during, *zoom, trace, zoom->matrix());
   render();  // held still: the layer goes
   ASSERT_EQ(renderer.layers().layers(), 0u);
   BitmapData after(120, 160);
-  drawInto(after, *zoom, zoom->matrix());
+  drawInto(after, *zoom, trace, zoom->matrix());
   EXPECT_EQ(maxChannelDiff(during, after), 0) << "drawInto draws the tree itself, never a layer";
 }
 

@@ -190,9 +190,9 @@ TEST_F(LongPathRender, PathsPastTheFramesBudgetAreLeftOut) {
   stage->addChild(hostile);
   stage->addChild(rectShape(200, 200, 40, 40, kRed));
   std::string log;
-  const TraceSink previous = setTraceSink([&](std::string_view l) { log += std::string(l) + "\n"; });
+  const TraceSink previous = trace.setSink([&](std::string_view l) { log += std::string(l) + "\n"; });
   render();
-  setTraceSink(previous);
+  trace.setSink(previous);
   EXPECT_THAT(px(20, 20), IsColor(kRed));
   EXPECT_THAT(px(220, 220), IsColor(kRed));
   EXPECT_THAT(px(100, 120), IsColor(kWhite));  // the scrawl would have covered it

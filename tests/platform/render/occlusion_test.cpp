@@ -132,7 +132,7 @@ TEST_F(OcclusionTest, WhatTheBackdropHidesIsNotPainted) {
   EXPECT_EQ(renderer.lastStats().occluded, 1) << "the page, skipped whole";
   EXPECT_EQ(renderer.lastStats().drawn, 2) << "the backdrop and the button over it";
   BitmapData exact(100, 100, true, 0xFFFFFFFF);
-  drawInto(exact, *stage);
+  drawInto(exact, *stage, trace);
   for (Point p : {Point{0, 0}, Point{99, 0}, Point{50, 45}, Point{15, 60}, Point{0, 99}, Point{99, 99}})
     EXPECT_THAT(px(int(p.x), int(p.y)), IsColor(exact.getPixel32(int(p.x), int(p.y)))) << p.x << "," << p.y;
 }

@@ -21,7 +21,7 @@ class RasterCacheTest : public RenderTest {
   // The same tree drawn without kept pixels.
   BitmapData direct() {
     BitmapData d(out.width(), out.height(), true, stage->color());
-    drawInto(d, *stage, Matrix::scaling(1, 1));
+    drawInto(d, *stage, trace, Matrix::scaling(1, 1));
     return d;
   }
 };

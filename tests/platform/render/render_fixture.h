@@ -10,6 +10,7 @@
 
 #include "platform/display/shape.h"
 #include "platform/render/renderer.h"
+#include "platform/render/text_layout.h"
 
 namespace frk::testing {
 
@@ -80,7 +81,9 @@ class RenderTest : public ::testing::Test {
   static constexpr std::uint32_t kRed = 0xFFFF0000;
   static constexpr std::uint32_t kBlue = 0xFF0000FF;
 
-  Renderer renderer;
+  Trace trace;  // the log of what the tests draw
+  Renderer renderer{trace};
+  text::TextLayout textLayout{trace};  // the measurer of the fields the tests make, as the app's is
   StagePtr stage;
   BitmapData out;
 };

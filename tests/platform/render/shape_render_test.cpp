@@ -222,10 +222,10 @@ TEST_F(RenderTest, DegenerateContentIsSkippedSafely) {
 
 TEST_F(RenderTest, EmptyTargetIsTracedNotDrawn) {
   std::string log;
-  auto previous = setTraceSink([&](std::string_view l) { log += l; });
+  auto previous = trace.setSink([&](std::string_view l) { log += l; });
   BitmapData none(0, 0);
   renderer.renderStage(*stage, none);
-  setTraceSink(previous);
+  trace.setSink(previous);
   EXPECT_THAT(log, ::testing::HasSubstr("frame skipped"));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/display/container.h"
 #include "platform/display/text_field.h"
 #include "platform/render/draw.h"
+#include "platform/render/text_layout.h"
 #include "render_fixture.h"
 
 namespace frk::testing {
@@ -33,7 +34,7 @@ class SlicedDrawTest : public ::testing::Test {
     scene->addChild(rectShape(0, 0, kW, kH, 0xFFDDEEFF));
     scene->addChild(gradientBlob(60, 80, 40, 0xFFFFFF00, 0xFFFF0000));
     scene->addChild(gradientBlob(140, 220, 50, 0xFF00FFFF, 0xFF0000FF));
-    auto label = TextField::create();
+    auto label = TextField::create(textLayout);
     label->setBoxSize(150, 30);
     label->setBackground(true, 0xFF00A000);
     label->setText("Saved look");
@@ -45,17 +46,19 @@ class SlicedDrawTest : public ::testing::Test {
   }
   BitmapData exact() {
     BitmapData d(kW, kH, true, kFill);
-    drawInto(d, *scene, Matrix::scaling(1.5, 1.5));
+    drawInto(d, *scene, trace, Matrix::scaling(1.5, 1.5));
     return d;
   }
   void runFrames(int n) { loop.advance(n * loop.frameInterval()); }
 
   EventLoop loop{TimeMode::Virtual, 60};
+  Trace& trace = loop.trace();
+  text::TextLayout textLayout{trace};
   BitmapDataPtr pixels = std::make_shared<BitmapData>(20, 20, true, 0xFFFF00FF);
   BitmapPtr picture = Bitmap::create(pixels);
   ContainerPtr scene = Container::create();
   BitmapData canvas{kW, kH, true, kFill};
-  SlicedDraw drawer;
+  SlicedDraw drawer{trace};
   int completeFrame = -1;
 };
 
@@ -114,13 +117,14 @@ TEST_F(SlicedDrawTest, RefusesBadStarts) {
 
 TEST(SlicedDrawRealTime, ATightBudgetSpreadsTheBandsAndGivesTheSamePixels) {
   EventLoop loop{TimeMode::Real, 240};
+  Trace& trace = loop.trace();
   auto scene = Container::create();
   for (int i = 0; i < 12; ++i)
     scene->addChild(gradientBlob(90 + 20 * i, 100 + 140 * i, 80, 0xFFFFFFFF, 0xFF000000 | (0x151515u * i)));
   BitmapData canvas(1080, 1920, true, 0);
   BitmapData expected(1080, 1920, true, 0);
-  drawInto(expected, *scene);
-  SlicedDraw drawer;
+  drawInto(expected, *scene, trace);
+  SlicedDraw drawer(trace);
   bool complete = false;
   int frames = 0;
   drawer.addEventListener(ev::kComplete, [&](Event&) { complete = true; });

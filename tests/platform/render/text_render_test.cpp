@@ -32,34 +32,36 @@ Ink inkIn(const BitmapData& bd, int x0, int y0, int x1, int y1) {
   return ink;
 }
 
-// The family of the font Pango picked for the first run of the field's text.
-std::string familyUsed(const TextField& f) {
-  PangoLayoutLine* line = pango_layout_get_line_readonly(text::layoutFor(f), 0);
-  if (!line || !line->runs) return {};
-  auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
-  PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
-  std::string family = pango_font_description_get_family(d);
-  pango_font_description_free(d);
-  return family;
-}
-
-TextFieldPtr field(const std::string& s, double size = 20, bool embed = false) {
-  auto t = TextField::create();
-  TextFormat f;
-  f.size = size;
-  t->setFormat(f);
-  t->setEmbedFonts(embed);
-  t->setText(s);
-  return t;
-}
-
 class TextRenderTest : public RenderTest {
  protected:
   TextRenderTest() : RenderTest(240, 100) {}
   static void SetUpTestSuite() {
     // The app's copies are not installed for tests; the system faces stand in.
+    Trace setUp;
     fonts::init({std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Regular.ttf",
-                 std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf"});
+                 std::string(FRK_ASSETS_DIR) + "/fonts/Comfortaa-Bold.ttf"},
+                setUp);
+  }
+
+  TextFieldPtr field(const std::string& s, double size = 20, bool embed = false) {
+    auto t = TextField::create(textLayout);
+    TextFormat f;
+    f.size = size;
+    t->setFormat(f);
+    t->setEmbedFonts(embed);
+    t->setText(s);
+    return t;
+  }
+
+  // The family of the font Pango picked for the first run of the field's text.
+  std::string familyUsed(const TextField& f) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(textLayout.layoutFor(f), 0);
+    if (!line || !line->runs) return {};
+    auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
+    PangoFontDescription* d = pango_font_describe(run->item->analysis.font);
+    std::string family = pango_font_description_get_family(d);
+    pango_font_description_free(d);
+    return family;
   }
 };
 
@@ -145,7 +147,7 @@ class DeviceFontCoverage : public TextRenderTest, public ::testing::WithParamInt
 
 TEST_P(DeviceFontCoverage, EveryGlyphIsFound) {
   auto t = field(GetParam());
-  EXPECT_EQ(pango_layout_get_unknown_glyphs_count(text::layoutFor(*t)), 0);
+  EXPECT_EQ(pango_layout_get_unknown_glyphs_count(textLayout.layoutFor(*t)), 0);
   EXPECT_GT(t->textWidth(), 0);
 }
 
@@ -170,9 +172,9 @@ TEST_F(TextRenderTest, UnusableFontFilesAreTracedAndSkipped) {
   const std::string corrupt = (dir / "Broken.ttf").string();
   std::ofstream(corrupt) << "not a font at all";
   std::string log;
-  auto previous = setTraceSink([&](std::string_view l) { log += std::string(l) + "\n"; });
-  fonts::init({(dir / "Missing.ttf").string(), corrupt});
-  setTraceSink(previous);
+  auto previous = trace.setSink([&](std::string_view l) { log += std::string(l) + "\n"; });
+  fonts::init({(dir / "Missing.ttf").string(), corrupt}, trace);
+  trace.setSink(previous);
   EXPECT_THAT(log, ::testing::HasSubstr("Missing.ttf"));
   EXPECT_THAT(log, ::testing::HasSubstr("Broken.ttf is not a readable font"));
   EXPECT_EQ(familyUsed(*field("still fine", 20, true)), "Comfortaa");
@@ -180,10 +182,10 @@ TEST_F(TextRenderTest, UnusableFontFilesAreTracedAndSkipped) {
 
 TEST_F(TextRenderTest, InvalidUtf8IsTracedAndStillLaidOut) {
   std::string log;
-  auto previous = setTraceSink([&](std::string_view l) { log += l; });
+  auto previous = trace.setSink([&](std::string_view l) { log += l; });
   auto t = field("bad \xC3\x28 bytes");
   const double w = t->textWidth();
-  setTraceSink(previous);
+  trace.setSink(previous);
   EXPECT_GT(w, 0);
   EXPECT_THAT(log, ::testing::HasSubstr("not valid UTF-8"));
 }

@@ -1,7 +1,9 @@
+#include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/services/file_writer.h"
 #include "tests/support/temp_dir.h"
 
 namespace frk {
@@ -17,9 +19,11 @@ class AppStorageTest : public ::testing::Test {
     fs::create_symlink(tmp_ / "outside", tmp_ / "root/out");       // a folder link leading outside
     fs::create_symlink(tmp_ / "outside/x", tmp_ / "root/dangle");  // dangling, and outside
     fs::create_symlink("sub", tmp_ / "root/in");                   // a relative link that stays inside
-    storage_ = std::make_unique<AppStorage>(tmp_ / "root");
+    storage_ = std::make_unique<AppStorage>(tmp_ / "root", files_, trace_);
   }
   test::TempDir tmp_;
+  FileWriter files_;
+  Trace trace_;
   std::unique_ptr<AppStorage> storage_;
 };
 

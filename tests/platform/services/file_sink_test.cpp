@@ -35,13 +35,14 @@ TEST(FileSink, KeepsTheFileOnlyWhenEveryPieceWasWrittenAndItWasFinished) {
     SCOPED_TRACE(c.name);
     const fs::path file = dir / "archive.zip.part";
     {
-      auto sink = FileSink::create(file);
+      bool diskFull = false;  // for the one append that fails
+      auto sink = FileSink::create(file, nullptr, [&](const fs::path& p) { return diskFull && p == file; });
       ASSERT_TRUE(sink);
       for (int i = 0; i < c.pieces; ++i) {
-        if (i == c.failAt) setWriteFaultForTesting([&](const fs::path& p) { return p == file; });
+        if (i == c.failAt) diskFull = true;
         std::string why;
         const bool ok = sink->append(kPiece, &why);
-        setWriteFaultForTesting(nullptr);
+        diskFull = false;
         // The failed one, and every one after it, fail; the half-written file is gone at once.
         EXPECT_EQ(ok, c.failAt < 0 || i < c.failAt) << i;
         EXPECT_EQ(why.empty(), ok) << i;

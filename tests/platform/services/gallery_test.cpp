@@ -6,6 +6,7 @@
 
 #include "platform/loop/event_loop.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/png_codec.h"
 #include "tests/support/temp_dir.h"
 #include "test_picture.h"
@@ -38,12 +39,14 @@ class GalleryTest : public ::testing::Test {
   }
 
   test::TempDir tmp_;
+  FileWriter files_;
   EventLoop loop_{TimeMode::Virtual, 60};
+  Trace& trace = loop_.trace();
 };
 
 TEST_F(GalleryTest, AddsNumberedPicturesOfTheCopiedPixels) {
   test::writeText(tmp_ / "pics/picture-0007.png", "older");  // numbering continues after it
-  Gallery g(tmp_ / "pics");
+  Gallery g(tmp_ / "pics", files_, trace);
   BitmapData bmp = test::makePicture(30, 20);
   const BitmapData original = bmp;
 
@@ -53,7 +56,7 @@ TEST_F(GalleryTest, AddsNumberedPicturesOfTheCopiedPixels) {
   loop_.advance(loop_.frameInterval());
   ASSERT_TRUE(first.ok);
   EXPECT_EQ(fs::path(first.path).filename(), "picture-0008.png");
-  auto back = decodePng(*readFileBytes(first.path));
+  auto back = decodePng(*readFileBytes(first.path), trace);
   ASSERT_TRUE(back);
   EXPECT_TRUE(test::samePixels(*back, original));
 
@@ -78,7 +81,7 @@ TEST_F(GalleryTest, ReportsFailuresOnTheUiThread) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
-    Gallery g(dir / "pics");
+    Gallery g(dir / "pics", files_, trace);
     if (c.folderIsAFile) {
       fs::remove_all(dir / "pics");
       test::writeText(dir / "pics", "not a folder");
@@ -92,7 +95,7 @@ TEST_F(GalleryTest, ReportsFailuresOnTheUiThread) {
 }
 
 TEST_F(GalleryTest, PermissionFollowsTheConfiguredAnswer) {
-  Gallery g(tmp_.path());
+  Gallery g(tmp_.path(), files_, trace);
   EXPECT_EQ(g.permissionStatus(), Gallery::kUnknown);
   g.setRequestOutcome(Gallery::kDenied);
   g.requestPermission();

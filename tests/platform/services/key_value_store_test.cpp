@@ -1,3 +1,4 @@
+#include "platform/loop/trace.h"
 #include "platform/services/key_value_store.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include "deep_json.h"
 #include "platform/services/file_bytes.h"
+#include "platform/services/file_writer.h"
 #include "tests/support/temp_dir.h"
 
 namespace frk {
@@ -17,13 +19,14 @@ namespace fs = std::filesystem;
 
 class KeyValueStoreTest : public ::testing::Test {
  protected:
-  void TearDown() override { setWriteFaultForTesting({}); }
+  FileWriter files_;
+  Trace trace_;
   test::TempDir tmp_;
 };
 
 TEST_F(KeyValueStoreTest, PersistsAcrossReopen) {
   {
-    KeyValueStores stores(tmp_.path());
+    KeyValueStores stores(tmp_.path(), files_, trace_);
     KeyValueStore& s = stores.open("PembloPopup");
     EXPECT_TRUE(s.data().is_object());
     EXPECT_TRUE(s.data().empty());
@@ -32,26 +35,26 @@ TEST_F(KeyValueStoreTest, PersistsAcrossReopen) {
     ASSERT_TRUE(s.flush());
     EXPECT_EQ(&stores.open("PembloPopup"), &s);  // one object per name
   }
-  KeyValueStores again(tmp_.path());
+  KeyValueStores again(tmp_.path(), files_, trace_);
   const auto& data = again.open("PembloPopup").data();
   EXPECT_EQ(data["count"], 3);
   EXPECT_EQ(data["seen"], nlohmann::json({"a", "b"}));
 }
 
 TEST_F(KeyValueStoreTest, FailedWriteLeavesTheOldFileIntact) {
-  KeyValueStores stores(tmp_.path());
+  KeyValueStores stores(tmp_.path(), files_, trace_);
   KeyValueStore& s = stores.open("prefs");
   s.data()["v"] = 1;
   ASSERT_TRUE(s.flush());
   const std::string before = test::readText(tmp_ / "prefs.json");
 
-  setWriteFaultForTesting([](const fs::path& p) { return p.filename() == "prefs.json"; });
+  files_.setFaultForTesting([](const fs::path& p) { return p.filename() == "prefs.json"; });
   s.data()["v"] = 2;
   EXPECT_FALSE(s.flush());
   EXPECT_EQ(test::readText(tmp_ / "prefs.json"), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(tmp_.path()), fs::directory_iterator()), 1);  // no temporary
 
-  setWriteFaultForTesting({});
+  files_.setFaultForTesting({});
   // Content nested past the bound is not written either (dumping it would recurse once a level).
   s.data()["v"] = test::deepArrays();
   EXPECT_FALSE(s.flush());
@@ -59,7 +62,7 @@ TEST_F(KeyValueStoreTest, FailedWriteLeavesTheOldFileIntact) {
 
   s.data()["v"] = 2;
   EXPECT_TRUE(s.flush());
-  EXPECT_EQ(KeyValueStores(tmp_.path()).open("prefs").data()["v"], 2);
+  EXPECT_EQ(KeyValueStores(tmp_.path(), files_, trace_).open("prefs").data()["v"], 2);
 }
 
 TEST_F(KeyValueStoreTest, CorruptFileGivesAnEmptyStoreAndIsKeptAside) {
@@ -71,7 +74,7 @@ TEST_F(KeyValueStoreTest, CorruptFileGivesAnEmptyStoreAndIsKeptAside) {
     SCOPED_TRACE(bad.substr(0, 20));
     test::TempDir dir;
     test::writeText(dir / "prefs.json", bad);
-    KeyValueStores stores(dir.path());
+    KeyValueStores stores(dir.path(), files_, trace_);
     KeyValueStore& s = stores.open("prefs");
     EXPECT_TRUE(s.data().is_object());
     EXPECT_TRUE(s.data().empty());
@@ -102,7 +105,7 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsLeftInPlaceAndNotReplaced) {
     if (std::string(c.name) == "NoPermission" && ::geteuid() == 0) continue;  // root reads it anyway
     test::TempDir dir;
     c.make(dir / "prefs.json");
-    KeyValueStores stores(dir.path());
+    KeyValueStores stores(dir.path(), files_, trace_);
     KeyValueStore& s = stores.open("prefs");
     EXPECT_TRUE(s.data().empty());
     s.data()["fresh"] = true;
@@ -117,7 +120,7 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileIsLeftInPlaceAndNotReplaced) {
 }
 
 TEST_F(KeyValueStoreTest, InvalidNamesGiveStoresThatCannotFlush) {
-  KeyValueStores stores(tmp_.path());
+  KeyValueStores stores(tmp_.path(), files_, trace_);
   for (const std::string& name : std::vector<std::string>{"", "../escape", "a/b", "sp ace", std::string(65, 'x')}) {
     KeyValueStore& s = stores.open(name);
     s.data()["v"] = 1;
@@ -131,7 +134,7 @@ TEST_F(KeyValueStoreTest, InvalidNamesGiveStoresThatCannotFlush) {
 
 TEST_F(KeyValueStoreTest, FlushFailsWhenTheFolderCannotExist) {
   test::writeText(tmp_ / "file", "x");
-  KeyValueStores stores(tmp_ / "file");  // a file where the folder should be
+  KeyValueStores stores(tmp_ / "file", files_, trace_);  // a file where the folder should be
   EXPECT_FALSE(stores.open("prefs").flush());
 }
 

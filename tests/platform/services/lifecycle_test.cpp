@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
 #include "platform/services/application.h"
 #include "platform/services/immersive_mode.h"
 #include "platform/services/trace_file.h"
@@ -11,7 +12,7 @@ namespace {
 
 TEST(Application, BackKeyActivationAndExit) {
   EventLoop loop(TimeMode::Virtual);
-  Application app;
+  Application app(loop.trace());
   std::vector<std::string> seen;
   EXPECT_FALSE(app.pressBack());  // nobody handles it: the default (leaving) goes ahead
   app.addEventListener(ev::kKeyDown, [&](Event& e) {
@@ -43,10 +44,11 @@ TEST(ImmersiveMode, CountsOnlyHonouredRequests) {
 TEST(TraceFile, StampsAndFlushesEachLineThenRestoresTheSink) {
   test::TempDir tmp;
   std::vector<std::string> before;
-  const TraceSink old = setTraceSink([&](std::string_view l) { before.emplace_back(l); });
+  Trace trace;
+  const TraceSink old = trace.setSink([&](std::string_view l) { before.emplace_back(l); });
   {
     double now = 12.34;
-    TraceFile file(tmp / "log/trace.log", [&] { return now; });
+    TraceFile file(trace, tmp / "log/trace.log", [&] { return now; });
     ASSERT_TRUE(file.ok());
     trace("hello");
     now = 1500;
@@ -54,7 +56,7 @@ TEST(TraceFile, StampsAndFlushesEachLineThenRestoresTheSink) {
     EXPECT_EQ(test::readText(tmp / "log/trace.log"), "12.3 hello\n1500.0 two lines\n");  // flushed already
   }
   trace("back");
-  setTraceSink(old);
+  trace.setSink(old);
   EXPECT_EQ(before, std::vector<std::string>{"back"});
 }
 

@@ -12,8 +12,9 @@ namespace frk {
 namespace {
 
 std::vector<std::uint8_t> encoded(const BitmapData& bmp) {
+  Trace trace;
   std::vector<std::uint8_t> out;
-  EXPECT_TRUE(encodePng(bmp, out));
+  EXPECT_TRUE(encodePng(bmp, out, trace));
   return out;
 }
 
@@ -33,11 +34,12 @@ std::vector<std::uint8_t> grayPng(std::uint32_t w, std::uint32_t h, const std::v
 }
 
 TEST(PngCodec, RoundTripsPremultipliedPixels) {
+  Trace trace;
   const BitmapData src = test::makePicture(97, 61);
   const auto bytes = encoded(src);
   ASSERT_GT(bytes.size(), 8u);
   EXPECT_EQ(png_sig_cmp(bytes.data(), 0, 8), 0);
-  auto back = decodePng(bytes);
+  auto back = decodePng(bytes, trace);
   ASSERT_TRUE(back);
   EXPECT_TRUE(test::samePixels(*back, src));
   EXPECT_TRUE(back->transparent());
@@ -57,18 +59,20 @@ TEST(PngCodec, FileIsStraightRgba) {
 }
 
 TEST(PngCodec, WritesFilesAtomically) {
+  Trace trace;
   test::TempDir tmp;
   const BitmapData src = test::makePicture(20, 10);
-  ASSERT_TRUE(writePngFile(tmp / "a.png", src));
-  auto back = decodePng(*readFileBytes(tmp / "a.png"));
+  ASSERT_TRUE(writePngFile(tmp / "a.png", src, trace));
+  auto back = decodePng(*readFileBytes(tmp / "a.png"), trace);
   ASSERT_TRUE(back);
   EXPECT_TRUE(test::samePixels(*back, src));
-  EXPECT_FALSE(writePngFile(tmp / "missing/a.png", src));
-  EXPECT_FALSE(writePngFile(tmp / "b.png", BitmapData(0, 0)));
+  EXPECT_FALSE(writePngFile(tmp / "missing/a.png", src, trace));
+  EXPECT_FALSE(writePngFile(tmp / "b.png", BitmapData(0, 0), trace));
   EXPECT_FALSE(std::filesystem::exists(tmp / "b.png"));
 }
 
 TEST(PngCodec, RejectsBadData) {
+  Trace trace;
   const auto good = encoded(test::makePicture(40, 30));
   std::vector<std::uint8_t> flipped = good;
   flipped[flipped.size() / 2] ^= 0x5A;  // inside the image data: its CRC no longer matches
@@ -82,14 +86,15 @@ TEST(PngCodec, RejectsBadData) {
       {"too wide", grayPng(8193, 1, std::vector<std::uint8_t>(8193, 7))},
       {"too tall", grayPng(1, 8193, std::vector<std::uint8_t>(8193, 7))},
   };
-  for (const auto& [name, bytes] : cases) EXPECT_EQ(decodePng(bytes), nullptr) << name;
-  EXPECT_TRUE(decodePng(grayPng(8192, 1, std::vector<std::uint8_t>(8192, 7))));  // the limit itself is fine
+  for (const auto& [name, bytes] : cases) EXPECT_EQ(decodePng(bytes, trace), nullptr) << name;
+  EXPECT_TRUE(decodePng(grayPng(8192, 1, std::vector<std::uint8_t>(8192, 7)), trace));  // the limit itself is fine
 }
 
 TEST(PngCodec, DecodesOtherColourTypes) {
+  Trace trace;
   // An 8-bit gray picture comes back opaque and premultiplied.
   const auto bytes = grayPng(2, 2, {0, 85, 170, 255});
-  auto bmp = decodePng(bytes);
+  auto bmp = decodePng(bytes, trace);
   ASSERT_TRUE(bmp);
   EXPECT_FALSE(bmp->transparent());
   EXPECT_EQ(bmp->getPixel32(1, 0), 0xFF555555u);

@@ -36,7 +36,8 @@ class PngEncoderTest : public ::testing::Test {
   void runFrames(int n) { loop_.advance(n * loop_.frameInterval()); }
 
   EventLoop loop_{TimeMode::Virtual, 60};
-  PngEncoder enc_;
+  Trace& trace = loop_.trace();
+  PngEncoder enc_{trace};
   std::vector<int> progress_;
   int total_ = 0;
   std::vector<std::string> events_;
@@ -60,11 +61,11 @@ TEST_F(PngEncoderTest, EncodesInDeterministicSlices) {
   // A slice a frame, and the completion in a frame of its own, after the one that spent its budget.
   for (std::size_t i = 1; i < frames_.size(); ++i) EXPECT_EQ(frames_[i], frames_[i - 1] + 1) << i;
 
-  auto back = decodePng(enc_.bytes());
+  auto back = decodePng(enc_.bytes(), trace);
   ASSERT_TRUE(back);
   EXPECT_TRUE(test::samePixels(*back, src));
   std::vector<std::uint8_t> oneShot;
-  ASSERT_TRUE(encodePng(src, oneShot));
+  ASSERT_TRUE(encodePng(src, oneShot, trace));
   EXPECT_EQ(enc_.bytes(), oneShot);  // same settings as the one-shot encoder
 }
 
@@ -76,7 +77,7 @@ TEST_F(PngEncoderTest, CopiesTheBitmapAtStart) {
   src.fill(0xFF00FF00);  // mid-encode, too
   runFrames(20);
   ASSERT_EQ(events_.back(), "complete");
-  auto back = decodePng(enc_.bytes());
+  auto back = decodePng(enc_.bytes(), trace);
   ASSERT_TRUE(back);
   EXPECT_TRUE(test::samePixels(*back, original));
 }
@@ -116,7 +117,7 @@ TEST_F(PngEncoderTest, RefusesBadStarts) {
 }
 
 TEST_F(PngEncoderTest, EncoderDestroyedByItsListener) {
-  auto enc = std::make_unique<PngEncoder>();
+  auto enc = std::make_unique<PngEncoder>(trace);
   int calls = 0;
   enc->addEventListener(ev::kProgress, [&](Event&) {
     ++calls;
@@ -135,7 +136,8 @@ namespace {
 
 TEST(PngEncoderRealTime, MeasuredSlicesGiveTheSameFile) {
   EventLoop loop(TimeMode::Real, 240);
-  PngEncoder enc;
+  Trace& trace = loop.trace();
+  PngEncoder enc(trace);
   int slices = 0;
   bool complete = false;
   enc.addEventListener(ev::kProgress, [&](Event&) { ++slices; });
@@ -149,7 +151,7 @@ TEST(PngEncoderRealTime, MeasuredSlicesGiveTheSameFile) {
   ASSERT_TRUE(complete);
   EXPECT_GE(slices, 1);
   std::vector<std::uint8_t> oneShot;
-  ASSERT_TRUE(encodePng(src, oneShot));
+  ASSERT_TRUE(encodePng(src, oneShot, trace));
   EXPECT_EQ(enc.bytes(), oneShot);
 }
 

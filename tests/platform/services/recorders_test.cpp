@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "deep_json.h"
+#include "platform/loop/trace.h"
 #include "platform/services/analytics.h"
 #include "platform/services/jsonl_recorder.h"
 #include "tests/support/temp_dir.h"
@@ -26,7 +27,8 @@ std::vector<json> records(const std::filesystem::path& p) {
 
 TEST(JsonlRecorder, OneValidLinePerRecordFromManyThreads) {
   test::TempDir tmp;
-  JsonlRecorder rec(tmp / "log/calls.jsonl");
+  Trace trace;
+  JsonlRecorder rec(tmp / "log/calls.jsonl", trace);
   std::vector<std::thread> threads;
   for (int t = 0; t < 4; ++t)
     threads.emplace_back([&rec, t] {
@@ -44,13 +46,15 @@ TEST(JsonlRecorder, OneValidLinePerRecordFromManyThreads) {
 TEST(JsonlRecorder, UnwritableFileIsReportedNotThrown) {
   test::TempDir tmp;
   test::writeText(tmp / "file", "x");
-  JsonlRecorder rec(tmp / "file/calls.jsonl");
+  Trace trace;
+  JsonlRecorder rec(tmp / "file/calls.jsonl", trace);
   EXPECT_FALSE(rec.record({{"a", 1}}));
 }
 
 TEST(Analytics, RecordsEachCallButNeverTheKey) {
   test::TempDir tmp;
-  JsonlRecorder rec(tmp / "log/analytics.jsonl");
+  Trace trace;
+  JsonlRecorder rec(tmp / "log/analytics.jsonl", trace);
   EventAnalytics events(rec);
   PageViewAnalytics pageViews(rec);
   events.init("SECRET-API-KEY");

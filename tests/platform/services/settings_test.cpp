@@ -23,7 +23,8 @@ class SettingsTest : public ::testing::Test {
     return s_.load(tmp_ / "settings.json", error);
   }
   test::TempDir tmp_;
-  Settings s_;
+  Trace trace_;
+  Settings s_{trace_};
 };
 
 TEST_F(SettingsTest, DefaultsUntilAFileOverrides) {
@@ -98,11 +99,11 @@ TEST_F(SettingsTest, MissingFileIsAnError) {
 
 TEST_F(SettingsTest, SecretIsNeverShown) {
   std::string logged;
-  const TraceSink old = setTraceSink([&](std::string_view l) { logged += std::string(l) + "\n"; });
+  const TraceSink old = trace_.setSink([&](std::string_view l) { logged += std::string(l) + "\n"; });
   const bool loaded = load(R"({"analytics.eventApiKey": "S3CRET-KEY"})");
   std::string error;
   load(R"({"analytics.eventApiKey": 42, "ads.nope": "S3CRET-KEY"})", &error);
-  setTraceSink(old);
+  trace_.setSink(old);
 
   ASSERT_TRUE(loaded);
   EXPECT_TRUE(s_.isSecret("analytics.eventApiKey"));

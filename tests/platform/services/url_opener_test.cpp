@@ -1,3 +1,4 @@
+#include "platform/loop/trace.h"
 #include "platform/services/url_opener.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UrlOpener, LogsEveryRequestAndNeverLaunchesInTests) {
   test::TempDir tmp;
   const auto log = tmp / "log/urls.log";
-  UrlOpener urls(log, /*launch=*/false);
+  Trace trace;
+  UrlOpener urls(log, /*launch=*/false, trace);
   EXPECT_TRUE(urls.open("https://example.com/more", "_blank"));
   EXPECT_FALSE(urls.open("file:///etc/passwd\nhttps://x", "_self"));
   EXPECT_EQ(urls.launched(), 0);
@@ -57,7 +59,7 @@ TEST(UrlOpener, FinishedOpenersAreCollectedWithoutWaitingForTheNextLink) {
   test::TempDir tmp;
   EventLoop loop(TimeMode::Virtual);
   // A stand-in opener that ends at once, as xdg-open does once the browser has the page.
-  UrlOpener urls(tmp / "urls.log", /*launch=*/true, &loop, "true");
+  UrlOpener urls(tmp / "urls.log", /*launch=*/true, loop.trace(), &loop, "true");
   for (int i = 0; i < 10; ++i) ASSERT_TRUE(urls.open("https://example.com/app" + std::to_string(i), "_blank"));
   EXPECT_EQ(urls.launched(), 10);
   for (int i = 0; i < 250 && urls.running() > 0; ++i) {

@@ -1,3 +1,4 @@
+#include "platform/loop/trace.h"
 #include "platform/services/zip_reader.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,14 @@ class ZipReaderTest : public ::testing::Test {
     for (const bool fromFile : {true, false}) {
       SCOPED_TRACE(fromFile ? "file" : "bytes");
       std::string error;
-      auto zip = fromFile ? ZipReader::openFile(file(), &error) : ZipReader::openBytes(bytes, &error);
+      auto zip =
+          fromFile ? ZipReader::openFile(file(), trace_, &error) : ZipReader::openBytes(bytes, trace_, &error);
       ASSERT_TRUE(zip) << error;
       check(*zip);
     }
   }
   TempDir dir_;
+  Trace trace_;
 };
 
 TEST_F(ZipReaderTest, ListsAndReadsEntriesFromAFileOrFromBytes) {
@@ -68,7 +71,7 @@ TEST_F(ZipReaderTest, ListsAndReadsEntriesFromAFileOrFromBytes) {
 TEST_F(ZipReaderTest, RefusesFoldersLinksMissingEntriesAndSizesBeyondTheCap) {
   const std::string big = bigText();
   makeZip(file(), {{"d/", "", ZipItem::Folder}, {"d/big", big}, {"d/l", "x", ZipItem::Link}});
-  auto zip = ZipReader::openFile(file());
+  auto zip = ZipReader::openFile(file(), trace_);
   ASSERT_TRUE(zip);
   struct Case {
     std::size_t index;
@@ -117,7 +120,7 @@ TEST_F(ZipReaderTest, AForgedOrCorruptEntryNeverReads) {
     auto bytes = good;
     ASSERT_TRUE(c.spoil(bytes));
     std::string error;
-    auto zip = ZipReader::openBytes(bytes, &error);
+    auto zip = ZipReader::openBytes(bytes, trace_, &error);
     ASSERT_TRUE(zip) << error;  // the listing is still there; the entry is what fails
     EXPECT_FALSE(zip->read(0, kCap, &error));
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
@@ -197,7 +200,7 @@ TEST_F(ZipReaderTest, AnArchiveThatDoesNotOpenIsToldInPlainWords) {
     ASSERT_TRUE(writeFileAtomic(file(), bytes));
     for (const bool fromFile : {true, false}) {
       std::string error;
-      EXPECT_FALSE(fromFile ? ZipReader::openFile(file(), &error) : ZipReader::openBytes(bytes, &error));
+      EXPECT_FALSE(fromFile ? ZipReader::openFile(file(), trace_, &error) : ZipReader::openBytes(bytes, trace_, &error));
       EXPECT_NE(error.find(c.why), std::string::npos) << error;
       for (const char* libzipWords : {"File already exists", "No such file", "Zip archive inconsistent", "Not a zip"})
         EXPECT_EQ(error.find(libzipWords), std::string::npos) << error;
@@ -211,7 +214,7 @@ TEST_F(ZipReaderTest, ANulByteIsFoundThroughAZip64EndRecordToo) {
   const auto bytes = withZip64End(plain);
   ASSERT_FALSE(bytes.empty());
   std::string error;
-  auto zip = ZipReader::openBytes(bytes, &error);
+  auto zip = ZipReader::openBytes(bytes, trace_, &error);
   ASSERT_TRUE(zip) << error;
   ASSERT_EQ(zip->entries().size(), 2u);
   EXPECT_EQ(zip->entries()[1].name, std::string("p/nul\0", 6));
@@ -222,7 +225,7 @@ TEST_F(ZipReaderTest, ANulByteIsFoundThroughAZip64EndRecordToo) {
 TEST_F(ZipReaderTest, ANameFromAUnicodePathFieldIsListedAndReads) {
   const auto bytes = makeZip(file(), {{"p/caf?.fmv", "coffee", ZipItem::File, "p/caf\xC3\xA9.fmv"}});
   std::string error;
-  auto zip = ZipReader::openBytes(bytes, &error);
+  auto zip = ZipReader::openBytes(bytes, trace_, &error);
   ASSERT_TRUE(zip) << error;
   EXPECT_EQ(zip->entries().at(0).name, "p/caf\xC3\xA9.fmv");
   EXPECT_EQ(text(zip->read(0, kCap).value_or(std::vector<std::uint8_t>{})), "coffee");
@@ -234,18 +237,18 @@ TEST_F(ZipReaderTest, WhatIsNotAZipDoesNotOpen) {
   for (const char* name : {"empty.zip", "text.zip", "missing.zip"}) {
     SCOPED_TRACE(name);
     std::string error;
-    EXPECT_FALSE(ZipReader::openFile(dir_ / name, &error));
+    EXPECT_FALSE(ZipReader::openFile(dir_ / name, trace_, &error));
     EXPECT_NE(error.find(name), std::string::npos) << error;
   }
   std::string error;
-  EXPECT_FALSE(ZipReader::openBytes({}, &error));
-  EXPECT_FALSE(ZipReader::openBytes({'P', 'K', 3, 4, 0, 0}, &error));
+  EXPECT_FALSE(ZipReader::openBytes({}, trace_, &error));
+  EXPECT_FALSE(ZipReader::openBytes({'P', 'K', 3, 4, 0, 0}, trace_, &error));
   EXPECT_FALSE(error.empty());
 }
 
 TEST_F(ZipReaderTest, EntriesStayReadableAfterTheFileIsDeleted) {
   makeZip(file(), {{"p/a", "kept"}});
-  auto zip = ZipReader::openFile(file());
+  auto zip = ZipReader::openFile(file(), trace_);
   ASSERT_TRUE(zip);
   std::filesystem::remove(file());
   auto a = zip->read(0, kCap);

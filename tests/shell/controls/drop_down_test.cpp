@@ -74,7 +74,7 @@ class DropDownTest : public ::testing::Test {
   }
 
   EventLoop loop{TimeMode::Virtual};
-  DropDown dd{createDropDownArt()};
+  DropDown dd{createDropDownArt(), TextMeasurer::rough(), loop.trace()};
   DropDownRows rows = makeRows(5);
   int changes = 0;
   std::function<void()> onChange;
@@ -201,7 +201,7 @@ TEST_F(DropDownTest, OpenListClosesByItselfOneDelayAfterOpening) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    DropDown d(createDropDownArt());
+    DropDown d(createDropDownArt(), TextMeasurer::rough(), loop.trace());
     if (k.secondsBefore) d.setDuration(*k.secondsBefore);
     d.init(makeRows(3), kW, kH);
     if (k.secondsAfter) d.setDuration(*k.secondsAfter);
@@ -255,7 +255,7 @@ TEST_F(DropDownTest, DirectionTurnsTheArrowAndStacksTheRows) {
   };
   for (const Case& k : {Case{DropDirection::Down, 0, 1}, Case{DropDirection::Up, 180, -1}}) {
     SCOPED_TRACE(k.rotation);
-    DropDown d(createDropDownArt());
+    DropDown d(createDropDownArt(), TextMeasurer::rough(), loop.trace());
     auto rs = makeRows(3);
     d.init(rs, kW, kH, k.direction);
     EXPECT_EQ(d.clip()->childByName("ddArrow")->rotation(), k.rotation);
@@ -304,7 +304,7 @@ TEST_F(DropDownTest, FontPropertiesReapplyToRowsAndLabel) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    DropDown d(createDropDownArt());
+    DropDown d(createDropDownArt(), TextMeasurer::rough(), loop.trace());
     auto rs = makeRows(3);
     d.init(rs, kW, kH);
     k.set(d);
@@ -420,10 +420,10 @@ TEST_F(DropDownTest, MisuseIsTracedAndChangesNothing) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     std::vector<std::string> lines;
-    auto previous = setTraceSink([&](std::string_view l) { lines.emplace_back(l); });
-    DropDown d(createDropDownArt());
+    auto previous = loop.trace().setSink([&](std::string_view l) { lines.emplace_back(l); });
+    DropDown d(createDropDownArt(), TextMeasurer::rough(), loop.trace());
     k.act(d);
-    setTraceSink(previous);
+    loop.trace().setSink(previous);
 
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("DropDown: "), std::string::npos);
@@ -445,11 +445,11 @@ TEST_F(DropDownTest, MisuseIsTracedAndChangesNothing) {
 
 TEST(DropDownArt, MissingArtLeavesAWorkingControl) {
   EventLoop loop(TimeMode::Virtual);
-  auto previous = setTraceSink([](std::string_view) {});
-  DropDown d(nullptr);
+  auto previous = loop.trace().setSink([](std::string_view) {});
+  DropDown d(nullptr, TextMeasurer::rough(), loop.trace());
   auto rows = makeRows(2);
   d.init(rows, kW, kH);
-  setTraceSink(previous);
+  loop.trace().setSink(previous);
   ASSERT_NE(d.clip(), nullptr);
   ASSERT_TRUE(d.initialised());
   TouchEvent tap(ev::kClick, 0, 0);
@@ -464,7 +464,7 @@ TEST(DropDownLifetime, RowClipsOutlivingTheControlAreInert) {
   auto rows = makeRows(2);
   ClipPtr art = createDropDownArt();
   {
-    DropDown d(art);
+    DropDown d(art, TextMeasurer::rough(), loop.trace());
     d.init(rows, kW, kH);
     TouchEvent tap(ev::kClick, 0, 0);
     d.hitArea()->dispatchEvent(tap);

@@ -7,7 +7,9 @@
 #include "platform/display/stage.h"
 #include "platform/input/input_manager.h"
 #include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
 #include "platform/services/device_info.h"
+#include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/tools/artgen/generated_movies.h"
@@ -58,12 +60,13 @@ TEST(FiguresClear, NoButtonOfABuiltInThemeCoversAFace) {
       ASSERT_NE(m.zoomall, nullptr);
       EventLoop loop(TimeMode::Virtual, 60);
       auto stage = Stage::create(s.w, s.h);
-      InputManager input(*stage);
-      Gallery gallery(galleryDir);
+      InputManager input(*stage, loop.trace());
+      const FileWriter files;
+      Gallery gallery(galleryDir, files, loop.trace());
       DeviceInfo device;
       device.setVisibleBounds({0, 0, s.w, s.h});
       device.setScreenResolution(int(s.w), int(s.h));
-      m.root->attachLogic(std::make_unique<theme::DressupDocumentClass>(theme::ThemeHost{*stage, input, gallery, device}, *m.root, row));
+      m.root->attachLogic(std::make_unique<theme::DressupDocumentClass>(theme::ThemeHost{*stage, input, gallery, device, loop.trace()}, *m.root, row));
       m.root->enterFirstFrame();
       stage->addChild(m.root);
       std::vector<DisplayPtr> buttons;
@@ -81,7 +84,8 @@ TEST(FiguresClear, NoButtonOfARiggedPackThemeCoversAFace) {
       movies_test::GeneratedMovie m(movies_test::moviePath(t));
       ASSERT_NE(m.zoomall, nullptr);
       auto stage = Stage::create(s.w, s.h);
-      InputManager input(*stage);
+      Trace trace;
+      InputManager input(*stage, trace);
       stage->addChild(m.root);
       auto session = packs::setupTheme(t.themeId, m.root,
                                        packs::RiggingHost{*stage, input, {s.w, s.h}, packs::columnMetricsFor({s.w, s.h}), [] {},

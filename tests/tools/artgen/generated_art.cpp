@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/display/container.h"
+#include "platform/display/text_measurer.h"
 #include "tools/artgen/generators.h"
 
 namespace frk::testing {
@@ -25,7 +26,8 @@ const GeneratedArt& generatedArt() {
       art.error = "writeShellArt: " + why;
       return false;
     }
-    art.movie = loadMovieFile((art.folder / "frockora.fmv").string(), art.noLogic, &art.error);
+    art.movie = loadMovieFile((art.folder / "frockora.fmv").string(), {art.noLogic, TextMeasurer::rough(), art.trace},
+                              &art.error);
     return art.movie != nullptr;
   }();
   (void)made;

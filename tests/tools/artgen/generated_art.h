@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 
@@ -14,6 +15,7 @@ struct GeneratedArt {
   std::filesystem::path folder;
   std::string error;  // why generating or loading failed; empty when both worked
   LogicRegistry noLogic;
+  Trace trace;
   std::shared_ptr<Movie> movie;
 
   GeneratedArt() = default;

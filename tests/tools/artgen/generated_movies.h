@@ -12,6 +12,8 @@
 #include "packs/pack_table.h"
 #include "packs/rigging_table.h"
 #include "platform/display/shape.h"
+#include "platform/display/text_measurer.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
@@ -33,7 +35,7 @@ inline std::string moviePath(const packs::RigTable& t) {
 struct GeneratedMovie {
   explicit GeneratedMovie(const std::string& path) {
     std::string error;
-    movie = loadMovieFile(path, registry, &error);
+    movie = loadMovieFile(path, {registry, TextMeasurer::rough(), trace}, &error);
     if (!movie) {
       ADD_FAILURE() << path << ": " << error;
       return;
@@ -42,6 +44,7 @@ struct GeneratedMovie {
     zoomall = root->child<Container>("zoomall");
   }
   LogicRegistry registry;  // none: art only
+  Trace trace;
   std::shared_ptr<Movie> movie;
   ClipPtr root;
   ContainerPtr zoomall;

@@ -7,6 +7,7 @@
 
 #include "app/settings_schema.h"
 #include "generated_art.h"
+#include "platform/loop/trace.h"
 #include "platform/services/png_codec.h"
 #include "platform/services/settings.h"
 #include "shell/settings_keys.h"
@@ -21,7 +22,8 @@ namespace {
 TEST(PromoIcons, EveryPromotedAppsIconDecodesAt200x200) {
   const auto& art = generatedArt();
   ASSERT_TRUE(art.movie) << art.error;
-  Settings settings;
+  Trace trace;
+  Settings settings(trace);
   app::declareSettings(settings);
   const auto& rows = settings.get(shell::keys::kPromotedApps);
   ASSERT_TRUE(rows.is_array());
@@ -32,7 +34,7 @@ TEST(PromoIcons, EveryPromotedAppsIconDecodesAt200x200) {
     std::ifstream in(art.folder / "moreApp" / file, std::ios::binary);
     ASSERT_TRUE(in);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    BitmapDataPtr icon = decodePng(bytes);
+    BitmapDataPtr icon = decodePng(bytes, trace);
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->width(), 200);
     EXPECT_EQ(icon->height(), 200);

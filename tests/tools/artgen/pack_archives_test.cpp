@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/display/text_measurer.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_file.h"
@@ -87,8 +89,10 @@ class RiggedPackMovie : public ::testing::TestWithParam<std::size_t> {};
 TEST_P(RiggedPackMovie, IsArtOnlyAndHoldsEveryNameItsTableGives) {
   const RigTable& t = riggingTables().at(GetParam());
   LogicRegistry none;
+  Trace trace;
   std::string error;
-  auto movie = loadMovieFile(packs_test::installedMovie(t.themeId).string(), none, &error);
+  auto movie =
+      loadMovieFile(packs_test::installedMovie(t.themeId).string(), {none, TextMeasurer::rough(), trace}, &error);
   ASSERT_NE(movie, nullptr) << error;
   EXPECT_EQ(movie->className(), "");
   ClipPtr root = movie->root();

@@ -14,6 +14,7 @@
 #include "platform/display/bitmap_data.h"
 #include "platform/display/clip.h"
 #include "platform/display/text_field.h"
+#include "platform/loop/trace.h"
 #include "platform/render/draw.h"
 #include "shell/controls/drop_down_names.h"
 #include "shell/shell_art_names.h"
@@ -237,7 +238,8 @@ TEST_F(ShellMovie, SlotCardsFrameTheIconTheShellAddsBeneathThem) {
   holder->setScale(1.1);
   slot->addChildAt(holder, 0);
   BitmapData out(300, 360, true, 0);
-  drawInto(out, *slot, Matrix::translation(20, 20));
+  Trace trace;
+  drawInto(out, *slot, trace, Matrix::translation(20, 20));
   for (const Point p : {Point{130, 110}, Point{40, 20}, Point{215, 195}}) {
     SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
     EXPECT_EQ(out.getPixel32(int(p.x) + 20, int(p.y) + 20), 0xFFFF0000u);
@@ -251,7 +253,8 @@ TEST_F(ShellMovie, PackBordersLeaveTheThumbnailVisibleInTheMiddle) {
     DisplayPtr border = symbol(name);
     ASSERT_TRUE(border);
     BitmapData out(300, 300, true, 0);
-    drawInto(out, *border, Matrix{});
+    Trace trace;
+    drawInto(out, *border, trace, Matrix{});
     EXPECT_EQ(out.getPixel32(150, 150) >> 24, 0u);
     EXPECT_EQ(out.getPixel32(4, 150) >> 24, 0xFFu) << "the frame runs round the edge";
   }

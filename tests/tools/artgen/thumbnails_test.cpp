@@ -68,7 +68,9 @@ TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
       // The boy stands where the movie has him: beside the buttons that dress him.
       {"dressupcoupleoffice", Cast::Couple, 2, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Boy; }},
       {"dressupanimekimono", Cast::Anime, 1, [](const auto& l) { return l.figures[0].face == artgen::FaceStyle::Anime; }},
-      {"dressupprincessarabian", Cast::Princess, 1, hat(Hat::Crown)},
+      // Her look has no crown but harem trousers, in the palace.
+      {"dressupprincessarabian", Cast::Princess, 1,
+       [](const auto& l) { return l.setting == Setting::ArabianPalace && l.figures[0].outfit.garment == artgen::Garment::TopTrousers; }},
       {"dressupkidshalloween", Cast::Kid, 1, hat(Hat::Witch)},
       {"dressupanimalsbear", Cast::Animal, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Bear; }},
       {"dressuppetspanda", Cast::Pet, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Panda; }},

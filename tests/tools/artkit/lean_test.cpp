@@ -47,7 +47,7 @@ TEST(LeanDrawing, MovesThePointsWhereTheTurnWouldPutThemAndKeepsGradientsUpright
 TEST(LeanDrawing, ArtHoldingTextTurnsAsAWhole) {
   ShapePtr bar;
   auto node = standingBar(bar);
-  node->addChild(TextField::create());
+  node->addChild(TextField::create(TextMeasurer::rough()));
   art::leanDrawing(*node, 10, {50, 300});
   EXPECT_DOUBLE_EQ(node->rotation(), 10);
   // Turned about the pivot below it: the node's origin swings to the right of it.

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "art_test_util.h"
+#include "platform/display/text_measurer.h"
+#include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
 #include "platform/movie/movie.h"
 #include "platform/movie/movie_writer.h"
@@ -179,7 +181,8 @@ TEST(TestMovie, RoundTripsThroughTheWriterAndTheReader) {
   std::string error;
   ASSERT_TRUE(writeMovie(path, makeTestMovie(), &error)) << error;
   LogicRegistry none;
-  auto movie = loadMovieFile(path, none, &error);
+  Trace trace;
+  auto movie = loadMovieFile(path, {none, TextMeasurer::rough(), trace}, &error);
   ASSERT_NE(movie, nullptr) << error;
   EXPECT_EQ(movie->className(), theme::kTestMovieClass);
   EXPECT_EQ(movie->key(), theme::kTestMovieKey);
