@@ -65,14 +65,12 @@ Hat hatOf(const Shown& s) {
     case Style::SunHat:
     case Style::BucketHat: return Hat::SunHat;
     // kissing-couple pack and costume:
-    case Style::NurseCap: return Hat::Nurse;
     case Style::PharaohCrown: return Hat::Nemes;
     case Style::Montera: return Hat::Montera;
     case Style::PilotCap: return Hat::Pilot;
     case Style::BridalVeil:
     case Style::MaangTikka: return Hat::Veil;
     case Style::HairClip: return Hat::Bow;
-    case Style::FairyCrown: return Hat::FlowerCrown;
     // girls and princesses:
     case Style::Tricorn: return Hat::Pirate;
     case Style::ArmyCap: return Hat::Military;
@@ -116,10 +114,8 @@ Held heldOf(const Shown& s) {
     case Style::Trident: return Held::Trident;
     case Style::Seashell: return Held::Shell;
     // kissing-couple pack and costume:
-    case Style::Shield: return Held::Shield;
-    case Style::MedicalKit:
-    case Style::OfficeThing: return Held::Briefcase;
-    case Style::Sceptre: return Held::Wand;
+    case Style::OfficeThing: return Held::Book;
+    case Style::PharaohSceptre: return Held::Wand;
     // girls and princesses:
     case Style::Cutlass: return Held::Sword;
     case Style::WarShield: return Held::Shield;
@@ -206,12 +202,11 @@ Sleeves sleevesOf(Style s) {
     case Style::EveningGown:
     case Style::BandTee: return Sleeves::None;
     // kissing-couple pack and costume:
-    case Style::HeroSuit:
+    case Style::CapedSuit:
     case Style::DoctorCoat:
     case Style::PilotJacket:
     case Style::MatadorSuit:
     case Style::VampireCloak: return Sleeves::Long;
-    case Style::BridalGown:
     case Style::GlamTop:
     case Style::BridalSari:
     case Style::Armour: return Sleeves::None;
@@ -293,11 +288,10 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
       // kissing-couple pack and costume:
-      case Style::BridalGown:
       case Style::FlamencoDress: o.garment = Garment::Gown; break;
       case Style::BridalSari: o.garment = Garment::Sari; break;
       case Style::EgyptianDress: o.garment = boy ? Garment::TopSkirt : Garment::Robe, o.accent = boy ? o.main : art::pal::kGold; break;
-      case Style::HeroSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::CapedSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
       case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
       case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
       case Style::Armour: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFC8D0DC; break;
@@ -374,8 +368,7 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   // kissing-couple pack and costume:
   for (const Shown& s : shown) {
     if (s.style == Style::VampireCloak) f.extras.push_back(Extra::Cape), f.extraColour = 0xFF24202C;
-    if (s.style == Style::HeroSuit) f.extras.push_back(Extra::Cape), f.extraColour = art::redOf(s.colours.main) > 150 ? 0xFFF2C040 : 0xFFC8203A;
-    if (s.style == Style::Stethoscope) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Stethoscope);
+    if (s.style == Style::CapedSuit) f.extras.push_back(Extra::Cape), f.extraColour = art::redOf(s.colours.main) > 150 ? 0xFFF2C040 : 0xFFC8203A;
     if (s.style == Style::BroadCollar) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
     if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
     if (s.style == Style::Armour) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF7A4A2A;

@@ -1,8 +1,9 @@
-// Costumes a theme asks for by name: a superhero's suit, cape and mask, a nurse's and a doctor's whites,
-// a warrior's armour and shield, Egypt's linen, collars and crowns, wedding gowns and veils, a matador's
-// suit and a flamenco dress, a pilot's uniform, office things, Halloween's vampire and witch, a red-carpet
-// outfit and diamonds, and an Indian bride's sari and jewellery. A garment that has a sleeve list of its
-// own also draws those sleeves alone, in the same colours, for a "sleeves" word.
+// Costumes a theme asks for by name: a superhero's caped suit, a nurse's and a doctor's whites, a warrior's
+// armour, Egypt's linen, collars, crowns and sceptres, a matador's suit and a flamenco dress, a pilot's
+// uniform, office things, Halloween's vampire, witch, masks and things held, a red-carpet outfit and
+// diamonds, and an Indian bride's sari and jewellery; and the sleeves of jackets and shirts. A garment
+// that has a sleeve list of its own also draws those sleeves alone, in the same colours, for a "sleeves"
+// word. Sleeves, trouser legs and cuffs are one path a limb, to keep the parts few.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -205,7 +206,7 @@ void knot(Pen& p, Point at, double w, double length, Argb colour) {
 
 // --- Superheroes -------------------------------------------------------------------------------------
 
-void drawHeroSuit(Pen& p) {
+void drawCapedSuit(Pen& p) {
   const Anchors& r = p.r;
   const Argb main = p.c.main, dark = darker(main, 0.35), gold = p.c.accent ? p.c.accent : pal::kGold;
   if (sleevesOnly(p)) {
@@ -255,85 +256,6 @@ void drawHeroSuit(Pen& p) {
   }
 }
 
-void drawHeroMask(Pen& p) {
-  const Anchors& r = p.r;
-  const double er = r.eyeRadius, ey = (r.eyeLeft.y + r.eyeRight.y) / 2, mx = (r.eyeLeft.x + r.eyeRight.x) / 2;
-  const double dx = (r.eyeRight.x - r.eyeLeft.x) / 2 + er * 2.1;
-  // A domino across the eyes: its outer corners swept up (cut 1), pointed (cut 2) or round.
-  const double lift = p.cut % 4 == 1 ? er * 1.6 : p.cut % 4 == 2 ? er * 0.8 : 0;
-  Path m;
-  m.moveTo(mx - dx - lift * 0.4, ey - er * 0.8 - lift);
-  m.quadTo(mx - dx * 0.5, ey - er * 2.3, mx, ey - er * 1.3);
-  m.quadTo(mx + dx * 0.5, ey - er * 2.3, mx + dx + lift * 0.4, ey - er * 0.8 - lift);
-  m.quadTo(mx + dx * 1.02, ey + er * 1.7, mx + dx * 0.42, ey + er * 1.6);
-  m.quadTo(mx, ey + er * 0.5, mx - dx * 0.42, ey + er * 1.6);
-  m.quadTo(mx - dx * 1.02, ey + er * 1.7, mx - dx - lift * 0.4, ey - er * 0.8 - lift);
-  p.body(withEyeHoles(m.close(), r));
-  if (p.cut % 4 == 3) {  // the knot's tails flying out behind
-    Path tails;
-    tails.polygon({{mx - dx, ey - er * 0.4}, {mx - dx - er * 3.2, ey - er * 1.4}, {mx - dx - er * 2.6, ey + er * 0.2}});
-    tails.polygon({{mx - dx, ey - er * 0.1}, {mx - dx - er * 3.0, ey + er * 1.2}, {mx - dx - er * 1.8, ey + er * 1.6}});
-    p.body(tails, darker(p.c.main, 0.15));
-  }
-}
-
-void drawShield(Pen& p) {
-  const Point h = p.r.armRight.hand;
-  const Point c{h.x + 34, h.y - 16};
-  const Argb main = p.c.main, trim = p.c.accent ? p.c.accent : pal::kGold;
-  const double R = 80;
-  // A man's list starts on the knight's shield.
-  switch ((p.cut + (p.boy ? 1 : 0)) % 4) {
-    case 0: {  // round, in rings, a star at the middle
-      Path outer;
-      outer.circle(c.x, c.y, R);
-      p.body(outer, main);
-      Path ring;
-      ring.circle(c.x, c.y, R * 0.78);
-      p.trim(joined({ring, ellipseReversed(c.x, c.y, R * 0.62, R * 0.62)}), trim);
-      p.plain(star(c.x, c.y, R * 0.48, R * 0.2, 5), trim);
-      break;
-    }
-    case 1: {  // a knight's heater shield with a cross
-      Path s;
-      s.moveTo(c.x - R * 0.85, c.y - R).lineTo(c.x + R * 0.85, c.y - R).lineTo(c.x + R * 0.85, c.y - R * 0.1);
-      s.quadTo(c.x + R * 0.75, c.y + R * 0.75, c.x, c.y + R * 1.15).quadTo(c.x - R * 0.75, c.y + R * 0.75, c.x - R * 0.85, c.y - R * 0.1);
-      p.body(s.close(), main);
-      Path cross;
-      cross.rect(c.x - 11, c.y - R + 6, 22, R * 1.9).rect(c.x - R * 0.78, c.y - R * 0.45, R * 0.58, 22).rect(c.x + 11, c.y - R * 0.45, R * 0.67, 22);
-      p.plain(cross, trim);
-      break;
-    }
-    case 2: {  // round, of wood with an iron rim, a boss and rivets
-      Path outer;
-      outer.circle(c.x, c.y, R);
-      p.body(outer, kIron);
-      Path wood;
-      wood.circle(c.x, c.y, R * 0.86);
-      p.trim(wood, main);
-      Path planks;
-      for (int k = -2; k <= 2; ++k) planks.moveTo(c.x + k * R * 0.3, c.y - std::sqrt(1 - k * k * 0.09 / 0.74) * R * 0.84).lineTo(c.x + k * R * 0.3, c.y + std::sqrt(1 - k * k * 0.09 / 0.74) * R * 0.84);
-      p.seam(planks, 3);
-      Path boss;
-      boss.circle(c.x, c.y, R * 0.26);
-      p.trim(boss, kSteel);
-      break;
-    }
-    default: {  // a tall oval with a stripe and a gold rim
-      Path s;
-      s.ellipse(c.x, c.y, R * 0.7, R * 1.1);
-      p.body(s, trim);
-      Path inner;
-      inner.ellipse(c.x, c.y, R * 0.58, R * 0.98);
-      p.trim(inner, main);
-      Path stripe;
-      stripe.rect(c.x - 10, c.y - R * 0.96, 20, R * 1.92);
-      p.plain(stripe, trim);
-      break;
-    }
-  }
-}
-
 // --- Doctor and nurse --------------------------------------------------------------------------------
 
 void drawNurseDress(Pen& p) {
@@ -377,64 +299,6 @@ void drawNurseDress(Pen& p) {
   p.plain(crossAt(-r.chestHalf * 0.5, r.chestY + 4, 34), red);
 }
 
-void drawNurseCap(Pen& p) {
-  const H h = headOf(p.r);
-  const Argb main = p.c.main, red = p.c.accent ? p.c.accent : kRedCross;
-  const double base = h.y - h.ry * 0.76, top = h.y - h.ry * 1.14;
-  Path cap;
-  switch (p.cut % 4) {
-    case 0:  // the folded cap, wider at the top
-      cap.moveTo(h.x - h.rx * 0.62, base).lineTo(h.x - h.rx * 0.72, top).lineTo(h.x + h.rx * 0.72, top).lineTo(h.x + h.rx * 0.62, base);
-      cap.quadTo(h.x, base + 14, h.x - h.rx * 0.62, base);
-      break;
-    case 1:  // a round pillbox
-      cap.moveTo(h.x - h.rx * 0.55, base).lineTo(h.x - h.rx * 0.52, top + 10);
-      cap.quadTo(h.x, top - 6, h.x + h.rx * 0.52, top + 10).lineTo(h.x + h.rx * 0.55, base).quadTo(h.x, base + 12, h.x - h.rx * 0.55, base);
-      break;
-    case 2:  // a tall cap with a stripe
-      cap.moveTo(h.x - h.rx * 0.58, base).lineTo(h.x - h.rx * 0.5, top - 20).quadTo(h.x, top - 34, h.x + h.rx * 0.5, top - 20);
-      cap.lineTo(h.x + h.rx * 0.58, base).quadTo(h.x, base + 12, h.x - h.rx * 0.58, base);
-      break;
-    default:  // a band across the hair, peaked in the middle
-      cap.moveTo(h.x - h.rx * 0.8, base + 16).quadTo(h.x - h.rx * 0.4, top + 20, h.x, top + 4).quadTo(h.x + h.rx * 0.4, top + 20, h.x + h.rx * 0.8, base + 16);
-      cap.quadTo(h.x, base - 2, h.x - h.rx * 0.8, base + 16);
-      break;
-  }
-  p.body(cap.close(), main);
-  if (p.cut % 4 == 0) {
-    Path fold;
-    fold.moveTo(h.x - h.rx * 0.66, base - 20).lineTo(h.x + h.rx * 0.66, base - 20);
-    p.seam(fold, 3);
-  }
-  if (p.cut % 4 == 2) {
-    Path stripe;
-    stripe.moveTo(h.x - h.rx * 0.56, base - 14).lineTo(h.x + h.rx * 0.56, base - 14);
-    p.line_(stripe, red, 7);
-  }
-  p.plain(crossAt(h.x, (base + top) / 2 - (p.cut % 4 == 2 ? 8 : 0), 30), red);
-}
-
-void drawStethoscope(Pen& p) {
-  const Anchors& r = p.r;
-  const double side = p.cut % 2 ? 1 : -1, drop = 40 + (p.cut % 4 >= 2 ? 30 : 0);
-  // The tube round the neck, one end down to the chest piece, the other forking to the ear pieces.
-  const Point piece{side * 26, r.chestY + drop + 50}, fork{-side * 30, r.chestY + drop - 6};
-  Path tube;
-  tube.moveTo(piece.x, piece.y - 16);
-  tube.cubicTo(side * 40, r.chestY + 10, side * (r.neckHalf + 16), r.shoulderY + 10, side * (r.neckHalf + 8), r.shoulderY - 16);
-  tube.moveTo(-side * (r.neckHalf + 8), r.shoulderY - 16);
-  tube.cubicTo(-side * (r.neckHalf + 14), r.shoulderY + 20, -side * 36, r.chestY - 10, fork.x, fork.y);
-  p.line_(tube, p.c.ink, 13);
-  p.line_(tube, p.c.main, 8);
-  Path ears;
-  ears.moveTo(fork.x, fork.y).lineTo(fork.x - 14, fork.y + 46).moveTo(fork.x, fork.y).lineTo(fork.x + 14, fork.y + 44);
-  p.line_(ears, p.c.ink, 9);
-  p.line_(ears, kSteel, 5);
-  Path disc;
-  disc.circle(piece.x, piece.y, 18);
-  p.trim(disc, kSteel);
-}
-
 void drawDoctorCoat(Pen& p) {
   const Anchors& r = p.r;
   const Argb main = p.c.main;
@@ -463,76 +327,6 @@ void drawDoctorCoat(Pen& p) {
   Path badge;
   badge.roundRect(r.chestHalf * 0.25, r.chestY + 8, 38, 22, 4);
   p.trim(badge, p.cut % 4 == 2 ? 0xFF4FA0E0 : pal::kWhite);
-}
-
-void drawMedicalKit(Pen& p) {
-  const Point h = p.r.armRight.hand;
-  const Argb main = p.c.main;
-  const Argb crossColour = distance(main, kRedCross) < 80 ? pal::kWhite : kRedCross;
-  // A woman's list starts on the first-aid box, a man's on the clipboard.
-  switch ((p.cut + (p.boy ? 0 : 2)) % 4) {
-    case 0: {  // a clipboard with a chart
-      Path board;
-      board.roundRect(h.x - 30, h.y - 96, 78, 110, 8);
-      p.body(board, main);
-      Path paper;
-      paper.rect(h.x - 22, h.y - 82, 62, 88);
-      p.trim(paper, pal::kWhite);
-      Path lines;
-      for (int k = 0; k < 4; ++k) lines.moveTo(h.x - 14, h.y - 44 + k * 14).lineTo(h.x + 32, h.y - 44 + k * 14);
-      p.seam(lines, 3);
-      p.plain(crossAt(h.x + 9, h.y - 64, 22), kRedCross);
-      Path clip;
-      clip.roundRect(h.x - 4, h.y - 104, 26, 16, 4);
-      p.trim(clip, kSteel);
-      fingers(p);
-      break;
-    }
-    case 1: {  // a doctor's bag hanging from the hand
-      Path handle;
-      handle.moveTo(h.x - 22, h.y + 30).quadTo(h.x, h.y - 26, h.x + 22, h.y + 30);
-      p.line_(handle, p.c.ink, 12);
-      p.line_(handle, darker(main, 0.2), 7);
-      Path bag;
-      bag.moveTo(h.x - 58, h.y + 30).lineTo(h.x + 58, h.y + 30).lineTo(h.x + 68, h.y + 116).quadTo(h.x, h.y + 128, h.x - 68, h.y + 116).close();
-      p.body(bag, main);
-      Path clasp;
-      clasp.moveTo(h.x - 58, h.y + 42).lineTo(h.x + 58, h.y + 42);
-      p.line_(clasp, kGoldMetal, 6);
-      p.plain(crossAt(h.x, h.y + 80, 34), crossColour);
-      fingers(p);
-      break;
-    }
-    case 2: {  // a first-aid box
-      Path box;
-      box.roundRect(h.x - 52, h.y + 20, 104, 78, 10);
-      p.body(box, main);
-      Path handle;
-      handle.moveTo(h.x - 20, h.y + 22).lineTo(h.x - 16, h.y - 4).lineTo(h.x + 16, h.y - 4).lineTo(h.x + 20, h.y + 22);
-      p.line_(handle, p.c.ink, 9);
-      p.plain(crossAt(h.x, h.y + 59, 44), crossColour);
-      fingers(p);
-      break;
-    }
-    default: {  // a big thermometer held up
-      stick(p, {h.x - 4, h.y + 26}, {h.x + 30, h.y - 150}, pal::kWhite, 20);
-      Path bulb;
-      bulb.circle(h.x - 6, h.y + 34, 16);
-      p.trim(bulb, kRedCross);
-      stick(p, {h.x - 4, h.y + 20}, {h.x + 16, h.y - 80}, kRedCross, 7);
-      Path marks;
-      for (int k = 0; k < 5; ++k) {
-        const Point q = lerp({h.x - 4, h.y + 10}, {h.x + 30, h.y - 150}, 0.2 + k * 0.15);
-        marks.moveTo(q.x + 6, q.y).lineTo(q.x + 14, q.y + 1);
-      }
-      p.seam(marks, 2.5);
-      Path cap;
-      cap.circle(h.x + 30, h.y - 150, 12);
-      p.trim(cap, main);
-      fingers(p);
-      break;
-    }
-  }
 }
 
 // --- Warriors ----------------------------------------------------------------------------------------
@@ -832,7 +626,7 @@ void drawBroadCollar(Pen& p) {
   flat(*p.s, joined(drops), p.c.main, p.c.ink, 2);
 }
 
-void drawSceptre(Pen& p) {
+void drawPharaohSceptre(Pen& p) {
   const Point h = p.r.armRight.hand;
   const Argb main = p.c.main, gold = p.c.accent ? p.c.accent : pal::kGold;
   switch (p.cut % 4) {
@@ -885,64 +679,6 @@ void drawSceptre(Pen& p) {
 }
 
 // --- Weddings ----------------------------------------------------------------------------------------
-
-void drawBridalGown(Pen& p) {
-  const Anchors& r = p.r;
-  const Argb main = p.c.main, trim = p.c.accent ? p.c.accent : 0xFFF0D890;
-  const double hem = ankleOf(r) + 24;
-  const bool top = p.kind.type != ItemType::DressSkirt, skirtPart = p.kind.type != ItemType::DressTop;
-  static constexpr double kSpread[] = {150, 210, 80, 160};
-  const double spread = kSpread[p.cut % 4];
-  if (skirtPart) {
-    // A train behind, then the skirt: an A-line, a ball gown, a mermaid's or a tiered one.
-    Path train;
-    const double from = kneeOf(r) + 20;
-    train.moveTo(-spread * 0.8, from).quadTo(-spread - 20, hem - 40, -spread - 46, hem + 12).lineTo(spread + 46, hem + 12);
-    train.quadTo(spread + 20, hem - 40, spread * 0.8, from).close();
-    p.body(train, lighter(main, 0.2));
-    if (p.cut % 4 == 2) {
-      Path mermaid;
-      const double knee = kneeOf(r);
-      mermaid.moveTo(-clothHalf(r, r.waistY, 6), r.waistY - 4).lineTo(clothHalf(r, r.waistY, 6), r.waistY - 4);
-      mermaid.cubicTo(r.hipHalf + 14, r.hipY, r.hipHalf - 4, knee - 40, r.hipHalf - 8, knee);
-      mermaid.quadTo(spread * 0.6, knee + 80, spread, hem);
-      scallopTo(mermaid, {spread, hem}, {-spread, hem}, 7, -10);
-      mermaid.quadTo(-spread * 0.6, knee + 80, -r.hipHalf + 8, knee);
-      mermaid.cubicTo(-r.hipHalf + 4, knee - 40, -r.hipHalf - 14, r.hipY, -clothHalf(r, r.waistY, 6), r.waistY - 4).close();
-      p.body(mermaid, main);
-    } else {
-      p.body(skirt(r, r.waistY - 4, hem, spread, Hem::Scallop, 8), main);
-    }
-    if (p.cut % 4 == 3) {  // a lace tier half way down
-      Path tier;
-      const double y = (r.waistY + hem) / 2 + 30;
-      tier.moveTo(-spread * 0.62, y - 40).quadTo(0, y - 20, spread * 0.62, y - 40).lineTo(spread * 0.8, y + 20);
-      scallopTo(tier, {spread * 0.8, y + 20}, {-spread * 0.8, y + 20}, 8, -9);
-      p.trim(tier.close(), lighter(main, 0.4));
-    } else {
-      // Lace flowers along the hem, as one part.
-      Path lace;
-      for (int k = -3; k <= 3; ++k) {
-        const double x = k * spread * 0.26;
-        lace.circle(x, hem - 30, 9).circle(x + 12, hem - 44, 6).circle(x - 12, hem - 44, 6);
-      }
-      flat(*p.s, lace, withAlpha(trim, 0.9));
-    }
-  }
-  if (top) {
-    // A sweetheart bodice, off the shoulder with lace sleeves on some cuts.
-    const Neck neck = p.cut % 2 ? Neck::OffShoulder : Neck::Sweetheart;
-    p.body(bodice(r, {r.waistY + 14, r.chestY - 26, 6, 0, neck, 0}), main);
-    if (p.cut % 4 == 1) {
-      sheer(p, armsPath(r, 0.97, 4, 0), lighter(main, 0.5), 0.7);
-    }
-    Path pearls;
-    for (int k = -3; k <= 3; ++k) pearls.circle(k * 11, r.chestY - 6 + std::abs(k) * 3 + (r.waistY - r.chestY) * 0.4, 4);
-    flat(*p.s, pearls, trim);
-    p.trim(bandAcross(r, r.waistY - 8, r.waistY + 10, 7), trim);
-    if (p.cut % 4 != 1) bowAt(p, {clothHalf(r, r.waistY, 0) - 10, r.waistY}, 18, trim);
-  }
-}
 
 void drawBridalVeil(Pen& p) {
   drawVeil(p);
@@ -1207,24 +943,22 @@ void drawPilotJacket(Pen& p) {
 void drawOfficeThing(Pen& p) {
   const Point h = p.r.armRight.hand;
   const Argb main = p.c.main;
-  switch ((p.cut + (p.boy ? 0 : 1)) % 4) {
-    case 0: {  // a briefcase
-      Path handle;
-      handle.roundRect(h.x - 18, h.y - 6, 36, 30, 8);
-      p.line_(handle, p.c.ink, 9);
-      Path bag;
-      bag.roundRect(h.x - 66, h.y + 20, 132, 92, 10);
-      p.body(bag, main);
-      Path flap;
-      flap.moveTo(h.x - 66, h.y + 50).lineTo(h.x + 66, h.y + 50);
-      p.seam(flap, 3);
-      Path locks;
-      locks.rect(h.x - 40, h.y + 44, 16, 12).rect(h.x + 24, h.y + 44, 16, 12);
-      p.trim(locks, kGoldMetal);
+  switch (p.cut % 4) {
+    case 3: {  // a spiral notebook and a pen
+      Path pad;
+      pad.roundRect(h.x - 40, h.y - 96, 80, 104, 6);
+      p.body(pad, main);
+      Path page;
+      page.rect(h.x - 30, h.y - 80, 62, 80);
+      p.trim(page, pal::kWhite);
+      Path rings;
+      for (int k = 0; k < 5; ++k) rings.circle(h.x - 28 + k * 14, h.y - 96, 5);
+      flat(*p.s, rings, kSteel, p.c.ink, 2);
+      stick(p, {h.x + 34, h.y - 10}, {h.x + 50, h.y - 90}, 0xFF2A5AD8, 6);
       fingers(p);
       break;
     }
-    case 1: {  // a coffee to go
+    case 0: {  // a coffee to go
       Path cup;
       cup.moveTo(h.x - 30, h.y - 90).lineTo(h.x + 30, h.y - 90).lineTo(h.x + 22, h.y + 20).lineTo(h.x - 22, h.y + 20).close();
       p.body(cup, pal::kWhite);
@@ -1237,7 +971,7 @@ void drawOfficeThing(Pen& p) {
       fingers(p);
       break;
     }
-    case 2: {  // a folder of papers
+    case 1: {  // a folder of papers
       Path papers;
       papers.rect(h.x - 40, h.y - 96, 84, 110);
       p.trim(papers, pal::kWhite);
@@ -1781,38 +1515,5 @@ void drawCasualShirt(Pen& p) {
 }  // namespace frk::art
 
 namespace frk::art {
-
-void drawFairyCrown(Pen& p) {
-  const H h = headOf(p.r);
-  const double lift = -0.08;
-  const int n = 7;
-  // Leaves along the band, then round-petalled flowers of two sizes, every petal of one size in one
-  // part: a crown of flowers at a handful of parts.
-  std::vector<Path> leaves, big, small, middles;
-  for (int i = 0; i <= n; ++i) {
-    const double a = M_PI * (1.12 + 0.76 * i / n);
-    const Point q = onEllipse(h.x, h.y + lift * h.ry, h.rx, h.ry, a);
-    leaves.push_back(teardrop(q.x, q.y, 7, 26, a + (i % 2 ? 0.9 : -0.9)));
-  }
-  for (int i = 0; i < n; ++i) {
-    const double a = M_PI * (1.16 + 0.68 * i / (n - 1));
-    const Point q = onEllipse(h.x, h.y + lift * h.ry, h.rx, h.ry, a);
-    const bool large = i % 2 == 0;
-    const double size = large ? 46 : 34;
-    for (int k = 0; k < 5; ++k) {
-      const double pa = k * 2 * M_PI / 5 - M_PI / 2 + (p.cut % 2) * 0.3;
-      Path petal;
-      petal.circle(q.x + std::cos(pa) * size * 0.5, q.y + std::sin(pa) * size * 0.5, size * 0.27);
-      (large ? big : small).push_back(petal);
-    }
-    Path middle;
-    middle.circle(q.x, q.y, size * 0.2);
-    middles.push_back(middle);
-  }
-  p.plain(joined(leaves), 0xFF4CB050);
-  flat(*p.s, joined(big), p.c.main, withAlpha(p.c.ink, 0.6), 2);
-  flat(*p.s, joined(small), p.cut % 2 ? pal::kWhite : lighter(p.c.main, 0.45), withAlpha(p.c.ink, 0.6), 2);
-  flat(*p.s, joined(middles), p.cut % 4 >= 2 ? pal::kWhite : pal::kSunshine);
-}
 
 }  // namespace frk::art
