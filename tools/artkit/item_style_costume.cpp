@@ -80,14 +80,8 @@ std::vector<Path> withArms(std::vector<Path> body, const Anchors& r, double leng
   return body;
 }
 
-// Trousers as the toolkit cuts them: the seat and both legs, the legs in one path.
+// Trousers as the toolkit cuts them: its seat and both legs, the legs in one path.
 std::vector<Path> slacks(const Anchors& r, double top, double length, double ease, double flare = 0) {
-  const double w0 = clothHalf(r, top, ease);
-  Path seat;
-  seat.moveTo(-w0, top).quadTo(0, top + 5, w0, top);
-  seat.lineTo(clothHalf(r, r.hipY, ease), r.hipY);
-  seat.lineTo(r.hipHalf * 0.6, r.crotchY + 10).lineTo(-r.hipHalf * 0.6, r.crotchY + 10);
-  seat.lineTo(-clothHalf(r, r.hipY, ease), r.hipY).close();
   std::vector<Path> legs;
   for (const Leg* l : {&r.legLeft, &r.legRight}) {
     const double outward = l->hip.x < 0 ? -1 : 1;
@@ -97,7 +91,7 @@ std::vector<Path> slacks(const Anchors& r, double top, double length, double eas
     if (length > 0.52) legs.push_back(limbPath({hip, l->knee, end}, {l->thigh + ease + 4, legRadiusAt(*l, 0.5) + ease, rEnd}));
     else legs.push_back(limbPath({hip, end}, {l->thigh + ease + 4, rEnd}));
   }
-  return {seat, joined(legs)};
+  return {trousers(r, top, length, ease, flare).front(), joined(legs)};
 }
 
 // Cuffs at the sleeves' ends, both in one part.
