@@ -80,7 +80,7 @@ std::vector<Path> withArms(std::vector<Path> body, const Anchors& r, double leng
   return body;
 }
 
-// Trousers as the toolkit cuts them: its seat and both legs, the legs in one path.
+// Trousers as the toolkit cuts them: its seat and both legs, a leg in one path.
 std::vector<Path> slacks(const Anchors& r, double top, double length, double ease, double flare = 0) {
   std::vector<Path> legs;
   for (const Leg* l : {&r.legLeft, &r.legRight}) {
@@ -91,7 +91,8 @@ std::vector<Path> slacks(const Anchors& r, double top, double length, double eas
     if (length > 0.52) legs.push_back(limbPath({hip, l->knee, end}, {l->thigh + ease + 4, legRadiusAt(*l, 0.5) + ease, rEnd}));
     else legs.push_back(limbPath({hip, end}, {l->thigh + ease + 4, rEnd}));
   }
-  return {trousers(r, top, length, ease, flare).front(), joined(legs)};
+  // Wide legs may overlap between the knees: kept apart, so neither cuts a hole in the other.
+  return {trousers(r, top, length, ease, flare).front(), legs[0], legs[1]};
 }
 
 // Cuffs at the sleeves' ends, both in one part.
@@ -1054,7 +1055,7 @@ void drawVampireCloak(Pen& p) {
   Path col;
   for (double s : {-1.0, 1.0})
     col.polygon({{s * (r.neckHalf + 6), r.shoulderY - 6}, {s * (r.shoulderHalf + 34), r.shoulderY - 110}, {s * (r.shoulderHalf + 6), r.shoulderY + 10}});
-  p.body(col, lining);
+  p.trim(col, lining);
   // The suit: black trousers, a white shirt with a cravat, a waistcoat in the lining's colour.
   if (p.kind.type == ItemType::Dress) p.merged(slacks(r, r.waistY - 2, 0.98, 7, 2), black);
   p.merged(withArms({bodice(r, {r.hipY, 0, 9, 0, Neck::High, 0, Hem::Straight})}, r, 0.97, 8), black);
@@ -1132,11 +1133,11 @@ void drawSpookyThing(Pen& p) {
       handle.moveTo(h.x - 44, h.y + 50).quadTo(h.x, h.y - 30, h.x + 44, h.y + 50);
       p.line_(handle, p.c.ink, 10);
       p.line_(handle, main, 5);
-      Path pumpkin;
-      pumpkin.ellipse(h.x - 24, h.y + 78, 38, 46);
-      pumpkin.ellipse(h.x + 24, h.y + 78, 38, 46);
-      pumpkin.ellipse(h.x, h.y + 78, 40, 48);
-      p.merged({pumpkin}, 0xFFF07A20);
+      Path left, right, middle;
+      left.ellipse(h.x - 24, h.y + 78, 38, 46);
+      right.ellipse(h.x + 24, h.y + 78, 38, 46);
+      middle.ellipse(h.x, h.y + 78, 40, 48);
+      p.merged({left, right, middle}, 0xFFF07A20);
       Path face;
       face.polygon({{h.x - 30, h.y + 60}, {h.x - 12, h.y + 60}, {h.x - 21, h.y + 44}});
       face.polygon({{h.x + 12, h.y + 60}, {h.x + 30, h.y + 60}, {h.x + 21, h.y + 44}});
@@ -1262,9 +1263,9 @@ void drawDiamondNecklace(Pen& p) {
   const double y0 = r.shoulderY - 14, depth = 40 + (p.cut % 2) * 24;
   // A row of diamonds round the neck and one big stone hanging in front, or a bib of drops.
   Path row;
-  for (int k = 0; k <= 12; ++k) {
-    const double t = double(k) / 12, x = (t * 2 - 1) * (r.neckHalf + 26), y = y0 + std::sin(t * M_PI) * depth;
-    row.polygon({{x, y - 7}, {x + 6, y}, {x, y + 7}, {x - 6, y}});
+  for (int k = 0; k <= 8; ++k) {
+    const double t = double(k) / 8, x = (t * 2 - 1) * (r.neckHalf + 26), y = y0 + std::sin(t * M_PI) * depth;
+    row.polygon({{x, y - 7}, {x + 5, y}, {x, y + 7}, {x - 5, y}});
   }
   flat(*p.s, row, ice, 0xFF8AA0B8, 1.5);
   const Point drop{0, y0 + depth + 14};
