@@ -71,6 +71,13 @@ Hat hatOf(const Shown& s) {
     case Style::PithHelmet: return Hat::HardHat;
     case Style::HairBow: return Hat::Bow;
     case Style::RidingHelmet: return Hat::Helmet;
+    // kissing-couple pack and costume:
+    case Style::PharaohCrown: return Hat::Nemes;
+    case Style::Montera: return Hat::Montera;
+    case Style::PilotCap: return Hat::Pilot;
+    case Style::BridalVeil:
+    case Style::MaangTikka: return Hat::Veil;
+    case Style::HairClip: return Hat::Bow;
     // girls and princesses:
     case Style::Tricorn: return Hat::Pirate;
     case Style::ArmyCap: return Hat::Military;
@@ -122,6 +129,9 @@ Held heldOf(const Shown& s) {
     case Style::Acorn: return Held::Acorn;
     case Style::HoneyPot: return Held::Honey;
     case Style::BambooCane: return Held::Bamboo;
+    // kissing-couple pack and costume:
+    case Style::OfficeThing: return Held::Book;
+    case Style::PharaohSceptre: return Held::Wand;
     // girls and princesses:
     case Style::Cutlass: return Held::Sword;
     case Style::WarShield: return Held::Shield;
@@ -220,6 +230,15 @@ Sleeves sleevesOf(Style s) {
     case Style::PainterSmock: return Sleeves::Long;
     case Style::TutuDress:
     case Style::FairyFrock: return Sleeves::None;
+    // kissing-couple pack and costume:
+    case Style::CapedSuit:
+    case Style::DoctorCoat:
+    case Style::PilotJacket:
+    case Style::MatadorSuit:
+    case Style::VampireCloak: return Sleeves::Long;
+    case Style::GlamTop:
+    case Style::BridalSari:
+    case Style::Armour: return Sleeves::None;
     // girls and princesses:
     case Style::SnowParka:
     case Style::KnitSweater:
@@ -299,6 +318,14 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
       // kids, animals and pets:
       case Style::TutuDress: o.garment = Garment::Tutu; break;
+      // kissing-couple pack and costume:
+      case Style::FlamencoDress: o.garment = Garment::Gown; break;
+      case Style::BridalSari: o.garment = Garment::Sari; break;
+      case Style::EgyptianDress: o.garment = boy ? Garment::TopSkirt : Garment::Robe, o.accent = boy ? o.main : art::pal::kGold; break;
+      case Style::CapedSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
+      case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
+      case Style::Armour: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFC8D0DC; break;
       // girls and princesses:
       case Style::Flamenco: o.garment = Garment::Gown; break;
       case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
@@ -314,6 +341,10 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     if (ts == Style::Raincoat) o.garment = Garment::Coat;
     else if (ts == Style::Suit || ts == Style::PrinceCoat) o.garment = Garment::Suit;
     else if (ts == Style::BikiniTop || ts == Style::ShellTop || top->type == ItemType::Bikini) o.garment = Garment::Bikini;
+    // kissing-couple pack and costume:
+    else if (ts == Style::DoctorCoat) o.garment = Garment::Coat;
+    else if (ts == Style::GlamTop) o.garment = Garment::TopTrousers, o.accent = 0xFF2E2A36;
+    else if (ts == Style::Armour) o.garment = Garment::TopSkirt, o.main = 0xFFC8D0DC;
     else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
                      : boy ? Garment::TopTrousers : Garment::Dress;
     if (bottom) o.accent = bottom->colours.main;
@@ -375,6 +406,15 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   // kids, animals and pets: a pet's collar, not a necklace.
   if (find(shown, {ItemType::Necklace}) && find(shown, {ItemType::Necklace})->style == Style::PetCollar)
     std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
+  // kissing-couple pack and costume:
+  for (const Shown& s : shown) {
+    if (s.style == Style::VampireCloak) f.extras.push_back(Extra::Cape), f.extraColour = 0xFF24202C;
+    if (s.style == Style::CapedSuit) f.extras.push_back(Extra::Cape), f.extraColour = art::redOf(s.colours.main) > 150 ? 0xFFF2C040 : 0xFFC8203A;
+    if (s.style == Style::BroadCollar) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
+    if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
+    if (s.style == Style::Armour) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF7A4A2A;
+    if (s.style == Style::Suit && s.type == ItemType::Dress && !art::isBoyish(m.kind)) f.outfit.garment = Garment::TopSkirt, f.outfit.accent = f.outfit.main;
+  }
   // teen, career and girl style:
   for (const Shown& s : shown) careerExtras(f, s);
   return f;

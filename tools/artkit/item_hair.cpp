@@ -324,7 +324,7 @@ void drawHair(Pen& p) {
     return;
   }
   if (p.boy) {
-    p.cut %= 6;  // the cut of its item number and the figure's own cut shift
+    p.cut %= 6;  // the run from the figure's own cut, as its thumbnail draws it
     boyHair(p, h);
     return;
   }
