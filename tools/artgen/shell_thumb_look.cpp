@@ -66,10 +66,24 @@ Hat hatOf(const Shown& s) {
     case Style::BucketHat: return Hat::SunHat;
     // Santa, weddings, best friends and mother and baby:
     case Style::SantaHat: return Hat::Santa;
-    case Style::BridalVeil:
+    case Style::WeddingVeil:
     case Style::FlowerVeil: return Hat::Veil;
     case Style::PhoenixCrown: return Hat::Crown;
-    case Style::MaangTikka: return Hat::None;
+    case Style::Tikka: return Hat::None;
+    // kids, animals and pets:
+    case Style::PrinceCrown: return Hat::Crown;
+    case Style::Deerstalker: return Hat::Detective;
+    case Style::ConicalHat: return Hat::Straw;
+    case Style::PithHelmet: return Hat::HardHat;
+    case Style::HairBow: return Hat::Bow;
+    case Style::RidingHelmet: return Hat::Helmet;
+    // kissing-couple pack and costume:
+    case Style::PharaohCrown: return Hat::Nemes;
+    case Style::Montera: return Hat::Montera;
+    case Style::PilotCap: return Hat::Pilot;
+    case Style::BridalVeil:
+    case Style::MaangTikka: return Hat::Veil;
+    case Style::HairClip: return Hat::Bow;
     // girls and princesses:
     case Style::Tricorn: return Hat::Pirate;
     case Style::ArmyCap: return Hat::Military;
@@ -115,6 +129,18 @@ Held heldOf(const Shown& s) {
     // Santa, weddings, best friends and mother and baby:
     case Style::ChristmasGift: return Held::Gift;
     case Style::BridalBouquet: return Held::Bouquet;
+    // kids, animals and pets:
+    case Style::PaintPalette: return Held::Palette;
+    case Style::PlayKite: return Held::Balloon;
+    case Style::PlayBall: return Held::Ball;
+    case Style::TreatPail: return Held::Pumpkin;
+    case Style::Banana: return Held::Banana;
+    case Style::Acorn: return Held::Acorn;
+    case Style::HoneyPot: return Held::Honey;
+    case Style::BambooCane: return Held::Bamboo;
+    // kissing-couple pack and costume:
+    case Style::OfficeThing: return Held::Book;
+    case Style::PharaohSceptre: return Held::Wand;
     // girls and princesses:
     case Style::Cutlass: return Held::Sword;
     case Style::WarShield: return Held::Shield;
@@ -167,6 +193,12 @@ Pattern patternOf(Style s) {
     case Style::SwingDress: return Pattern::Dots;
     case Style::GinghamTop: return Pattern::Stripes;
     case Style::FairyGown: return Pattern::Stars;
+    // kids, animals and pets:
+    case Style::HalloweenCostume:
+    case Style::FairyFrock: return Pattern::Stars;
+    case Style::CheckShirt:
+    case Style::SportsJersey: return Pattern::Stripes;
+    case Style::PainterSmock: return Pattern::Spots;
     // girls and princesses:
     case Style::CamoShirt:
     case Style::CargoTrousers: return Pattern::Camo;
@@ -218,6 +250,22 @@ Sleeves sleevesOf(Style s) {
     case Style::PetalTop:
     case Style::EveningGown:
     case Style::BandTee: return Sleeves::None;
+    // kids, animals and pets:
+    case Style::HalloweenCostume:
+    case Style::CheckShirt:
+    case Style::MandarinTop:
+    case Style::PainterSmock: return Sleeves::Long;
+    case Style::TutuDress:
+    case Style::FairyFrock: return Sleeves::None;
+    // kissing-couple pack and costume:
+    case Style::CapedSuit:
+    case Style::DoctorCoat:
+    case Style::PilotJacket:
+    case Style::MatadorSuit:
+    case Style::VampireCloak: return Sleeves::Long;
+    case Style::GlamTop:
+    case Style::BridalSari:
+    case Style::Armour: return Sleeves::None;
     // girls and princesses:
     case Style::SnowParka:
     case Style::KnitSweater:
@@ -302,11 +350,21 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::BridesmaidGown:
       case Style::QueenGown: o.garment = Garment::Gown; break;
       case Style::Qipao: o.garment = Garment::Robe; break;
-      case Style::BridalSari: o.garment = Garment::Sari; break;
+      case Style::WeddingSari: o.garment = Garment::Sari; break;
       case Style::GinghamTop:
         o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
         if (bottom) o.accent = bottom->colours.main;
         break;
+      // kids, animals and pets:
+      case Style::TutuDress: o.garment = Garment::Tutu; break;
+      // kissing-couple pack and costume:
+      case Style::FlamencoDress: o.garment = Garment::Gown; break;
+      case Style::BridalSari: o.garment = Garment::Sari; break;
+      case Style::EgyptianDress: o.garment = boy ? Garment::TopSkirt : Garment::Robe, o.accent = boy ? o.main : art::pal::kGold; break;
+      case Style::CapedSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
+      case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
+      case Style::Armour: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFC8D0DC; break;
       // girls and princesses:
       case Style::Flamenco: o.garment = Garment::Gown; break;
       case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
@@ -322,6 +380,10 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     if (ts == Style::Raincoat) o.garment = Garment::Coat;
     else if (ts == Style::Suit || ts == Style::PrinceCoat) o.garment = Garment::Suit;
     else if (ts == Style::BikiniTop || ts == Style::ShellTop || top->type == ItemType::Bikini) o.garment = Garment::Bikini;
+    // kissing-couple pack and costume:
+    else if (ts == Style::DoctorCoat) o.garment = Garment::Coat;
+    else if (ts == Style::GlamTop) o.garment = Garment::TopTrousers, o.accent = 0xFF2E2A36;
+    else if (ts == Style::Armour) o.garment = Garment::TopSkirt, o.main = 0xFFC8D0DC;
     else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
                      : boy ? Garment::TopTrousers : Garment::Dress;
     if (bottom) o.accent = bottom->colours.main;
@@ -353,10 +415,17 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   return o;
 }
 
+// kids, animals and pets: an animal's tail list dresses its own tail, not a mermaid's.
+std::vector<Shown> withoutTails(std::vector<Shown> shown) {
+  std::erase_if(shown, [](const Shown& s) { return s.type == ItemType::Tail || s.type == ItemType::Fin; });
+  return shown;
+}
+
 MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   MiniFigure f;
   f.kind = m.kind;
   f.outfit = outfitOf(shown, art::isBoyish(m.kind));
+  if (art::isAnimal(m.kind)) f.outfit = outfitOf(withoutTails(shown), art::isBoyish(m.kind));
   if (const Shown* head = find(shown, {ItemType::Hat, ItemType::Tiara, ItemType::Crown, ItemType::HeadFlowers,
                                        ItemType::Headband, ItemType::Helmet, ItemType::Veil})) {
     f.hat = hatOf(*head);
@@ -387,10 +456,22 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
         if (s.style == Style::SantaCoat) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF2E2A36;
         break;
       case ItemType::Headband:
-        if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
+        if (s.style == Style::Tikka) f.extras.push_back(Extra::Bindi);
         break;
       default: break;
     }
+  }
+  // kids, animals and pets: a pet's collar, not a necklace.
+  if (find(shown, {ItemType::Necklace}) && find(shown, {ItemType::Necklace})->style == Style::PetCollar)
+    std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
+  // kissing-couple pack and costume:
+  for (const Shown& s : shown) {
+    if (s.style == Style::VampireCloak) f.extras.push_back(Extra::Cape), f.extraColour = 0xFF24202C;
+    if (s.style == Style::CapedSuit) f.extras.push_back(Extra::Cape), f.extraColour = art::redOf(s.colours.main) > 150 ? 0xFFF2C040 : 0xFFC8203A;
+    if (s.style == Style::BroadCollar) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
+    if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
+    if (s.style == Style::Armour) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF7A4A2A;
+    if (s.style == Style::Suit && s.type == ItemType::Dress && !art::isBoyish(m.kind)) f.outfit.garment = Garment::TopSkirt, f.outfit.accent = f.outfit.main;
   }
   // teen, career and girl style:
   for (const Shown& s : shown) careerExtras(f, s);

@@ -573,6 +573,13 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
       grip();
       break;
     }
+    // kids, animals and pets:
+    case Held::Palette: drawMotif(s, Motif::Palette, H.x + side * 20, H.y - 30, 120); grip(); break;
+    case Held::Banana: drawMotif(s, Motif::Banana, H.x + side * 16, H.y - 50, 110); grip(); break;
+    case Held::Acorn: drawMotif(s, Motif::Acorn, H.x + side * 10, H.y - 40, 90); grip(); break;
+    case Held::Honey: drawMotif(s, Motif::Honey, H.x, H.y + 40, 100); grip(); break;
+    case Held::Bamboo: drawMotif(s, Motif::Bamboo, H.x + side * 10, H.y - 50, 130); grip(); break;
+    case Held::Pumpkin: drawMotif(s, Motif::Pumpkin, H.x, H.y + 40, 100); grip(); break;
   }
 }
 

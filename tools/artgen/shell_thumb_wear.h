@@ -23,6 +23,8 @@ enum class Held {
   Hammer,
   Kit,
   SprayCan,
+  // kids, animals and pets:
+  Palette, Banana, Acorn, Honey, Bamboo, Pumpkin,
   // Santa, weddings, best friends and mother and baby:
   Gift,
   SelfieStick,  // held up from the hand, its phone above the head

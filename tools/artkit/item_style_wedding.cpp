@@ -828,7 +828,7 @@ void drawBeachGown(Pen& p) {
   }
 }
 
-void drawBridalVeil(Pen& p) {
+void drawWeddingVeil(Pen& p) {
   const Anchors& r = p.r;
   const Crown h = crownOf(r);
   const int cut = p.cut % 4;
@@ -1094,7 +1094,7 @@ void drawFurWraps(Pen& p) {
 
 // ---- the Indian bride -----------------------------------------------------------------------------
 
-void drawBridalSari(Pen& p) {
+void drawWeddingSari(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
   const Argb main = p.c.main, gold = p.c.accent;
@@ -1145,7 +1145,7 @@ void drawBridalSari(Pen& p) {
   plainMarks(p, dotsAt({{sx + 40, r.chestY + 6}, {0, r.chestY + 10}, {clothHalf(r, r.chestY, 6) - 50, r.waistY + 10}}, 6), gold);
 }
 
-void drawKundanNecklace(Pen& p) {
+void drawBridalCollar(Pen& p) {
   const Anchors& r = p.r;
   const Argb gold = pal::kGold, gem = p.c.main;
   const int cut = p.cut % 4;
@@ -1200,7 +1200,7 @@ void drawKundanNecklace(Pen& p) {
   }
 }
 
-void drawMaangTikka(Pen& p) {
+void drawTikka(Pen& p) {
   const Anchors& r = p.r;
   const Crown h = crownOf(r);
   const Argb gold = pal::kGold;
