@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artkit/item_blossom.h"
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
 #include "tools/artkit/item_tailor.h"
@@ -149,18 +150,12 @@ void sashBow(Pen& p, Point at, double size, Argb colour) {
   bowAt(p, at, size, colour);
 }
 
-// Flowers of five round petals, many in one part, their hearts in another; the petals just clear of
-// each other, since overlaps in one part would show as holes.
+// Flowers of five round petals, each one outline, many in one part, their hearts in another; kept
+// clear of each other, since overlaps in one part would show as holes.
 void blossomField(Pen& p, const std::vector<Point>& at, double size, Argb petalsColour, Argb heart) {
-  // Each flower one outline of five round petals, rather than five circles: a fifth of the curves.
   Path petalPath, hearts;
   for (const Point& c : at) {
-    std::vector<Point> rim;
-    for (int k = 0; k < 10; ++k) {
-      const double a = k * M_PI / 5 - M_PI / 2, rad = size * (k % 2 ? 0.36 : 0.74);
-      rim.push_back({c.x + std::cos(a) * rad, c.y + std::sin(a) * rad});
-    }
-    smoothClosed(petalPath, rim, 1.0);
+    addTo(petalPath, blossomPath(c, size * 1.5));
     hearts.circle(c.x, c.y, size * 0.24);
   }
   flat(*p.s, petalPath, petalsColour, mix(petalsColour, p.c.ink, 0.5), 2);
