@@ -64,6 +64,12 @@ Hat hatOf(const Shown& s) {
     case Style::HardHat: return Hat::HardHat;
     case Style::SunHat:
     case Style::BucketHat: return Hat::SunHat;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::SantaHat: return Hat::Santa;
+    case Style::WeddingVeil:
+    case Style::FlowerVeil: return Hat::Veil;
+    case Style::PhoenixCrown: return Hat::Crown;
+    case Style::Tikka: return Hat::None;
     // kids, animals and pets:
     case Style::PrinceCrown: return Hat::Crown;
     case Style::Deerstalker: return Hat::Detective;
@@ -120,6 +126,9 @@ Held heldOf(const Shown& s) {
     case Style::Microphone: return Held::Mic;
     case Style::Trident: return Held::Trident;
     case Style::Seashell: return Held::Shell;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::ChristmasGift: return Held::Gift;
+    case Style::BridalBouquet: return Held::Bouquet;
     // kids, animals and pets:
     case Style::PaintPalette: return Held::Palette;
     case Style::PlayKite: return Held::Balloon;
@@ -178,6 +187,12 @@ Pattern patternOf(Style s) {
     case Style::PetalDress: return Pattern::Stars;
     case Style::PlaidSkirt:
     case Style::PleatedSkirt: return Pattern::Stripes;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::CaveDress: return Pattern::Spots;
+    case Style::StrawberryDress:
+    case Style::SwingDress: return Pattern::Dots;
+    case Style::GinghamTop: return Pattern::Stripes;
+    case Style::FairyGown: return Pattern::Stars;
     // kids, animals and pets:
     case Style::HalloweenCostume:
     case Style::FairyFrock: return Pattern::Stars;
@@ -207,6 +222,18 @@ Sleeves sleevesOf(Style s) {
     case Style::SchoolBlazer:
     case Style::OfficeBlouse:
     case Style::VarsityJacket: return Sleeves::Long;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::SantaCoat:
+    case Style::ChristmasDress:
+    case Style::QueenGown:
+    case Style::PufferJacket:
+    case Style::Sweater: return Sleeves::Long;
+    case Style::BridalGown:
+    case Style::FairyGown:
+    case Style::BeachGown:
+    case Style::BridesmaidGown:
+    case Style::CaveDress:
+    case Style::SwingDress: return Sleeves::None;
     // teen, career and girl style:
     case Style::MotoJacket:
     case Style::BeltedTrench:
@@ -316,6 +343,18 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::EveningGown: o.garment = Garment::Gown; break;
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
+      // Santa, weddings, best friends and mother and baby:
+      case Style::BridalGown:
+      case Style::FairyGown:
+      case Style::BeachGown:
+      case Style::BridesmaidGown:
+      case Style::QueenGown: o.garment = Garment::Gown; break;
+      case Style::Qipao: o.garment = Garment::Robe; break;
+      case Style::WeddingSari: o.garment = Garment::Sari; break;
+      case Style::GinghamTop:
+        o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
+        if (bottom) o.accent = bottom->colours.main;
+        break;
       // kids, animals and pets:
       case Style::TutuDress: o.garment = Garment::Tutu; break;
       // kissing-couple pack and costume:
@@ -351,6 +390,16 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
+  // Santa, weddings, best friends and mother and baby: a coat worn over the rest is what shows.
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && (coat->style == Style::SantaCoat || coat->style == Style::PufferJacket)) {
+    if (coat->style == Style::SantaCoat) {
+      o.garment = Garment::Coat;
+      o.accent = coat->colours.accent;
+    }
+    o.main = coat->colours.main;
+    o.sleeves = Sleeves::Long;
+    o.pattern = Pattern::Plain;
+  }
   // girls and princesses: a snow parka over the rest shows as the coat.
   if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::SnowParka) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
   // teen, career and girl style:
@@ -359,6 +408,8 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
     o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots;
+    // Santa, weddings, best friends and mother and baby:
+    o.boots = o.boots || s == Style::SantaBoots || s == Style::SnowBoots || s == Style::FurWraps;
     if (s == Style::FurBoots || s == Style::WesternBoots) o.boots = true;  // girls and princesses
   }
   return o;
@@ -399,6 +450,13 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
       case ItemType::Top:
       case ItemType::Dress:
         if (s.style == Style::SchoolBlazer || s.style == Style::Suit) f.extras.push_back(Extra::Tie);
+        break;
+      // Santa, weddings, best friends and mother and baby:
+      case ItemType::Jacket:
+        if (s.style == Style::SantaCoat) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF2E2A36;
+        break;
+      case ItemType::Headband:
+        if (s.style == Style::Tikka) f.extras.push_back(Extra::Bindi);
         break;
       default: break;
     }
@@ -467,6 +525,11 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
   }
   if (out.umbrella && !out.figures.empty()) {
     out.figures[0].held = Held::Umbrella;
+    out.figures[0].heldHand = 1;
+  }
+  // Santa, weddings, best friends and mother and baby: the selfie stick, in the left friend's inner hand.
+  if (std::find(look.props.begin(), look.props.end(), Prop::SelfieStick) != look.props.end() && out.figures.size() > 1) {
+    out.figures[0].held = Held::SelfieStick;
     out.figures[0].heldHand = 1;
   }
   return out;

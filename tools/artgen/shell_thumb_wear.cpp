@@ -497,6 +497,16 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     case Held::Fan: drawMotif(s, Motif::Fan, H.x + side * 10, H.y - 40, 140); grip(); break;
     case Held::Briefcase: drawMotif(s, Motif::Briefcase, H.x, H.y + 46, 120); grip(); break;
     case Held::Heart: drawMotif(s, Motif::Heart, H.x + side * 10, H.y - 50, 120); grip(); break;
+    // Santa, weddings, best friends and mother and baby:
+    case Held::Gift: drawMotif(s, Motif::Gift, H.x + side * 10, H.y - 40, 120); grip(); break;
+    case Held::SelfieStick: {
+      const Point top{H.x + side * 60, b.hy - b.hry * 0.2};
+      art::stroke(s, Path().moveTo(H.x, H.y + 10).lineTo(top.x, top.y + 40), 0xFF3A3A4A, 9);
+      body(Path().roundRect(top.x - 30, top.y - 52, 60, 104, 12), c(pal::kMagenta));
+      art::flat(s, Path().circle(top.x - 12, top.y - 34, 7), 0xFF2E2A36);
+      grip();
+      break;
+    }
     case Held::Tray: {
       body(Path().ellipse(H.x + side * 10, H.y - 26, 80, 14), 0xFFCFD8E3);
       drawMotif(s, Motif::Cup, H.x + side * 10, H.y - 66, 70);

@@ -25,6 +25,9 @@ enum class Held {
   SprayCan,
   // kids, animals and pets:
   Palette, Banana, Acorn, Honey, Bamboo, Pumpkin,
+  // Santa, weddings, best friends and mother and baby:
+  Gift,
+  SelfieStick,  // held up from the hand, its phone above the head
 };
 
 enum class Extra { None, Wings, Cape, Glasses, Sunglasses, Mask, Scarf, Necklace, Tie, BowTie, Apron, Collar, Stethoscope, Belt, Bindi };

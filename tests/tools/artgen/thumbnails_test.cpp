@@ -78,7 +78,7 @@ TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
       {"SantaClause", Cast::Girl, 1, hat(Hat::Santa)},
       {"dressupforgirls2winter", Cast::Girl, 1, place(Setting::SnowyHills)},
       {"dressupprincessredindian", Cast::Princess, 1, hat(Hat::Feather)},
-      {"BridesmaidBff", Cast::BestFriends, 2, hat(Hat::FlowerCrown)},
+      {"BridesmaidBff", Cast::BestFriends, 2, [](const auto& l) { return l.figures[0].held == artgen::Held::Bouquet && l.figures[1].held == artgen::Held::Bouquet; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
