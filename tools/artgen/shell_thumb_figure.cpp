@@ -363,7 +363,7 @@ ContainerPtr makeMiniFigure(const MiniFigure& f, double height) {
   const bool covered = f.outfit.garment == Garment::Gown || f.outfit.garment == Garment::MermaidTail ||
                        f.outfit.garment == Garment::Kimono || f.outfit.garment == Garment::Sari ||
                        f.outfit.garment == Garment::Robe;
-  const Argb limbs = f.kind == FigureKind::Panda ? 0xFF35303A : skin;
+  const Argb limbs = art::limbColour(ref);
   if (f.outfit.garment != Garment::MermaidTail) drawLegs(*body, b, f.outfit, limbs, covered);
   art::shaded(*body, Path().rect(-b.neckHalf, b.chin - 30, 2 * b.neckHalf, b.sY - b.chin + 40), skin, art::skinInk(skin), kLine);
   if (animal) drawAnimalBody(*body, b, skin);

@@ -396,7 +396,7 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
   auto grip = [&] {
     Path p;
     p.circle(H.x, H.y, b.handR);
-    art::shaded(s, p, b.r.skinColour, inkOf(b.r.skinColour), kLine);
+    art::shaded(s, p, art::limbColour(b.r), inkOf(art::limbColour(b.r)), kLine);
   };
   switch (held) {
     case Held::None: break;
