@@ -5,23 +5,17 @@
 #include <string>
 
 #include "platform/display/shape.h"
-#include "tools/artgen/shell_sketch.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artkit/figure.h"
 #include "tools/artkit/figure_parts.h"
-#include "tools/artkit/ink.h"
 #include "tools/artkit/item.h"
-#include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
 
 namespace frk::artgen {
 
 namespace {
 
-using art::darker;
 using art::FigureKind;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
 
 constexpr double kLine = 5;
 

@@ -3,20 +3,13 @@
 #include <cmath>
 
 #include "tools/artgen/case_table.h"
-#include "tools/artgen/shell_sketch.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_thumb_motif.h"
-#include "tools/artkit/ink.h"
-#include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
 
 namespace frk::artgen {
 
 namespace {
-
-using art::darker;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
 
 constexpr double kLine = 5;  // outline width in reference units, as the toolkit's figures have
 
