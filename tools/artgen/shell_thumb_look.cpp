@@ -520,6 +520,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
     keepIdentity(f, cast[i], out.leanIn);
     // A kissing pair keeps its hands free for the embrace; an umbrella is held by the left one.
     if (out.leanIn) f.held = Held::None;
+    if (out.leanIn && cast.size() > 1) f.facing = i == 0 ? 1 : -1;  // faces turned to each other
     if (cast.size() > 1) f.heldHand = i == 0 ? 0 : 1;
     out.figures.push_back(std::move(f));
   }

@@ -1,5 +1,6 @@
 #include "tools/artkit/figure_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr double kLine = 5;
 constexpr Argb kEye = 0xFF3A2840;
 constexpr Argb kMouth = 0xFFC8436A;
+constexpr Argb kLips = 0xFFE0506E;
 constexpr Argb kPanda = kPandaFur;
 
 struct Head {
@@ -182,12 +184,14 @@ void drawUnderwear(Container& into, const Anchors& r) {
 
 // ---- head ---------------------------------------------------------------------------------------
 
-Path humanHead(const Head& h) {
+// A face turned to one side (`facing`) brings its jaw round that way.
+Path humanHead(const Head& h, int facing) {
   std::vector<Point> right = {{0.72, -0.72}, {1.0, -0.05}, {0.9, 0.5}, {0.5, 0.9}};
-  std::vector<Point> pts = {{h.x, h.y - h.ry}};
-  for (const auto& p : right) pts.push_back({h.x + p.x * h.rx, h.y + p.y * h.ry});
-  pts.push_back({h.x, h.y + h.ry});
-  for (auto it = right.rbegin(); it != right.rend(); ++it) pts.push_back({h.x - it->x * h.rx, h.y + it->y * h.ry});
+  std::vector<Point> pts = {{0, -1}};
+  for (const auto& p : right) pts.push_back(p);
+  pts.push_back({0, 1});
+  for (auto it = right.rbegin(); it != right.rend(); ++it) pts.push_back({-it->x, it->y});
+  for (auto& p : pts) p = {h.x + (p.x + facing * 0.14 * std::max(0.0, p.y)) * h.rx, h.y + p.y * h.ry};
   return smoothClosed(pts, 0.95);
 }
 
@@ -392,7 +396,7 @@ void drawHead(Container& into, const Anchors& r) {
     head.ellipse(h.x, h.y, h.rx, h.ry);
     shaded(*s, head, r.skinColour, ink, kLine);
   } else {
-    shaded(*s, humanHead(h), r.skinColour, ink, kLine);
+    shaded(*s, humanHead(h, r.facing), r.skinColour, ink, kLine);
   }
   if (r.kind == FigureKind::Cow) {
     Path spot;
@@ -415,13 +419,15 @@ void drawFace(Container& into, const Anchors& r) {
   for (const Point& e : {r.eyeLeft, r.eyeRight}) {
     const double side = e.x < (r.eyeLeft.x + r.eyeRight.x) / 2 ? -1 : 1;
     if (r.eyesClosed) {
-      // Closed in a kiss: a curved lid with its lashes.
+      // Closed in a kiss: a curved lid with its lashes, the eye nearer the turned cheek narrower.
+      const double w = side == r.facing ? 0.72 : 0.9;
       Path lid;
-      lid.moveTo(e.x - er * 0.9, e.y).quadTo(e.x, e.y + er * 0.75, e.x + er * 0.9, e.y);
+      lid.moveTo(e.x - er * w, e.y).quadTo(e.x, e.y + er * 0.75, e.x + er * w, e.y);
       stroke(*s, lid, kEye, 6);
       if (girlish) {
         Path lashes;
-        for (int k = -1; k <= 1; ++k) lashes.moveTo(e.x + k * er * 0.45, e.y + er * 0.32).lineTo(e.x + k * er * 0.6, e.y + er * 0.7);
+        for (int k = -1; k <= 1; ++k)
+          lashes.moveTo(e.x + k * er * w * 0.5, e.y + er * 0.32).lineTo(e.x + k * er * w * 0.67, e.y + er * 0.7);
         stroke(*s, lashes, kEye, 4);
       }
       continue;
@@ -449,11 +455,12 @@ void drawFace(Container& into, const Anchors& r) {
       stroke(*s, brow, darker(r.hairColour, 0.2), 7);
     }
   }
-  // Blush.
+  // Blush, closer together on a turned face.
   const double turned = (r.eyeLeft.x + r.eyeRight.x) / 2 - h.x;
   for (double side : {-1.0, 1.0}) {
     Path b;
-    b.ellipse(h.x + turned + side * h.rx * 0.62, h.y + h.ry * 0.44, h.rx * 0.15, h.ry * 0.075);
+    b.ellipse(h.x + turned * 0.5 + side * h.rx * (0.62 - std::abs(turned) / h.rx * 0.35), h.y + h.ry * 0.44,
+              h.rx * 0.15, h.ry * 0.075);
     flat(*s, b, r.eyesClosed ? withAlpha(pal::kBlush, 0.9) : pal::kBlush);
   }
   // Nose and mouth; the trunk and muzzles bring their own.
@@ -495,14 +502,26 @@ void drawFace(Container& into, const Anchors& r) {
     return;
   }
   Path nose;
-  const double nx = h.x + turned * 1.2;
-  nose.moveTo(nx - h.rx * 0.04, h.y + h.ry * 0.38).quadTo(nx, h.y + h.ry * 0.42, nx + h.rx * 0.04, h.y + h.ry * 0.38);
+  if (r.facing != 0) {
+    // Turned: the nose's tip shows near the cheek's edge.
+    const double nx = h.x + r.facing * h.rx * 0.8;
+    nose.moveTo(nx - r.facing * h.rx * 0.05, h.y + h.ry * 0.26).quadTo(nx + r.facing * h.rx * 0.06, h.y + h.ry * 0.38,
+                                                                      nx - r.facing * h.rx * 0.02, h.y + h.ry * 0.42);
+  } else {
+    const double nx = h.x + turned * 1.2;
+    nose.moveTo(nx - h.rx * 0.04, h.y + h.ry * 0.38).quadTo(nx, h.y + h.ry * 0.42, nx + h.rx * 0.04, h.y + h.ry * 0.38);
+  }
   stroke(*s, nose, withAlpha(skinInk(r.skinColour), 0.6), 4);
   if (r.eyesClosed) {
-    // Lips puckered for the kiss.
-    Path lips;
-    lips.ellipse(m.x, m.y + h.ry * 0.04, h.rx * 0.075, h.ry * 0.06);
-    flat(*s, lips, 0xFFE0506E, withAlpha(kMouth, 0.8), 3);
+    // Lips puckered for the kiss, pushed out to the front of a turned face.
+    const double lift = h.ry * 0.04;
+    if (r.facing != 0) {
+      drawKissingLips(*s, {m.x, m.y + lift}, {r.lipsFront().x, m.y + lift}, h.ry * 0.15, kLine * 0.6);
+    } else {
+      Path lips;
+      lips.ellipse(m.x, m.y + lift, h.rx * 0.075, h.ry * 0.06);
+      flat(*s, lips, kLips, withAlpha(kMouth, 0.8), 3);
+    }
   } else if (isChild(r.kind)) {
     // An open, happy mouth.
     Path mouth;
@@ -634,6 +653,16 @@ void drawTail(Container& into, const Anchors& r) {
 }  // namespace
 
 Argb skinInk(Argb skin) { return mix(darker(skin, 0.5), pal::kInk, 0.45); }
+
+void drawKissingLips(Shape& into, Point centre, Point front, double height, double line) {
+  const double dx = front.x - centre.x, dy = front.y - centre.y, half = std::hypot(dx, dy);
+  Path lips = rotatedEllipse(centre.x, centre.y, half, height / 2, std::atan2(dy, dx));
+  flat(into, lips, kLips, withAlpha(kMouth, 0.8), line);
+  // The parting between the lips, from the front back along the middle.
+  Path parting;
+  parting.moveTo(front.x, front.y).quadTo(centre.x, centre.y - height * 0.12, centre.x - dx * 0.6, centre.y - dy * 0.6 + height * 0.08);
+  stroke(into, parting, withAlpha(kMouth, 0.9), line);
+}
 
 void drawFigureParts(Container& into, const Anchors& ref) {
   drawTail(into, ref);
