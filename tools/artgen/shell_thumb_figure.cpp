@@ -354,7 +354,7 @@ ContainerPtr makeMiniFigure(const MiniFigure& f, double height, MiniLips* lips) 
   params.kind = f.kind;
   params.height = art::kReferenceHeight;
   params.skin = f.skin;
-  params.hair = art::hairColour(f.hairColour);
+  params.hair = f.hairColour >= 0 ? art::hairColour(f.hairColour) : 0;
   params.facing = f.facing;
   art::Anchors ref = art::figureAnchors(params);
   const bool animal = art::isAnimal(f.kind);

@@ -34,7 +34,7 @@ struct MiniFigure {
   FaceStyle face = FaceStyle::Classic;
   art::Argb skin = 0;  // 0: the kind's usual
   int hairCut = 1;     // the toolkit's hair item number (its cut)
-  int hairColour = 1;  // an index of the toolkit's hair colours
+  int hairColour = 1;  // an index of the toolkit's hair colours; -1 an animal's own
   Outfit outfit;
   Hat hat = Hat::None;
   art::Argb hatColour = 0;  // 0: the hat's usual colour

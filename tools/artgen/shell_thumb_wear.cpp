@@ -220,6 +220,15 @@ void hardHatOrHelmet(Head& h, Tint c, Hat hat) {
   }
 }
 
+// A riding hat as the stage draws it: a low dome with a short peak and a bow at the side.
+void ridingHat(Head& h, Tint c) {
+  const Argb fill = c(0xFF2E2A36);
+  h.body(dome(h, -0.38, 0.98, 0.6), fill);
+  h.body(Path().moveTo(h.X(-0.78), h.Y(-0.4)).quadTo(h.X(0), h.Y(-0.3), h.X(0.78), h.Y(-0.4)).quadTo(h.X(0), h.Y(-0.1), h.X(-0.78), h.Y(-0.4)).close(),
+         lighter(fill, 0.18));
+  h.flat(art::heart(h.X(0.7), h.Y(-0.66), 26), 0xFFE0303F);
+}
+
 void topHat(Head& h, Tint c) {
   h.body(Path().ellipse(h.X(0), h.Y(-0.82), 1.12 * h.b.hrx, 0.16 * h.b.hry), c(0xFF2A2A36));
   h.body(Path().roundRect(h.X(-0.6), h.Y(-1.8), 1.2 * h.b.hrx, 1.0 * h.b.hry, 8), c(0xFF2A2A36));
@@ -363,8 +372,9 @@ constexpr Case<Hat, HatDrawer> kHats[] = {
     {Hat::Headphones, [](Head& h, Tint c) { headphonesOrEarmuffs(h, c, Hat::Headphones); }},
     {Hat::Earmuffs, [](Head& h, Tint c) { headphonesOrEarmuffs(h, c, Hat::Earmuffs); }},
     {Hat::Pillbox, pillbox},
+    {Hat::Riding, ridingHat},
 };
-static_assert(inKeyOrder(kHats, Hat::Pillbox));
+static_assert(inKeyOrder(kHats, Hat::Riding));
 
 }  // namespace
 
