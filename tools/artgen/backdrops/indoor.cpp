@@ -258,11 +258,12 @@ void paintHospital(Canvas& c) {
 
 void paintReception(Canvas& c) {
   c.wallAndFloor(0xFFD8D0E8, 0.72, 0xFFB8B0C8, 0xFF9890A8, false);
-  // The company's logo on the wall, the reception desk with a telephone, files and a plant.
+  // The company's logo on the wall (off the middle, where it would ring the head like a halo), the
+  // reception desk with a telephone, files and a plant.
   Path logo;
-  logo.circle(c.x(0.5), c.y(0.18), c.u(0.08));
+  logo.circle(c.x(0.3), c.y(0.15), c.u(0.07));
   c.flat(logo, 0xFF4C6FE8, 0xFF2A3A8A, 2);
-  c.flat(art::star(c.x(0.5), c.y(0.18), c.u(0.05), c.u(0.022), 5), kWhite);
+  c.flat(art::star(c.x(0.3), c.y(0.15), c.u(0.044), c.u(0.019), 5), kWhite);
   Path shelf;
   shelf.rect(c.x(0.06), c.y(0.28), c.x(0.22), c.px(4)).rect(c.x(0.72), c.y(0.28), c.x(0.22), c.px(4));
   c.flat(shelf, 0xFF8A6A5A);
