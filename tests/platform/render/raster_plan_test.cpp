@@ -8,7 +8,6 @@
 #include "platform/display/bitmap.h"
 #include "platform/display/container.h"
 #include "platform/display/text_field.h"
-#include "platform/render/draw_budget.h"
 #include "render_fixture.h"
 
 namespace frk::testing {
@@ -108,13 +107,7 @@ Scene zoomedIn(const TextMeasurer& measurer) {
 Scene pastTheBudget(const TextMeasurer&) {
   // Those before the scrawl: its cost is beyond what the plan takes on.
   Scene sc{Stage::create(kW, kH), Container::create(), nullptr, 2, 3};
-  Path tall;
-  tall.moveTo(0, 0);
-  const int segments = int(DrawBudget::kPixels / kH) + 1000;
-  for (int i = 0; i < segments; ++i) tall.lineTo(i % 2 ? 200 : 10, i % 2 ? kH : 0);
-  auto hostile = Shape::create();
-  hostile->setName("scrawl");
-  hostile->addPart(Paint::solid(0xFF0000FF)).path = tall;
+  auto hostile = scrawlPastTheBudget(kH, 0xFF0000FF);
   Lcg rnd;
   for (int i = 0; i < 6; ++i) {
     auto g = garment(rnd, 80, 80);
