@@ -63,9 +63,9 @@ TEST_P(EveryPackTheme, OpensWithOneTapAndCyclesZoomsPansResetsAndSaves) {
       ASSERT_NE(rigging, nullptr);
       EXPECT_EQ(rigging->table().themeId, id);
       EXPECT_EQ(movie->scaleX(), 1);
-      // Covering the screen, overhanging the sides.
+      // Covering the screen.
       EXPECT_NEAR(stage->height(), 1920, 1e-6);
-      EXPECT_GT(stage->width(), 1080);
+      EXPECT_NEAR(stage->width(), 1080, 1e-6);
     } else {
       EXPECT_EQ(rigging, nullptr);
       EXPECT_EQ(movie->className(), "DressupDocumentClass");

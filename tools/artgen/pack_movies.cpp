@@ -17,9 +17,6 @@ namespace {
 using packs::RigTable;
 
 constexpr double kW = theme::kDesignSize.width, kH = theme::kDesignSize.height;
-// The dress-up stage is wider than the screen it was drawn for, so the rigging's cover fit overhangs
-// the sides and the scene can be dragged along them; the movie centres it.
-constexpr double kStageW = kW * 10 / 9;
 constexpr double kButtonW = 150, kButtonH = 120;  // not square: the rigging squares category buttons
 // A pair stands nearer the middle than on a built-in stage: the rigging's columns are wider, and no
 // button may cover a face.
@@ -48,7 +45,10 @@ void addButtons(art::MovieBuilder& b, const RigTable& t, const Wardrobe& w) {
 MovieFile makePackMovie(const RigTable& t) {
   art::MovieBuilder b(kW, kH);
   const Wardrobe w = wardrobeOfTable(t);
-  b.add(makeWardrobeStage(w, kStageW, kH, kPairApart), (kW - kStageW) / 2, 0);
+  // The dress-up stage is the screen it was drawn for, at the movie's origin: the rigging's cover fit
+  // keeps the stage where the movie put it, so a stage hanging out to the left would leave a strip bare
+  // on the right of any screen the fit sizes by its width.
+  b.add(makeWardrobeStage(w, kW, kH, kPairApart), 0, 0);
   addButtons(b, t, w);
   // Inside the app the shell hides the three buttons; the rigging puts hide and show at the bottom right.
   addMovieControls(b, kW, kH, {kW - 150, kH - 150}, "btnsave");

@@ -43,6 +43,7 @@ const Shown* find(const std::vector<Shown>& shown, std::initializer_list<ItemTyp
 }
 
 bool isTrousers(Style s) {
+  if (s == Style::CargoTrousers) return true;  // girls and princesses
   return s == Style::Trousers || s == Style::Shorts || s == Style::SuitTrousers || s == Style::Breeches ||
          s == Style::BoardShorts || s == Style::LeatherTrousers;
 }
@@ -63,6 +64,38 @@ Hat hatOf(const Shown& s) {
     case Style::HardHat: return Hat::HardHat;
     case Style::SunHat:
     case Style::BucketHat: return Hat::SunHat;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::SantaHat: return Hat::Santa;
+    case Style::WeddingVeil:
+    case Style::FlowerVeil: return Hat::Veil;
+    case Style::PhoenixCrown: return Hat::Crown;
+    case Style::Tikka: return Hat::None;
+    // kids, animals and pets:
+    case Style::PrinceCrown: return Hat::Crown;
+    case Style::Deerstalker: return Hat::Detective;
+    case Style::ConicalHat: return Hat::Straw;
+    case Style::PithHelmet: return Hat::HardHat;
+    case Style::HairBow: return Hat::Bow;
+    case Style::RidingHelmet: return Hat::Helmet;
+    // kissing-couple pack and costume:
+    case Style::PharaohCrown: return Hat::Nemes;
+    case Style::Montera: return Hat::Montera;
+    case Style::PilotCap: return Hat::Pilot;
+    case Style::BridalVeil:
+    case Style::MaangTikka: return Hat::Veil;
+    case Style::HairClip: return Hat::Bow;
+    // girls and princesses:
+    case Style::Tricorn: return Hat::Pirate;
+    case Style::ArmyCap: return Hat::Military;
+    case Style::FeatherBand: return Hat::Feather;
+    case Style::BlossomWreath: return Hat::FlowerCrown;
+    // teen, career and girl style:
+    case Style::SiteHardHat: return Hat::HardHat;
+    case Style::StrawSunHat: return Hat::Straw;
+    case Style::NursingCap: return Hat::Nurse;
+    case Style::PatrolCap: return Hat::Police;
+    case Style::PillboxHat:
+    case Style::DinerCap: return Hat::Pillbox;
     default: break;
   }
   switch (s.type) {
@@ -93,6 +126,45 @@ Held heldOf(const Shown& s) {
     case Style::Microphone: return Held::Mic;
     case Style::Trident: return Held::Trident;
     case Style::Seashell: return Held::Shell;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::ChristmasGift: return Held::Gift;
+    case Style::BridalBouquet: return Held::Bouquet;
+    // kids, animals and pets:
+    case Style::PaintPalette: return Held::Palette;
+    case Style::PlayKite: return Held::Balloon;
+    case Style::PlayBall: return Held::Ball;
+    case Style::TreatPail: return Held::Pumpkin;
+    case Style::Banana: return Held::Banana;
+    case Style::Acorn: return Held::Acorn;
+    case Style::HoneyPot: return Held::Honey;
+    case Style::BambooCane: return Held::Bamboo;
+    // kissing-couple pack and costume:
+    case Style::OfficeThing: return Held::Book;
+    case Style::PharaohSceptre: return Held::Wand;
+    // girls and princesses:
+    case Style::Cutlass: return Held::Sword;
+    case Style::WarShield: return Held::Shield;
+    case Style::FlowerBasket: return Held::Basket;
+    case Style::BeachBall: return Held::Ball;
+    case Style::Sceptre: return Held::Wand;
+    case Style::BrideBouquet: return Held::Bouquet;
+    case Style::HairFlower:
+    case Style::MagicLamp:
+    case Style::Dreamcatcher: return Held::None;
+    // teen, career and girl style:
+    case Style::CarriedHelmet: return Held::Helmet;
+    case Style::HandTool: return Held::Hammer;
+    case Style::MagnifyingGlass: return Held::Magnifier;
+    case Style::HarvestBasket: return Held::Basket;
+    case Style::CrystalBall: return Held::CrystalBall;
+    case Style::FirstAidKit: return Held::Kit;
+    case Style::WalkieTalkie: return Held::Phone;
+    case Style::Clipboard: return Held::Book;
+    case Style::CabinCase:
+    case Style::Briefcase: return Held::Briefcase;
+    case Style::ServingTray: return Held::Tray;
+    case Style::SprayCan: return Held::SprayCan;
+    case Style::BookBag: return Held::Bag;
     default: break;
   }
   switch (s.type) {
@@ -115,6 +187,28 @@ Pattern patternOf(Style s) {
     case Style::PetalDress: return Pattern::Stars;
     case Style::PlaidSkirt:
     case Style::PleatedSkirt: return Pattern::Stripes;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::CaveDress: return Pattern::Spots;
+    case Style::StrawberryDress:
+    case Style::SwingDress: return Pattern::Dots;
+    case Style::GinghamTop: return Pattern::Stripes;
+    case Style::FairyGown: return Pattern::Stars;
+    // kids, animals and pets:
+    case Style::HalloweenCostume:
+    case Style::FairyFrock: return Pattern::Stars;
+    case Style::CheckShirt:
+    case Style::SportsJersey: return Pattern::Stripes;
+    case Style::PainterSmock: return Pattern::Spots;
+    // girls and princesses:
+    case Style::CamoShirt:
+    case Style::CargoTrousers: return Pattern::Camo;
+    case Style::Flamenco:
+    case Style::SpringBlouse: return Pattern::Dots;
+    case Style::WesternShirt: return Pattern::Stripes;
+    // teen, career and girl style:
+    case Style::SequinDress:
+    case Style::ShawlDress: return Pattern::Stars;
+    case Style::PufferCoat: return Pattern::Stripes;
     default: return Pattern::Plain;
   }
 }
@@ -128,6 +222,27 @@ Sleeves sleevesOf(Style s) {
     case Style::SchoolBlazer:
     case Style::OfficeBlouse:
     case Style::VarsityJacket: return Sleeves::Long;
+    // Santa, weddings, best friends and mother and baby:
+    case Style::SantaCoat:
+    case Style::ChristmasDress:
+    case Style::QueenGown:
+    case Style::PufferJacket:
+    case Style::Sweater: return Sleeves::Long;
+    case Style::BridalGown:
+    case Style::FairyGown:
+    case Style::BeachGown:
+    case Style::BridesmaidGown:
+    case Style::CaveDress:
+    case Style::SwingDress: return Sleeves::None;
+    // teen, career and girl style:
+    case Style::MotoJacket:
+    case Style::BeltedTrench:
+    case Style::FlightUniform:
+    case Style::PufferCoat:
+    case Style::SchoolVest: return Sleeves::Long;
+    case Style::LaceGown:
+    case Style::SequinDress:
+    case Style::SafetyVest: return Sleeves::None;
     case Style::BikiniTop:
     case Style::ShellTop:
     case Style::PartyTop:
@@ -135,7 +250,75 @@ Sleeves sleevesOf(Style s) {
     case Style::PetalTop:
     case Style::EveningGown:
     case Style::BandTee: return Sleeves::None;
+    // kids, animals and pets:
+    case Style::HalloweenCostume:
+    case Style::CheckShirt:
+    case Style::MandarinTop:
+    case Style::PainterSmock: return Sleeves::Long;
+    case Style::TutuDress:
+    case Style::FairyFrock: return Sleeves::None;
+    // kissing-couple pack and costume:
+    case Style::CapedSuit:
+    case Style::DoctorCoat:
+    case Style::PilotJacket:
+    case Style::MatadorSuit:
+    case Style::VampireCloak: return Sleeves::Long;
+    case Style::GlamTop:
+    case Style::BridalSari:
+    case Style::Armour: return Sleeves::None;
+    // girls and princesses:
+    case Style::SnowParka:
+    case Style::KnitSweater:
+    case Style::HeroSuit:
+    case Style::PirateBlouse:
+    case Style::WesternShirt:
+    case Style::CamoShirt: return Sleeves::Long;
+    case Style::Flamenco:
+    case Style::ArmourDress: return Sleeves::None;
     default: return Sleeves::Puff;
+  }
+}
+
+// teen, career and girl style: the garments of the career uniforms, and a puffer coat over the top.
+void careerOutfit(Outfit& o, const Shown& g, bool whole, const Shown* jacket) {
+  switch (g.style) {
+    case Style::MotoJacket:
+    case Style::SafetyVest:
+    case Style::PatrolShirt:
+      if (!whole) break;
+      o.garment = Garment::TopTrousers;
+      o.accent = g.style == Style::PatrolShirt ? art::darker(g.colours.main, 0.45) : 0xFF3A3A4A;
+      break;
+    case Style::BeltedTrench: o.garment = Garment::Coat; break;
+    case Style::Dungarees:  // a red checked shirt under the bib, as the first item's cut has it
+      o.garment = Garment::Overalls;
+      o.main = 0xFFE0303F;
+      o.accent = g.colours.main;
+      break;
+    case Style::LaceGown:
+    case Style::ShawlDress: o.garment = Garment::Gown; break;
+    default: break;
+  }
+  if (jacket && jacket->style == Style::PufferCoat) {
+    o.main = jacket->colours.main;
+    o.sleeves = Sleeves::Long;
+    o.pattern = Pattern::Stripes;
+  }
+}
+
+// teen, career and girl style: what the uniforms add to a figure, and a headscarf over the hair.
+void careerExtras(MiniFigure& f, const Shown& s) {
+  switch (s.style) {
+    case Style::Stethoscope: std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Stethoscope); break;
+    case Style::ApronDress: f.extras.push_back(Extra::Apron); break;
+    case Style::PatrolShirt:
+    case Style::SchoolVest: f.extras.push_back(Extra::Tie); break;
+    case Style::ScarfedHair:  // the first hair's scarf is red
+      if (f.hat != Hat::None) break;
+      f.hat = Hat::Headscarf;
+      f.hatColour = 0xFFC8203A;
+      break;
+    default: break;
   }
 }
 
@@ -160,6 +343,32 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       case Style::EveningGown: o.garment = Garment::Gown; break;
       case Style::Suit:
       case Style::PrinceCoat: o.garment = Garment::Suit; break;
+      // Santa, weddings, best friends and mother and baby:
+      case Style::BridalGown:
+      case Style::FairyGown:
+      case Style::BeachGown:
+      case Style::BridesmaidGown:
+      case Style::QueenGown: o.garment = Garment::Gown; break;
+      case Style::Qipao: o.garment = Garment::Robe; break;
+      case Style::WeddingSari: o.garment = Garment::Sari; break;
+      case Style::GinghamTop:
+        o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
+        if (bottom) o.accent = bottom->colours.main;
+        break;
+      // kids, animals and pets:
+      case Style::TutuDress: o.garment = Garment::Tutu; break;
+      // kissing-couple pack and costume:
+      case Style::FlamencoDress: o.garment = Garment::Gown; break;
+      case Style::BridalSari: o.garment = Garment::Sari; break;
+      case Style::EgyptianDress: o.garment = boy ? Garment::TopSkirt : Garment::Robe, o.accent = boy ? o.main : art::pal::kGold; break;
+      case Style::CapedSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
+      case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
+      case Style::Armour: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFC8D0DC; break;
+      // girls and princesses:
+      case Style::Flamenco: o.garment = Garment::Gown; break;
+      case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::ArmourDress: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFCFD8E3; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
   } else if (tail) {
@@ -171,24 +380,52 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     if (ts == Style::Raincoat) o.garment = Garment::Coat;
     else if (ts == Style::Suit || ts == Style::PrinceCoat) o.garment = Garment::Suit;
     else if (ts == Style::BikiniTop || ts == Style::ShellTop || top->type == ItemType::Bikini) o.garment = Garment::Bikini;
+    // kissing-couple pack and costume:
+    else if (ts == Style::DoctorCoat) o.garment = Garment::Coat;
+    else if (ts == Style::GlamTop) o.garment = Garment::TopTrousers, o.accent = 0xFF2E2A36;
+    else if (ts == Style::Armour) o.garment = Garment::TopSkirt, o.main = 0xFFC8D0DC;
     else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
                      : boy ? Garment::TopTrousers : Garment::Dress;
     if (bottom) o.accent = bottom->colours.main;
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
+  // Santa, weddings, best friends and mother and baby: a coat worn over the rest is what shows.
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && (coat->style == Style::SantaCoat || coat->style == Style::PufferJacket)) {
+    if (coat->style == Style::SantaCoat) {
+      o.garment = Garment::Coat;
+      o.accent = coat->colours.accent;
+    }
+    o.main = coat->colours.main;
+    o.sleeves = Sleeves::Long;
+    o.pattern = Pattern::Plain;
+  }
+  // girls and princesses: a snow parka over the rest shows as the coat.
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::SnowParka) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
+  // teen, career and girl style:
+  if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, find(shown, {ItemType::Jacket}));
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
     o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots;
+    // Santa, weddings, best friends and mother and baby:
+    o.boots = o.boots || s == Style::SantaBoots || s == Style::SnowBoots || s == Style::FurWraps;
+    if (s == Style::FurBoots || s == Style::WesternBoots) o.boots = true;  // girls and princesses
   }
   return o;
+}
+
+// kids, animals and pets: an animal's tail list dresses its own tail, not a mermaid's.
+std::vector<Shown> withoutTails(std::vector<Shown> shown) {
+  std::erase_if(shown, [](const Shown& s) { return s.type == ItemType::Tail || s.type == ItemType::Fin; });
+  return shown;
 }
 
 MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   MiniFigure f;
   f.kind = m.kind;
   f.outfit = outfitOf(shown, art::isBoyish(m.kind));
+  if (art::isAnimal(m.kind)) f.outfit = outfitOf(withoutTails(shown), art::isBoyish(m.kind));
   if (const Shown* head = find(shown, {ItemType::Hat, ItemType::Tiara, ItemType::Crown, ItemType::HeadFlowers,
                                        ItemType::Headband, ItemType::Helmet, ItemType::Veil})) {
     f.hat = hatOf(*head);
@@ -200,6 +437,7 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
     f.heldColour = held->colours.main;
   }
   for (const Shown& s : shown) {
+    if (s.style == Style::FaceVeil) continue;  // girls and princesses: too fine to show at the thumbnail's size
     switch (s.type) {
       case ItemType::Wings: f.extras.push_back(Extra::Wings), f.extraColour = s.colours.main; break;
       case ItemType::Cloak: f.extras.push_back(Extra::Cape); break;
@@ -213,9 +451,30 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
       case ItemType::Dress:
         if (s.style == Style::SchoolBlazer || s.style == Style::Suit) f.extras.push_back(Extra::Tie);
         break;
+      // Santa, weddings, best friends and mother and baby:
+      case ItemType::Jacket:
+        if (s.style == Style::SantaCoat) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF2E2A36;
+        break;
+      case ItemType::Headband:
+        if (s.style == Style::Tikka) f.extras.push_back(Extra::Bindi);
+        break;
       default: break;
     }
   }
+  // kids, animals and pets: a pet's collar, not a necklace.
+  if (find(shown, {ItemType::Necklace}) && find(shown, {ItemType::Necklace})->style == Style::PetCollar)
+    std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
+  // kissing-couple pack and costume:
+  for (const Shown& s : shown) {
+    if (s.style == Style::VampireCloak) f.extras.push_back(Extra::Cape), f.extraColour = 0xFF24202C;
+    if (s.style == Style::CapedSuit) f.extras.push_back(Extra::Cape), f.extraColour = art::redOf(s.colours.main) > 150 ? 0xFFF2C040 : 0xFFC8203A;
+    if (s.style == Style::BroadCollar) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
+    if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
+    if (s.style == Style::Armour) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF7A4A2A;
+    if (s.style == Style::Suit && s.type == ItemType::Dress && !art::isBoyish(m.kind)) f.outfit.garment = Garment::TopSkirt, f.outfit.accent = f.outfit.main;
+  }
+  // teen, career and girl style:
+  for (const Shown& s : shown) careerExtras(f, s);
   return f;
 }
 
@@ -266,6 +525,11 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
   }
   if (out.umbrella && !out.figures.empty()) {
     out.figures[0].held = Held::Umbrella;
+    out.figures[0].heldHand = 1;
+  }
+  // Santa, weddings, best friends and mother and baby: the selfie stick, in the left friend's inner hand.
+  if (std::find(look.props.begin(), look.props.end(), Prop::SelfieStick) != look.props.end() && out.figures.size() > 1) {
+    out.figures[0].held = Held::SelfieStick;
     out.figures[0].heldHand = 1;
   }
   return out;

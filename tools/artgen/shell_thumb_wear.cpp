@@ -497,6 +497,16 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     case Held::Fan: drawMotif(s, Motif::Fan, H.x + side * 10, H.y - 40, 140); grip(); break;
     case Held::Briefcase: drawMotif(s, Motif::Briefcase, H.x, H.y + 46, 120); grip(); break;
     case Held::Heart: drawMotif(s, Motif::Heart, H.x + side * 10, H.y - 50, 120); grip(); break;
+    // Santa, weddings, best friends and mother and baby:
+    case Held::Gift: drawMotif(s, Motif::Gift, H.x + side * 10, H.y - 40, 120); grip(); break;
+    case Held::SelfieStick: {
+      const Point top{H.x + side * 60, b.hy - b.hry * 0.2};
+      art::stroke(s, Path().moveTo(H.x, H.y + 10).lineTo(top.x, top.y + 40), 0xFF3A3A4A, 9);
+      body(Path().roundRect(top.x - 30, top.y - 52, 60, 104, 12), c(pal::kMagenta));
+      art::flat(s, Path().circle(top.x - 12, top.y - 34, 7), 0xFF2E2A36);
+      grip();
+      break;
+    }
     case Held::Tray: {
       body(Path().ellipse(H.x + side * 10, H.y - 26, 80, 14), 0xFFCFD8E3);
       drawMotif(s, Motif::Cup, H.x + side * 10, H.y - 66, 70);
@@ -529,6 +539,47 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
       grip();
       break;
     }
+    // teen, career and girl style:
+    case Held::CrystalBall: {
+      body(Path().roundRect(H.x - 34, H.y - 20, 68, 26, 8), pal::kGold);
+      art::painted(s, Path().circle(H.x, H.y - 62, 44), art::glow(c(0xFFB59CFF), H.x - 14, H.y - 78, 60));
+      art::shine(s, H.x - 16, H.y - 80, 12, 8, 0.8);
+      break;
+    }
+    case Held::Helmet: {
+      art::stroke(s, Path().moveTo(H.x, H.y).lineTo(H.x + side * 10, H.y + 40), 0xFF2E2A36, 6);
+      body(Path().circle(H.x + side * 14, H.y + 80, 48), c(pal::kRed));
+      art::flat(s, Path().roundRect(H.x + side * 14 - 30, H.y + 62, 60, 30, 14), 0xFF3A4060);
+      grip();
+      break;
+    }
+    case Held::Hammer: {
+      art::stroke(s, Path().moveTo(H.x, H.y + 40).lineTo(H.x + side * 8, H.y - 100), c(0xFFE0303F), 14);
+      body(Path().roundRect(H.x + side * 8 - 40, H.y - 126, 80, 30, 6), pal::kSilver);
+      grip();
+      break;
+    }
+    case Held::Kit: {
+      art::stroke(s, Path().moveTo(H.x - 22, H.y + 36).quadTo(H.x, H.y - 20, H.x + 22, H.y + 36), 0xFF8A2A3A, 9);
+      body(Path().roundRect(H.x - 48, H.y + 34, 96, 70, 10), c(pal::kRed));
+      art::flat(s, joined({Path().rect(H.x - 8, H.y + 48, 16, 42), Path().rect(H.x - 21, H.y + 61, 13, 16), Path().rect(H.x + 8, H.y + 61, 13, 16)}), kWhite);
+      grip();
+      break;
+    }
+    case Held::SprayCan: {
+      body(Path().roundRect(H.x - 20, H.y - 110, 40, 120, 10), c(pal::kLime));
+      body(Path().roundRect(H.x - 14, H.y - 132, 28, 24, 8), kWhite);
+      art::flat(s, joined({Path().circle(H.x + side * 40, H.y - 130, 8), Path().circle(H.x + side * 64, H.y - 140, 10)}), withAlpha(c(pal::kLime), 0.6));
+      grip();
+      break;
+    }
+    // kids, animals and pets:
+    case Held::Palette: drawMotif(s, Motif::Palette, H.x + side * 20, H.y - 30, 120); grip(); break;
+    case Held::Banana: drawMotif(s, Motif::Banana, H.x + side * 16, H.y - 50, 110); grip(); break;
+    case Held::Acorn: drawMotif(s, Motif::Acorn, H.x + side * 10, H.y - 40, 90); grip(); break;
+    case Held::Honey: drawMotif(s, Motif::Honey, H.x, H.y + 40, 100); grip(); break;
+    case Held::Bamboo: drawMotif(s, Motif::Bamboo, H.x + side * 10, H.y - 50, 130); grip(); break;
+    case Held::Pumpkin: drawMotif(s, Motif::Pumpkin, H.x, H.y + 40, 100); grip(); break;
   }
 }
 

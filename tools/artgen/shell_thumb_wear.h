@@ -17,6 +17,17 @@ enum class Hat {
 enum class Held {
   None, Wand, Guitar, Mic, Bouquet, Bag, Umbrella, Magnifier, Sword, Balloon, Brush, Book, Ball, Rose, Phone, Fan,
   Briefcase, Tray, Shield, Basket, Heart, Trident, Shell,
+  // teen, career and girl style:
+  CrystalBall,
+  Helmet,
+  Hammer,
+  Kit,
+  SprayCan,
+  // kids, animals and pets:
+  Palette, Banana, Acorn, Honey, Bamboo, Pumpkin,
+  // Santa, weddings, best friends and mother and baby:
+  Gift,
+  SelfieStick,  // held up from the hand, its phone above the head
 };
 
 enum class Extra { None, Wings, Cape, Glasses, Sunglasses, Mask, Scarf, Necklace, Tie, BowTie, Apron, Collar, Stethoscope, Belt, Bindi };

@@ -9,7 +9,7 @@
 
 namespace frk::artgen {
 
-// A stage `width` x `height` (the design size, or wider for a pack movie's overhang), a pair of figures
+// A stage `width` x `height` (the design size), a pair of figures
 // standing `pairApart` of the width either side of the middle.
 ClipPtr makeWardrobeStage(const Wardrobe& w, double width, double height, double pairApart = 0.2);
 // The face of the button that cycles entry `e`.

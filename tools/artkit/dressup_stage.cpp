@@ -106,6 +106,34 @@ ClipPtr coupleUmbrella(const Anchors& left, const Anchors& right, double leanDeg
   return clip;
 }
 
+// A selfie stick in the left figure's inner hand, its phone held up above and between the pair's
+// heads, its back to the viewer.
+ClipPtr selfieStick(const Anchors& left, const Anchors& right) {
+  auto clip = Clip::create(1);
+  clip->setName("selfiestick");
+  auto s = Shape::create();
+  s->setName("art");
+  const Point hand = left.handRight();
+  const double line = left.scale * 5;
+  const double cx = (left.head.x + left.head.w + right.head.x) / 2, w = left.head.w * 0.3, h = w * 1.8;
+  const double cy = std::min(left.hair.y, right.hair.y) - h * 0.45;
+  Path pole;
+  pole.moveTo(hand.x, hand.y).lineTo(cx, cy + h * 0.4);
+  stroke(*s, pole, pal::kInk, line * 2.6);
+  stroke(*s, pole, 0xFF5A5A6A, line * 1.5);
+  Path phone;
+  phone.roundRect(cx - w / 2, cy - h / 2, w, h, w * 0.18);
+  shaded(*s, phone, pal::kMagenta, darker(pal::kMagenta, 0.45), line);
+  Path lens;
+  lens.circle(cx - w * 0.22, cy - h * 0.32, w * 0.1);
+  flat(*s, lens, 0xFF2E2A36);
+  Path fist;
+  fist.ellipse(hand.x, hand.y, left.armRight.handRadius * 0.8, left.armRight.handRadius * 0.6);
+  flat(*s, fist, left.skinColour, mix(darker(left.skinColour, 0.5), pal::kInk, 0.45), line * 0.5);
+  clip->addChild(s);
+  return clip;
+}
+
 double heightShare(FigureKind k) {
   if (k == FigureKind::Baby) return 0.62;
   if (isChild(k)) return 0.82;
@@ -197,7 +225,11 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     // that two held things do not make a heap in one hand.
     const Layer layer = layerOf(kind.type, figs[fig].kind);
     const bool otherHand = layer == Layer::Held && kind.type != ItemType::Blank && heldSoFar[fig]++ > 0;
-    bool first = true;
+    // A list that starts on a blank another list draws starts empty: none of its own items shows.
+    const auto isBlankName = [&](const std::string& name) {
+      return isBlankWord(name) || std::find(params.blanks.begin(), params.blanks.end(), name) != params.blanks.end();
+    };
+    bool first = cat.items.empty() || drawnBy[cat.items.front()] == ci || !isBlankName(cat.items.front());
     for (std::size_t k = 0; k < cat.items.size(); ++k) {
       const std::string& name = cat.items[k];
       if (drawnBy[name] != ci || !drawn.insert(name).second) continue;  // one child per name
@@ -220,6 +252,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     }
   }
   if (kiss && params.umbrella) placed.push_back({Layer::Held, 0, order++, coupleUmbrella(anchors[0], anchors[1], lean[0])});
+  if (params.selfieStick && anchors.size() > 1) placed.push_back({Layer::Held, 0, order++, selfieStick(anchors[0], anchors[1])});
   // The kiss: each figure and everything it wears leans about the middle of its soles.
   if (kiss)
     for (auto& p : placed) {

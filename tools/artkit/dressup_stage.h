@@ -38,6 +38,7 @@ struct StageParams {
   double pairApart = 0.2;             // how far a pair stands from the middle, as a share of the width
   bool kiss = false;                  // a pair leans in to kiss, faces turned to each other, eyes closed
   bool umbrella = false;              // the left figure holds an umbrella open over the pair
+  bool selfieStick = false;           // the left figure holds a phone up over the pair on a stick
   std::vector<CategoryItems> categories;
   std::vector<std::string> blanks;  // names made without art whatever their word (a pet's "object")
   ItemStyle style;

@@ -21,14 +21,16 @@ void flowerAt(Pen& p, Point at, double size, Argb petalColour, Argb centre) {
 }
 
 void bowAt(Pen& p, Point at, double size, Argb colour) {
+  // The loops meet only under the knot, so they are one part.
+  Path wings;
   for (double side : {-1.0, 1.0}) {
-    Path wing;
-    wing.moveTo(at.x, at.y);
-    wing.cubicTo(at.x + side * size * 0.6, at.y - size * 0.7, at.x + side * size * 1.1, at.y - size * 0.3,
-                 at.x + side * size, at.y + size * 0.1);
-    wing.cubicTo(at.x + side * size * 0.9, at.y + size * 0.5, at.x + side * size * 0.5, at.y + size * 0.4, at.x, at.y);
-    flat(*p.s, wing.close(), colour, p.c.ink, p.line * 0.5);
+    wings.moveTo(at.x, at.y);
+    wings.cubicTo(at.x + side * size * 0.6, at.y - size * 0.7, at.x + side * size * 1.1, at.y - size * 0.3,
+                  at.x + side * size, at.y + size * 0.1);
+    wings.cubicTo(at.x + side * size * 0.9, at.y + size * 0.5, at.x + side * size * 0.5, at.y + size * 0.4, at.x, at.y);
+    wings.close();
   }
+  flat(*p.s, wings, colour, p.c.ink, p.line * 0.5);
   Path knot;
   knot.circle(at.x, at.y, size * 0.22);
   flat(*p.s, knot, darker(colour, 0.1), p.c.ink, p.line * 0.5);
@@ -58,12 +60,10 @@ void drawMotif(Pen& p, Motif m, Point at, double size, Argb colour) {
 }
 
 void buttonsDown(Pen& p, double x, double y0, double y1, int count, Argb colour) {
-  for (int i = 0; i < count; ++i) {
-    const double y = count == 1 ? y0 : y0 + (y1 - y0) * i / (count - 1);
-    Path b;
-    b.circle(x, y, 6);
-    flat(*p.s, b, colour, p.c.ink, 2);
-  }
+  // Apart from each other, so all of them are one part.
+  Path b;
+  for (int i = 0; i < count; ++i) b.circle(x, count == 1 ? y0 : y0 + (y1 - y0) * i / (count - 1), 6);
+  flat(*p.s, b, colour, p.c.ink, 2);
 }
 
 void dotsOn(Pen& p, double y0, double y1, double ease, Argb colour, double radius) {

@@ -324,7 +324,7 @@ void drawHair(Pen& p) {
     return;
   }
   if (p.boy) {
-    p.cut = (p.index - 1) % 6;
+    p.cut %= 6;  // the run from the figure's own cut, as its thumbnail draws it
     boyHair(p, h);
     return;
   }

@@ -16,24 +16,28 @@ std::vector<Path> withSleeves(std::vector<Path> body, const Anchors& r, double l
   return body;
 }
 
+// Cuffs, collars and lapels come in pairs that never overlap, so each pair is one part.
 void cuffs(Pen& p, double length, double ease, Argb colour) {
+  std::vector<Path> pair;
   for (const Arm* a : {&p.r.armLeft, &p.r.armRight}) {
     const Point end = alongArm(*a, length), before = alongArm(*a, length - 0.07);
     const double rad = (a->upper + a->lower) / 2 + ease;
-    p.trim(band(before, end, rad + 1, rad + 1), colour);
+    pair.push_back(band(before, end, rad + 1, rad + 1));
   }
+  p.trim(joined(pair), colour);
 }
 
 void collar(Pen& p, Argb colour) {
   const Anchors& r = p.r;
+  Path c;
   for (double side : {-1.0, 1.0}) {
-    Path c;
     c.moveTo(side * 3, r.shoulderY + 26);
     c.lineTo(side * (r.neckHalf + 26), r.shoulderY + 16);
     c.lineTo(side * (r.neckHalf + 10), r.shoulderY - 8);
     c.quadTo(side * r.neckHalf * 0.5, r.shoulderY + 2, side * 3, r.shoulderY + 26);
-    p.trim(c.close(), colour);
+    c.close();
   }
+  p.trim(c, colour);
 }
 
 void puffs(Pen& p, Argb colour) {
@@ -85,15 +89,16 @@ Path panel(const Anchors& r, double side, double hem, double gap, double ease, d
 
 void lapels(Pen& p, double depth, Argb colour) {
   const Anchors& r = p.r;
+  Path l;
   for (double side : {-1.0, 1.0}) {
-    Path l;
     l.moveTo(side * (r.neckHalf + 8), r.shoulderY - 2);
     l.lineTo(side * (r.neckHalf + 34), r.shoulderY + 30);
     l.lineTo(side * (r.neckHalf + 18), r.shoulderY + 44);
     l.lineTo(side * 14, r.chestY + depth);
     l.lineTo(side * (r.neckHalf + 2), r.shoulderY + 8);
-    p.trim(l.close(), colour);
+    l.close();
   }
+  p.trim(l, colour);
 }
 
 namespace {

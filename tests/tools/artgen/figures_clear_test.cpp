@@ -77,24 +77,51 @@ TEST(FiguresClear, NoButtonOfABuiltInThemeCoversAFace) {
   }
 }
 
+// A rigged pack theme laid out on a screen of size `s` by the shell's rigging.
+struct RiggedTheme {
+  movies_test::GeneratedMovie movie;
+  StagePtr stage;
+  Trace trace;
+  InputManager input;
+  std::unique_ptr<packs::RiggingSession> session;
+
+  RiggedTheme(const packs::RigTable& t, Screen s)
+      : movie(movies_test::moviePath(t)), stage(Stage::create(s.w, s.h)), input(*stage, trace) {
+    if (!movie.zoomall) return;
+    stage->addChild(movie.root);
+    session = packs::setupTheme(t.themeId, movie.root,
+                                packs::RiggingHost{*stage, input, {s.w, s.h}, packs::columnMetricsFor({s.w, s.h}),
+                                                   [] {}, [](const DisplayPtr&) {}});
+  }
+};
+
 TEST(FiguresClear, NoButtonOfARiggedPackThemeCoversAFace) {
   for (const auto& t : packs::riggingTables()) {
     for (const Screen s : kScreens) {
       SCOPED_TRACE(t.themeId + " at " + std::to_string(int(s.w)) + "x" + std::to_string(int(s.h)));
-      movies_test::GeneratedMovie m(movies_test::moviePath(t));
-      ASSERT_NE(m.zoomall, nullptr);
-      auto stage = Stage::create(s.w, s.h);
-      Trace trace;
-      InputManager input(*stage, trace);
-      stage->addChild(m.root);
-      auto session = packs::setupTheme(t.themeId, m.root,
-                                       packs::RiggingHost{*stage, input, {s.w, s.h}, packs::columnMetricsFor({s.w, s.h}), [] {},
-                                                          [](const DisplayPtr&) {}});
-      ASSERT_NE(session, nullptr);
+      RiggedTheme r(t, s);
+      ASSERT_NE(r.session, nullptr);
       std::vector<DisplayPtr> buttons;
       for (const auto* column : {&t.left, &t.right})
-        for (const auto& b : *column) buttons.push_back(m.root->childByName(b.name));
-      expectClear(buttons, *m.zoomall);
+        for (const auto& b : *column) buttons.push_back(r.movie.root->childByName(b.name));
+      expectClear(buttons, *r.movie.zoomall);
+    }
+  }
+}
+
+// The cover fit keeps the stage where the movie put it, so only a stage drawn from the movie's origin
+// covers a screen that the fit sizes by its width (a shorter one): else a strip of it stays bare.
+TEST(FiguresClear, ARiggedPackThemesStageCoversTheWholeScreen) {
+  for (const auto& t : packs::riggingTables()) {
+    for (const Screen s : kScreens) {
+      SCOPED_TRACE(t.themeId + " at " + std::to_string(int(s.w)) + "x" + std::to_string(int(s.h)));
+      RiggedTheme r(t, s);
+      ASSERT_NE(r.session, nullptr);
+      const Rect b = r.movie.zoomall->getBounds(nullptr);
+      EXPECT_LE(b.x, 1e-6);
+      EXPECT_LE(b.y, 1e-6);
+      EXPECT_GE(b.x + b.w, s.w - 1e-6);
+      EXPECT_GE(b.y + b.h, s.h - 1e-6);
     }
   }
 }

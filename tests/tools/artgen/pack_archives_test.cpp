@@ -98,8 +98,8 @@ TEST_P(RiggedPackMovie, IsArtOnlyAndHoldsEveryNameItsTableGives) {
   ClipPtr root = movie->root();
   auto stage = root->child<Container>("zoomall");
   ASSERT_NE(stage, nullptr);
-  // Drawn wider than the screen, so the cover fit leaves it to overhang the sides.
-  EXPECT_EQ(stage->getBounds(stage.get()), (Rect{0, 0, 1200, 1920}));
+  // Drawn from the movie's origin at the design size, so the cover fit covers every screen.
+  EXPECT_EQ(stage->getBounds(root.get()), (Rect{0, 0, 1080, 1920}));
   for (const auto* column : {&t.left, &t.right})
     for (const auto& b : *column) {
       EXPECT_NE(root->childByName(b.name), nullptr) << b.name;

@@ -68,7 +68,9 @@ TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
       // The boy stands where the movie has him: beside the buttons that dress him.
       {"dressupcoupleoffice", Cast::Couple, 2, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Boy; }},
       {"dressupanimekimono", Cast::Anime, 1, [](const auto& l) { return l.figures[0].face == artgen::FaceStyle::Anime; }},
-      {"dressupprincessarabian", Cast::Princess, 1, hat(Hat::Crown)},
+      // Her look has no crown but harem trousers, in the palace.
+      {"dressupprincessarabian", Cast::Princess, 1,
+       [](const auto& l) { return l.setting == Setting::ArabianPalace && l.figures[0].outfit.garment == artgen::Garment::TopTrousers; }},
       {"dressupkidshalloween", Cast::Kid, 1, hat(Hat::Witch)},
       {"dressupanimalsbear", Cast::Animal, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Bear; }},
       {"dressuppetspanda", Cast::Pet, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Panda; }},
@@ -76,7 +78,7 @@ TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
       {"SantaClause", Cast::Girl, 1, hat(Hat::Santa)},
       {"dressupforgirls2winter", Cast::Girl, 1, place(Setting::SnowyHills)},
       {"dressupprincessredindian", Cast::Princess, 1, hat(Hat::Feather)},
-      {"BridesmaidBff", Cast::BestFriends, 2, hat(Hat::FlowerCrown)},
+      {"BridesmaidBff", Cast::BestFriends, 2, [](const auto& l) { return l.figures[0].held == artgen::Held::Bouquet && l.figures[1].held == artgen::Held::Bouquet; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

@@ -176,9 +176,16 @@ void paintFortress(Canvas& c) {
 }
 
 void paintArabianPalace(Canvas& c) {
-  c.fillAll(0xFF2A2A6E, 0xFFC86AA8);
-  c.twinkles(7, 0.04, 0.3, 0xFFFFF4B0);
-  c.moon(0.16, 0.1, 0.05);
+  // The palace by day under a hot desert sky; its odd variants by night.
+  if (c.v % 2) {
+    c.fillAll(0xFF2A2A6E, 0xFFC86AA8);
+    c.twinkles(7, 0.04, 0.3, 0xFFFFF4B0);
+    c.moon(0.16, 0.1, 0.05);
+  } else {
+    c.fillAll(0xFF4FA8E8, 0xFFFFE0A8);
+    c.sun(0.16, 0.1, 0.06);
+    c.clouds({{0.78, 0.08}}, 0.16);
+  }
   Path domes;
   domes.moveTo(c.x(0.3), c.y(0.4));
   domes.cubicTo(c.x(0.28), c.y(0.28), c.x(0.46), c.y(0.26), c.x(0.5), c.y(0.14));

@@ -100,6 +100,22 @@ void paintHighway(Canvas& c) {
   sign.rect(c.x(0.88) - c.u(0.01), c.y(0.44), c.u(0.02), c.y(0.2));
   c.flat(sign, 0xFF8A8A96);
   c.box(c.x(0.88) - c.u(0.07), c.y(0.38), c.u(0.14), c.u(0.07), c.px(4), 0xFF2E8A5A, kWhite, 2);
+  // A motorbike parked on the verge: wheels, frame and forks, tank and seat, the headlight.
+  const double wr = c.u(0.052), wy = c.y(0.8);
+  const Point back{c.x(0.67), wy}, front{c.x(0.67) + c.u(0.23), wy};
+  c.flat(Path().circle(back.x, back.y, wr).circle(front.x, front.y, wr), 0xFF2E2A36);
+  c.flat(Path().circle(back.x, back.y, wr * 0.45).circle(front.x, front.y, wr * 0.45), art::pal::kSilver);
+  Path frame;
+  frame.moveTo(back.x, back.y).lineTo(back.x + c.u(0.09), wy - c.u(0.06)).lineTo(front.x - c.u(0.03), wy - c.u(0.12)).lineTo(front.x, front.y);
+  frame.moveTo(front.x - c.u(0.03), wy - c.u(0.12)).lineTo(front.x - c.u(0.06), wy - c.u(0.16));
+  c.line(frame, art::pal::kSilver, 4);
+  Path body;
+  body.moveTo(back.x - c.u(0.03), wy - c.u(0.075)).lineTo(back.x + c.u(0.06), wy - c.u(0.085));
+  body.quadTo(back.x + c.u(0.1), wy - c.u(0.165), front.x - c.u(0.05), wy - c.u(0.115));
+  body.lineTo(back.x + c.u(0.13), wy - c.u(0.05)).lineTo(back.x + c.u(0.02), wy - c.u(0.045)).close();
+  c.shaded(body, 0xFFE0303F, 0xFF7A1A2A, 1.5);
+  c.box(back.x - c.u(0.02), wy - c.u(0.1), c.u(0.09), c.u(0.03), c.px(3), 0xFF2E2A36);
+  c.flat(Path().circle(front.x - c.u(0.03), wy - c.u(0.125), c.u(0.02)), 0xFFFFF3A0, 0xFF2E2A36, 1);
 }
 
 void paintBuildingSite(Canvas& c) {

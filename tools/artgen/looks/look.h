@@ -36,7 +36,11 @@ constexpr Member animeGirl(int skin, int hair, int cut) { return Member{art::Fig
 enum class Stance { Stand, Kiss };
 
 // Things of the scene that belong to no category, drawn in the thumbnail and on the stage alike.
-enum class Prop { Umbrella };  // held open over a kissing couple by the left figure
+enum class Prop {
+  Umbrella,  // held open over a kissing couple by the left figure
+  // Santa, weddings, best friends and mother and baby:
+  SelfieStick,  // held up by the left friend's inner hand, its phone above the pair
+};
 
 // What one category's items are: their style, and the first item's colours (0: the style's own).
 // `word` is the category word as the theme spells it ("dress", "boytop", "hairg"); `figure` picks
