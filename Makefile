@@ -1,9 +1,10 @@
-# The commands of the README: the app, the tests, the benchmarks, the fuzzers and the sanitizer runs.
+# The commands of the README: the app, the tests, the benchmarks, the fuzzers, the sanitizer runs, and
+# the code's habits (clang-tidy, clang-format).
 BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build app assets run test bench fuzz tsan asan clean
+.PHONY: all deps configure build app assets run test bench fuzz tsan asan tidy format format-check clean
 
 all: build
 
@@ -86,6 +87,29 @@ tsan: deps
 
 asan: deps
 	$(call sanitized,$(ASAN_BUILD),$(ASAN_FLAGS),$(ASAN_ENV))
+
+# clang-tidy over our own code with the checks of .clang-tidy (every warning fails), from the build's
+# compile commands; only our folders' headers are checked, never build/ or the system's. The pack
+# digests the settings schema includes are generated first.
+OWN_FOLDERS := ads app bench packs platform shell tests theme_runtime themes tools
+empty :=
+space := $(empty) $(empty)
+OWN_PATHS := $(CURDIR)/($(subst $(space),|,$(OWN_FOLDERS)))/
+
+tidy: configure
+	cmake --build $(BUILD) --target frk_archive_digest_rows -j $(JOBS)
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -header-filter='$(OWN_PATHS)' '$(OWN_PATHS)'
+
+# clang-format with .clang-format over every .h and .cpp file git tracks: make format rewrites them,
+# make format-check fails on the first that differs and changes nothing.
+CLANG_FORMAT ?= clang-format
+own_sources = git ls-files -z '*.h' '*.cpp'
+
+format:
+	@$(own_sources) | xargs -0 -P $(JOBS) -n 20 $(CLANG_FORMAT) -i
+
+format-check:
+	@$(own_sources) | xargs -0 -P $(JOBS) -n 20 $(CLANG_FORMAT) --dry-run -Werror
 
 clean:
 	rm -rf $(BUILD) build-fuzz $(TSAN_BUILD) $(ASAN_BUILD)

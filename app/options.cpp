@@ -40,7 +40,8 @@ std::string environmentLanguage() {
     if (s == "C" || s == "POSIX") continue;
     s = s.substr(0, s.find_first_of(".@"));
     const auto sep = s.find('_');
-    const std::string lang = s.substr(0, sep), region = sep == std::string::npos ? "" : s.substr(sep + 1);
+    std::string lang = s.substr(0, sep);
+    const std::string region = sep == std::string::npos ? "" : s.substr(sep + 1);
     // Chinese needs its script: Taiwan and Hong Kong write Traditional.
     if (lang == "zh" && !region.empty()) return region == "TW" || region == "HK" ? "zh-TW" : "zh-CN";
     // Norwegian locales name the written form (Bokmal, Nynorsk); the texts are Norwegian's.

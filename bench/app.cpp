@@ -5,13 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <functional>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/headless_driver.h"
@@ -69,7 +70,7 @@ app::Options options(bool virtualTime, std::optional<std::filesystem::path> movi
   o.dataDir = dataDir();
   o.assetsDir = FRK_ASSETS_DIR;
   o.lang = "en";
-  o.movie = movie;
+  o.movie = std::move(movie);
   return o;
 }
 

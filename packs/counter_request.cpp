@@ -13,7 +13,7 @@ namespace {
 // The answers are a word and a one-field document: anything near this size is not the counter.
 net::HttpLimits counterLimits(const net::HttpLimits& defaults) {
   net::HttpLimits l = defaults;
-  l.maxBodyBytes = 64 * 1024;
+  l.maxBodyBytes = std::size_t{64} * 1024;
   l.totalTimeoutMs = 20000;
   return l;
 }
@@ -40,14 +40,14 @@ std::optional<std::string> archiveUrlFromCounter(std::string_view document, cons
 
 CounterRequest::CounterRequest(net::HttpClient& client, std::string endpoint, std::string serverFile, Done done)
     : client_(client), endpoint_(std::move(endpoint)), serverFile_(std::move(serverFile)), done_(std::move(done)) {
-  request_ = client_.get(counterUrl(endpoint_, kCounterHitPath), [this](net::HttpResult r) { hitAnswered(r); },
+  request_ = client_.get(counterUrl(endpoint_, kCounterHitPath), [this](const net::HttpResult& r) { hitAnswered(r); },
                          counterLimits(client_.defaults()));
 }
 
 void CounterRequest::hitAnswered(const net::HttpResult& r) {
   if (!r.ok()) return finish(std::nullopt);
   request_ = client_.get(counterUrl(endpoint_, kCounterDocumentPath),
-                         [this](net::HttpResult d) { documentAnswered(d); }, counterLimits(client_.defaults()));
+                         [this](const net::HttpResult& d) { documentAnswered(d); }, counterLimits(client_.defaults()));
 }
 
 void CounterRequest::documentAnswered(const net::HttpResult& r) {

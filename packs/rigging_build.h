@@ -67,7 +67,7 @@ inline RigTable table(RiggedId id, std::string entry, Buttons left, Buttons righ
 }
 
 // Every table of a family file, with its family and (unless a table sets its own) the cast.
-inline std::vector<RigTable> family(Family f, std::vector<Figure> cast, std::vector<RigTable> tables) {
+inline std::vector<RigTable> family(Family f, const std::vector<Figure>& cast, std::vector<RigTable> tables) {
   for (auto& t : tables) {
     t.family = f;
     if (t.cast.empty()) t.cast = cast;

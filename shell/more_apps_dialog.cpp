@@ -149,7 +149,7 @@ void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
   });
 }
 
-void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, BitmapDataPtr bitmap) {
+void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, const BitmapDataPtr& bitmap) {
   auto slotClip = childBox(n_.moreAppsDialog, names::appSlot(slot));
   const bool current = generation == generation_[static_cast<std::size_t>(slot)];
   if (slotClip && current) {

@@ -86,7 +86,7 @@ class MoreAppsDialog {
  private:
   void wireOnce();
   void loadIcon(int slot, const std::string& file);
-  void iconArrived(int slot, std::uint64_t generation, BitmapDataPtr bitmap);
+  void iconArrived(int slot, std::uint64_t generation, const BitmapDataPtr& bitmap);
   void onSlotTap(int slot);
   void onStart(bool first);
 

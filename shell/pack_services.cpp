@@ -13,7 +13,7 @@
 
 namespace frk::shell {
 
-PackServices::PackServices(Needs needs) : n_(std::move(needs)), columns_(packs::columnMetricsFor(n_.screen)) {}
+PackServices::PackServices(Needs needs) : n_(needs), columns_(packs::columnMetricsFor(n_.screen)) {}
 
 PackServices::~PackServices() = default;
 

@@ -29,7 +29,7 @@ DisplayPtr savingChild(const DisplayPtr& popup, const std::string& name) {
 }  // namespace
 
 SnapshotSaver::SnapshotSaver(Needs needs)
-    : n_(std::move(needs)),
+    : n_(needs),
       myBitmapData_(theme::kDesignSize.width, theme::kDesignSize.height, true, 0x00000000),
       encoder_(std::make_unique<PngEncoder>(n_.trace)) {}
 

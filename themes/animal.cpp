@@ -1,4 +1,6 @@
 // The animal family: eight categories, no hair, four buttons a column.
+#include <utility>
+
 #include "themes/theme_registry.h"
 
 namespace frk::theme {
@@ -6,8 +8,10 @@ namespace frk::theme {
 namespace {
 // top, bottom, jacket, hat, necklace, glasses, the seventh category, shoes; `blank` ends the lists of
 // categories 3 to 7 where the movie has one.
-ThemeRow animalRow(std::string prefix, RowKey key, std::string seventh, std::vector<int> lengths, std::string blank) {
-  const std::vector<std::string> words = {"top", "bottom", "jacket", "hat", "necklace", "glasses", seventh, "shoes"};
+ThemeRow animalRow(std::string prefix, RowKey key, std::string seventh, std::vector<int> lengths,
+                   const std::string& blank) {
+  const std::vector<std::string> words = {"top",      "bottom",  "jacket",           "hat",
+                                          "necklace", "glasses", std::move(seventh), "shoes"};
   ThemeRow r = keyedRow(std::move(prefix), key);
   for (std::size_t i = 0; i < words.size(); ++i) {
     Category c = plain(words[i], lengths[i]);

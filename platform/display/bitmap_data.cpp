@@ -38,7 +38,10 @@ void BitmapData::fillRect(const Rect& r, std::uint32_t argb) {
   const int x0 = std::clamp(int(std::floor(r.x)), 0, w_), x1 = std::clamp(int(std::ceil(r.right())), 0, w_);
   const int y0 = std::clamp(int(std::floor(r.y)), 0, h_), y1 = std::clamp(int(std::ceil(r.bottom())), 0, h_);
   const std::uint32_t p = premultiply(argb);
-  for (int y = y0; y < y1; ++y) std::fill(px_.begin() + y * w_ + x0, px_.begin() + y * w_ + x1, p);
+  for (int y = y0; y < y1; ++y) {
+    const auto row = px_.begin() + std::ptrdiff_t{y} * w_;
+    std::fill(row + x0, row + x1, p);
+  }
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const {

@@ -21,6 +21,9 @@ void Container::adopt(const DisplayPtr& child) {
 
 DisplayObject* Container::addChild(DisplayPtr child) { return addChildAt(std::move(child), children_.size()); }
 
+// By value: the copy keeps the child alive while it leaves its place in a children list, which the
+// caller's reference may point into.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 DisplayObject* Container::addChildAt(DisplayPtr child, std::size_t index) {
   if (!child || child.get() == this) return nullptr;
   // A node cannot become a child of its own descendant.

@@ -206,7 +206,7 @@ void InputManager::endSyntheticPinch(Point centre) {
   if (slot && slot->observer) slot->observer->syntheticPinch(GesturePhase::Ended, 1, centre);
 }
 
-void InputManager::startDrag(DisplayPtr obj, std::optional<Rect> bounds) {
+void InputManager::startDrag(const DisplayPtr& obj, std::optional<Rect> bounds) {
   if (!obj) {
     trace_("input: startDrag without an object; no drag");
     drag_.reset();

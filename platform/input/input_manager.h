@@ -52,7 +52,7 @@ class InputManager {
   // Moves `obj` with the primary finger, keeping the finger's offset to its origin (measured now when a
   // primary finger is down, else at the next press), its position clamped to `boundsInParent`. Replaces
   // any earlier drag; lasts until stopDrag().
-  void startDrag(DisplayPtr obj, std::optional<Rect> boundsInParent = std::nullopt);
+  void startDrag(const DisplayPtr& obj, std::optional<Rect> boundsInParent = std::nullopt);
   void stopDrag();
   DisplayObject* dragging() const;
 

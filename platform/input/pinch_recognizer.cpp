@@ -11,7 +11,7 @@ Point midpoint(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 bool usable(double d) { return std::isfinite(d) && d > 0; }
 }  // namespace
 
-PinchRecognizer::PinchRecognizer(InputManager& input, DisplayPtr target)
+PinchRecognizer::PinchRecognizer(InputManager& input, const DisplayPtr& target)
     : input_(input), target_(target), registration_(input.observe(*this)) {}
 
 PinchRecognizer::~PinchRecognizer() { registration_.reset(); }

@@ -16,7 +16,7 @@ namespace frk {
 
 class PinchRecognizer : public EventDispatcher, private PointerObserver {
  public:
-  PinchRecognizer(InputManager& input, DisplayPtr target);
+  PinchRecognizer(InputManager& input, const DisplayPtr& target);
   ~PinchRecognizer() override;
 
   DisplayObject* target() const { return target_.lock().get(); }

@@ -21,7 +21,7 @@ constexpr double kMaxVelocity = 8;
 double nowMs() { return EventLoop::exists() ? EventLoop::current().now() : 0; }
 }  // namespace
 
-TouchScroller::TouchScroller(InputManager& input, DisplayPtr content, DisplayPtr container, Rect viewport)
+TouchScroller::TouchScroller(InputManager& input, const DisplayPtr& content, const DisplayPtr& container, Rect viewport)
     : input_(input), content_(content), container_(container), viewport_(viewport) {
   if (!content || !container) {
     input_.trace()("input: touch scroller without content or container; it stays idle");

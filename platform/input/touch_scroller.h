@@ -26,7 +26,7 @@ class TouchScroller : private PointerObserver {
   // portrait screen, whatever its resolution.
   static constexpr double kWheelStepOfViewport = 0.075;
 
-  TouchScroller(InputManager& input, DisplayPtr content, DisplayPtr container, Rect viewport);
+  TouchScroller(InputManager& input, const DisplayPtr& content, const DisplayPtr& container, Rect viewport);
   ~TouchScroller() override;
   TouchScroller(const TouchScroller&) = delete;
   TouchScroller& operator=(const TouchScroller&) = delete;

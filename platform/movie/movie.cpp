@@ -167,7 +167,7 @@ void MovieLibrary::bind(const DisplayPtr& top, const std::string& topKey) const 
 
 // --- Movie --------------------------------------------------------------------------------------------
 
-Movie::Movie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host)
+Movie::Movie(const std::shared_ptr<const MovieDescription>& parsed, const MovieHost& host)
     : parsed_(parsed), library_(parsed, host) {}
 
 Movie::~Movie() { unload(); }
@@ -202,7 +202,7 @@ void Movie::unload() {
   for (const auto& n : nodes) n->removeAllListeners();
 }
 
-std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host) {
+std::shared_ptr<Movie> instantiateMovie(const std::shared_ptr<const MovieDescription>& parsed, const MovieHost& host) {
   if (!parsed) {
     host.trace("movie: nothing to instantiate (no parsed movie)");
     return nullptr;
@@ -222,7 +222,7 @@ std::shared_ptr<Movie> loadMovieFile(const std::string& path, const MovieHost& h
     return nullptr;
   }
   if (error) error->clear();
-  return instantiateMovie(std::move(parsed.description), host);
+  return instantiateMovie(parsed.description, host);
 }
 
 }  // namespace frk

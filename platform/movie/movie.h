@@ -50,7 +50,7 @@ class MovieLibrary {
 
  private:
   friend class Movie;
-  friend std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription>, const MovieHost&);
+  friend std::shared_ptr<Movie> instantiateMovie(const std::shared_ptr<const MovieDescription>&, const MovieHost&);
 
   MovieLibrary(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host);
   DisplayPtr build(const NodeDescription& node) const;
@@ -89,8 +89,8 @@ class Movie {
   bool unloaded() const { return unloaded_; }
 
  private:
-  friend std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription>, const MovieHost&);
-  Movie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host);
+  friend std::shared_ptr<Movie> instantiateMovie(const std::shared_ptr<const MovieDescription>&, const MovieHost&);
+  Movie(const std::shared_ptr<const MovieDescription>& parsed, const MovieHost& host);
 
   std::shared_ptr<const MovieDescription> parsed_;
   MovieLibrary library_;
@@ -100,7 +100,7 @@ class Movie {
 
 // Builds the root tree, binds the document class and every clip class, enters first frames. nullptr
 // (and a trace line) when there is nothing parsed.
-std::shared_ptr<Movie> instantiateMovie(std::shared_ptr<const MovieDescription> parsed, const MovieHost& host);
+std::shared_ptr<Movie> instantiateMovie(const std::shared_ptr<const MovieDescription>& parsed, const MovieHost& host);
 
 // Synchronous read + parse + instantiate, for start-up and tools. nullptr with `error` set on failure.
 std::shared_ptr<Movie> loadMovieFile(const std::string& path, const MovieHost& host, std::string* error = nullptr);

@@ -15,7 +15,7 @@ inline constexpr std::uint64_t kMaxFileBytes = 64ull * 1024 * 1024;
 inline constexpr std::size_t kMaxNodes = 200'000;
 inline constexpr std::size_t kMaxPathCoords = 1'000'000;
 inline constexpr std::size_t kMaxPathOps = 1'000'000;
-inline constexpr std::size_t kMaxTextBytes = 64 * 1024;
+inline constexpr std::size_t kMaxTextBytes = std::size_t{64} * 1024;
 inline constexpr int kMaxFrames = 10'000;
 // Levels of a display tree (its top node is level 1), also once instances are expanded; and how deep
 // symbol instances may nest inside one another.
@@ -27,7 +27,7 @@ inline constexpr int kMaxDepth = 64;
 // its own, so the count bounds time as well as memory. Text has a bound of its own: every text field
 // is laid out apart, at about two milliseconds a kilobyte.
 inline constexpr std::uint64_t kMaxExpandedBytes = 256ull * 1024 * 1024;
-inline constexpr std::uint64_t kMaxExpandedTextBytes = 1024 * 1024;
+inline constexpr std::uint64_t kMaxExpandedTextBytes = std::uint64_t{1024} * 1024;
 inline constexpr std::uint64_t kNodeCostBytes = 512;
 inline constexpr std::uint64_t kCoordCostBytes = 8;
 inline constexpr std::uint64_t kKeyframeCostBytes = 128;

@@ -85,7 +85,7 @@ ParseResult parseMovie(std::string_view bytes) {
 }
 
 bool readMovieBytes(const std::string& path, std::string& out, std::string* error, const ReadProgress& progress) {
-  auto fail = [&](std::string message) {
+  auto fail = [&](const std::string& message) {
     out.clear();
     if (error) *error = path + ": " + message;
     return false;

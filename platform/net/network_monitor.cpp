@@ -28,7 +28,7 @@ void NetworkMonitor::poll() {
   HttpLimits limits = client_.defaults();
   limits.totalTimeoutMs = static_cast<long>(intervalMs_);
   limits.connectTimeoutMs = std::min(limits.connectTimeoutMs, limits.totalTimeoutMs);
-  poll_ = client_.head(url_, [this](HttpResult r) { answered(r); }, limits);
+  poll_ = client_.head(url_, [this](const HttpResult& r) { answered(r); }, limits);
 }
 
 void NetworkMonitor::answered(const HttpResult& result) {

@@ -23,7 +23,7 @@ std::string faceOf(const std::string& file) {
   int count = 0;
   FcPattern* p = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count);
   if (!p) return {};
-  const std::string face = patternString(p, FC_FAMILY) + "/" + patternString(p, FC_STYLE);
+  std::string face = patternString(p, FC_FAMILY) + "/" + patternString(p, FC_STYLE);
   FcPatternDestroy(p);
   return face;
 }

@@ -22,7 +22,7 @@ bool reject(Trace& trace, std::string_view rel, const std::string& why) {
 
 }  // namespace
 
-AppStorage::AppStorage(fs::path root, const FileWriter& files, Trace& trace) : files_(files), trace_(trace) {
+AppStorage::AppStorage(const fs::path& root, const FileWriter& files, Trace& trace) : files_(files), trace_(trace) {
   std::error_code ec;
   fs::create_directories(root, ec);
   if (ec) trace_("storage: cannot create " + root.string() + ": " + ec.message());

@@ -23,7 +23,7 @@ class AppStorage {
  public:
   // Creates the folder when it is missing. Every write goes through `files`, and every failure is a line
   // in `trace`; both must outlive the storage.
-  AppStorage(std::filesystem::path root, const FileWriter& files, Trace& trace);
+  AppStorage(const std::filesystem::path& root, const FileWriter& files, Trace& trace);
 
   // The canonical root folder.
   const std::filesystem::path& root() const { return root_; }

@@ -4,7 +4,7 @@
 
 namespace frk {
 
-void EventAnalytics::send(nlohmann::json call) noexcept {
+void EventAnalytics::send(const nlohmann::json& call) noexcept {
   try {
     if (!supported_) {
       rec_.trace()(std::string(kServiceName) + ": not supported; dropped " + call.value("call", std::string()));

@@ -24,7 +24,7 @@ class EventAnalytics {
   void logEvent(const std::string& name);
 
  private:
-  void send(nlohmann::json call) noexcept;
+  void send(const nlohmann::json& call) noexcept;
   JsonlRecorder& rec_;
   bool supported_ = true;
 };

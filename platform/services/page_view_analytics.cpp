@@ -4,7 +4,7 @@
 
 namespace frk {
 
-void PageViewAnalytics::send(nlohmann::json call) noexcept {
+void PageViewAnalytics::send(const nlohmann::json& call) noexcept {
   try {
     nlohmann::json line = {{"service", kServiceName}};
     line.update(call);

@@ -22,7 +22,7 @@ class PageViewAnalytics {
   bool hasTracker() const { return tracker_; }
 
  private:
-  void send(nlohmann::json call) noexcept;
+  void send(const nlohmann::json& call) noexcept;
   JsonlRecorder& rec_;
   bool tracker_ = false;
 };

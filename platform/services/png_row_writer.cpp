@@ -31,7 +31,7 @@ namespace {
 // Straight channel = premultiplied * 255 / alpha, rounded as BitmapData::unpremultiply does, from a
 // table: one lookup per channel instead of a division keeps the conversion far below the compression.
 struct UnpremultiplyTable {
-  std::array<std::uint8_t, 256 * 256> v{};
+  std::array<std::uint8_t, std::size_t{256} * 256> v{};
   UnpremultiplyTable() {
     for (unsigned a = 1; a < 256; ++a)
       for (unsigned c = 0; c < 256; ++c) v[a * 256 + c] = std::uint8_t(std::min(255u, (c * 255 + a / 2) / a));
@@ -83,7 +83,7 @@ void unpremultiplyRow(const std::uint32_t* src, std::uint32_t* dst, int n) {
     if (a == 255) {
       dst[i] = p;
     } else {
-      const std::uint8_t* row = &t[a * 256];  // a == 0 gives the all-zero row
+      const std::uint8_t* row = &t[std::size_t{a} * 256];  // a == 0 gives the all-zero row
       dst[i] = (a << 24) | (std::uint32_t(row[(p >> 16) & 0xFF]) << 16) | (std::uint32_t(row[(p >> 8) & 0xFF]) << 8) |
                row[p & 0xFF];
     }

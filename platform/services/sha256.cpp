@@ -29,7 +29,7 @@ std::string Sha256::finishHex() {
   ctx_->init();
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
-  out.reserve(n * 2);
+  out.reserve(std::size_t{n} * 2);
   for (unsigned int i = 0; i < n; ++i) {
     out += kHex[digest[i] >> 4];
     out += kHex[digest[i] & 15];

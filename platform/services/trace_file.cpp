@@ -26,7 +26,7 @@ struct TraceFile::Sink {
   }
 };
 
-TraceFile::TraceFile(Trace& trace, std::filesystem::path file, std::function<double()> clockMs)
+TraceFile::TraceFile(Trace& trace, const std::filesystem::path& file, std::function<double()> clockMs)
     : trace_(trace), sink_(std::make_shared<Sink>()) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);

@@ -17,7 +17,7 @@ class TraceFile {
   // The clock is read on whatever thread traces (workers too), so it must be safe to call from any.
   // When the file cannot be opened the previous sink stays and a line in `trace` says so. The log must
   // outlive the file.
-  TraceFile(Trace& trace, std::filesystem::path file, std::function<double()> clockMs);
+  TraceFile(Trace& trace, const std::filesystem::path& file, std::function<double()> clockMs);
   ~TraceFile();
   TraceFile(const TraceFile&) = delete;
   TraceFile& operator=(const TraceFile&) = delete;

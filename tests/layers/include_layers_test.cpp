@@ -38,7 +38,7 @@ const std::vector<Layer>& layerTable() {
   static const Folders parts = {"platform/render", "platform/movie", "platform/input", "platform/services",
                                 "platform/net"};
   static const Folders platform = core + parts + Folders{"platform/backend"};
-  // app -> shell -> (packs, theme_runtime, ads) -> themes/theme_runtime -> platform.
+  // app -> shell -> (packs, ads) -> theme_runtime -> platform; each of them may also read themes.
   static const Folders app = Folders{"app", "shell", "packs", "theme_runtime", "ads", "themes"} + platform;
   static const std::vector<Layer> table = {
       {"app", app},

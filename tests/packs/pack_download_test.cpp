@@ -85,7 +85,8 @@ class PackDownloadTest : public ::testing::Test {
   PackDownloadTest() { loop_.setExternalWaitLimit(15); }
 
   std::unique_ptr<packs::PackDownload> make(int port, net::HttpLimits streamLimits = packs::packStreamLimits(),
-                                            packs::PackInstaller::Limits limits = {}, std::string probeUrl = "") {
+                                            packs::PackInstaller::Limits limits = {},
+                                            const std::string& probeUrl = "") {
     const auto config = nlohmann::json::parse(localConfig(port, served_))["packs"];
     packs::DownloadSettings s;
     s.probeUrl = probeUrl.empty() ? std::string(config["probeUrl"]) : probeUrl;

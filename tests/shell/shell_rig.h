@@ -32,7 +32,7 @@ struct RigOptions {
 
 class ShellRig {
  public:
-  explicit ShellRig(RigOptions o = {}) {
+  explicit ShellRig(const RigOptions& o = {}) {
     dir_ = o.dataDir.empty() ? app_test::freshDir("shell") : o.dataDir;
     app::Options opt;
     opt.headless = true;

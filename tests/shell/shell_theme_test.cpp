@@ -20,6 +20,8 @@ using namespace frk;
 using namespace frk::shell_test;
 
 namespace {
+constexpr std::size_t kKiB = 1024;
+
 // Where a thumbnail stands on the screen.
 double screenY(ShellRig& rig, const std::string& id) { return rig.find(id)->getBounds(nullptr).y; }
 
@@ -119,7 +121,7 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
       return R"({"type":"container","children":[)" + children + "]}";
     };
     return R"({"format":"frockora-movie","version":1,"symbols":[{"name":"t","node":{"type":"text","text":")" +
-           std::string(60 * 1024, 'a') + R"("}},{"name":"ten","node":)" + tens("t") + R"(},{"name":"hundred","node":)" +
+           std::string(60 * kKiB, 'a') + R"("}},{"name":"ten","node":)" + tens("t") + R"(},{"name":"hundred","node":)" +
            tens("ten") + R"(}],"root":{"type":"clip","children":[{"type":"instance","symbol":"hundred"}]}})";
   };
   const std::string bear = app_test::readText(std::filesystem::path(FRK_ASSETS_DIR) / "movies/dressupanimalsbear.fmv");
@@ -131,7 +133,8 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
   };
   // The generated assets without one built-in movie, as a build that lacks it would ship them.
   auto assetsWithout = [](const std::string& movie) {
-    const std::filesystem::path from = FRK_ASSETS_DIR, to = app_test::freshDir("assets");
+    const std::filesystem::path from = FRK_ASSETS_DIR;
+    std::filesystem::path to = app_test::freshDir("assets");
     for (const auto& e : std::filesystem::directory_iterator(from))
       if (e.path().filename() != "movies") std::filesystem::create_symlink(e.path(), to / e.path().filename());
     std::filesystem::create_directories(to / "movies");

@@ -58,11 +58,9 @@ class EveryRow : public ::testing::TestWithParam<const ThemeRow*> {};
 
 TEST_P(EveryRow, StartLookIsTheFirstItemOfEachCategoryMinusStartLookHides) {
   const ThemeRow& row = *GetParam();
-  auto stage = stageFor(row);
-  Trace trace;
-  DressupCore core(row, trace);
-  core.setUp(*stage);
-  core.showStartLook();
+  Dressed d(row);
+  const ClipPtr& stage = d.stage;
+  DressupCore& core = d.core;
   std::set<std::string> want;
   for (const auto& c : row.categories)
     if (std::find(row.startLookHides.begin(), row.startLookHides.end(), c.word) == row.startLookHides.end())
@@ -73,11 +71,9 @@ TEST_P(EveryRow, StartLookIsTheFirstItemOfEachCategoryMinusStartLookHides) {
 
 TEST_P(EveryRow, AFullCycleOfEachUncoupledCategoryReturnsToTheStart) {
   const ThemeRow& row = *GetParam();
-  auto stage = stageFor(row);
-  Trace trace;
-  DressupCore core(row, trace);
-  core.setUp(*stage);
-  core.showStartLook();
+  Dressed d(row);
+  const ClipPtr& stage = d.stage;
+  DressupCore& core = d.core;
   const auto start = shown(*stage);
   for (std::size_t c = 0; c < row.categories.size(); ++c) {
     // A coupled category moves others too; one hidden at the start shows its first item once it wraps.
@@ -280,11 +276,9 @@ TEST(Blanks, SharedBlankChildrenOfTheCoupleMovies) {
 
 TEST(Blanks, OneBlankChildServesFiveListsOfTheSquirrel) {
   const ThemeRow& row = *rowByPrefix("dansquirrel");
-  auto stage = stageFor(row);
-  Trace trace;
-  DressupCore core(row, trace);
-  core.setUp(*stage);
-  core.showStartLook();
+  Dressed d(row);
+  const ClipPtr& stage = d.stage;
+  DressupCore& core = d.core;
   const std::size_t jacket = row.categoryIndex("jacket"), object = row.categoryIndex("object");
   for (int i = 0; i < 5; ++i) core.cycle(jacket);  // onto the blank: no jacket
   EXPECT_EQ(core.current(jacket)->name(), "blankthing");

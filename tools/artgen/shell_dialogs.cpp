@@ -4,34 +4,22 @@
 #include <string>
 
 #include "platform/display/shape.h"
-#include "shell/shell_art_names.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_layout.h"
-#include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/backdrops/setting.h"
 #include "tools/artgen/shell_thumb_figure.h"
 #include "tools/artgen/shell_thumb_motif.h"
 #include "tools/artkit/button.h"
 #include "tools/artkit/icon.h"
-#include "tools/artkit/ink.h"
-#include "tools/artkit/palette.h"
 #include "tools/artkit/panel.h"
 #include "tools/artkit/path_kit.h"
 #include "tools/artkit/text.h"
 
 namespace frk::artgen {
 
-namespace names = shell::names;
-
 namespace {
 
-using art::darker;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
-
 constexpr Argb kPlum = 0xFF6A2A6A;
-
-
 
 // A white card with a soft shadow and a coloured edge, drawn into `s`.
 void card(Shape& s, double x, double y, double w, double h, double r, Argb edge, Argb fill = kWhite) {
@@ -39,7 +27,6 @@ void card(Shape& s, double x, double y, double w, double h, double r, Argb edge,
   art::painted(s, Path().roundRect(x, y, w, h - 8, r), vgrad(y, y + h, fill, art::mix(fill, edge, 0.12)));
   art::stroke(s, Path().roundRect(x + 3, y + 3, w - 6, h - 14, r - 3), edge, 6);
 }
-
 
 // ---- the more-apps page -------------------------------------------------------------------------
 

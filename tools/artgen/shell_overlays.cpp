@@ -4,32 +4,20 @@
 #include <string>
 
 #include "platform/display/shape.h"
-#include "shell/shell_art_names.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_layout.h"
 #include "tools/artgen/shell_promo_icons.h"
-#include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_figure.h"
 #include "tools/artgen/shell_thumb_motif.h"
 #include "tools/artkit/button.h"
 #include "tools/artkit/icon.h"
-#include "tools/artkit/ink.h"
-#include "tools/artkit/palette.h"
 #include "tools/artkit/panel.h"
 #include "tools/artkit/path_kit.h"
 #include "tools/artkit/text.h"
 
 namespace frk::artgen {
 
-namespace names = shell::names;
-
 namespace {
-
-using art::darker;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
-
-
 
 // Hearts and twinkles scattered over w x h, kept clear of the edges.
 ShapePtr sprinkles(double w, double h, int count, Argb hearts, Argb twinkles) {

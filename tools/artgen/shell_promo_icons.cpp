@@ -6,21 +6,16 @@
 #include "platform/display/shape.h"
 #include "platform/render/draw.h"
 #include "platform/services/png_codec.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_layout.h"
-#include "tools/artgen/shell_sketch.h"
 #include "tools/artgen/shell_thumb_figure.h"
 #include "tools/artgen/shell_thumb_motif.h"
-#include "tools/artkit/ink.h"
-#include "tools/artkit/palette.h"
 
 namespace frk::artgen {
 
 namespace {
 
-using art::darker;
 using art::FigureKind;
-using art::lighter;
-using art::withAlpha;
 
 // What an icon shows: its tile's colours, a main picture (a motif, a head or a figure) and a small
 // second motif in a corner.

@@ -5,30 +5,14 @@
 
 #include "platform/display/shape.h"
 #include "shell/controls/drop_down_art.h"
-#include "shell/shell_art_names.h"
-#include "tools/artgen/shell_sketch.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_thumb_motif.h"
 #include "tools/artkit/button.h"
 #include "tools/artkit/icon.h"
-#include "tools/artkit/ink.h"
-#include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
 #include "tools/artkit/text.h"
 
 namespace frk::artgen {
-
-namespace names = shell::names;
-
-namespace {
-
-using art::darker;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
-
-
-
-}  // namespace
 
 ClipPtr makeHomeButton() {
   art::ButtonColours c;

@@ -5,23 +5,17 @@
 #include <string>
 
 #include "platform/display/shape.h"
-#include "tools/artgen/shell_sketch.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artkit/figure.h"
 #include "tools/artkit/figure_parts.h"
-#include "tools/artkit/ink.h"
 #include "tools/artkit/item.h"
-#include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
 
 namespace frk::artgen {
 
 namespace {
 
-using art::darker;
 using art::FigureKind;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
 
 constexpr double kLine = 5;
 
@@ -369,7 +363,7 @@ ContainerPtr makeMiniFigure(const MiniFigure& f, double height) {
   const bool covered = f.outfit.garment == Garment::Gown || f.outfit.garment == Garment::MermaidTail ||
                        f.outfit.garment == Garment::Kimono || f.outfit.garment == Garment::Sari ||
                        f.outfit.garment == Garment::Robe;
-  const Argb limbs = f.kind == FigureKind::Panda ? 0xFF35303A : skin;
+  const Argb limbs = art::limbColour(ref);
   if (f.outfit.garment != Garment::MermaidTail) drawLegs(*body, b, f.outfit, limbs, covered);
   art::shaded(*body, Path().rect(-b.neckHalf, b.chin - 30, 2 * b.neckHalf, b.sY - b.chin + 40), skin, art::skinInk(skin), kLine);
   if (animal) drawAnimalBody(*body, b, skin);

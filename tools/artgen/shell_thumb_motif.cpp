@@ -3,20 +3,12 @@
 #include <cmath>
 
 #include "tools/artgen/case_table.h"
-#include "tools/artgen/shell_sketch.h"
-#include "tools/artkit/ink.h"
-#include "tools/artkit/palette.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artkit/path_kit.h"
 
 namespace frk::artgen {
 
 namespace {
-
-using art::darker;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
-
 
 // Motifs are designed on a 100 x 100 grid centred on (0, 0) and mapped into their box.
 struct Grid {
@@ -40,7 +32,7 @@ struct Grid {
 Path circle(double x, double y, double r) { return Path().circle(x, y, r); }
 Path ellipse(double x, double y, double rx, double ry) { return Path().ellipse(x, y, rx, ry); }
 Path rrect(double x, double y, double w, double h, double r) { return Path().roundRect(x, y, w, h, r); }
-Path poly(std::vector<Point> pts) { return Path().polygon(pts); }
+Path poly(const std::vector<Point>& pts) { return Path().polygon(pts); }
 
 void glossyHeart(Grid& g, double u, double v, double size, Argb c) {
   g.body(art::heart(u, v, size), c);

@@ -3,20 +3,13 @@
 #include <cmath>
 
 #include "tools/artgen/case_table.h"
-#include "tools/artgen/shell_sketch.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_thumb_motif.h"
-#include "tools/artkit/ink.h"
-#include "tools/artkit/palette.h"
 #include "tools/artkit/path_kit.h"
 
 namespace frk::artgen {
 
 namespace {
-
-using art::darker;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
 
 constexpr double kLine = 5;  // outline width in reference units, as the toolkit's figures have
 
@@ -403,7 +396,7 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
   auto grip = [&] {
     Path p;
     p.circle(H.x, H.y, b.handR);
-    art::shaded(s, p, b.r.skinColour, inkOf(b.r.skinColour), kLine);
+    art::shaded(s, p, art::limbColour(b.r), inkOf(art::limbColour(b.r)), kLine);
   };
   switch (held) {
     case Held::None: break;

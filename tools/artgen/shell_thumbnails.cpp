@@ -5,23 +5,13 @@
 #include <string>
 
 #include "platform/display/shape.h"
-#include "shell/shell_art_names.h"
-#include "tools/artgen/shell_sketch.h"
+#include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_thumb_look.h"
-#include "tools/artkit/ink.h"
 #include "tools/artkit/lean.h"
-#include "tools/artkit/palette.h"
 
 namespace frk::artgen {
 
-namespace names = shell::names;
-
 namespace {
-
-using art::darker;
-using art::lighter;
-using art::withAlpha;
-namespace pal = art::pal;
 
 constexpr double S = kThumbSize, R = kThumbRadius;
 

@@ -76,4 +76,9 @@ struct Anchors {
   Point toFigure(Point ref) const { return {origin.x + ref.x * scale, origin.y + ref.y * scale}; }
 };
 
+// A panda's arms and legs are black fur; every other figure's are its skin. Whatever is drawn over a
+// hand (a fist round a handle) takes this colour too.
+constexpr Argb kPandaFur = 0xFF35303A;
+inline Argb limbColour(const Anchors& r) { return r.kind == FigureKind::Panda ? kPandaFur : r.skinColour; }
+
 }  // namespace frk::art

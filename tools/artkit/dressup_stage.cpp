@@ -129,7 +129,7 @@ ClipPtr selfieStick(const Anchors& left, const Anchors& right) {
   flat(*s, lens, 0xFF2E2A36);
   Path fist;
   fist.ellipse(hand.x, hand.y, left.armRight.handRadius * 0.8, left.armRight.handRadius * 0.6);
-  flat(*s, fist, left.skinColour, mix(darker(left.skinColour, 0.5), pal::kInk, 0.45), line * 0.5);
+  flat(*s, fist, limbColour(left), mix(darker(limbColour(left), 0.5), pal::kInk, 0.45), line * 0.5);
   clip->addChild(s);
   return clip;
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr double kLine = 5;
 constexpr Argb kEye = 0xFF3A2840;
 constexpr Argb kMouth = 0xFFC8436A;
-constexpr Argb kPanda = 0xFF35303A;
+constexpr Argb kPanda = kPandaFur;
 
 struct Head {
   double x, y, rx, ry;
@@ -56,8 +56,6 @@ std::vector<Path> legShapes(const Leg& l, const Foot& f) {
   foot.ellipse(f.centre.x, f.centre.y, f.rx, f.ry);
   return {capsule(l.hip, l.knee, l.thigh, knee), capsule(l.knee, l.ankle, knee, l.calf), foot};
 }
-
-Argb limbColour(const Anchors& r) { return r.kind == FigureKind::Panda ? kPanda : r.skinColour; }
 
 // ---- body -----------------------------------------------------------------------------------------
 

@@ -53,7 +53,7 @@ struct Painter {
   void hole(const Path& unit, Argb colour) { flat(s, mapped(unit, Matrix{g.k, 0, 0, g.k, g.x, g.y}), colour); }
 };
 
-Path poly(std::vector<Point> pts) {
+Path poly(const std::vector<Point>& pts) {
   Path p;
   return p.polygon(pts);
 }

@@ -13,7 +13,7 @@ void fingers(Pen& p) {
   const Arm& a = p.r.armRight;
   Path f;
   f.ellipse(a.hand.x - a.handRadius * 0.15, a.hand.y - a.handRadius * 0.1, a.handRadius * 0.75, a.handRadius * 0.55);
-  flat(*p.s, f, p.r.skinColour, mix(darker(p.r.skinColour, 0.5), pal::kInk, 0.45), 2.5);
+  flat(*p.s, f, limbColour(p.r), mix(darker(limbColour(p.r), 0.5), pal::kInk, 0.45), 2.5);
 }
 
 void stick(Pen& p, Point from, Point to, Argb colour, double w) {

@@ -16,7 +16,7 @@ namespace frk::art {
 
 namespace {
 
-constexpr Argb kBlack = 0xFF2E2A36, kNavy = 0xFF2A3A6A, kDenim = 0xFF3A5A9A;
+constexpr Argb kBlack = 0xFF2E2A36, kNavy = 0xFF2A3A6A;
 
 double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
 double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }

@@ -1013,7 +1013,7 @@ void drawHairFlower(Pen& p) {
   const double k = held ? 1 / kHeldGrowth : 1;
   const Point hand = p.r.armRight.hand;
   const Matrix m = Matrix::compose(hand.x * (1 - k), hand.y * (1 - k), k, k, 0);
-  auto at = [&](Path path) { return held ? mapped(path, m) : path; };
+  auto at = [&](const Path& path) { return held ? mapped(path, m) : path; };
   const Point c{h.x + h.rx * 0.78, h.y - h.ry * 0.42};
   const double s = 44;
   p.plain(at(joined({teardrop(c.x - 10, c.y + 10, 12, 58, M_PI * 0.8), teardrop(c.x + 10, c.y + 12, 12, 52, M_PI * 0.15)})), 0xFF3F9A4A);

@@ -525,7 +525,8 @@ void drawPetCollar(Pen& p) {
     case 0: {
       std::vector<Path> bone(5);
       bone[0].roundRect(tag.x - 16, tag.y - 6, 32, 12, 5);
-      for (int k = 0; k < 4; ++k) bone[std::size_t(k + 1)].circle(tag.x + (k < 2 ? -18 : 18), tag.y + (k % 2 ? 6 : -6), 7);
+      for (int k = 0; k < 4; ++k)
+        bone[std::size_t(k) + 1].circle(tag.x + (k < 2 ? -18 : 18), tag.y + (k % 2 ? 6 : -6), 7);
       p.merged(bone, metal);
       break;
     }

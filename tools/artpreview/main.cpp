@@ -9,6 +9,7 @@
 //   frk-artpreview --buttons OUT.png            category, icon and text buttons, a dialog, sceneries
 //   frk-artpreview --stage THEME KINDS OUT.png [N]  a dress-up stage, figures "girl" or "girl,boy", items N
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -52,7 +53,7 @@ bool renderToPng(const frk::DisplayObject& art, double width, double height, con
     box = *b;
   }
   const double k = std::min(1.0, 4096.0 / std::max(box.w, box.h));
-  frk::BitmapData bmp(int(box.w * k + 0.5), int(box.h * k + 0.5), true, 0xFFFFFFFF);
+  frk::BitmapData bmp(int(std::lround(box.w * k)), int(std::lround(box.h * k)), true, 0xFFFFFFFF);
   frk::drawInto(bmp, art, trace, frk::Matrix::translation(-box.x, -box.y).then(frk::Matrix::scaling(k, k)));
   if (!frk::writePngFile(out, bmp, trace)) {
     std::cerr << "frk-artpreview: cannot write " << out << "\n";

@@ -108,7 +108,7 @@ TEST(Loop, WorkersReadTheClockAndMeetAWakeupThatChangesWhileTheUiThreadRuns) {
 TEST(Loop, SettlingLandsWorkUnderWayAndWhatItStartsWithoutMovingTheClock) {
   EventLoop loop(TimeMode::Virtual, 60);
   std::vector<std::string> landed;
-  auto slowJob = [](std::string name, std::vector<std::string>& out) {
+  auto slowJob = [](const std::string& name, std::vector<std::string>& out) {
     return [name, &out]() -> std::function<void()> {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
       return [name, &out] { out.push_back(name); };

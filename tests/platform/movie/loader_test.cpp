@@ -28,7 +28,7 @@ class MovieLoaderTest : public ::testing::Test {
   }
 
   std::string writeMovie(const std::string& name, const MovieFile& m) {
-    const std::string p = (dir_ / name).string();
+    std::string p = (dir_ / name).string();
     std::string error;
     EXPECT_TRUE(writeMovieFile(p, m, &error)) << error;
     return p;

@@ -15,6 +15,8 @@
 namespace frk {
 namespace {
 
+constexpr std::size_t kKiB = 1024;
+
 std::string head(const std::string& version = "1") {
   return R"({"format":"frockora-movie","version":)" + version;
 }
@@ -71,7 +73,7 @@ std::string reusedLongText() {
     return R"({"type":"container","children":[)" + repeated(instanceOf(s), 10) + "]}";
   };
   const std::string symbols =
-      symbol("t", textNode(60 * 1024)) + "," + symbol("ten", tenOf("t")) + "," + symbol("hundred", tenOf("ten"));
+      symbol("t", textNode(60 * kKiB)) + "," + symbol("ten", tenOf("t")) + "," + symbol("hundred", tenOf("ten"));
   return withRoot(R"(,"children":[)" + instanceOf("hundred") + "]", symbols);
 }
 
@@ -188,7 +190,7 @@ std::vector<Rejection> rejections() {
       {"ReusedLongText", "", "symbols[2] \"hundred\": more than 1 MiB of text once its instances are expanded",
        reusedLongText},
       {"TooMuchTextInOneTree", "", "root: more than 1 MiB of text",
-       [] { return withRoot(R"(,"children":[)" + repeated(textNode(64 * 1024), 17) + "]"); }},
+       [] { return withRoot(R"(,"children":[)" + repeated(textNode(64 * kKiB), 17) + "]"); }},
       {"ReusedLongPath", "", "root: more than 256 MiB of display data once its instances are expanded",
        reusedLongPath},
       {"FileTooLarge", "", "too large: 67108865 bytes (the limit is 64 MiB)",
@@ -239,10 +241,10 @@ TEST(MovieReader, AcceptsTheLargestAllowedShapes) {
   EXPECT_TRUE(parseMovie(deepContainers(63)).description) << parseMovie(deepContainers(63)).error;
   EXPECT_TRUE(parseMovie(aliasChain(63)).description) << parseMovie(aliasChain(63)).error;
   EXPECT_TRUE(parseMovie(withRoot(R"(,"totalFrames":10000,"labels":[{"name":"end","frame":10000}])")).description);
-  EXPECT_TRUE(parseMovie(withChild(R"({"type":"text","text":")" + std::string(64 * 1024, 'a') + R"("})")).description);
+  EXPECT_TRUE(parseMovie(withChild(R"({"type":"text","text":")" + std::string(64 * kKiB, 'a') + R"("})")).description);
   // 1 MiB of text in one tree, through instances.
   const std::string sixteen = withRoot(R"(,"children":[)" + repeated(instanceOf("t"), 16) + "]",
-                                       symbol("t", textNode(64 * 1024)));
+                                       symbol("t", textNode(64 * kKiB)));
   EXPECT_TRUE(parseMovie(sixteen).description) << parseMovie(sixteen).error;
   EXPECT_TRUE(parseMovie(withChild(R"({"type":"shape","parts":[{"path":{"ops":"M","coords":[0,0]},"fill":)"
                                    R"({"kind":"solid","color":"#abcdef"}}]})")).description);

@@ -109,7 +109,7 @@ TEST_F(HttpClientTest, FailuresAreClassifiedWithAReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.fault) + " " + c.path);
     auto srv = server(c.fault);
-    const std::string url = c.path.find("/") == 0 ? srv->base() + c.path : c.path;
+    const std::string url = c.path.find('/') == 0 ? srv->base() + c.path : c.path;
     auto r = finish([&](auto done) { return client_->stream(url, {}, done, c.limits); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->outcome, c.outcome) << r->reason;
@@ -197,7 +197,7 @@ TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
   int progressCalls = 0, doneCalls = 0;
   HttpClient::StreamCallbacks cb;
   cb.progress = [&](std::uint64_t, std::uint64_t) { ++progressCalls; };
-  auto done = [&](HttpResult) { ++doneCalls; };
+  auto done = [&](const HttpResult&) { ++doneCalls; };
 
   net::HttpTransfer byCancel = client_->stream(srv->base() + "/packs/" + kArchive, cb, done);
   ASSERT_TRUE(frames([&] { return progressCalls > 0; }));
@@ -221,7 +221,7 @@ TEST_F(HttpClientTest, NothingCallsBackOnceTheClientIsGone) {
   int calls = 0;
   net::HttpTransfer first, second, third;
   // Whichever answer comes first drops the client from inside its own callback; the other never arrives.
-  auto dropTheClient = [&](HttpResult) {
+  auto dropTheClient = [&](const HttpResult&) {
     ++calls;
     client_.reset();
   };
@@ -233,7 +233,7 @@ TEST_F(HttpClientTest, NothingCallsBackOnceTheClientIsGone) {
   second.cancel();  // harmless without a client
 
   client_ = std::make_unique<HttpClient>(loop_);
-  third = client_->get(srv->base() + "/probe", [&](HttpResult) { ++calls; });
+  third = client_->get(srv->base() + "/probe", [&](const HttpResult&) { ++calls; });
   client_.reset();
   frames([] { return false; }, 30);
   EXPECT_EQ(calls, 1);
@@ -243,14 +243,14 @@ TEST_F(HttpClientTest, AFrameWaitsForTransfersSoRunsEndAlike) {
   // The slow archive takes about two seconds; with the default wait limit it lands within one frame.
   auto srv = server("slow");
   bool landed = false;
-  auto t = client_->stream(srv->base() + "/packs/" + kArchive, {}, [&](HttpResult r) { landed = r.ok(); });
+  auto t = client_->stream(srv->base() + "/packs/" + kArchive, {}, [&](const HttpResult& r) { landed = r.ok(); });
   loop_.advance(loop_.frameInterval());
   EXPECT_TRUE(landed);
 
   // A limit shorter than the transfer spreads it over frames, and the loop stays bounded.
   loop_.setExternalWaitLimit(100);
   landed = false;
-  t = client_->stream(srv->base() + "/packs/" + kArchive, {}, [&](HttpResult r) { landed = r.ok(); });
+  t = client_->stream(srv->base() + "/packs/" + kArchive, {}, [&](const HttpResult& r) { landed = r.ok(); });
   loop_.advance(loop_.frameInterval());
   EXPECT_FALSE(landed);
   EXPECT_TRUE(frames([&] { return landed; }));

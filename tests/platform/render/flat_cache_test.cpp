@@ -32,20 +32,6 @@ class FlatCacheTest : public RenderTest {
     }
     stage->addChild(grid);
   }
-  BitmapData exact() {
-    BitmapData d(out.width(), out.height(), true, stage->color());
-    drawInto(d, *stage, trace);
-    return d;
-  }
-  // The same frame from a renderer that holds nothing yet. Leaves cut by the edge of the target are
-  // rasterised whole by the renderer but clipped by a direct draw, which moves a few edge pixels a
-  // little, so a frame with such leaves is compared with this rather than with exact().
-  BitmapData fresh() {
-    Renderer first(trace);
-    BitmapData d(out.width(), out.height());
-    first.renderStage(*stage, d, 1.0);
-    return d;
-  }
   // Scrolls by whole pixels and draws, `frames` times.
   void scroll(int frames, double step = -2) {
     for (int i = 0; i < frames; ++i) {

@@ -32,17 +32,6 @@ class LayerCacheTest : public RenderTest {
     zoom->setScale(zoom->scaleX() * f);
     zoom->setPosition(60 + (zoom->x() - 60) * f, 70 + (zoom->y() - 70) * f);
   }
-  BitmapData exact() {
-    BitmapData d(out.width(), out.height(), true, stage->color());
-    drawInto(d, *stage, trace);
-    return d;
-  }
-  // What a renderer that never saw the motion draws.
-  BitmapData fresh() {
-    BitmapData d(out.width(), out.height());
-    Renderer(trace).renderStage(*stage, d);
-    return d;
-  }
 
   ContainerPtr zoom = Container::create();
   ShapePtr hat = blob(40, 50, 0xFF2040E0);

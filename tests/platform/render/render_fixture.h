@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/display/shape.h"
+#include "platform/render/draw.h"
 #include "platform/render/draw_budget.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_layout.h"
@@ -89,6 +90,20 @@ class RenderTest : public ::testing::Test {
 
   void render(double scale = 1.0) { renderer.renderStage(*stage, out, scale); }
   std::uint32_t px(int x, int y) const { return out.getPixel32(x, y); }
+  // The stage drawn straight into a bitmap, without the renderer or its caches.
+  BitmapData exact() {
+    BitmapData d(out.width(), out.height(), true, stage->color());
+    drawInto(d, *stage, trace);
+    return d;
+  }
+  // The same frame from a renderer that holds nothing yet. Leaves cut by the edge of the target are
+  // rasterised whole by a renderer but clipped by a direct draw, which moves a few edge pixels a little,
+  // so a frame with such leaves is compared with this rather than with exact().
+  BitmapData fresh() {
+    BitmapData d(out.width(), out.height());
+    Renderer(trace).renderStage(*stage, d);
+    return d;
+  }
 
   static constexpr std::uint32_t kWhite = 0xFFFFFFFF;
   static constexpr std::uint32_t kRed = 0xFFFF0000;

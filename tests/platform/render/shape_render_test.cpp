@@ -12,7 +12,6 @@
 namespace frk::testing {
 namespace {
 
-using ::testing::Not;
 
 struct PaintCase {
   const char* name;

@@ -63,7 +63,7 @@ TEST(PackArchives, EachHoldsItsFolderThenEveryThemeOfItsRangeInCatalogueOrder) {
     ASSERT_EQ(entries.size(), std::size_t(pack.themes) + 1);
     EXPECT_EQ(entries[0].name, std::string(pack.folder) + "/");
     for (int i = pack.firstIndex; i <= pack.lastIndex; ++i) {
-      const EntryInfo& e = entries[std::size_t(i - pack.firstIndex + 1)];
+      const EntryInfo& e = entries[std::size_t(i - pack.firstIndex) + 1];
       EXPECT_EQ(e.name, std::string(pack.folder) + "/" + std::string(ids[std::size_t(i)]) + kMovieExtension);
       EXPECT_EQ(e.method, ZIP_CM_DEFLATE) << e.name;
     }

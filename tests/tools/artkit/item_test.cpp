@@ -12,7 +12,6 @@
 using namespace frk;
 using namespace frk::art;
 using frk::art::testing::around;
-using frk::art::testing::inside;
 
 namespace {
 

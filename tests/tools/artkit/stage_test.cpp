@@ -16,7 +16,6 @@
 
 using namespace frk;
 using namespace frk::art;
-using frk::art::testing::inside;
 
 namespace {
 std::vector<std::string> run(const std::string& w, int n) {

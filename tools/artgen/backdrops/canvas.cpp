@@ -45,7 +45,7 @@ void Canvas::wallAndFloor(Argb wall, double floorY, Argb floorTop, Argb floorBot
   floor(floorY, floorTop, floorBottom);
 }
 
-void Canvas::clouds(std::vector<Point> at, double w, Argb colour) {
+void Canvas::clouds(const std::vector<Point>& at, double w, Argb colour) {
   std::vector<Path> ps;
   for (Point p : at) ps.push_back(cloudPath(x(p.x), y(p.y), u(w)));
   flat(joined(ps), colour);
@@ -91,7 +91,7 @@ void Canvas::snowflakes(int n, double y0, double y1, Argb c) {
   flat(p, c);
 }
 
-void Canvas::trees(std::vector<Point> at, double size, Argb leaves) {
+void Canvas::trees(const std::vector<Point>& at, double size, Argb leaves) {
   std::vector<Path> trunks, crowns;
   for (Point p : at) {
     const double cx = x(p.x), gy = y(p.y), t = u(size);
@@ -104,7 +104,7 @@ void Canvas::trees(std::vector<Point> at, double size, Argb leaves) {
   shaded(joined(crowns), leaves, darker(leaves, 0.35), 1.5);
 }
 
-void Canvas::pines(std::vector<Point> at, double size, Argb leaves, bool snowy) {
+void Canvas::pines(const std::vector<Point>& at, double size, Argb leaves, bool snowy) {
   std::vector<Path> ps, caps;
   for (Point p : at) {
     const double cx = x(p.x), gy = y(p.y), t = u(size);
@@ -124,7 +124,7 @@ void Canvas::pines(std::vector<Point> at, double size, Argb leaves, bool snowy) 
   if (snowy) flat(joined(caps), 0xFFFFFFFF);
 }
 
-void Canvas::palms(std::vector<Point> at, double size) {
+void Canvas::palms(const std::vector<Point>& at, double size) {
   std::vector<Path> trunks, fronds;
   for (Point p : at) {
     const double cx = x(p.x), gy = y(p.y), t = u(size);
@@ -151,7 +151,7 @@ void Canvas::flowers(std::vector<Point> at, double r, int colourSeed) {
   flat(joined(middles), art::pal::kSunshine);
 }
 
-void Canvas::grass(std::vector<Point> at, double size, Argb colour) {
+void Canvas::grass(const std::vector<Point>& at, double size, Argb colour) {
   Path p;
   for (Point q : at) {
     const double cx = x(q.x), gy = y(q.y), t = u(size);

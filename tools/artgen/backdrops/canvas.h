@@ -56,7 +56,7 @@ struct Canvas {
   void wallAndFloor(Argb wall, double floorY, Argb floorTop, Argb floorBottom, bool stripes = true);
 
   // Sky pieces.
-  void clouds(std::vector<Point> at, double w, Argb colour = withAlpha(0xFFFFFFFF, 0.92));
+  void clouds(const std::vector<Point>& at, double w, Argb colour = withAlpha(0xFFFFFFFF, 0.92));
   void sun(double fx, double fy, double r, Argb c = art::pal::kSunshine);
   void moon(double fx, double fy, double r, Argb c = 0xFFFFF0A0);
   void twinkles(int n, double y0, double y1, Argb c, double r = 0.025);
@@ -64,11 +64,11 @@ struct Canvas {
   void snowflakes(int n, double y0, double y1, Argb c);
 
   // Things standing on the ground at (fx, fy), `size` tall (a share of u).
-  void trees(std::vector<Point> at, double size, Argb leaves);
-  void pines(std::vector<Point> at, double size, Argb leaves, bool snowy = false);
-  void palms(std::vector<Point> at, double size);
+  void trees(const std::vector<Point>& at, double size, Argb leaves);
+  void pines(const std::vector<Point>& at, double size, Argb leaves, bool snowy = false);
+  void palms(const std::vector<Point>& at, double size);
   void flowers(std::vector<Point> at, double r, int colourSeed);
-  void grass(std::vector<Point> at, double size, Argb colour);
+  void grass(const std::vector<Point>& at, double size, Argb colour);
   void fence(double y0, double y1, double x0 = 0, double x1 = 1, Argb colour = 0xFFFFFFFF);
   // Buildings whose roofs step between the given heights, from `x0` to `x1`, standing on `base`.
   void skyline(std::vector<double> roofs, double base, Argb top, Argb bottom, bool windows, double x0 = 0, double x1 = 1);

@@ -15,7 +15,7 @@ void daySky(Canvas& c) {
 }
 
 // A mushroom with a spotted cap, standing at (fx, fy).
-void toadstools(Canvas& c, std::vector<Point> at, double size) {
+void toadstools(Canvas& c, const std::vector<Point>& at, double size) {
   std::vector<Path> stems, caps, spots;
   for (Point p : at) {
     const double cx = c.x(p.x), gy = c.y(p.y), t = c.u(size);
@@ -38,7 +38,7 @@ void toadstools(Canvas& c, std::vector<Point> at, double size) {
 }
 
 // Big flowers on tall stems.
-void giantFlowers(Canvas& c, std::vector<Point> at, double size, int seed) {
+void giantFlowers(Canvas& c, const std::vector<Point>& at, double size, int seed) {
   Path stems;
   for (Point p : at) stems.moveTo(c.x(p.x), c.y(p.y)).quadTo(c.x(p.x) + c.u(size) * 0.1, c.y(p.y) - c.u(size) * 0.5, c.x(p.x), c.y(p.y) - c.u(size));
   c.line(stems, 0xFF3E9A4A, 4);

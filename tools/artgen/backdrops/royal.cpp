@@ -12,7 +12,7 @@ namespace {
 constexpr Argb kWhite = 0xFFFFFFFF;
 constexpr Argb kGold = 0xFFF2C040;
 
-void columns(Canvas& c, std::vector<double> at, double top, double bottom, Argb colour) {
+void columns(Canvas& c, const std::vector<double>& at, double top, double bottom, Argb colour) {
   Path cols;
   for (double f : at) {
     cols.rect(c.x(f) - c.u(0.035), c.y(top), c.u(0.07), c.y(bottom - top));

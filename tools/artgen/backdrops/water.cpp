@@ -28,14 +28,14 @@ void rays(Canvas& c) {
   c.flat(joined(ps), withAlpha(kWhite, 0.1));
 }
 
-void seaweed(Canvas& c, std::vector<double> at, double top, Argb colour) {
+void seaweed(Canvas& c, const std::vector<double>& at, double top, Argb colour) {
   Path weed;
   for (double fx : at)
     art::smoothOpen(weed, {{c.x(fx), c.y(0.95)}, {c.x(fx + 0.03), c.y(0.95 - (0.95 - top) * 0.35)}, {c.x(fx - 0.02), c.y(0.95 - (0.95 - top) * 0.7)}, {c.x(fx + 0.02), c.y(top)}});
   c.line(weed, colour, 6);
 }
 
-void corals(Canvas& c, std::vector<Point> at, double size) {
+void corals(Canvas& c, const std::vector<Point>& at, double size) {
   std::vector<Path> branches;
   for (Point p : at) {
     const double cx = c.x(p.x), gy = c.y(p.y), t = c.u(size);
