@@ -39,7 +39,8 @@ void prepareForArt(cairo_t* cr) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
 
-void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget, MaskScratch& masks) {
+void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget,
+                    MaskScratch& masks) {
   setCairoMatrix(cr, m);
   const Rect area = clipArea(cr);
   for (const ShapePart& p : s.parts()) {
@@ -54,10 +55,8 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, 
       if (p.stroke) setCairoPath(cr, p.path);
     } else if (fill) {
       setCairoSource(cr, *p.fill, alpha);
-      if (p.stroke)
-        cairo_fill_preserve(cr);
-      else
-        cairo_fill(cr);
+      if (p.stroke) cairo_fill_preserve(cr);
+      else cairo_fill(cr);
     }
     if (p.stroke) {
       const double width = strokeWidthIn(cr, *p.stroke);

@@ -166,7 +166,10 @@ TEST_P(WorkersDrawTheSame, FrameAfterFrame) {
         << name << ", frame " << i << ": " << pixelsOff(a, b, 0) << " pixels differ";
     EXPECT_TRUE(sameStats(alone.lastStats(), withWorkers.lastStats())) << name << ", frame " << i;
     const RenderStats& t = withWorkers.lastStats();
-    seen.groups += t.groups, seen.stretched += t.stretched, seen.layersMade += t.layersMade, seen.flatsMade += t.flatsMade;
+    seen.groups += t.groups;
+    seen.stretched += t.stretched;
+    seen.layersMade += t.layersMade;
+    seen.flatsMade += t.flatsMade;
     EXPECT_EQ(alone.lastStats().madeAhead, 0);
     EXPECT_LE(withWorkers.lastStats().madeAhead, withWorkers.lastStats().cacheMade);
     if (i == 0) {
