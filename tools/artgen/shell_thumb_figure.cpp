@@ -305,11 +305,16 @@ void drawFace(Shape& s, const MiniBody& b, FaceStyle style) {
     art::flat(s, joined(lights), kWhite);
   }
   if (!lashes.empty()) art::stroke(s, joined(lashes), eye, style == FaceStyle::Anime ? 7 : 5);
-  art::flat(s, joined({Path().ellipse(b.hx - b.hrx * 0.62, b.hy + b.hry * 0.44, b.hrx * 0.15, b.hry * 0.075),
-                       Path().ellipse(b.hx + b.hrx * 0.62, b.hy + b.hry * 0.44, b.hrx * 0.15, b.hry * 0.075)}),
+  // A turned face brings its cheeks round with it.
+  const double turned = (r.eyeLeft.x + r.eyeRight.x) / 2 - b.hx, spread = b.hrx * (0.62 - std::abs(turned) / b.hrx * 0.35);
+  art::flat(s, joined({Path().ellipse(b.hx + turned * 0.5 - spread, b.hy + b.hry * 0.44, b.hrx * 0.15, b.hry * 0.075),
+                       Path().ellipse(b.hx + turned * 0.5 + spread, b.hy + b.hry * 0.44, b.hrx * 0.15, b.hry * 0.075)}),
             pal::kBlush);
   const Point m = r.mouth;
-  if (style == FaceStyle::Closed) {
+  if (style == FaceStyle::Closed && r.facing != 0) {
+    const double lift = b.hry * 0.04;
+    art::drawKissingLips(s, {m.x, m.y + lift}, {r.lipsFront().x, m.y + lift}, b.hry * 0.15, 3);
+  } else if (style == FaceStyle::Closed) {
     art::flat(s, Path().ellipse(m.x, m.y + 4, b.hrx * 0.09, b.hry * 0.06), 0xFFE0507A);
   } else {
     art::stroke(s, Path().moveTo(m.x - b.hrx * 0.16, m.y).quadTo(m.x, m.y + b.hry * 0.14, m.x + b.hrx * 0.16, m.y), 0xFFC8436A, 6);
@@ -338,12 +343,13 @@ ContainerPtr makeHeadArt(art::FigureKind kind, int hairCut, int hairColour) {
   return head;
 }
 
-ContainerPtr makeMiniFigure(const MiniFigure& f, double height) {
+ContainerPtr makeMiniFigure(const MiniFigure& f, double height, MiniLips* lips) {
   art::FigureParams params;
   params.kind = f.kind;
   params.height = art::kReferenceHeight;
   params.skin = f.skin;
-  params.hair = art::hairColour(f.hairColour);
+  params.hair = f.hairColour >= 0 ? art::hairColour(f.hairColour) : 0;
+  params.facing = f.facing;
   art::Anchors ref = art::figureAnchors(params);
   const bool animal = art::isAnimal(f.kind);
   const MiniBody b = miniBody(ref, f.pose);
@@ -402,6 +408,11 @@ ContainerPtr makeMiniFigure(const MiniFigure& f, double height) {
   const double k = height / (b.bottom() - b.top());
   art->setScale(k);
   art->setPosition(0, -b.bottom() * k);
+  if (lips) {
+    const double lift = b.hry * 0.04;
+    const auto at = [&](Point q) { return Point{q.x * k, (q.y + lift - b.bottom()) * k}; };
+    *lips = {at(ref.mouth), at(ref.lipsFront()), b.hry * 0.15 * k};
+  }
   return figure;
 }
 

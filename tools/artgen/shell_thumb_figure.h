@@ -34,7 +34,7 @@ struct MiniFigure {
   FaceStyle face = FaceStyle::Classic;
   art::Argb skin = 0;  // 0: the kind's usual
   int hairCut = 1;     // the toolkit's hair item number (its cut)
-  int hairColour = 1;  // an index of the toolkit's hair colours
+  int hairColour = 1;  // an index of the toolkit's hair colours; -1 an animal's own
   Outfit outfit;
   Hat hat = Hat::None;
   art::Argb hatColour = 0;  // 0: the hat's usual colour
@@ -44,11 +44,19 @@ struct MiniFigure {
   std::vector<Extra> extras;
   art::Argb extraColour = 0;
   Pose pose = Pose::Relaxed;
+  int facing = 0;  // the face turned to the viewer's left (-1) or right (1): a kiss
 };
 
 // A head alone, as the toolkit draws it (with a hair item when hairCut > 0), in reference units.
 ContainerPtr makeHeadArt(art::FigureKind kind, int hairCut = 0, int hairColour = 1);
+// Where a turned face's puckered lips are, in its figure's coordinates.
+struct MiniLips {
+  Point centre, front;
+  double height = 0;
+};
+
 // The figure `height` pixels from the top of its hair to its soles, its origin between the soles.
-ContainerPtr makeMiniFigure(const MiniFigure& f, double height);
+// `lips` (may be null) receives where its lips are.
+ContainerPtr makeMiniFigure(const MiniFigure& f, double height, MiniLips* lips = nullptr);
 
 }  // namespace frk::artgen

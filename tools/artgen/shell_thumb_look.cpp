@@ -76,7 +76,7 @@ Hat hatOf(const Shown& s) {
     case Style::ConicalHat: return Hat::Straw;
     case Style::PithHelmet: return Hat::HardHat;
     case Style::HairBow: return Hat::Bow;
-    case Style::RidingHelmet: return Hat::Helmet;
+    case Style::RidingHelmet: return Hat::Riding;
     // kissing-couple pack and costume:
     case Style::PharaohCrown: return Hat::Nemes;
     case Style::Montera: return Hat::Montera;
@@ -483,6 +483,7 @@ void keepIdentity(MiniFigure& f, const Member& m, bool kiss) {
   f.kind = m.kind;
   f.skin = m.skin >= 0 ? art::skinTone(m.skin) : 0;
   if (m.hair >= 0) f.hairColour = m.hair;
+  else if (art::isAnimal(m.kind)) f.hairColour = -1;  // its own (a pony's mane), as on the stage
   f.hairCut = m.cut;
   if (m.anime) f.face = FaceStyle::Anime;
   if (kiss) f.face = FaceStyle::Closed;
@@ -520,6 +521,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
     keepIdentity(f, cast[i], out.leanIn);
     // A kissing pair keeps its hands free for the embrace; an umbrella is held by the left one.
     if (out.leanIn) f.held = Held::None;
+    if (out.leanIn && cast.size() > 1) f.facing = i == 0 ? 1 : -1;  // faces turned to each other
     if (cast.size() > 1) f.heldHand = i == 0 ? 0 : 1;
     out.figures.push_back(std::move(f));
   }

@@ -213,6 +213,15 @@ void hardHatOrHelmet(Head& h, Tint c, Hat hat) {
   }
 }
 
+// A riding hat as the stage draws it: a low dome with a short peak and a bow at the side.
+void ridingHat(Head& h, Tint c) {
+  const Argb fill = c(0xFF2E2A36);
+  h.body(dome(h, -0.38, 0.98, 0.6), fill);
+  h.body(Path().moveTo(h.X(-0.78), h.Y(-0.4)).quadTo(h.X(0), h.Y(-0.3), h.X(0.78), h.Y(-0.4)).quadTo(h.X(0), h.Y(-0.1), h.X(-0.78), h.Y(-0.4)).close(),
+         lighter(fill, 0.18));
+  h.flat(art::heart(h.X(0.7), h.Y(-0.66), 26), 0xFFE0303F);
+}
+
 void topHat(Head& h, Tint c) {
   h.body(Path().ellipse(h.X(0), h.Y(-0.82), 1.12 * h.b.hrx, 0.16 * h.b.hry), c(0xFF2A2A36));
   h.body(Path().roundRect(h.X(-0.6), h.Y(-1.8), 1.2 * h.b.hrx, 1.0 * h.b.hry, 8), c(0xFF2A2A36));
@@ -356,8 +365,9 @@ constexpr Case<Hat, HatDrawer> kHats[] = {
     {Hat::Headphones, [](Head& h, Tint c) { headphonesOrEarmuffs(h, c, Hat::Headphones); }},
     {Hat::Earmuffs, [](Head& h, Tint c) { headphonesOrEarmuffs(h, c, Hat::Earmuffs); }},
     {Hat::Pillbox, pillbox},
+    {Hat::Riding, ridingHat},
 };
-static_assert(inKeyOrder(kHats, Hat::Pillbox));
+static_assert(inKeyOrder(kHats, Hat::Riding));
 
 }  // namespace
 
@@ -665,31 +675,33 @@ void drawExtraOnBody(Shape& s, Extra e, const MiniBody& b, Argb colour) {
 
 void drawExtraOnFace(Shape& s, Extra e, const MiniBody& b, Argb colour) {
   const Point L = b.r.eyeLeft, R = b.r.eyeRight;
-  const double er = b.r.eyeRadius;
+  const double er = b.r.eyeRadius, mid = (L.x + R.x) / 2;
+  // A turned face shows the lens nearer its turned cheek edgewise, narrower.
+  const double wl = b.r.facing < 0 ? er * 0.72 : er, wr = b.r.facing > 0 ? er * 0.72 : er;
   switch (e) {
     case Extra::Glasses: {
       Path frames;
-      frames.circle(L.x, L.y, er * 1.9).circle(R.x, R.y, er * 1.9);
-      frames.moveTo(L.x + er * 1.9, L.y).quadTo(b.hx, L.y - er * 0.7, R.x - er * 1.9, R.y);
+      frames.ellipse(L.x, L.y, wl * 1.9, er * 1.9).ellipse(R.x, R.y, wr * 1.9, er * 1.9);
+      frames.moveTo(L.x + wl * 1.9, L.y).quadTo(mid, L.y - er * 0.7, R.x - wr * 1.9, R.y);
       art::stroke(s, frames, colour ? colour : 0xFF4A3048, 7);
       break;
     }
     case Extra::Sunglasses: {
       Path lenses;
-      lenses.roundRect(L.x - er * 2, L.y - er * 1.3, er * 4, er * 2.6, er).roundRect(R.x - er * 2, R.y - er * 1.3, er * 4, er * 2.6, er);
+      lenses.roundRect(L.x - wl * 2, L.y - er * 1.3, wl * 4, er * 2.6, wl).roundRect(R.x - wr * 2, R.y - er * 1.3, wr * 4, er * 2.6, wr);
       art::flat(s, lenses, colour ? colour : 0xFF2A2A3A, 0xFF1A1A24, 4);
-      art::stroke(s, Path().moveTo(L.x + er * 2, L.y - er * 0.4).lineTo(R.x - er * 2, R.y - er * 0.4), 0xFF1A1A24, 6);
+      art::stroke(s, Path().moveTo(L.x + wl * 2, L.y - er * 0.4).lineTo(R.x - wr * 2, R.y - er * 0.4), 0xFF1A1A24, 6);
       break;
     }
     case Extra::Mask: {
       Path mask;
-      mask.moveTo(L.x - er * 2.6, L.y - er * 0.4).quadTo(b.hx, L.y - er * 2.6, R.x + er * 2.6, R.y - er * 0.4);
-      mask.quadTo(R.x + er * 1.4, R.y + er * 2.2, b.hx, L.y + er * 0.6).quadTo(L.x - er * 1.4, L.y + er * 2.2, L.x - er * 2.6, L.y - er * 0.4).close();
-      mask.ellipse(L.x, L.y, er * 1.15, er * 1.05).ellipse(R.x, R.y, er * 1.15, er * 1.05);
+      mask.moveTo(L.x - wl * 2.6, L.y - er * 0.4).quadTo(mid, L.y - er * 2.6, R.x + wr * 2.6, R.y - er * 0.4);
+      mask.quadTo(R.x + wr * 1.4, R.y + er * 2.2, mid, L.y + er * 0.6).quadTo(L.x - wl * 1.4, L.y + er * 2.2, L.x - wl * 2.6, L.y - er * 0.4).close();
+      mask.ellipse(L.x, L.y, wl * 1.15, er * 1.05).ellipse(R.x, R.y, wr * 1.15, er * 1.05);
       art::flat(s, mask, colour ? colour : 0xFF2A2A6A, 0xFF1A1A3A, 3);
       break;
     }
-    case Extra::Bindi: art::flat(s, Path().circle(b.hx, b.hy - b.hry * 0.18, 9), 0xFFE0304A); break;
+    case Extra::Bindi: art::flat(s, Path().circle(mid, b.hy - b.hry * 0.18, 9), 0xFFE0304A); break;
     default: break;
   }
 }

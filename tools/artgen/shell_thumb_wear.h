@@ -11,7 +11,7 @@ namespace frk::artgen {
 enum class Hat {
   None, Tiara, Crown, Veil, PartyHat, Santa, Witch, Pirate, Cowboy, Nurse, Police, Beret, Beanie, SunHat, Straw,
   HardHat, TopHat, Detective, Pilot, Military, Feather, Nemes, FlowerCrown, Headscarf, Bow, Helmet, Montera,
-  HairSticks, Cap, Headphones, Earmuffs, Pillbox,
+  HairSticks, Cap, Headphones, Earmuffs, Pillbox, Riding,
 };
 
 enum class Held {

@@ -7,6 +7,7 @@
 #include "platform/display/shape.h"
 #include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_thumb_look.h"
+#include "tools/artkit/figure_parts.h"
 #include "tools/artkit/lean.h"
 
 namespace frk::artgen {
@@ -85,12 +86,26 @@ ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
     stand(*card, makeMiniFigure(look.figures[0], 250), S * 0.47, ground, margin);
   } else if (look.figures.size() >= 2) {
     const double spread = look.leanIn ? 0.15 : 0.2;
+    auto kiss = Shape::create();
+    kiss->setName("kiss");
     for (int i = 0; i < 2; ++i) {
-      auto f = makeMiniFigure(look.figures[std::size_t(i)], 218);
+      MiniLips lips;
+      auto f = makeMiniFigure(look.figures[std::size_t(i)], 218, &lips);
       f->setName(i == 0 ? "figureleft" : "figureright");
       stand(*card, f, S * (0.5 + (i == 0 ? -spread : spread)), ground, margin);
-      if (look.leanIn) art::leanDrawing(*f, i == 0 ? 7 : -7, {f->x(), f->y()});
+      if (!look.leanIn) continue;
+      // Leaning in about the soles until the lips meet in the middle; the lips are drawn again over
+      // the hair between the heads.
+      const double rad = (i == 0 ? 7 : -7) * M_PI / 180, k = f->scaleX();
+      const auto leaned = [&](Point q) {
+        return Point{q.x * k * std::cos(rad) - q.y * k * std::sin(rad), q.x * k * std::sin(rad) + q.y * k * std::cos(rad)};
+      };
+      f->setX(S * 0.5 - leaned(lips.front).x);
+      art::leanDrawing(*f, i == 0 ? 7 : -7, {f->x(), f->y()});
+      const Point at{f->x(), f->y()}, c = leaned(lips.centre), t = leaned(lips.front);
+      art::drawKissingLips(*kiss, {at.x + c.x, at.y + c.y}, {at.x + t.x, at.y + t.y}, lips.height * k, 3 * k);
     }
+    if (!kiss->parts().empty()) card->addChild(kiss);
   }
 
   // The theme's emblem sits on a round badge, so it reads as a sticker whatever the scenery behind it.

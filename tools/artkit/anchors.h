@@ -66,6 +66,8 @@ struct Anchors {
   // Half the body's width at height y (interpolated along the outline; clamped above and below).
   double bodyHalfWidth(double y) const;
   Point handLeft() const { return armLeft.hand; }
+  // The front of a turned face's puckered lips, where they meet a kissing partner's.
+  Point lipsFront() const { return {mouth.x + facing * head.w * 0.055, mouth.y}; }
   Point handRight() const { return armRight.hand; }
 
   // The same anchors for the figure placed in a parent at `offset` with extra scale `k`.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "tools/artkit/figure_parts.h"
 #include "tools/artkit/ink.h"
 #include "tools/artkit/lean.h"
 #include "tools/artkit/palette.h"
@@ -62,6 +63,24 @@ ShapePtr heartsBetween(const Anchors& a, const Anchors& b) {
 
 // How far a kissing pair leans in, in degrees.
 constexpr double kKissLean = 7;
+
+// The pair's puckered lips meeting between the heads, drawn again over the hair that falls between
+// them (each face draws its own under it), where each figure's lips are once it leans in by `lean` degrees.
+ShapePtr lipsMeeting(const std::vector<Anchors>& pair, const std::vector<double>& lean) {
+  auto s = Shape::create();
+  s->setName("kiss");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Anchors& a = pair[i];
+    const Point pivot{(a.footLeft.centre.x + a.footRight.centre.x) / 2, a.footLeft.centre.y};
+    const double rad = lean[i] * M_PI / 180, ry = a.head.h / 2;
+    auto leaned = [&](Point q) {
+      const double dx = q.x - pivot.x, dy = q.y + ry * 0.04 - pivot.y;
+      return Point{pivot.x + dx * std::cos(rad) - dy * std::sin(rad), pivot.y + dx * std::sin(rad) + dy * std::cos(rad)};
+    };
+    drawKissingLips(*s, leaned(a.mouth), leaned(a.lipsFront()), ry * 0.15, 3 * a.scale);
+  }
+  return s;
+}
 
 // A big umbrella held by the left figure's inner hand, its canopy over both heads. Drawn where the
 // hand is once the figure leans in.
@@ -181,8 +200,9 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
       f.eyesClosed = true;
       lean[i] = i == 0 ? kKissLean : -kKissLean;
       const Anchors ref = figureAnchors(f);
-      const double headX = (ref.head.w / 2) * 1.02, rise = ref.height - (ref.head.y + ref.head.h / 2);
-      apart = (rise * std::sin(kKissLean * M_PI / 180) + headX) / params.width;
+      const Point lips = ref.lipsFront();
+      const double rad = kKissLean * M_PI / 180, rise = ref.footLeft.centre.y - lips.y;
+      apart = (std::abs(lips.x) * std::cos(rad) + rise * std::sin(rad)) / params.width;
     }
     Anchors a;
     auto node = makeFigure(f, &a);
@@ -251,6 +271,7 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
       placed.push_back({layer, fig, order++, item});
     }
   }
+  if (kiss) placed.push_back({Layer::Hair, 2, order++, lipsMeeting(anchors, lean)});
   if (kiss && params.umbrella) placed.push_back({Layer::Held, 0, order++, coupleUmbrella(anchors[0], anchors[1], lean[0])});
   if (params.selfieStick && anchors.size() > 1) placed.push_back({Layer::Held, 0, order++, selfieStick(anchors[0], anchors[1])});
   // The kiss: each figure and everything it wears leans about the middle of its soles.

@@ -132,9 +132,10 @@ Anchors planAnchors(const FigureParams& params) {
   a.headTop = {hx, hy - ry};
   a.hair = {hx - rx * 1.18, hy - ry * 1.14, rx * 2.36, ry * 1.5};
   a.face = {hx - rx * 0.8, hy - ry * 0.12, rx * 1.6, ry * 1.12};
-  // A face turned to one side shows its features shifted that way, as in a three-quarter view.
+  // A face turned to one side shows its features shifted that way, as in a three-quarter view, its lips
+  // at the cheek's edge.
   const int facing = params.facing < 0 ? -1 : params.facing > 0 ? 1 : 0;
-  const double turn = facing * rx * 0.2;
+  const double turn = facing * rx * 0.3;
   a.facing = facing;
   a.eyesClosed = params.eyesClosed;
   a.eyeLeft = {hx - rx * 0.4 + turn, hy + ry * 0.16};
@@ -142,8 +143,8 @@ Anchors planAnchors(const FigureParams& params) {
   a.eyeRadius = rx * 0.16;
   a.earLeft = {hx - rx * 0.98, hy + ry * 0.3};
   a.earRight = {hx + rx * 0.98, hy + ry * 0.3};
-  a.mouth = {hx + turn * 1.3, hy + ry * 0.56};
-  a.chin = {hx, hy + ry};
+  a.mouth = facing ? Point{hx + facing * rx * 0.97, hy + ry * 0.6} : Point{hx, hy + ry * 0.56};
+  a.chin = {hx + facing * rx * 0.14, hy + ry};
   a.neck = {0, b.shoulderY};
   a.neckHalf = b.neckHalf;
   a.shoulderY = b.shoulderY;

@@ -1,5 +1,6 @@
 #include "tools/artkit/figure_parts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,6 +16,7 @@ namespace {
 constexpr double kLine = 5;
 constexpr Argb kEye = 0xFF3A2840;
 constexpr Argb kMouth = 0xFFC8436A;
+constexpr Argb kLips = 0xFFE0506E;
 constexpr Argb kPanda = kPandaFur;
 
 struct Head {
@@ -182,13 +184,40 @@ void drawUnderwear(Container& into, const Anchors& r) {
 
 // ---- head ---------------------------------------------------------------------------------------
 
-Path humanHead(const Head& h) {
+// A face turned to one side (`facing`) brings its jaw round that way.
+Path humanHead(const Head& h, int facing) {
   std::vector<Point> right = {{0.72, -0.72}, {1.0, -0.05}, {0.9, 0.5}, {0.5, 0.9}};
-  std::vector<Point> pts = {{h.x, h.y - h.ry}};
-  for (const auto& p : right) pts.push_back({h.x + p.x * h.rx, h.y + p.y * h.ry});
-  pts.push_back({h.x, h.y + h.ry});
-  for (auto it = right.rbegin(); it != right.rend(); ++it) pts.push_back({h.x - it->x * h.rx, h.y + it->y * h.ry});
+  std::vector<Point> pts = {{0, -1}};
+  for (const auto& p : right) pts.push_back(p);
+  pts.push_back({0, 1});
+  for (auto it = right.rbegin(); it != right.rend(); ++it) pts.push_back({-it->x, it->y});
+  for (auto& p : pts) p = {h.x + (p.x + facing * 0.14 * std::max(0.0, p.y)) * h.rx, h.y + p.y * h.ry};
   return smoothClosed(pts, 0.95);
+}
+
+// A pony's mane behind its head: long locks falling on both sides down past the jaw to the
+// shoulders, so that it shows below any hat.
+void ponyMane(Shape& s, const Anchors& r, const Head& h) {
+  const Argb mane = r.hairColour, ink = mix(darker(mane, 0.5), pal::kInk, 0.4);
+  std::vector<Path> locks;
+  for (double side : {-1.0, 1.0}) {
+    const double big = side > 0 ? 1.0 : 0.8;  // fuller on one side, as a mane falls
+    auto at = [&](double u, double v) { return Point{h.x + side * h.rx * u, h.y + h.ry * v}; };
+    Path lock;
+    smoothOpen(lock, {at(0.3, -0.9), at(0.95, -0.7), at(1.18, -0.1), at(1.16 + 0.06 * big, 0.6 * big + 0.3),
+                      at(1.02, 0.72 * big + 0.5)}, false, 0.9);
+    // Pointed lock ends back in towards the neck.
+    for (const Point& q : {at(0.94, 0.62 * big + 0.36), at(0.86, 0.66 * big + 0.42), at(0.76, 0.5 * big + 0.34), at(0.6, 0.6)})
+      lock.lineTo(q.x, q.y);
+    locks.push_back(lock.close());
+  }
+  silhouette(s, locks, mane, ink, kLine);
+  Path streak;
+  for (double side : {-1.0, 1.0}) {
+    streak.moveTo(h.x + side * h.rx * 1.04, h.y - h.ry * 0.3);
+    streak.quadTo(h.x + side * h.rx * 1.12, h.y + h.ry * 0.3, h.x + side * h.rx * 1.02, h.y + h.ry * 0.75);
+  }
+  stroke(s, streak, withAlpha(lighter(mane, 0.45), 0.8), 8);
 }
 
 void earsBehind(Shape& s, const Anchors& r, const Head& h, Argb fur, Argb ink) {
@@ -241,12 +270,28 @@ void earsBehind(Shape& s, const Anchors& r, const Head& h, Argb fur, Argb ink) {
         flat(s, in, r.kind == FigureKind::Panda ? 0xFF5A525E : lighter(fur, 0.45));
       }
       break;
+    case FigureKind::Pony:
+      // Long leaf-shaped ears standing up high, the mane falling behind the head to the shoulders.
+      ponyMane(s, r, h);
+      for (double side : {-1.0, 1.0}) {
+        const Point tip{h.x + side * h.rx * 0.68, h.y - h.ry * 1.5};
+        auto ear = [&](double k) {
+          return smoothClosed({{h.x + side * h.rx * (0.6 - 0.16 * k), h.y - h.ry * 0.76},
+                               {h.x + side * h.rx * (0.54 - 0.04 * k), h.y - h.ry * 1.12},
+                               {tip.x, tip.y + h.ry * 0.14 * (1 - k)},
+                               {h.x + side * h.rx * (0.84 - 0.04 * k), h.y - h.ry * 1.06},
+                               {h.x + side * h.rx * (0.82 - 0.06 * (1 - k)), h.y - h.ry * 0.66}},
+                              0.9);
+        };
+        shaded(s, ear(1), fur, ink, kLine);
+        flat(s, ear(0), mix(inner, fur, 0.35));
+      }
+      break;
     case FigureKind::Squirrel:
     case FigureKind::Cat:
-    case FigureKind::Pony:
       for (double side : {-1.0, 1.0}) {
         const double bx = h.x + side * h.rx * 0.62;
-        const double tipX = h.x + side * h.rx * (r.kind == FigureKind::Pony ? 0.6 : 0.82);
+        const double tipX = h.x + side * h.rx * 0.82;
         const double tipY = h.y - h.ry * (r.kind == FigureKind::Squirrel ? 1.38 : 1.28);
         Path ear;
         ear.moveTo(bx - side * h.rx * 0.32, h.y - h.ry * 0.72);
@@ -324,17 +369,30 @@ void frontFeatures(Shape& s, const Anchors& r, const Head& h, Argb fur, Argb ink
       silhouette(s, mask, 0xFFF3D2AE, withAlpha(ink, 0.6), kLine * 0.4, false);
       break;
     }
+    case FigureKind::Pony: {
+      // A long pale muzzle reaching below the cheeks, with two nostrils.
+      const double my = h.y + h.ry * 0.68;
+      Path muzzle;
+      muzzle.ellipse(h.x, my, h.rx * 0.56, h.ry * 0.35);
+      flat(s, muzzle, mix(fur, 0xFFFFFFFF, 0.55));
+      // Nostrils: curved slits low at the muzzle's sides, opening outwards.
+      Path nostrils;
+      for (double side : {-1.0, 1.0})
+        nostrils.moveTo(h.x + side * h.rx * 0.2, my - h.ry * 0.1)
+            .quadTo(h.x + side * h.rx * 0.4, my - h.ry * 0.08, h.x + side * h.rx * 0.34, my + h.ry * 0.1);
+      stroke(s, nostrils, withAlpha(mix(darker(fur, 0.5), 0xFFB0507A, 0.4), 0.9), 7);
+      break;
+    }
     case FigureKind::Bear:
     case FigureKind::Dog:
-    case FigureKind::Pony:
     case FigureKind::Cow: {
-      const double my = h.y + h.ry * (r.kind == FigureKind::Pony || r.kind == FigureKind::Cow ? 0.55 : 0.5);
+      const double my = h.y + h.ry * (r.kind == FigureKind::Cow ? 0.55 : 0.5);
       const double mrx = h.rx * (r.kind == FigureKind::Cow ? 0.62 : 0.42);
       const double mry = h.ry * (r.kind == FigureKind::Cow ? 0.38 : 0.3);
       Path muzzle;
       muzzle.ellipse(h.x, my, mrx, mry);
       flat(s, muzzle, r.kind == FigureKind::Cow ? 0xFFFFC2CF : light, withAlpha(ink, 0.6), kLine * 0.6);
-      if (r.kind == FigureKind::Pony || r.kind == FigureKind::Cow) {
+      if (r.kind == FigureKind::Cow) {
         for (double side : {-1.0, 1.0}) {
           Path n;
           n.ellipse(h.x + side * mrx * 0.42, my - mry * 0.05, mrx * 0.1, mry * 0.16);
@@ -387,12 +445,21 @@ void drawHead(Container& into, const Anchors& r) {
   const Head h = headOf(r);
   const Argb ink = skinInk(r.skinColour);
   earsBehind(*s, r, h, r.skinColour, ink);
-  if (isAnimal(r.kind)) {
+  if (r.kind == FigureKind::Pony) {
+    // A wide brow narrowing at the cheeks to a long, rounded muzzle.
+    std::vector<Point> right = {{0.72, -0.74}, {1.0, -0.08}, {0.84, 0.44}, {0.66, 0.8}, {0.4, 1.04}};
+    std::vector<Point> pts = {{0, -1}};
+    pts.insert(pts.end(), right.begin(), right.end());
+    pts.push_back({0, 1.08});
+    for (auto it = right.rbegin(); it != right.rend(); ++it) pts.push_back({-it->x, it->y});
+    for (auto& p : pts) p = {h.x + p.x * h.rx, h.y + p.y * h.ry};
+    shaded(*s, smoothClosed(pts, 0.95), r.skinColour, ink, kLine);
+  } else if (isAnimal(r.kind)) {
     Path head;
     head.ellipse(h.x, h.y, h.rx, h.ry);
     shaded(*s, head, r.skinColour, ink, kLine);
   } else {
-    shaded(*s, humanHead(h), r.skinColour, ink, kLine);
+    shaded(*s, humanHead(h, r.facing), r.skinColour, ink, kLine);
   }
   if (r.kind == FigureKind::Cow) {
     Path spot;
@@ -415,13 +482,15 @@ void drawFace(Container& into, const Anchors& r) {
   for (const Point& e : {r.eyeLeft, r.eyeRight}) {
     const double side = e.x < (r.eyeLeft.x + r.eyeRight.x) / 2 ? -1 : 1;
     if (r.eyesClosed) {
-      // Closed in a kiss: a curved lid with its lashes.
+      // Closed in a kiss: a curved lid with its lashes, the eye nearer the turned cheek narrower.
+      const double w = side == r.facing ? 0.72 : 0.9;
       Path lid;
-      lid.moveTo(e.x - er * 0.9, e.y).quadTo(e.x, e.y + er * 0.75, e.x + er * 0.9, e.y);
+      lid.moveTo(e.x - er * w, e.y).quadTo(e.x, e.y + er * 0.75, e.x + er * w, e.y);
       stroke(*s, lid, kEye, 6);
       if (girlish) {
         Path lashes;
-        for (int k = -1; k <= 1; ++k) lashes.moveTo(e.x + k * er * 0.45, e.y + er * 0.32).lineTo(e.x + k * er * 0.6, e.y + er * 0.7);
+        for (int k = -1; k <= 1; ++k)
+          lashes.moveTo(e.x + k * er * w * 0.5, e.y + er * 0.32).lineTo(e.x + k * er * w * 0.67, e.y + er * 0.7);
         stroke(*s, lashes, kEye, 4);
       }
       continue;
@@ -449,11 +518,12 @@ void drawFace(Container& into, const Anchors& r) {
       stroke(*s, brow, darker(r.hairColour, 0.2), 7);
     }
   }
-  // Blush.
+  // Blush, closer together on a turned face.
   const double turned = (r.eyeLeft.x + r.eyeRight.x) / 2 - h.x;
   for (double side : {-1.0, 1.0}) {
     Path b;
-    b.ellipse(h.x + turned + side * h.rx * 0.62, h.y + h.ry * 0.44, h.rx * 0.15, h.ry * 0.075);
+    b.ellipse(h.x + turned * 0.5 + side * h.rx * (0.62 - std::abs(turned) / h.rx * 0.35), h.y + h.ry * 0.44,
+              h.rx * 0.15, h.ry * 0.075);
     flat(*s, b, r.eyesClosed ? withAlpha(pal::kBlush, 0.9) : pal::kBlush);
   }
   // Nose and mouth; the trunk and muzzles bring their own.
@@ -466,10 +536,14 @@ void drawFace(Container& into, const Anchors& r) {
     return;
   }
   if (animal) {
-    const double my = r.kind == FigureKind::Pony || r.kind == FigureKind::Cow ? m.y + h.ry * 0.16 : m.y + h.ry * 0.02;
+    const double my = r.kind == FigureKind::Pony ? m.y + h.ry * 0.32 : r.kind == FigureKind::Cow ? m.y + h.ry * 0.16 : m.y + h.ry * 0.02;
     Path w;
-    w.moveTo(m.x - h.rx * 0.16, my).quadTo(m.x - h.rx * 0.08, my + h.ry * 0.1, m.x, my);
-    w.quadTo(m.x + h.rx * 0.08, my + h.ry * 0.1, m.x + h.rx * 0.16, my);
+    if (r.kind == FigureKind::Pony) {  // one wide, gentle smile under the nostrils
+      w.moveTo(m.x - h.rx * 0.22, my - h.ry * 0.02).quadTo(m.x, my + h.ry * 0.12, m.x + h.rx * 0.22, my - h.ry * 0.02);
+    } else {
+      w.moveTo(m.x - h.rx * 0.16, my).quadTo(m.x - h.rx * 0.08, my + h.ry * 0.1, m.x, my);
+      w.quadTo(m.x + h.rx * 0.08, my + h.ry * 0.1, m.x + h.rx * 0.16, my);
+    }
     stroke(*s, w, kMouth, 5);
     if (r.kind == FigureKind::Cat || r.kind == FigureKind::Rabbit) {
       Path nose;
@@ -495,14 +569,26 @@ void drawFace(Container& into, const Anchors& r) {
     return;
   }
   Path nose;
-  const double nx = h.x + turned * 1.2;
-  nose.moveTo(nx - h.rx * 0.04, h.y + h.ry * 0.38).quadTo(nx, h.y + h.ry * 0.42, nx + h.rx * 0.04, h.y + h.ry * 0.38);
+  if (r.facing != 0) {
+    // Turned: the nose's tip shows near the cheek's edge.
+    const double nx = h.x + r.facing * h.rx * 0.8;
+    nose.moveTo(nx - r.facing * h.rx * 0.05, h.y + h.ry * 0.26).quadTo(nx + r.facing * h.rx * 0.06, h.y + h.ry * 0.38,
+                                                                      nx - r.facing * h.rx * 0.02, h.y + h.ry * 0.42);
+  } else {
+    const double nx = h.x + turned * 1.2;
+    nose.moveTo(nx - h.rx * 0.04, h.y + h.ry * 0.38).quadTo(nx, h.y + h.ry * 0.42, nx + h.rx * 0.04, h.y + h.ry * 0.38);
+  }
   stroke(*s, nose, withAlpha(skinInk(r.skinColour), 0.6), 4);
   if (r.eyesClosed) {
-    // Lips puckered for the kiss.
-    Path lips;
-    lips.ellipse(m.x, m.y + h.ry * 0.04, h.rx * 0.075, h.ry * 0.06);
-    flat(*s, lips, 0xFFE0506E, withAlpha(kMouth, 0.8), 3);
+    // Lips puckered for the kiss, pushed out to the front of a turned face.
+    const double lift = h.ry * 0.04;
+    if (r.facing != 0) {
+      drawKissingLips(*s, {m.x, m.y + lift}, {r.lipsFront().x, m.y + lift}, h.ry * 0.15, kLine * 0.6);
+    } else {
+      Path lips;
+      lips.ellipse(m.x, m.y + lift, h.rx * 0.075, h.ry * 0.06);
+      flat(*s, lips, kLips, withAlpha(kMouth, 0.8), 3);
+    }
   } else if (isChild(r.kind)) {
     // An open, happy mouth.
     Path mouth;
@@ -550,13 +636,12 @@ void drawHairBase(Container& into, const Anchors& r) {
     return;
   }
   if (r.kind == FigureKind::Pony) {
-    // A mane over the forehead.
-    Path mane;
-    mane.moveTo(h.x - h.rx * 0.55, h.y - h.ry * 0.78);
-    mane.cubicTo(h.x - h.rx * 0.3, h.y - h.ry * 1.25, h.x + h.rx * 0.5, h.y - h.ry * 1.2, h.x + h.rx * 0.6, h.y - h.ry * 0.7);
-    mane.quadTo(h.x + h.rx * 0.3, h.y - h.ry * 0.62, h.x + h.rx * 0.1, h.y - h.ry * 0.45);
-    mane.quadTo(h.x - h.rx * 0.15, h.y - h.ry * 0.7, h.x - h.rx * 0.55, h.y - h.ry * 0.78);
-    shaded(*s, mane.close(), r.hairColour, ink, kLine);
+    // A forelock over the forehead, long enough that its two points show below a hat's brim.
+    auto at = [&](double u, double v) { return Point{h.x + u * h.rx, h.y + v * h.ry}; };
+    shaded(*s, smoothClosed({at(-0.55, -0.78), at(-0.2, -1.08), at(0.35, -1.05), at(0.6, -0.7), at(0.44, -0.3),
+                             at(0.2, 0.08), at(0.03, -0.24), at(-0.18, 0.0), at(-0.36, -0.42)},
+                            0.5),
+           r.hairColour, ink, kLine);
     return;
   }
   // People: a cap of hair with a soft hairline; the hair items go over it.
@@ -634,6 +719,16 @@ void drawTail(Container& into, const Anchors& r) {
 }  // namespace
 
 Argb skinInk(Argb skin) { return mix(darker(skin, 0.5), pal::kInk, 0.45); }
+
+void drawKissingLips(Shape& into, Point centre, Point front, double height, double line) {
+  const double dx = front.x - centre.x, dy = front.y - centre.y, half = std::hypot(dx, dy);
+  Path lips = rotatedEllipse(centre.x, centre.y, half, height / 2, std::atan2(dy, dx));
+  flat(into, lips, kLips, withAlpha(kMouth, 0.8), line);
+  // The parting between the lips, from the front back along the middle.
+  Path parting;
+  parting.moveTo(front.x, front.y).quadTo(centre.x, centre.y - height * 0.12, centre.x - dx * 0.6, centre.y - dy * 0.6 + height * 0.08);
+  stroke(into, parting, withAlpha(kMouth, 0.9), line);
+}
 
 void drawFigureParts(Container& into, const Anchors& ref) {
   drawTail(into, ref);

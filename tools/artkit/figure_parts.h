@@ -3,6 +3,7 @@
 // repaint the body (another skin tone).
 
 #include "platform/display/container.h"
+#include "platform/display/shape.h"
 #include "tools/artkit/anchors.h"
 
 namespace frk::art {
@@ -12,5 +13,7 @@ namespace frk::art {
 void drawFigureParts(Container& into, const Anchors& ref);
 // The outline colour that goes with a skin or fur colour.
 Argb skinInk(Argb skin);
+// A turned face's puckered lips, pushed out from `centre` to their `front`, `height` tall.
+void drawKissingLips(Shape& into, Point centre, Point front, double height, double line);
 
 }  // namespace frk::art

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/artkit/item_cloth.h"
+#include "tools/artkit/path_kit.h"
 #include "tools/artkit/item_decor.h"
 
 namespace frk::art {
@@ -342,6 +343,9 @@ void drawGlasses(Pen& p) {
         break;
       default: l.roundRect(e.x - er * 1.6, e.y - er * 1.3, er * 3.2, er * 2.6, er * 1.1); break;
     }
+    // On a turned face the lens nearer the turned cheek is seen edgewise, narrower.
+    if (r.facing != 0 && side == r.facing)
+      l = mapped(l, Matrix::translation(-e.x, 0).then(Matrix::scaling(0.72, 1)).then(Matrix::translation(e.x, 0)));
     lenses.push_back(l);
   }
   if (p.cut == 6) {
@@ -352,8 +356,9 @@ void drawGlasses(Pen& p) {
   }
   for (const Path& l : lenses) flat(*p.s, l, lens, frame, er * 0.32);
   Path bridge;
-  bridge.moveTo(r.eyeLeft.x + er * 1.3, r.eyeLeft.y - er * 0.4).quadTo(0, r.eyeLeft.y - er * 0.9, r.eyeRight.x - er * 1.3,
-                                                                        r.eyeRight.y - er * 0.4);
+  const double narrowL = r.facing < 0 ? 0.72 : 1, narrowR = r.facing > 0 ? 0.72 : 1;
+  bridge.moveTo(r.eyeLeft.x + er * 1.3 * narrowL, r.eyeLeft.y - er * 0.4)
+      .quadTo((r.eyeLeft.x + r.eyeRight.x) / 2, r.eyeLeft.y - er * 0.9, r.eyeRight.x - er * 1.3 * narrowR, r.eyeRight.y - er * 0.4);
   p.line_(bridge, frame, er * 0.3);
   for (const Path& l : lenses) {
     const Rect b = l.bounds().value_or(Rect{});
@@ -365,7 +370,9 @@ void drawGlasses(Pen& p) {
 
 void drawMask(Pen& p) {
   const Anchors& r = p.r;
-  const double er = r.eyeRadius, ex = r.eyeRight.x, ey = r.eyeRight.y;
+  // Drawn about the eyes' middle, which a turned face moves off the centre line.
+  const double er = r.eyeRadius, ex = (r.eyeRight.x - r.eyeLeft.x) / 2, ey = r.eyeRight.y;
+  const double cx = (r.eyeLeft.x + r.eyeRight.x) / 2;
   Path m;
   switch (p.cut) {
     case 0:
@@ -404,6 +411,7 @@ void drawMask(Pen& p) {
     }
   }
   if (p.cut != 3) m.close();
+  m = mapped(m, Matrix::translation(cx, 0));
   // Eye holes wound the other way, so the eyes show through in either fill rule.
   for (const Point& e : {r.eyeLeft, r.eyeRight}) {
     const Path hole = ellipseReversed(e.x, e.y, er * 1.05, er * 1.25);
@@ -416,12 +424,12 @@ void drawMask(Pen& p) {
   p.body(m);
   if (p.cut == 0 || p.cut == 4) {
     for (int k = 0; k < 3; ++k)
-      flat(*p.s, teardrop(ex * 2.0, ey - er * 2.2, er * 0.5, er * (3.0 + k * 0.6), -M_PI / 2 + 0.3 + k * 0.35), cheerful(p.index + k * 4),
-           p.c.ink, 2);
-    p.gem(0, ey - er * 1.1, er * 0.55, p.c.accent);
+      flat(*p.s, teardrop(cx + ex * 2.0, ey - er * 2.2, er * 0.5, er * (3.0 + k * 0.6), -M_PI / 2 + 0.3 + k * 0.35),
+           cheerful(p.index + k * 4), p.c.ink, 2);
+    p.gem(cx, ey - er * 1.1, er * 0.55, p.c.accent);
   }
   if (p.cut == 4)
-    for (int k = -2; k <= 2; ++k) p.pearl(k * ex * 0.8, ey + er * 1.5 - std::abs(k) * er * 0.2, er * 0.25);
+    for (int k = -2; k <= 2; ++k) p.pearl(cx + k * ex * 0.8, ey + er * 1.5 - std::abs(k) * er * 0.2, er * 0.25);
 }
 
 void drawBeard(Pen& p) {
