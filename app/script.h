@@ -14,6 +14,7 @@ namespace frk::app {
 // The longest a `wait` or a `drag` may take: one hour of virtual time. Longer is a malformed line.
 inline constexpr double kMaxDurationMs = 3'600'000;
 
+// clang-format off
 struct Wait { double ms; };
 struct Tap { double x, y; };
 struct TapName { std::string name; };
@@ -27,6 +28,7 @@ struct DismissAd {};
 struct Screenshot { std::string file; };
 struct Dump { std::string file; };
 struct Quit {};
+// clang-format on
 
 using Command = std::variant<Wait, Tap, TapName, DoubleTap, Drag, Pinch, Back, Deactivate, Activate, DismissAd, Screenshot, Dump, Quit>;
 

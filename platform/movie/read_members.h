@@ -18,6 +18,7 @@ struct SymbolF {
   enum : std::uint8_t { name, node, count };
 };
 struct NodeF {
+  // clang-format off
   enum : std::uint8_t {
     type, name, className, x, y, scaleX, scaleY, rotation, alpha, visible, touchable, doubleTap,      // every node
     touchChildren, children,                                                                        // containers
@@ -28,6 +29,7 @@ struct NodeF {
     symbol,                                                                                         // instances
     count
   };
+  // clang-format on
 };
 struct PartF {
   enum : std::uint8_t { path, fill, stroke, count };
@@ -69,6 +71,7 @@ inline constexpr MemberRow kTopNames[] = {
     {TopF::symbols, fd::kSymbols}, {TopF::root, fd::kRoot},
 };
 inline constexpr MemberRow kSymbolNames[] = {{SymbolF::name, fd::kName}, {SymbolF::node, fd::kNode}};
+// clang-format off
 inline constexpr MemberRow kNodeNames[] = {
     // every node
     {NodeF::type, fd::kType}, {NodeF::name, fd::kName}, {NodeF::className, fd::kClassName}, {NodeF::x, fd::kX},
@@ -90,6 +93,7 @@ inline constexpr MemberRow kNodeNames[] = {
     // instances
     {NodeF::symbol, fd::kSymbol},
 };
+// clang-format on
 inline constexpr MemberRow kPartNames[] = {
     {PartF::path, fd::kPath}, {PartF::fill, fd::kFill}, {PartF::stroke, fd::kStroke},
 };

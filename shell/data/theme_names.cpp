@@ -9,6 +9,7 @@ namespace {
 
 using ListFn = const ThemeNameList& (*)();
 
+// clang-format off
 constexpr auto kLists = std::to_array<Localised<ListFn>>({
     {Lang::en, catalogue::englishNames},  // the catalogue's own
     {Lang::fr, themeNamesFr}, {Lang::ko, themeNamesKo}, {Lang::es, themeNamesEs}, {Lang::zh, themeNamesZh},
@@ -16,6 +17,7 @@ constexpr auto kLists = std::to_array<Localised<ListFn>>({
     {Lang::da, themeNamesDa}, {Lang::fi, themeNamesFi}, {Lang::nl, themeNamesNl}, {Lang::no, themeNamesNo},
     {Lang::sv, themeNamesSv}, {Lang::zhTW, themeNamesZhTw}, {Lang::tr, themeNamesTr}, {Lang::ru, themeNamesRu},
 });
+// clang-format on
 static_assert(coversEveryLanguage(kLists));
 
 }  // namespace

@@ -188,6 +188,7 @@ TEST(Catalogue, RangesFolderAndBorders) {
 TEST(LanguagePicker, TheHeaderThenEveryOfferedLanguageInItsPlace) {
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& r : languageRows()) rows.emplace_back(r->label, r->data);
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"--- Select Language ---", ""}, {"English", "en"},    {"Spanish", "es"},  {"Simplified Chinese", "zh"},
       {"Japanese", "ja"},              {"Korean", "ko"},     {"French", "fr"},   {"German", "de"},
@@ -195,5 +196,6 @@ TEST(LanguagePicker, TheHeaderThenEveryOfferedLanguageInItsPlace) {
       {"Dutch", "nl"},                 {"Norwegian", "no"},  {"Swedish", "sv"},  {"Chinese(TR)", "zh-TW"},
       {"Turkish", "tr"},               {"Russian", "ru"},
   };
+  // clang-format on
   EXPECT_EQ(rows, expected);
 }

@@ -58,6 +58,7 @@ struct Style {
 
 // Matched in order against the lower-case id; more specific words come first.
 const std::vector<Style>& styles() {
+  // clang-format off
   static const std::vector<Style> kStyles = {
       {.word = "princeandprincess", .motif = Motif::Crown, .garment = Garment::Gown, .main = 0xFFFF8FC8,
        .accent = pal::kGold, .hat = Hat::Tiara, .hairCut = cut::kLong, .boyGarment = Garment::Suit, .boyMain = pal::kRoyal,
@@ -231,6 +232,7 @@ const std::vector<Style>& styles() {
       {.word = "park", .motif = Motif::Flower, .garment = Garment::Dress, .main = 0xFF3FD6A0,
        .accent = kWhite, .pattern = Pattern::Dots, .hat = Hat::SunHat, .held = Held::Balloon},
   };
+  // clang-format on
   return kStyles;
 }
 

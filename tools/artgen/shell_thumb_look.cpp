@@ -54,7 +54,7 @@ Hat hatOf(const Shown& s) {
     case Style::FlowerCrown: return Hat::FlowerCrown;
     case Style::ShellTiara: return Hat::Tiara;
     case Style::PartyHat: return Hat::PartyHat;
-    case Style::Fedora: return Hat::Detective;
+    case Style::Fedora: return Hat::Fedora;
     case Style::Cap: return Hat::Cap;
     case Style::Beanie: return Hat::Beanie;
     case Style::TopHat: return Hat::TopHat;
@@ -303,6 +303,12 @@ void careerOutfit(Outfit& o, const Shown& g, bool whole, const Shown* jacket) {
     o.main = jacket->colours.main;
     o.sleeves = Sleeves::Long;
     o.pattern = Pattern::Stripes;
+  }
+  // A leather jacket worn over the top is most of what shows of it.
+  if (jacket && jacket->style == Style::Leather) {
+    o.main = jacket->colours.main;
+    o.sleeves = Sleeves::Long;
+    o.pattern = Pattern::Plain;
   }
 }
 

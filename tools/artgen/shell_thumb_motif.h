@@ -6,6 +6,7 @@
 
 namespace frk::artgen {
 
+// clang-format off
 enum class Motif {
   None, Heart, Hearts, Star, Sparkles, Balloons, Cake, Bag, Shell, Umbrella, Candle, Crown, Fan, Book, Note, Flower,
   Butterfly, Rings, Snowflake, Bolt, Anchor, Horseshoe, Badge, Briefcase, Palette, Ball, Pumpkin, Magnifier,
@@ -13,6 +14,7 @@ enum class Motif {
   Plane, Camera, Lotus, Lamp, Feather, Cone, CrystalBall, Cup, Record, Phone, Lantern, SwimRing, Bat, Tree, Paw,
   Sunglasses, Lips, Bell, Yarn, Bow, Hanger, Cupcake, IceCream, Lipstick, Bottle, NailPolish, Comb, Castle, Starfish,
 };
+// clang-format on
 
 void drawMotif(Shape& s, Motif m, double cx, double cy, double size);
 

@@ -228,6 +228,18 @@ void topHat(Head& h, Tint c) {
   h.flat(Path().rect(h.X(-0.6), h.Y(-1.04), 1.2 * h.b.hrx, 0.16 * h.b.hry), 0xFFE0305A);
 }
 
+// A wide flat brim, a crown pinched at the top and a band; the band is red on a dark hat.
+void fedora(Head& h, Tint c) {
+  const Argb fill = c(0xFF8A6A4A);
+  h.body(Path().ellipse(h.X(0), h.Y(-0.8), 1.25 * h.b.hrx, 0.18 * h.b.hry), fill);
+  Path crown;
+  crown.moveTo(h.X(-0.62), h.Y(-0.82)).lineTo(h.X(-0.54), h.Y(-1.36)).quadTo(h.X(-0.26), h.Y(-1.48), h.X(0), h.Y(-1.3));
+  crown.quadTo(h.X(0.26), h.Y(-1.48), h.X(0.54), h.Y(-1.36)).lineTo(h.X(0.62), h.Y(-0.82)).close();
+  h.body(crown, fill);
+  const Argb band = art::redOf(fill) + art::greenOf(fill) + art::blueOf(fill) < 300 ? 0xFFE0303F : darker(fill, 0.4);
+  h.flat(Path().polygon({h.P(-0.61, -0.86), h.P(0.61, -0.86), h.P(0.59, -1.02), h.P(-0.59, -1.02)}), band);
+}
+
 void detective(Head& h, Tint c) {
   const Argb fill = c(0xFFA07A50);
   h.body(dome(h, -0.66, 1.0, 0.84), fill);
@@ -366,8 +378,9 @@ constexpr Case<Hat, HatDrawer> kHats[] = {
     {Hat::Earmuffs, [](Head& h, Tint c) { headphonesOrEarmuffs(h, c, Hat::Earmuffs); }},
     {Hat::Pillbox, pillbox},
     {Hat::Riding, ridingHat},
+    {Hat::Fedora, fedora},
 };
-static_assert(inKeyOrder(kHats, Hat::Riding));
+static_assert(inKeyOrder(kHats, Hat::Fedora));
 
 }  // namespace
 

@@ -8,11 +8,13 @@
 
 namespace frk::artgen {
 
+// clang-format off
 enum class Hat {
   None, Tiara, Crown, Veil, PartyHat, Santa, Witch, Pirate, Cowboy, Nurse, Police, Beret, Beanie, SunHat, Straw,
   HardHat, TopHat, Detective, Pilot, Military, Feather, Nemes, FlowerCrown, Headscarf, Bow, Helmet, Montera,
-  HairSticks, Cap, Headphones, Earmuffs, Pillbox, Riding,
+  HairSticks, Cap, Headphones, Earmuffs, Pillbox, Riding, Fedora,
 };
+// clang-format on
 
 enum class Held {
   None, Wand, Guitar, Mic, Bouquet, Bag, Umbrella, Magnifier, Sword, Balloon, Brush, Book, Ball, Rose, Phone, Fan,

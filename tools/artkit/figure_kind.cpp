@@ -6,6 +6,7 @@
 namespace frk::art {
 
 namespace {
+// clang-format off
 constexpr std::array<std::pair<FigureKind, const char*>, 15> kNames = {{
     {FigureKind::Girl, "girl"},         {FigureKind::Boy, "boy"},       {FigureKind::KidGirl, "kidgirl"},
     {FigureKind::KidBoy, "kidboy"},     {FigureKind::Baby, "baby"},     {FigureKind::Elephant, "elephant"},
@@ -13,6 +14,7 @@ constexpr std::array<std::pair<FigureKind, const char*>, 15> kNames = {{
     {FigureKind::Bear, "bear"},         {FigureKind::Cat, "cat"},       {FigureKind::Dog, "dog"},
     {FigureKind::Pony, "pony"},         {FigureKind::Cow, "cow"},       {FigureKind::Panda, "panda"},
 }};
+// clang-format on
 }  // namespace
 
 bool isAnimal(FigureKind k) { return int(k) >= int(FigureKind::Elephant); }

@@ -11,6 +11,7 @@ namespace frk::art {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<IconKind, const char*>, 29> kNames = {{
     {IconKind::Home, "home"},       {IconKind::Save, "save"},       {IconKind::Hide, "hide"},
     {IconKind::Show, "show"},       {IconKind::Yes, "yes"},         {IconKind::No, "no"},
@@ -23,6 +24,7 @@ constexpr std::array<std::pair<IconKind, const char*>, 29> kNames = {{
     {IconKind::Plus, "plus"},       {IconKind::Minus, "minus"},     {IconKind::Refresh, "refresh"},
     {IconKind::Download, "download"}, {IconKind::Gift, "gift"},
 }};
+// clang-format on
 
 // Icons are designed on a 100 x 100 grid and mapped into the box, keeping their proportions.
 struct Grid {

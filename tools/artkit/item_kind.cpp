@@ -16,6 +16,7 @@ struct Alias {
 };
 
 // Every spelling in the theme tables, plus a few plain synonyms.
+// clang-format off
 constexpr std::array kAliases = {
     Alias{"hair", ItemType::Hair},          Alias{"hairg", ItemType::Hair, Wearer::Girl},
     Alias{"top", ItemType::Top},            Alias{"shirt", ItemType::Top},
@@ -63,12 +64,14 @@ constexpr std::array kAliases = {
     Alias{"saree", ItemType::Sari},         Alias{"sleeves", ItemType::Sleeves},
     Alias{"sleeve", ItemType::Sleeves},     Alias{"slives", ItemType::Sleeves},
 };
+// clang-format on
 
 constexpr std::array<std::pair<std::string_view, Wearer>, 5> kWearers = {{
     {"princess", Wearer::Princess}, {"mother", Wearer::Mother}, {"baby", Wearer::Baby},
     {"girl", Wearer::Girl},         {"boy", Wearer::Boy},
 }};
 
+// clang-format off
 constexpr std::array<std::pair<ItemType, std::string_view>, 49> kTypeNames = {{
     {ItemType::Hair, "hair"},         {ItemType::Top, "top"},           {ItemType::Bottom, "bottom"},
     {ItemType::Dress, "dress"},       {ItemType::DressTop, "dresst"},   {ItemType::DressSkirt, "dressb"},
@@ -88,6 +91,7 @@ constexpr std::array<std::pair<ItemType, std::string_view>, 49> kTypeNames = {{
     {ItemType::Fan, "fan"},           {ItemType::Sleeves, "sleeves"},
     {ItemType::Generic, "accessory"}, {ItemType::Blank, "blank"},
 }};
+// clang-format on
 
 std::string normalised(std::string_view word) {
   std::string w;

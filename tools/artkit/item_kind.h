@@ -10,6 +10,7 @@
 
 namespace frk::art {
 
+// clang-format off
 enum class ItemType {
   Hair, Top, Bottom, Dress, DressTop, DressSkirt, Shoes, Sandals, Socks, Stockings,
   Necklace, Earrings, Bracelet, Glasses, Hat, Tiara, Crown, Headband, HeadFlowers, Helmet, Veil,
@@ -19,6 +20,7 @@ enum class ItemType {
   Generic,  // a word no theme table uses: a clearly drawn accessory all the same
   Blank,    // a child without art
 };
+// clang-format on
 
 // Which figure of a two-figure scene wears it ("left" and "right" prefixes).
 enum class FigureSide { Any, Left, Right };

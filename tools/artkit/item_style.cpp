@@ -53,6 +53,7 @@ StyleDef own(Style s, const char* name, std::vector<ItemType> types, StyleDrawer
 }
 
 const std::vector<StyleDef>& table() {
+  // clang-format off
   static const std::vector<StyleDef> kTable = {
       kind(Style::Auto, "auto", {}, {}),
       // Bottoms by their own cuts: jeans and leggings; pleated, mini and maxi skirts; shorts; the tutu.
@@ -336,6 +337,7 @@ const std::vector<StyleDef>& table() {
       own(Style::LaceGown, "lacegown", {T::Dress}, drawLaceGown, {0xFFFFFFFF, 0xFFFFF6E4, 0xFFFFE0E8, 0xFFF4E4C8, 0xFFE4EEFF, 0xFFEDE6F6}),
       own(Style::SheathDress, "sheathdress", {T::Dress}, drawSheathDress, {0xFFE0809A, kNavy, 0xFF8A2A3A, 0xFF1E7A7A, 0xFF6A6A7A, 0xFFC89A5A}),
   };
+  // clang-format on
   return kTable;
 }
 

@@ -15,6 +15,7 @@
 
 namespace frk::art {
 
+// clang-format off
 enum class Style {
   Auto,  // the type's usual kind: skirts (a boy's trousers), wands, sun hats; every cut where all are one kind
 
@@ -212,6 +213,7 @@ enum class Style {
   LaceGown,
   SheathDress,
 };
+// clang-format on
 
 // "kimono", "skirt"...; "auto" for Auto.
 const char* styleName(Style s);

@@ -14,11 +14,13 @@ namespace frk::art {
 
 namespace {
 
+// clang-format off
 constexpr std::array<std::pair<Scenery, const char*>, 12> kNames = {{
     {Scenery::Room, "room"},     {Scenery::Beach, "beach"},   {Scenery::Forest, "forest"}, {Scenery::Sky, "sky"},
     {Scenery::Garden, "garden"}, {Scenery::Castle, "castle"}, {Scenery::Ocean, "ocean"},   {Scenery::Night, "night"},
     {Scenery::Snow, "snow"},     {Scenery::Party, "party"},   {Scenery::City, "city"},     {Scenery::Pattern, "pattern"},
 }};
+// clang-format on
 
 // Words found in theme names and what they suggest.
 constexpr std::array<std::pair<const char*, Scenery>, 40> kHints = {{

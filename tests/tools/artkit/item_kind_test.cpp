@@ -14,6 +14,7 @@ struct WordCase {
 }  // namespace
 
 TEST(ItemKind, EveryThemeWordMapsToItsKindSideAndWearer) {
+  // clang-format off
   const WordCase cases[] = {
       {"hair", ItemType::Hair}, {"hairg", ItemType::Hair, FigureSide::Any, Wearer::Girl},
       {"boyhair", ItemType::Hair, FigureSide::Any, Wearer::Boy}, {"girlhair", ItemType::Hair, FigureSide::Any, Wearer::Girl},
@@ -80,6 +81,7 @@ TEST(ItemKind, EveryThemeWordMapsToItsKindSideAndWearer) {
       {"sarong", ItemType::Sarong}, {"sari", ItemType::Sari}, {"fan", ItemType::Fan}, {"sleeves", ItemType::Sleeves},
       {"sleeve", ItemType::Sleeves}, {"slives", ItemType::Sleeves},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
     const ItemKind k = itemKindFor(c.word);

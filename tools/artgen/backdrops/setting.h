@@ -10,6 +10,7 @@
 
 namespace frk::artgen {
 
+// clang-format off
 enum class Setting {
   Room,  // a plain bedroom: the place of a look not written yet
   BirthdayParty, FairyMeadow, FairyNight, CoralReef, MermaidLagoon, Shipwreck, ShoppingStreet, PunkAlley,
@@ -22,6 +23,7 @@ enum class Setting {
   AirplaneCabin, Cafe, BridalBoutique, ChristmasFireside, ThroneRoom, Pool, Funfair, CityPark, RetroDiner,
   StoneAge, LanternHall, SpanishPlaza, FairytaleCastle,
 };
+// clang-format on
 inline constexpr Setting kLastSetting = Setting::FairytaleCastle;
 
 // "japanesegarden"..., for contact sheets and traces.
