@@ -34,12 +34,15 @@ double edgeSpan(const Path& path, const Matrix& m, const Rect& area, double pad)
   return span.sum;
 }
 
-bool DrawBudget::take(const Path& path, const Matrix& m, const Rect& area, double strokeWidth,
-                      const std::string& shape) {
+double DrawBudget::work(const Path& path, const Matrix& m, const Rect& area, double strokeWidth) {
   const double scale = std::sqrt(std::abs(m.determinant()));
   // A stroke's outline runs along both sides of every edge.
-  const double work = strokeWidth > 0 ? 2 * edgeSpan(path, m, area, strokeWidth / 2 * scale + 1)
-                                      : edgeSpan(path, m, area, 1);
+  return strokeWidth > 0 ? 2 * edgeSpan(path, m, area, strokeWidth / 2 * scale + 1) : edgeSpan(path, m, area, 1);
+}
+
+bool DrawBudget::take(const Path& path, const Matrix& m, const Rect& area, double strokeWidth,
+                      const std::string& shape) {
+  const double work = DrawBudget::work(path, m, area, strokeWidth);
   if (!(work <= left_)) {
     if (!told_)
       trace_("render: this frame's drawing budget (" + std::to_string(static_cast<long long>(kPixels)) +

@@ -24,7 +24,12 @@ class DrawBudget {
   // device rectangle `area`; false, taking nothing, when that does not fit in what is left. `shape`
   // names the shape for the trace line the first refusal writes.
   bool take(const Path& path, const Matrix& m, const Rect& area, double strokeWidth, const std::string& shape);
+  // Takes `work` that was judged to fit elsewhere (drawing done beside this draw, for it).
+  void spend(double work) { left_ -= work; }
   double left() const { return left_; }
+
+  // What take() would take for the same arguments.
+  static double work(const Path& path, const Matrix& m, const Rect& area, double strokeWidth);
 
  private:
   Trace& trace_;

@@ -56,6 +56,14 @@ bool glance(const Container& c, const Matrix& toRoot, std::size_t maxLeaves, std
 
 }  // namespace
 
+FlatCache::Key FlatCache::keyOf(std::uint64_t content, const Matrix& m, double& wholeX, double& wholeY) {
+  wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
+  Key key{content, m.a, m.b, m.c, m.d, m.tx - wholeX, m.ty - wholeY};
+  if (key.phaseX > 1 - kPhaseTolerance) key.phaseX = 0, wholeX += 1;
+  if (key.phaseY > 1 - kPhaseTolerance) key.phaseY = 0, wholeY += 1;
+  return key;
+}
+
 bool FlatCache::Key::operator==(const Key& o) const {
   return content == o.content && a == o.a && b == o.b && c == o.c && d == o.d &&
          std::abs(phaseX - o.phaseX) < kPhaseTolerance && std::abs(phaseY - o.phaseY) < kPhaseTolerance;
@@ -161,10 +169,8 @@ FlatCache::Outcome FlatCache::draw(cairo_t* cr, const DisplayObject& c, const Ma
     return Outcome::Unseen;
   }
 
-  double wholeX = std::floor(m.tx), wholeY = std::floor(m.ty);
-  Key key{content->hash, m.a, m.b, m.c, m.d, m.tx - wholeX, m.ty - wholeY};
-  if (key.phaseX > 1 - kPhaseTolerance) key.phaseX = 0, wholeX += 1;
-  if (key.phaseY > 1 - kPhaseTolerance) key.phaseY = 0, wholeY += 1;
+  double wholeX = 0, wholeY = 0;
+  const Key key = keyOf(content->hash, m, wholeX, wholeY);
   const bool lastFrameToo = r.seenFrame != 0 && r.seenFrame + 1 == frame_;
   const bool same = lastFrameToo && r.seen == key;
   r.seen = key;
@@ -189,6 +195,18 @@ FlatCache::Outcome FlatCache::draw(cairo_t* cr, const DisplayObject& c, const Ma
   composite(cr, r, wholeX, wholeY, alpha);
   if (!keep) release(r);
   return Outcome::Made;
+}
+
+bool FlatCache::mayTake(const DisplayObject& c, const Matrix& m) const {
+  const Record* found = recordOf(records_, c);
+  if (!found) return false;
+  const Record& r = *found;
+  // Hit needs pixels made at this scale and sub-pixel phase (the content is not fingerprinted here);
+  // Made needs kSteadyFrames frames in a row, the last of them the previous one.
+  double wholeX = 0, wholeY = 0;
+  const bool keptFits = r.pixels.surface && r.key == keyOf(r.key.content, m, wholeX, wholeY);
+  const bool steadied = r.seenFrame != 0 && r.seenFrame + 1 == frame_ && r.steady + 1 >= kSteadyFrames;
+  return frame_ >= r.waitUntil && (keptFits || steadied);
 }
 
 void FlatCache::shown(const DisplayObject& c) {

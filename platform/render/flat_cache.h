@@ -58,6 +58,9 @@ class FlatCache {
   // `clip` in device pixels.
   Outcome draw(cairo_t* cr, const DisplayObject& c, const Matrix& m, double alpha, const Rect& clip,
                const Flatten& flatten);
+  // Whether draw() could draw container `c` (device matrix `m`) from kept or freshly flattened pixels this
+  // frame; false when it surely answers Declined or Unseen. Changes nothing.
+  bool mayTake(const DisplayObject& c, const Matrix& m) const;
   // After Unseen: some of `c` was drawn, so its remembered bounds are stale.
   void shown(const DisplayObject& c);
   // Drops the records of containers that are gone and pixels long unused.
@@ -89,6 +92,8 @@ class FlatCache {
     std::uint64_t usedFrame = 0;
   };
 
+  // The key of content `content` drawn through `m`, and the whole-pixel part of m's translation.
+  static Key keyOf(std::uint64_t content, const Matrix& m, double& wholeX, double& wholeY);
   void release(Record& r);
   bool makeRoom(std::size_t area);
   // Flattens `r`'s subtree through `m`; false when it does not fit or is not worth it.

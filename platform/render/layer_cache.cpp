@@ -329,6 +329,15 @@ LayerCache::Outcome LayerCache::draw(cairo_t* cr, const DisplayObject& c, const 
   return made ? Outcome::Made : stretched ? Outcome::Stretched : Outcome::Hit;
 }
 
+bool LayerCache::mayTake(const DisplayObject& c, const Matrix& m) const {
+  const Record* found = recordOf(records_, c);
+  if (!found) return false;
+  const Record& r = *found;
+  if (!(r.seenFrame != 0 && r.seenFrame + 1 == frame_ && !same(r.seen, m))) return false;
+  const bool wholeMove = sameLinear(r.seen, m) && whole(m.tx - r.seen.tx) && whole(m.ty - r.seen.ty);
+  return !(wholeMove && !r.layer.pixels);
+}
+
 void LayerCache::endFrame() {
   if (spare_ && spareFrame_ + kKeepSpareFrames < frame_) dropSpare();
   for (auto it = records_.begin(); it != records_.end();) {

@@ -46,6 +46,10 @@ class LayerCache {
   // layer would not fit). Made: the layer was drawn afresh this frame.
   Outcome draw(cairo_t* cr, const DisplayObject& c, const Matrix& m, double alpha, const Rect& clip,
                const MakeLayer& make);
+  // Whether draw() could draw container `c` through `m` from a layer this frame; false when it would
+  // surely decline (the container holds still, was not drawn last frame, or moves by whole pixels
+  // without a layer). Changes nothing.
+  bool mayTake(const DisplayObject& c, const Matrix& m) const;
   // Drops the layers not drawn this frame and the records of containers that are gone.
   void endFrame();
   // Whether this frame showed a stretched layer that a later frame should redraw sharp.

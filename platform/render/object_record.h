@@ -18,4 +18,13 @@ bool recordFor(Record& r, const DisplayObject& o, Release release) {
   return !r.owner.expired();
 }
 
+// The record in `records` (a map from addresses to such records) made for `o`; null when there is none,
+// or only one made for an object that was at its address before.
+template <class Map>
+const typename Map::mapped_type* recordOf(const Map& records, const DisplayObject& o) {
+  const auto it = records.find(&o);
+  if (it == records.end() || it->second.owner.lock().get() != &o) return nullptr;
+  return &it->second;
+}
+
 }  // namespace frk

@@ -15,12 +15,21 @@
 #include <unordered_map>
 
 #include "platform/display/display_object.h"
+#include "platform/render/cairo_handles.h"
 #include "platform/render/kept_pixels.h"
 
 namespace frk {
 
 class RasterCache {
  public:
+  // What kept pixels were made for: the leaf's content, the linear part of its device transform and
+  // its quantised sub-pixel phase.
+  struct Key {
+    std::uint64_t content = 0;
+    double a = 0, b = 0, c = 0, d = 0;
+    int phaseX = 0, phaseY = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
   // Draws the leaf's content through the given device matrix at full alpha.
   using Rasterize = std::function<void(cairo_t*, const Matrix&)>;
 
@@ -40,6 +49,7 @@ class RasterCache {
                double alpha, const Rect& target, const Rasterize& rasterize, bool moving = false);
   // Drops pixels of leaves that are gone or long unused.
   void endFrame();
+
   // Whether this frame showed stretched pixels that a later frame should redraw sharp.
   bool settling() const { return settling_; }
 
@@ -47,16 +57,34 @@ class RasterCache {
   bool reserve(std::size_t area);
   void unreserve(std::size_t area) { pixels_ -= std::min(area, pixels_); }
 
+  // Pixels to be made beside the frame, on other threads, before the leaf is drawn: where draw() would
+  // make them, with the same arguments, it can be told so ahead (see raster_plan.h).
+  struct Fresh {
+    Matrix at;  // draws the leaf into the pixels, from (0, 0)
+    int w = 0, h = 0;  // 0 when the leaf is too large to keep
+    Rect keep;  // the device pixels they cover
+    bool partial = false;
+    Key key;
+    double wholeX = 0, wholeY = 0;
+    Matrix snapped;  // the device matrix they are made at
+  };
+  // What draw() would do with these arguments in this frame, short of finding no room: show kept pixels
+  // (Kept, as they are or stretched), leave the leaf to its caller (Direct), or make pixels `fresh`
+  // (Fresh). Changes nothing.
+  enum class Planned { Kept, Direct, Fresh };
+  Planned plan(const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local,
+               const Rect& target, bool moving, Fresh& fresh) const;
+  // Makes room for planned pixels, as draw() would just before making them; false when there is none.
+  bool claim(const DisplayObject& leaf, const Fresh& f);
+  // Takes the pixels made for a claim: the leaf's next draw() this frame shows them, as made.
+  void adopt(const DisplayObject& leaf, const Fresh& f, CairoSurfacePtr pixels);
+  // Gives back the room of a claim whose pixels could not be made.
+  void unclaim(const Fresh& f) { unreserve(std::size_t(f.w) * std::size_t(f.h)); }
+
   std::size_t pixels() const { return pixels_; }
   std::size_t entries() const { return entries_.size(); }
 
  private:
-  struct Key {
-    std::uint64_t content = 0;
-    double a = 0, b = 0, c = 0, d = 0;
-    int phaseX = 0, phaseY = 0;
-    friend bool operator==(const Key&, const Key&) = default;
-  };
   struct Entry {
     std::weak_ptr<const DisplayObject> owner;
     Key seen;  // the key of the last frame the leaf was drawn in
@@ -64,12 +92,24 @@ class RasterCache {
     Key key;  // the key the pixels were made for
     KeptPixels pixels;
     Matrix made;  // device matrix the pixels were made with
+    std::uint64_t madeFrame = 0;  // made ahead for this frame's draw (adopt)
+    std::uint64_t claimFrame = 0;  // planned for in this frame: not idle
   };
+  enum class Step { Hit, Direct, Stretch, Fresh };
 
   void release(Entry& e);
-  // The entry's pixels through today's transform; false when that would stretch them too far or they
-  // miss part of `visible`.
-  bool drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, double alpha, const Rect& visible);
+  // Where draw() goes for leaf record `e` (null: none yet), before it makes anything.
+  Step assess(const Entry* e, const Key& key, double wholeX, double wholeY, const Matrix& m, const Rect& visible,
+              bool moving) const;
+  // Whether kept pixels may be drawn through today's transform: not stretched too far, missing no part of
+  // `visible`.
+  bool canStretch(const Entry& e, const Matrix& m, const Rect& visible) const;
+  // The matrix draw() makes pixels at, and the pixels it keeps.
+  Fresh freshFor(const Key& key, double wholeX, double wholeY, const Matrix& m, const Rect& local,
+                 const Rect& target) const;
+  // The entry's pixels through today's transform, once canStretch() said they may be.
+  void drawStretched(cairo_t* cr, const Entry& e, const Matrix& m, double alpha);
+  static Matrix stretchedToDevice(const Entry& e, const Matrix& m);
   bool makeRoom(std::size_t area);
 
   std::unordered_map<const DisplayObject*, Entry> entries_;

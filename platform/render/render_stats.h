@@ -5,6 +5,7 @@
 // how many moving subtrees were drawn as one layer (and how many of those layers were made afresh), and
 // how many subtrees that hold still were drawn from their flattened pixels (and how many of those were
 // flattened afresh). The leaves inside a reused layer or flattened subtree are not counted as drawn.
+// Of the leaves whose pixels were made afresh, `madeAhead` were made on the render workers (raster_plan.h).
 
 namespace frk {
 
@@ -15,6 +16,7 @@ struct RenderStats {
   int groups = 0;
   int cacheHits = 0;
   int cacheMade = 0;
+  int madeAhead = 0;
   int stretched = 0;
   int layers = 0;
   int layersMade = 0;

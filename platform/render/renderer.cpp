@@ -9,6 +9,8 @@
 #include "platform/loop/trace.h"
 #include "platform/render/cairo_handles.h"
 #include "platform/render/occlusion.h"
+#include "platform/render/raster_plan.h"
+#include "platform/render/render_workers.h"
 #include "platform/render/tree_painter.h"
 
 namespace frk {
@@ -40,11 +42,15 @@ void Renderer::paint(cairo_t* cr, const DisplayObject& root, const Matrix& base,
   cache_.beginFrame();
   layers_.beginFrame();
   flats_.beginFrame();
+  DrawBudget budget(trace_);
+  const int ahead = workers_ ? makeAhead(cr, root, base, occluder, budget) : 0;
   {
     TreePainter painter(cr, trace_, nullptr, &cache_, &layers_, &flats_, &masks_);
+    painter.spendFrom(budget);
     painter.skipBefore(occluder);
     painter.drawObject(root, base, 1.0);
     stats_ = painter.stats();
+    stats_.madeAhead = ahead;
   }
   flats_.endFrame();
   layers_.endFrame();
@@ -52,6 +58,18 @@ void Renderer::paint(cairo_t* cr, const DisplayObject& root, const Matrix& base,
   if (cache_.settling() || layers_.settling()) askForAnotherFrame();
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
     trace_(std::string("render: cairo failed while drawing: ") + cairo_status_to_string(cairo_status(cr)));
+}
+
+int Renderer::makeAhead(cairo_t* cr, const DisplayObject& root, const Matrix& base, const DisplayObject* occluder,
+                         DrawBudget& budget) {
+  RasterPlan plan(cache_, budget);
+  {
+    TreePainter planner(cr, trace_, nullptr, &cache_, &layers_, &flats_, &masks_);
+    planner.planInto(plan);
+    planner.skipBefore(occluder);
+    planner.drawObject(root, base, 1.0);
+  }
+  return plan.empty() ? 0 : plan.run(RenderWorkers::shared(), workerMasks_, trace_);
 }
 
 void Renderer::renderStage(const Stage& stage, BitmapData& out, double scale) {

@@ -11,8 +11,7 @@
 #include "platform/render/content_hash.h"
 #include "platform/render/coverage_mask.h"
 #include "platform/render/draw_budget.h"
-#include "platform/render/long_path.h"
-#include "platform/render/shape_paint.h"
+#include "platform/render/shape_draw.h"
 #include "platform/render/text_layout.h"
 #include "platform/render/rect_ops.h"
 
@@ -56,69 +55,6 @@ bool paintsOverlap(const Shape& s) {
     seen.push_back(*b);
   }
   return false;
-}
-
-// Even-odd, as touches are tested; round caps and joins, as the art is drawn.
-void prepare(cairo_t* cr) {
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-}
-
-bool isGradient(const Paint& p) { return p.kind != Paint::Kind::Solid && !p.stops.empty(); }
-
-// The device area `cr` can draw on.
-Rect clipArea(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_restore(cr);
-  return {x1, y1, x2 - x1, y2 - y1};
-}
-
-void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget,
-                    MaskScratch& masks) {
-  setCairoMatrix(cr, m);
-  const Rect area = clipArea(cr);
-  for (const ShapePart& p : s.parts()) {
-    if (!p.fill && !p.stroke) continue;
-    if (!setCairoPath(cr, p.path)) continue;  // non-finite coordinates: the part is left out
-    // Long paths are stroked in pieces, and filled so when they could cross themselves too often,
-    // through a mask; so is a gradient, except on a box, which fills span by span as cheaply.
-    const bool fill = p.fill && budget.take(p.path, m, area, 0, s.name());
-    const bool fillPieces = fill && fillInPieces(p.path, m, area.y, area.bottom());
-    if (fill && (fillPieces || (isGradient(*p.fill) && !(m.b == 0 && m.c == 0 && isRectangle(p.path))))) {
-      paintThroughMask(cr, masks, p.path, m, *p.fill, alpha, 0, fillPieces);
-      if (p.stroke) setCairoPath(cr, p.path);
-    } else if (fill) {
-      setCairoSource(cr, *p.fill, alpha);
-      if (p.stroke)
-        cairo_fill_preserve(cr);
-      else
-        cairo_fill(cr);
-    }
-    if (p.stroke) {
-      double width = p.stroke->width;
-      if (!(width > 0)) {
-        // A zero width is a hairline: one device pixel at any scale.
-        double ux = 1, uy = 0;
-        cairo_device_to_user_distance(cr, &ux, &uy);
-        width = std::hypot(ux, uy);
-      }
-      if (!budget.take(p.path, m, area, width, s.name())) continue;
-      const bool strokePieces = isLongPath(p.path);
-      if (strokePieces || isGradient(p.stroke->paint)) {
-        cairo_new_path(cr);
-        paintThroughMask(cr, masks, p.path, m, p.stroke->paint, alpha, width, strokePieces);
-        continue;
-      }
-      cairo_set_line_width(cr, width);
-      setCairoSource(cr, p.stroke->paint, alpha);
-      cairo_stroke(cr);
-    }
-  }
 }
 
 void drawTextContent(cairo_t* cr, const text::TextLayout& text, const TextField& t, double alpha) {
@@ -170,7 +106,7 @@ TreePainter::TreePainter(cairo_t* cr, Trace& trace, const BitmapData* target, Ra
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
   clip_ = {x1, y1, x2 - x1, y2 - y1};
-  prepare(cr_);
+  prepareForArt(cr_);
 }
 
 TreePainter::~TreePainter() { cairo_restore(cr_); }
@@ -207,7 +143,7 @@ void TreePainter::addLeaves(const RenderStats& sub) {
 }
 
 void TreePainter::drawObject(const DisplayObject& o, const Matrix& parentToDevice, double alpha) {
-  if (!o.visible() || o.alpha() <= 0) return;
+  if (!o.visible() || o.alpha() <= 0 || (plan_ && plan_->ended())) return;
   const bool container = o.type() == NodeType::Container || o.type() == NodeType::Clip;
   if (occluder_) {
     if (&o == occluder_) {
@@ -219,6 +155,12 @@ void TreePainter::drawObject(const DisplayObject& o, const Matrix& parentToDevic
   }
   const Matrix m = o.matrix().then(parentToDevice);
   if (!drawable(m)) return;  // squashed flat: nothing shows
+  if (plan_) {
+    // What a layer or flattened pixels would draw is beyond the plan.
+    if (container && ((layers_ && layers_->mayTake(o, m)) || (flats_ && flats_->mayTake(o, m)))) plan_->end();
+    if (!plan_->ended()) drawWalked(o, m, alpha);
+    return;
+  }
   if (container && layers_ && drawLayer(o, m, alpha * o.alpha())) {
     occluder_ = nullptr;  // whatever it held, the occluder included, is painted
     return;
@@ -314,23 +256,28 @@ void TreePainter::survey(const DisplayObject& o, const Matrix& m, Coverage& cov)
   cov.rects.push_back(device);
 }
 
+Rect TreePainter::groupArea(const Rect& deviceBounds) const {
+  return wholePixels(intersected(expanded(deviceBounds, kBleed), clip_));
+}
+
 void TreePainter::beginGroup(const Rect& deviceBounds) {
-  const Rect r = intersected(expanded(deviceBounds, kBleed), clip_);
-  const double l = std::floor(r.x), t = std::floor(r.y);
+  const Rect area = groupArea(deviceBounds);
+  outerClips_.push_back(clip_);
+  clip_ = area;
+  ++stats_.groups;
+  if (plan_) return;
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
-  cairo_rectangle(cr_, l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t);
+  cairo_rectangle(cr_, area.x, area.y, area.w, area.h);
   cairo_clip(cr_);
   // The group surface is as large as the clip, so it only covers what is drawn.
   cairo_push_group(cr_);
-  outerClips_.push_back(clip_);
-  clip_ = {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
-  ++stats_.groups;
 }
 
 void TreePainter::endGroup(double alpha) {
   clip_ = outerClips_.back();
   outerClips_.pop_back();
+  if (plan_) return;
   cairo_pop_group_to_source(cr_);
   cairo_identity_matrix(cr_);
   cairo_paint_with_alpha(cr_, alpha);
@@ -347,8 +294,9 @@ void TreePainter::drawShape(const Shape& s, const Matrix& m, double alpha) {
   const auto own = s.ownBounds();
   Rect device;
   if (!own || !reached(*own, m, device)) return;
+  if (plan_) return planShape(s, m, *own, device, alpha);
   if (!cheapToDraw(s) && drawCached(s, contentHash(s), m, *own, alpha, [&](cairo_t* c, const Matrix& at) {
-        prepare(c);
+        prepareForArt(c);
         drawShapeParts(c, s, at, 1.0, *budget_, *masks_);
       }))
     return;
@@ -361,13 +309,27 @@ void TreePainter::drawShape(const Shape& s, const Matrix& m, double alpha) {
   drawShapeParts(cr_, s, m, alpha, *budget_, *masks_);
 }
 
+void TreePainter::planShape(const Shape& s, const Matrix& m, const Rect& local, const Rect& device, double alpha) {
+  if (!cheapToDraw(s) && cache_) {
+    RasterCache::Fresh fresh;
+    switch (cache_->plan(s, contentHash(s), m, local, clip_, moving_, fresh)) {
+      case RasterCache::Planned::Kept: return;
+      case RasterCache::Planned::Fresh: plan_->addFresh(s, fresh); return;
+      case RasterCache::Planned::Direct: break;
+    }
+  }
+  const Rect area = alpha < 1 && paintsOverlap(s) ? groupArea(device) : clip_;
+  plan_->addDrawn(shapeDrawWork(s, m, area));
+}
+
 void TreePainter::drawText(const TextField& t, const Matrix& m, double alpha) {
-  if (t.text().empty() && !t.background()) return;
+  // Text is laid out by Pango, which is not for other threads: its pixels are made as it is painted.
+  if ((t.text().empty() && !t.background()) || plan_) return;
   const auto own = t.ownBounds();
   Rect device;
   if (!own || !reached(*own, m, device)) return;
   if (!t.text().empty() && drawCached(t, contentHash(t), m, *own, alpha, [this, &t](cairo_t* c, const Matrix& at) {
-        prepare(c);
+        prepareForArt(c);
         setCairoMatrix(c, at);
         drawTextContent(c, text_, t, 1.0);
       }))
@@ -385,7 +347,7 @@ void TreePainter::drawText(const TextField& t, const Matrix& m, double alpha) {
 
 void TreePainter::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {
   const BitmapDataPtr& data = b.bitmapData();
-  if (!data || !data->valid()) return;
+  if (!data || !data->valid() || plan_) return;
   Rect device;
   if (!reached(Rect{0, 0, double(data->width()), double(data->height())}, m, device)) return;
   // Reading the pixels being written would smear them.

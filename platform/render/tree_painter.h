@@ -2,7 +2,8 @@
 // Walks a display tree into a cairo_t: the shared core of the renderer and of drawInto.
 // Leaves whose device bounds miss the target are skipped; alpha < 1 is multiplied into paints and only
 // becomes an offscreen group where drawn content overlaps. One DrawBudget bounds the path drawing of a
-// painter and of the painters it starts for layers and flattened subtrees.
+// painter and of the painters it starts for layers and flattened subtrees. In plan mode the same walk
+// paints nothing and only gathers the leaves whose pixels are to be made (raster_plan.h).
 
 #include <cairo.h>
 
@@ -16,6 +17,7 @@
 #include "platform/render/flat_cache.h"
 #include "platform/render/layer_cache.h"
 #include "platform/render/raster_cache.h"
+#include "platform/render/raster_plan.h"
 #include "platform/render/render_stats.h"
 #include "platform/render/text_layout.h"
 
@@ -42,6 +44,11 @@ class TreePainter {
   void drawContent(const DisplayObject& o, const Matrix& toDevice, double alpha);
   // Bitmaps are drawn from copies of their pixels: for a recording kept after the tree has moved on.
   void ownSources() { ownSources_ = true; }
+  // Spends `budget` (which must outlive the painter) instead of a budget of its own.
+  void spendFrom(DrawBudget& budget) { budget_ = &budget; }
+  // From here on the painter paints nothing: drawObject() walks the tree as it would paint it, and each
+  // shape whose kept pixels the cache would make goes into `plan`, in painting order (see raster_plan.h).
+  void planInto(RasterPlan& plan) { plan_ = &plan; }
 
   const RenderStats& stats() const { return stats_; }
 
@@ -53,6 +60,8 @@ class TreePainter {
   };
 
   void drawShape(const Shape& s, const Matrix& m, double alpha);
+  // drawShape() in plan mode, for a shape that reaches the target at device bounds `device`.
+  void planShape(const Shape& s, const Matrix& m, const Rect& local, const Rect& device, double alpha);
   void drawText(const TextField& t, const Matrix& m, double alpha);
   // Through the cache when there is one; false when the leaf is to be drawn directly.
   bool drawCached(const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local, double alpha,
@@ -73,6 +82,8 @@ class TreePainter {
   // The leaves a painter drawing a layer or flattened subtree for this one counted.
   void addLeaves(const RenderStats& sub);
   void survey(const DisplayObject& o, const Matrix& m, Coverage& cov) const;
+  // The device pixels an alpha group over `deviceBounds` covers.
+  Rect groupArea(const Rect& deviceBounds) const;
   void beginGroup(const Rect& deviceBounds);
   void endGroup(double alpha);
 
@@ -85,6 +96,7 @@ class TreePainter {
   bool ownSources_ = false;
   bool moving_ = false;  // drawing a moving layer: leaves may be stretched from their kept pixels
   const DisplayObject* occluder_ = nullptr;  // until it is reached, nothing is painted
+  RasterPlan* plan_ = nullptr;  // plan mode: nothing is painted at all
   Rect clip_;  // the target area (or the open group's), in device pixels
   std::vector<Rect> outerClips_;
   RenderStats stats_;

@@ -8,7 +8,6 @@
 #include "shell/data/theme_catalogue.h"
 #include "shell/home_grid.h"
 #include "shell/pack_services.h"
-#include "tests/support/installed_packs.h"
 #include "tests/shell/shell_rig.h"
 #include "themes/theme_registry.h"
 
@@ -16,12 +15,6 @@ using namespace frk;
 using namespace frk::shell_test;
 
 namespace {
-
-std::filesystem::path dataDirWithPacks() {
-  auto dir = app_test::freshDir("packs");
-  packs_test::installAllPacks(dir / "storage");
-  return dir;
-}
 
 // One tap on the theme's thumbnail, scrolled into view first.
 void open(ShellRig& rig, const std::string& id) {

@@ -15,6 +15,7 @@
 #include "shell/data/theme_catalogue.h"
 #include "shell/shell_art_names.h"
 #include "tests/app/driver_rig.h"
+#include "tests/support/installed_packs.h"
 #include "themes/movie_contract.h"
 
 namespace frk::shell_test {
@@ -150,5 +151,12 @@ class ShellRig {
   std::unique_ptr<app::HeadlessDriver> driver_;
   bool started_ = false;
 };
+
+// A fresh data folder with the three packs unpacked into its storage, as finished downloads leave them.
+inline std::filesystem::path dataDirWithPacks() {
+  auto dir = app_test::freshDir("packs");
+  packs_test::installAllPacks(dir / "storage");
+  return dir;
+}
 
 }  // namespace frk::shell_test

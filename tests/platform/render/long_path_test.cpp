@@ -179,15 +179,8 @@ TEST_F(LongPathRender, ScribbleLooksAsOneCairoPath) {
 // More edges from top to bottom than a frame draws: the frame still ends, with the other shapes drawn
 // and one trace line naming the shape left out.
 TEST_F(LongPathRender, PathsPastTheFramesBudgetAreLeftOut) {
-  Path tall;
-  tall.moveTo(0, 0);
-  const int segments = int(DrawBudget::kPixels / kSide) + 1000;
-  for (int i = 0; i < segments; ++i) tall.lineTo(i % 2 ? 200 : 10, i % 2 ? kSide : 0);
-  auto hostile = Shape::create();
-  hostile->setName("scrawl");
-  hostile->addPart(Paint::solid(kBlue)).path = tall;
   stage->addChild(rectShape(0, 0, 40, 40, kRed));
-  stage->addChild(hostile);
+  stage->addChild(scrawlPastTheBudget(kSide, kBlue));
   stage->addChild(rectShape(200, 200, 40, 40, kRed));
   std::string log;
   const TraceSink previous = trace.setSink([&](std::string_view l) { log += std::string(l) + "\n"; });

@@ -10,6 +10,7 @@
 
 #include "platform/display/shape.h"
 #include "platform/render/draw.h"
+#include "platform/render/draw_budget.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_layout.h"
 
@@ -68,6 +69,18 @@ inline ShapePtr rectShape(double x, double y, double w, double h, std::uint32_t 
 inline ShapePtr outlinedEllipse(double cx, double cy, double rx, double ry, std::uint32_t argb) {
   auto s = Shape::create();
   s->addPart(Paint::solid(argb), Stroke{Paint::solid(0xFF202020), 2}).path.ellipse(cx, cy, rx, ry);
+  return s;
+}
+
+// A shape named "scrawl" whose zigzag spans `height` rows with more edges than a frame's budget draws.
+inline ShapePtr scrawlPastTheBudget(double height, std::uint32_t argb) {
+  Path tall;
+  tall.moveTo(0, 0);
+  const int segments = int(DrawBudget::kPixels / height) + 1000;
+  for (int i = 0; i < segments; ++i) tall.lineTo(i % 2 ? 200 : 10, i % 2 ? height : 0);
+  auto s = Shape::create();
+  s->setName("scrawl");
+  s->addPart(Paint::solid(argb)).path = tall;
   return s;
 }
 
