@@ -21,7 +21,7 @@ double nonNegative(const Settings& s, const char* key, double fallback) {
   const double v = s.getNumber(key);
   if (std::isfinite(v) && v >= 0) return v;
   warn(s, std::string("\"") + key + "\" must be a number of milliseconds from 0 up; it is taken as " +
-          std::to_string(static_cast<long long>(fallback)));
+              std::to_string(static_cast<long long>(fallback)));
   return fallback;
 }
 
@@ -58,11 +58,10 @@ std::map<std::string, std::vector<Outcome>> readOutcomes(const Settings& s, cons
     }
     auto& outcomes = out[unit];
     for (std::size_t i = 0; i < list.size(); ++i) {
-      if (auto o = parseOutcome(list[i]))
-        outcomes.push_back(*o);
+      if (auto o = parseOutcome(list[i])) outcomes.push_back(*o);
       else
         warn(s, "outcome " + std::to_string(i + 1) + " of \"" + unit +
-                "\" is neither \"fill\" nor \"error N\"; it is skipped");
+                    "\" is neither \"fill\" nor \"error N\"; it is skipped");
     }
   }
   return out;

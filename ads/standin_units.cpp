@@ -39,10 +39,8 @@ void UnitCore::sendLoad(const AdRequest& request, std::function<void(bool)> answ
     // The unit holds the answer of its latest load: a failed load leaves no advert ready.
     ready_ = outcome.fill;
     if (answered) answered(outcome.fill);
-    if (outcome.fill)
-      emit(unit_events::kLoaded);
-    else
-      emitError(outcome.errorCode);
+    if (outcome.fill) emit(unit_events::kLoaded);
+    else emitError(outcome.errorCode);
   });
 }
 

@@ -26,7 +26,7 @@ constexpr std::string_view archiveDigestOf(const packs::PackRow& pack) {
 }
 
 static_assert(std::ranges::all_of(packs::kPacks,
-                                   [](const packs::PackRow& p) { return archiveDigestOf(p).size() == 64; }),
+                                  [](const packs::PackRow& p) { return archiveDigestOf(p).size() == 64; }),
               "the build took no digest of a pack's archive");
 
 }  // namespace frk::app

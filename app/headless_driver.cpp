@@ -72,96 +72,96 @@ bool HeadlessDriver::writeDump(const std::string& file, std::string& why) {
 
 bool HeadlessDriver::execute(const ScriptLine& line) {
   auto& loop = rt_.loop();
-  return std::visit(
-      Overloaded{
-          [&](const Wait& c) {
-            loop.advance(c.ms);
-            return true;
-          },
-          [&](const Tap& c) {
-            tap(c.x, c.y);
-            return true;
-          },
-          [&](const TapName& c) {
-            DisplayPtr target = findTouchable(rt_.stage().self(), c.name);
-            if (!target) {
-              std::cerr << "line " << line.number << ": nothing visible and touchable is named " << shownText(c.name)
-                        << "\n";
-              return false;
-            }
-            const Rect b = target->getBounds(nullptr);
-            tap(b.x + b.w / 2, b.y + b.h / 2);
-            return true;
-          },
-          [&](const DoubleTap& c) {
-            tap(c.x, c.y);
-            loop.advance(kDoubleTapGapMs - kTapMs);
-            tap(c.x, c.y);
-            return true;
-          },
-          [&](const Drag& c) {
-            const double step = loop.frameInterval();
-            const int steps = std::max(1, static_cast<int>(std::ceil(c.ms / step)));
-            feed_.fingerDown(0, {c.x1, c.y1});
-            for (int i = 1; i <= steps; ++i) {
-              loop.advance(c.ms / steps);
-              const double t = double(i) / steps;
-              feed_.fingerMove(0, {c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t});
-            }
-            feed_.fingerUp(0, {c.x2, c.y2});
-            return true;
-          },
-          [&](const Pinch& c) {
-            // Two fingers either side of the centre, spreading (or closing) in equal steps of scale.
-            double span = kPinchSpan;
-            feed_.fingerDown(1, {c.x - span / 2, c.y});
-            feed_.fingerDown(2, {c.x + span / 2, c.y});
-            for (int i = 1; i <= kPinchSteps; ++i) {
-              span = kPinchSpan * std::pow(c.factor, double(i) / kPinchSteps);
-              feed_.fingerMove(1, {c.x - span / 2, c.y});
-              feed_.fingerMove(2, {c.x + span / 2, c.y});
-              frame();
-            }
-            feed_.fingerUp(2, {c.x + span / 2, c.y});
-            feed_.fingerUp(1, {c.x - span / 2, c.y});
-            return true;
-          },
-          [&](const Back&) {
-            feed_.backKey();
-            return true;
-          },
-          [&](const Deactivate&) {
-            feed_.toBackground();
-            return true;
-          },
-          [&](const Activate&) {
-            feed_.toForeground();
-            return true;
-          },
-          [&](const DismissAd&) {
-            if (rt_.adNetwork().dismiss()) return true;
-            std::cerr << "line " << line.number << ": no full-screen advert is on screen\n";
-            return false;
-          },
-          [&](const Screenshot& c) {
-            std::string why;
-            if (writeScreenshot(c.file, why)) return true;
-            std::cerr << "line " << line.number << ": cannot write the screenshot " << shownText(c.file) << ": " << why
-                      << "\n";
-            return false;
-          },
-          [&](const Dump& c) {
-            std::string why;
-            if (writeDump(c.file, why)) return true;
-            std::cerr << "line " << line.number << ": cannot write the dump " << shownText(c.file) << ": " << why << "\n";
-            return false;
-          },
-          [&](const Quit&) {
-            feed_.quit();
-            return true;
-          },
-      },
-      line.command);
+  return std::visit(Overloaded{
+                        [&](const Wait& c) {
+                          loop.advance(c.ms);
+                          return true;
+                        },
+                        [&](const Tap& c) {
+                          tap(c.x, c.y);
+                          return true;
+                        },
+                        [&](const TapName& c) {
+                          DisplayPtr target = findTouchable(rt_.stage().self(), c.name);
+                          if (!target) {
+                            std::cerr << "line " << line.number << ": nothing visible and touchable is named "
+                                      << shownText(c.name) << "\n";
+                            return false;
+                          }
+                          const Rect b = target->getBounds(nullptr);
+                          tap(b.x + b.w / 2, b.y + b.h / 2);
+                          return true;
+                        },
+                        [&](const DoubleTap& c) {
+                          tap(c.x, c.y);
+                          loop.advance(kDoubleTapGapMs - kTapMs);
+                          tap(c.x, c.y);
+                          return true;
+                        },
+                        [&](const Drag& c) {
+                          const double step = loop.frameInterval();
+                          const int steps = std::max(1, static_cast<int>(std::ceil(c.ms / step)));
+                          feed_.fingerDown(0, {c.x1, c.y1});
+                          for (int i = 1; i <= steps; ++i) {
+                            loop.advance(c.ms / steps);
+                            const double t = double(i) / steps;
+                            feed_.fingerMove(0, {c.x1 + (c.x2 - c.x1) * t, c.y1 + (c.y2 - c.y1) * t});
+                          }
+                          feed_.fingerUp(0, {c.x2, c.y2});
+                          return true;
+                        },
+                        [&](const Pinch& c) {
+                          // Two fingers either side of the centre, spreading (or closing) in equal steps of scale.
+                          double span = kPinchSpan;
+                          feed_.fingerDown(1, {c.x - span / 2, c.y});
+                          feed_.fingerDown(2, {c.x + span / 2, c.y});
+                          for (int i = 1; i <= kPinchSteps; ++i) {
+                            span = kPinchSpan * std::pow(c.factor, double(i) / kPinchSteps);
+                            feed_.fingerMove(1, {c.x - span / 2, c.y});
+                            feed_.fingerMove(2, {c.x + span / 2, c.y});
+                            frame();
+                          }
+                          feed_.fingerUp(2, {c.x + span / 2, c.y});
+                          feed_.fingerUp(1, {c.x - span / 2, c.y});
+                          return true;
+                        },
+                        [&](const Back&) {
+                          feed_.backKey();
+                          return true;
+                        },
+                        [&](const Deactivate&) {
+                          feed_.toBackground();
+                          return true;
+                        },
+                        [&](const Activate&) {
+                          feed_.toForeground();
+                          return true;
+                        },
+                        [&](const DismissAd&) {
+                          if (rt_.adNetwork().dismiss()) return true;
+                          std::cerr << "line " << line.number << ": no full-screen advert is on screen\n";
+                          return false;
+                        },
+                        [&](const Screenshot& c) {
+                          std::string why;
+                          if (writeScreenshot(c.file, why)) return true;
+                          std::cerr << "line " << line.number << ": cannot write the screenshot " << shownText(c.file)
+                                    << ": " << why << "\n";
+                          return false;
+                        },
+                        [&](const Dump& c) {
+                          std::string why;
+                          if (writeDump(c.file, why)) return true;
+                          std::cerr << "line " << line.number << ": cannot write the dump " << shownText(c.file) << ": "
+                                    << why << "\n";
+                          return false;
+                        },
+                        [&](const Quit&) {
+                          feed_.quit();
+                          return true;
+                        },
+                    },
+                    line.command);
 }
 
 int HeadlessDriver::run(const std::string& scriptPath) {
@@ -186,8 +186,7 @@ int HeadlessDriver::runText(const std::string& text, const std::string& source) 
   if (rt_.loop().quitRequested()) return rt_.loop().exitCode();
   if (script.errorLine) {
     std::cerr << source << ":" << *script.errorLine << ": " << script.error << "\n";
-    rt_.loop().trace()("driver: script stopped at line " + std::to_string(*script.errorLine) + ": " +
-                       script.error);
+    rt_.loop().trace()("driver: script stopped at line " + std::to_string(*script.errorLine) + ": " + script.error);
     return 2;
   }
   return 0;

@@ -1,6 +1,6 @@
 // The app: a desktop window by default, or the headless driver with --headless.
-#include <iostream>
 #include <unistd.h>
+#include <iostream>
 
 #include "app/data_folder.h"
 #include "app/headless_driver.h"

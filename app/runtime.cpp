@@ -10,8 +10,8 @@
 #include "platform/loop/trace.h"
 #include "platform/render/fonts.h"
 #include "platform/services/file_bytes.h"
-#include "shell/clip_classes.h"
 #include "shell/app_shell.h"
+#include "shell/clip_classes.h"
 #include "theme_runtime/theme_logic.h"
 
 namespace frk::app {
@@ -93,8 +93,9 @@ void Runtime::applySettings() {
                   "\" must be a whole number from 0 to 4294967295; it is taken as 0");
     seed = 0;
   }
-  random_.seed(seed != 0 ? static_cast<std::uint32_t>(seed)
-                         : options_.headless ? 1u : static_cast<std::uint32_t>(std::random_device{}()));
+  random_.seed(seed != 0           ? static_cast<std::uint32_t>(seed)
+               : options_.headless ? 1u
+                                   : static_cast<std::uint32_t>(std::random_device{}()));
 }
 
 bool Runtime::start(std::string& error) {

@@ -2,8 +2,8 @@
 // The headless driver's script: one command a line, '#' starts a comment. A malformed line is an error
 // that names its line number.
 
-#include <optional>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,7 +30,8 @@ struct Dump { std::string file; };
 struct Quit {};
 // clang-format on
 
-using Command = std::variant<Wait, Tap, TapName, DoubleTap, Drag, Pinch, Back, Deactivate, Activate, DismissAd, Screenshot, Dump, Quit>;
+using Command = std::variant<Wait, Tap, TapName, DoubleTap, Drag, Pinch, Back, Deactivate, Activate, DismissAd,
+                             Screenshot, Dump, Quit>;
 
 struct ScriptLine {
   int number;

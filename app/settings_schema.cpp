@@ -17,12 +17,12 @@ namespace {
 // language; icons are generated into the assets' moreApp/ folder).
 nlohmann::json promotedApps() {
   const char* rows[][2] = {
-      {"Cupcake Chef", "cupcake-chef"},          {"Pony Stables", "pony-stables"},
-      {"Nail Studio", "nail-studio"},            {"Hair Salon Stars", "hair-salon-stars"},
-      {"Puppy Care Club", "puppy-care-club"},    {"Princess Castle", "princess-castle"},
-      {"Ice Cream Truck", "ice-cream-truck"},    {"Mermaid Lagoon", "mermaid-lagoon"},
-      {"Fashion Runway", "fashion-runway"},      {"Baby Nursery", "baby-nursery"},
-      {"Garden Friends", "garden-friends"},      {"Makeup Artist", "makeup-artist"},
+      {"Cupcake Chef", "cupcake-chef"},       {"Pony Stables", "pony-stables"},
+      {"Nail Studio", "nail-studio"},         {"Hair Salon Stars", "hair-salon-stars"},
+      {"Puppy Care Club", "puppy-care-club"}, {"Princess Castle", "princess-castle"},
+      {"Ice Cream Truck", "ice-cream-truck"}, {"Mermaid Lagoon", "mermaid-lagoon"},
+      {"Fashion Runway", "fashion-runway"},   {"Baby Nursery", "baby-nursery"},
+      {"Garden Friends", "garden-friends"},   {"Makeup Artist", "makeup-artist"},
   };
   nlohmann::json out = nlohmann::json::array();
   for (const auto& r : rows)

@@ -58,6 +58,8 @@ DisplayPtr search(const DisplayPtr& node, const std::string& name) {
 }
 }  // namespace
 
-DisplayPtr findTouchable(const DisplayPtr& root, const std::string& name) { return root ? search(root, name) : nullptr; }
+DisplayPtr findTouchable(const DisplayPtr& root, const std::string& name) {
+  return root ? search(root, name) : nullptr;
+}
 
 }  // namespace frk::app

@@ -17,19 +17,19 @@
 
 #include "app/headless_driver.h"
 #include "app/runtime.h"
-#include "packs/pack_table.h"
 #include "bench/thread_cpu.h"
+#include "packs/pack_table.h"
 #include "platform/display/redraw_gate.h"
 #include "platform/input/touch_scroller.h"
 #include "platform/movie/movie_reader.h"
-#include "shell/dialog_helpers.h"
 #include "shell/app_shell.h"
+#include "shell/dialog_helpers.h"
 #include "shell/home_grid.h"
 #include "shell/pack_services.h"
 #include "shell/theme_launcher.h"
+#include "tests/support/scratch_dir.h"
 #include "theme_runtime/dressup_document.h"
 #include "tools/packinstall/pack_install.h"
-#include "tests/support/scratch_dir.h"
 
 using namespace frk;
 using Clock = std::chrono::steady_clock;
@@ -60,9 +60,7 @@ double residentMb() {
   return 0;
 }
 
-std::filesystem::path dataDir() {
-  return testing::scratchDir("bench");
-}
+std::filesystem::path dataDir() { return testing::scratchDir("bench"); }
 
 app::Options options(bool virtualTime, std::optional<std::filesystem::path> movie = std::nullopt) {
   app::Options o;
@@ -125,8 +123,7 @@ static void BM_HomeGridFrameWhileScrolling(benchmark::State& state) {
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
   auto& shell = shellOf(rt);
-  for (auto& d : {shell.art().moreAppsDialog, shell.art().moreAppsCover})
-    shell::moveOffScreen(*d, shell.screen());
+  for (auto& d : {shell.art().moreAppsDialog, shell.art().moreAppsCover}) shell::moveOffScreen(*d, shell.screen());
   Frame f;
   f.draw(rt);
   double y = 0;
@@ -171,8 +168,8 @@ static void BM_OpenThemeToFirstDrawnFrame(benchmark::State& state) {
   app::Runtime rt(options(true));
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
-  openToFirstDrawnFrame(state, rt, kTheme, [](shell::AppShell& s) { return s.launcher().themeShown(); },
-                        "the theme did not open");
+  openToFirstDrawnFrame(
+      state, rt, kTheme, [](shell::AppShell& s) { return s.launcher().themeShown(); }, "the theme did not open");
 }
 BENCHMARK(BM_OpenThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -184,8 +181,9 @@ static void BM_OpenPackThemeToFirstDrawnFrame(benchmark::State& state) {
   app::Runtime rt(o);
   std::string error;
   if (!rt.start(error)) return state.SkipWithError(error.c_str());
-  openToFirstDrawnFrame(state, rt, kPackTheme, [](shell::AppShell& s) { return s.packs().rigging() != nullptr; },
-                        "the pack theme was not rigged");
+  openToFirstDrawnFrame(
+      state, rt, kPackTheme, [](shell::AppShell& s) { return s.packs().rigging() != nullptr; },
+      "the pack theme was not rigged");
 }
 BENCHMARK(BM_OpenPackThemeToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -212,7 +210,8 @@ static void BM_ThemeFirstFrameCold(benchmark::State& state) {
       f.draw(rt);
       times[i].push_back(ms(Clock::now() - t0));
       state.PauseTiming();
-      if (!shell.launcher().themeShown()) return state.SkipWithError(("theme " + std::string(ids[i]) + " did not open").c_str());
+      if (!shell.launcher().themeShown())
+        return state.SkipWithError(("theme " + std::string(ids[i]) + " did not open").c_str());
       shell.launcher().backToMain();
       rt.loop().advance(100);
       f.draw(rt);

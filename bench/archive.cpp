@@ -120,7 +120,9 @@ void BM_Sha256VsOpensslDgst(benchmark::State& state) {
 BENCHMARK(BM_Sha256VsOpensslDgst)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 // The archive a download of the second pack verifies (openssl's start-up weighs much beside 1 MB).
-void BM_Sha256OfThePackArchiveVsOpensslDgst(benchmark::State& state) { sha256VsOpensslDgst(state, secondPackArchive()); }
+void BM_Sha256OfThePackArchiveVsOpensslDgst(benchmark::State& state) {
+  sha256VsOpensslDgst(state, secondPackArchive());
+}
 BENCHMARK(BM_Sha256OfThePackArchiveVsOpensslDgst)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 void BM_ZipReadAllVsUnzip(benchmark::State& state) {
@@ -161,7 +163,8 @@ void BM_ZipReadAllVsUnzip(benchmark::State& state) {
     auto reference = [&] {
       const fs::path out = scratch.dir / ("unzip" + std::to_string(round));
       const auto t0 = Clock::now();
-      if (!runProgram({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
+      if (!runProgram({"unzip", "-o", "-q", archive.string(), "-d", out.string()}))
+        state.SkipWithError("unzip did not run");
       unzip.push_back(msSince(t0));
     };
     if (round % 2 == 0) mine(false), mine(true), reference();
@@ -218,7 +221,8 @@ void BM_PackInstallVsUnzip(benchmark::State& state) {
     auto reference = [&] {
       const fs::path out = scratch.dir / ("unzip" + std::to_string(round));
       const auto t0 = Clock::now();
-      if (!runProgram({"unzip", "-o", "-q", archive.string(), "-d", out.string()})) state.SkipWithError("unzip did not run");
+      if (!runProgram({"unzip", "-o", "-q", archive.string(), "-d", out.string()}))
+        state.SkipWithError("unzip did not run");
       unzip.push_back(msSince(t0));
     };
     if (round % 2 == 0) mine(), reference();

@@ -70,7 +70,8 @@ std::vector<std::uint8_t> writeZip(const fs::path& file, const std::vector<Item>
       i = zip_file_add(za, it.name.c_str(), src, 0);
     }
     if (i < 0) return zip_discard(za), std::vector<std::uint8_t>{};
-    if (!it.comment.empty()) zip_file_set_comment(za, zip_uint64_t(i), it.comment.data(), zip_uint16_t(it.comment.size()), 0);
+    if (!it.comment.empty())
+      zip_file_set_comment(za, zip_uint64_t(i), it.comment.data(), zip_uint16_t(it.comment.size()), 0);
   }
   if (zip_close(za) != 0) return zip_discard(za), std::vector<std::uint8_t>{};
   return frk::readFileBytes(file).value_or(std::vector<std::uint8_t>{});
@@ -111,7 +112,8 @@ std::vector<std::uint8_t> archiveAtTheCaps(const fs::path& file, const packs::Pa
   items.push_back({folder + "zeros" + std::to_string(bomb++) + ".fmv", &movies.back(), {}});
   for (std::size_t i = 0; i < fillers; ++i) items.push_back({folder + "small" + std::to_string(i) + ".fmv", &tiny, {}});
   // Passed-over entries up to the entry cap, and comments that fill the directory.
-  for (int i = 0; items.size() < limits.maxEntries; ++i) items.push_back({folder + "note" + std::to_string(i) + ".txt", &tiny, {}});
+  for (int i = 0; items.size() < limits.maxEntries; ++i)
+    items.push_back({folder + "note" + std::to_string(i) + ".txt", &tiny, {}});
   std::uint64_t names = 0;
   for (const Item& it : items) names += 46 + it.name.size();
   const std::size_t comment = std::size_t((limits.directoryBytes - names) / items.size()) - 16;

@@ -44,9 +44,7 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-fs::path scratch(const std::string& tag) {
-  return frk::testing::scratchDir("bench-download-" + tag);
-}
+fs::path scratch(const std::string& tag) { return frk::testing::scratchDir("bench-download-" + tag); }
 
 // A figure of /proc/self/status in MiB ("VmRSS", "VmHWM"); 0 when not there.
 double statusMiB(const std::string& field) {
@@ -69,7 +67,8 @@ static void BM_DownloadAndInstallSecondPackVsCurl(benchmark::State& state) {
   for (const auto& p : packs::kPacks)
     fs::copy_file(fs::path(FRK_ASSETS_DIR) / "packs" / std::string(p.serverFile), root / std::string(p.serverFile));
   const fs::path archive = root / std::string(pack.serverFile);
-  if (state.range(0) > 0 && !test::writeGrownArchive(*readFileBytes(archive), pack, std::size_t(state.range(0)), archive))
+  if (state.range(0) > 0 &&
+      !test::writeGrownArchive(*readFileBytes(archive), pack, std::size_t(state.range(0)), archive))
     return state.SkipWithError("cannot grow the archive");
   const fs::path settings = work / "app-settings.json";
   test::PackServerProcess server(root, "good", 0, work / "server.log", {"--app-settings", settings.string()});

@@ -49,8 +49,12 @@ frk::BitmapData makeScene() {
       px[std::size_t(y) * kW + x] = p;
     }
   }
-  struct Disc { double cx, cy, r; std::uint32_t argb; };
-  for (const Disc d : {Disc{540, 520, 180, 0xFFF2C9A0}, Disc{250, 300, 120, 0xC0FFFFFF}, Disc{860, 420, 90, 0x80FFE070}}) {
+  struct Disc {
+    double cx, cy, r;
+    std::uint32_t argb;
+  };
+  for (const Disc d :
+       {Disc{540, 520, 180, 0xFFF2C9A0}, Disc{250, 300, 120, 0xC0FFFFFF}, Disc{860, 420, 90, 0x80FFE070}}) {
     for (int y = int(d.cy - d.r - 2); y <= int(d.cy + d.r + 2); ++y)
       for (int x = int(d.cx - d.r - 2); x <= int(d.cx + d.r + 2); ++x) {
         if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
@@ -109,9 +113,9 @@ double oneShotMs(const std::vector<std::uint8_t>& rgba, std::size_t& bytes) {
 }
 
 struct SlicedRun {
-  double totalMs = 0;  // CPU: start() (the copy) plus every frame's work, not the waits between frames
-  double startMs = 0;  // CPU: the copy taken by start()
-  double maxSliceMs = 0;     // wall
+  double totalMs = 0;     // CPU: start() (the copy) plus every frame's work, not the waits between frames
+  double startMs = 0;     // CPU: the copy taken by start()
+  double maxSliceMs = 0;  // wall
   double maxSliceCpuMs = 0;
   int slices = 0;
   std::size_t bytes = 0;

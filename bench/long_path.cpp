@@ -81,17 +81,20 @@ void BM_LongOutlineFilledAndStroked(benchmark::State& state) { drawFresh(state, 
 BENCHMARK(BM_LongOutlineFilledAndStroked)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_SmallScribbleFilled(benchmark::State& state) {
-  drawFresh(state, [](Path& p) { scribble(p, 24); }, false);
+  drawFresh(
+      state, [](Path& p) { scribble(p, 24); }, false);
 }
 BENCHMARK(BM_SmallScribbleFilled)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_SmallScribbleFilledAndStroked(benchmark::State& state) {
-  drawFresh(state, [](Path& p) { scribble(p, 24); }, true);
+  drawFresh(
+      state, [](Path& p) { scribble(p, 24); }, true);
 }
 BENCHMARK(BM_SmallScribbleFilledAndStroked)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_LargeScribbleFilledAndStroked(benchmark::State& state) {
-  drawFresh(state, [](Path& p) { scribble(p, 1000); }, true);
+  drawFresh(
+      state, [](Path& p) { scribble(p, 1000); }, true);
 }
 BENCHMARK(BM_LargeScribbleFilledAndStroked)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

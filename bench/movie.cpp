@@ -43,7 +43,9 @@ void report(benchmark::State& state, const std::vector<double>& times, double ta
 }
 
 // Classes the empty registry does not know would each write a trace line; the figure is the loading.
-void silence(Trace& trace) { trace.setSink([](std::string_view) {}); }
+void silence(Trace& trace) {
+  trace.setSink([](std::string_view) {});
+}
 
 bool present(benchmark::State& state, const std::string& path) {
   if (std::filesystem::exists(path)) return true;

@@ -29,7 +29,8 @@ ArchiveFetch::ArchiveFetch(net::HttpClient& client, AppStorage& storage, std::st
   callbacks.progress = [this](std::uint64_t loaded, std::uint64_t total) {
     if (auto fn = progress_) fn(loaded, total);
   };
-  stream_ = client.stream(url, std::move(callbacks), [this](const net::HttpResult& r) { finished(r); }, limits);
+  stream_ = client.stream(
+      url, std::move(callbacks), [this](const net::HttpResult& r) { finished(r); }, limits);
 }
 
 ArchiveFetch::~ArchiveFetch() = default;  // the sink, unfinished, removes its file

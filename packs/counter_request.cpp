@@ -29,7 +29,8 @@ std::optional<std::string> archiveUrlFromCounter(std::string_view document, cons
   std::string problem;
   JsonFault fault = JsonFault::None;
   if (!parseBoundedJson(document, JsonLimits{}, doc, problem, &fault))
-    return no(fault == JsonFault::NotJson ? "the count document is not JSON" : "the count document is refused: " + problem);
+    return no(fault == JsonFault::NotJson ? "the count document is not JSON"
+                                          : "the count document is refused: " + problem);
   if (!doc.is_object()) return no("the count document is not a JSON object");
   const auto field = doc.find(kCounterField);
   if (field == doc.end() || !field->is_string()) return no("the count document has no text \"counter\"");
@@ -40,14 +41,16 @@ std::optional<std::string> archiveUrlFromCounter(std::string_view document, cons
 
 CounterRequest::CounterRequest(net::HttpClient& client, std::string endpoint, std::string serverFile, Done done)
     : client_(client), endpoint_(std::move(endpoint)), serverFile_(std::move(serverFile)), done_(std::move(done)) {
-  request_ = client_.get(counterUrl(endpoint_, kCounterHitPath), [this](const net::HttpResult& r) { hitAnswered(r); },
-                         counterLimits(client_.defaults()));
+  request_ = client_.get(
+      counterUrl(endpoint_, kCounterHitPath), [this](const net::HttpResult& r) { hitAnswered(r); },
+      counterLimits(client_.defaults()));
 }
 
 void CounterRequest::hitAnswered(const net::HttpResult& r) {
   if (!r.ok()) return finish(std::nullopt);
-  request_ = client_.get(counterUrl(endpoint_, kCounterDocumentPath),
-                         [this](const net::HttpResult& d) { documentAnswered(d); }, counterLimits(client_.defaults()));
+  request_ = client_.get(
+      counterUrl(endpoint_, kCounterDocumentPath), [this](const net::HttpResult& d) { documentAnswered(d); },
+      counterLimits(client_.defaults()));
 }
 
 void CounterRequest::documentAnswered(const net::HttpResult& r) {

@@ -16,8 +16,8 @@ inline constexpr const char* kCounterDocumentPath = "/frockora/download_count.js
 inline constexpr const char* kCounterField = "counter";
 
 struct DownloadSettings {
-  std::string probeUrl;         // asked with HEAD
-  std::string counterEndpoint;  // scheme, host and port: "http://127.0.0.1:8080"
+  std::string probeUrl;                                // asked with HEAD
+  std::string counterEndpoint;                         // scheme, host and port: "http://127.0.0.1:8080"
   std::array<std::string, kPacks.size()> fallbackUrl;  // by pack table position
   std::array<std::string, kPacks.size()> digest;       // SHA-256 in hex, by pack table position
   double pollIntervalMs = 3000;

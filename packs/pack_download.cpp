@@ -26,7 +26,7 @@ PackDownload::PackDownload(Needs needs) : n_(std::move(needs)), trace_(n_.loop.t
   for (const PackRow& p : kPacks)
     if (!isSha256Hex(n_.settings.digest[positionOf(p)]))
       trace_("packs: the digest set for the " + std::string(p.pack) +
-            " pack is not a SHA-256 in hex; no archive of it can be installed");
+             " pack is not a SHA-256 in hex; no archive of it can be installed");
 }
 
 PackDownload::~PackDownload() {

@@ -49,7 +49,7 @@ class PackDownload {
     DownloadSettings settings;
     const std::vector<std::string>& themeIds;      // the catalogue's, by index
     std::function<void(const PackRow&)> unlocked;  // the pack is installed: its thumbnails open themes
-    PackInstaller::Limits limits = {};  // its packBytes also caps the archive's transfer
+    PackInstaller::Limits limits = {};             // its packBytes also caps the archive's transfer
     net::HttpLimits streamLimits = packStreamLimits();
   };
   explicit PackDownload(Needs needs);

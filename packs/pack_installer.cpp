@@ -62,10 +62,10 @@ struct PackInstaller::Work {
 
   const PackRow pack;  // a copy: a job may outlive the installer
   const Limits limits;
-  const std::string stagingShown;  // relative, for the log
-  Trace& trace;                    // the storage's, which outlives the jobs
-  const WriteFault fault;          // the storage's writer's, for the movies written here
-  fs::path staging;                // absolute
+  const std::string stagingShown;     // relative, for the log
+  Trace& trace;                       // the storage's, which outlives the jobs
+  const WriteFault fault;             // the storage's writer's, for the movies written here
+  fs::path staging;                   // absolute
   std::vector<std::uint8_t> archive;  // until the reader takes it; or
   fs::path archiveFile;               // a stored archive's file
   std::unique_ptr<ZipReader> zip;
@@ -103,7 +103,7 @@ struct PackInstaller::Opened {
 };
 
 struct PackInstaller::Share {
-  std::size_t done = 0;               // entries looked at
+  std::size_t done = 0;              // entries looked at
   std::vector<std::string> written;  // file names
   std::string failure;
 };
@@ -121,10 +121,15 @@ void removeUnfinishedInstalls(AppStorage& storage) {
     }
 }
 
-PackInstaller::PackInstaller(AppStorage& storage, const PackRow& pack, std::vector<std::string> themeIds,
-                             Limits limits, EventLoop* loop)
-    : storage_(storage), pack_(pack), themeIds_(std::move(themeIds)), limits_(limits), loop_(loop),
-      token_(std::make_shared<Token>(Token{this})), staging_(stagingFolderPath(pack)),
+PackInstaller::PackInstaller(AppStorage& storage, const PackRow& pack, std::vector<std::string> themeIds, Limits limits,
+                             EventLoop* loop)
+    : storage_(storage),
+      pack_(pack),
+      themeIds_(std::move(themeIds)),
+      limits_(limits),
+      loop_(loop),
+      token_(std::make_shared<Token>(Token{this})),
+      staging_(stagingFolderPath(pack)),
       work_(std::make_shared<Work>(pack, limits, staging_, storage.trace(), storage.files().fault())) {}
 
 PackInstaller::~PackInstaller() {

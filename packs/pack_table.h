@@ -9,15 +9,15 @@
 namespace frk::packs {
 
 struct PackRow {
-  std::string_view pack;               // "first (teen)"
-  int firstIndex, lastIndex;           // catalogue indices, both included
-  int themes;                          // lastIndex - firstIndex + 1
-  std::string_view tag;                // names the pack during a download
-  std::string_view serverFile;         // the archive's name on the pack server
-  std::string_view storedZip;          // the archive's name once stored
-  std::string_view folder;             // the pack folder the movies are unpacked into
-  std::string_view border;             // the border symbol of its locked thumbnails
-  bool artOnly;                        // its movies carry art only: the shell rigs each once it is shown
+  std::string_view pack;        // "first (teen)"
+  int firstIndex, lastIndex;    // catalogue indices, both included
+  int themes;                   // lastIndex - firstIndex + 1
+  std::string_view tag;         // names the pack during a download
+  std::string_view serverFile;  // the archive's name on the pack server
+  std::string_view storedZip;   // the archive's name once stored
+  std::string_view folder;      // the pack folder the movies are unpacked into
+  std::string_view border;      // the border symbol of its locked thumbnails
+  bool artOnly;                 // its movies carry art only: the shell rigs each once it is shown
 };
 
 inline constexpr std::array<PackRow, 3> kPacks = {{

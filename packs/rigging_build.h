@@ -36,12 +36,16 @@ inline RigButton shared(std::string button, Handler handler, std::string word, R
 }
 // Outfit pairs: garments and their sleeves, matched by position.
 inline RigButton girlPair(std::string button, std::string word, Names garments, Names sleeves) {
-  return {std::move(button), Handler::ChangeGirlDress,
-          {{std::move(word), Role::GirlDress, std::move(garments)}, {"sleeves", Role::GirlDressSlives, std::move(sleeves)}}};
+  return {std::move(button),
+          Handler::ChangeGirlDress,
+          {{std::move(word), Role::GirlDress, std::move(garments)},
+           {"sleeves", Role::GirlDressSlives, std::move(sleeves)}}};
 }
 inline RigButton boyPair(std::string button, std::string word, Names garments, Names sleeves) {
-  return {std::move(button), Handler::ChangeBoyDress,
-          {{std::move(word), Role::BoyDress, std::move(garments)}, {"sleeves", Role::BoyDressSlives, std::move(sleeves)}}};
+  return {
+      std::move(button),
+      Handler::ChangeBoyDress,
+      {{std::move(word), Role::BoyDress, std::move(garments)}, {"sleeves", Role::BoyDressSlives, std::move(sleeves)}}};
 }
 
 // The theme a table rigs, named by its id alone and looked up when the tables are compiled: an id the

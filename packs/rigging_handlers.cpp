@@ -37,13 +37,13 @@ constexpr std::array kChangeDressHideTopBottom = {hide(R::GirlDress, C::X4), hid
                                                   show(R::GirlDress, C::X4)};
 // The office girl's dress also takes off the jackets at places 0 to 3, whichever the jacket button shows.
 constexpr std::array kChangeDressHideTopBottomQx1 = {
-    hide(R::GirlDress, C::X4),    hide(R::GirlTop, C::X5),        hide(R::GirlBottom, C::X3),
+    hide(R::GirlDress, C::X4),     hide(R::GirlTop, C::X5),       hide(R::GirlBottom, C::X3),
     hideAt(R::GirlDressSlives, 0), hideAt(R::GirlDressSlives, 1), hideAt(R::GirlDressSlives, 2),
     hideAt(R::GirlDressSlives, 3), advance(C::X4, R::GirlDress),  show(R::GirlDress, C::X4)};
 
 // Dress x1, top or bikini x2.
-constexpr std::array kQx3ChangeSadi = {hide(R::GirlDress, C::X1), hide(R::GirlTop, C::X2),
-                                       advance(C::X1, R::GirlDress), show(R::GirlDress, C::X1)};
+constexpr std::array kQx3ChangeSadi = {hide(R::GirlDress, C::X1), hide(R::GirlTop, C::X2), advance(C::X1, R::GirlDress),
+                                       show(R::GirlDress, C::X1)};
 constexpr std::array kQx3ChangeTop = {hide(R::GirlDress, C::X1), hide(R::GirlTop, C::X2), advance(C::X2, R::GirlTop),
                                       show(R::GirlTop, C::X2)};
 constexpr std::array kQx3ChangeBeachDress = {hide(R::GirlDress, C::X1), advance(C::X1, R::GirlDress),

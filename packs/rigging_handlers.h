@@ -15,9 +15,9 @@ enum class Counter { Own, X1, X2, X3, X4, X5 };
 struct Step {
   enum class Op { Hide, Show, Advance };
   Op op;
-  Role list;          // Role::Own: the button's own (first) list
-  Counter at;         // the counter it reads, or advances
-  int fixed = -1;     // Hide or Show at this place instead of at the counter
+  Role list;       // Role::Own: the button's own (first) list
+  Counter at;      // the counter it reads, or advances
+  int fixed = -1;  // Hide or Show at this place instead of at the counter
 };
 
 std::span<const Step> stepsOf(Handler h);

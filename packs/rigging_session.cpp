@@ -172,7 +172,8 @@ std::size_t RiggingSession::counter(Counter c) const { return c == Counter::Own 
 
 void RiggingSession::press(std::size_t button) {
   if (button >= slots_.size() || slots_[button].count == 0) return;
-  const Handler h = (button < table_.left.size() ? table_.left[button] : table_.right[button - table_.left.size()]).handler;
+  const Handler h =
+      (button < table_.left.size() ? table_.left[button] : table_.right[button - table_.left.size()]).handler;
   for (const Step& s : stepsOf(h)) {
     std::vector<DisplayPtr>* list = listFor(s.list, button);
     if (!list || list->empty()) continue;  // a shared list this theme does not set
@@ -195,7 +196,8 @@ void RiggingSession::enableDoubleTap() {
 void RiggingSession::onGesture(const GestureEvent& e) {
   if (!zoomall_) return;
   if (host_.input.dragging() == zoomall_.get()) host_.input.stopDrag();
-  if (theme::pinchZoom(*zoomall_, e, scalex_, kZoomCap)) theme::edgePush(*zoomall_, host_.screen.width, host_.screen.height);
+  if (theme::pinchZoom(*zoomall_, e, scalex_, kZoomCap))
+    theme::edgePush(*zoomall_, host_.screen.width, host_.screen.height);
 }
 
 void RiggingSession::beginPan() {

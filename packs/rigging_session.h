@@ -35,9 +35,9 @@ class Trace;
 namespace frk::packs {
 
 struct RiggingHost {
-  Stage& stage;          // a release anywhere ends a drag
-  InputManager& input;   // drags and pinches
-  ScreenSize screen;     // the shell's screen metrics
+  Stage& stage;         // a release anywhere ends a drag
+  InputManager& input;  // drags and pinches
+  ScreenSize screen;    // the shell's screen metrics
   ColumnMetrics columns;
   std::function<void()> interstitialAttempt;                // one attempt under the shell's pacing
   std::function<void(const DisplayPtr& button)> saveImage;  // the shell's PNG save, for the movie's btnsave
@@ -93,9 +93,9 @@ class RiggingSession {
   std::vector<DisplayPtr> buttons_;  // left column, then right (nullptr where the movie lacks one)
   std::vector<Slot> slots_;          // per button
   std::vector<std::vector<DisplayPtr>> lists_;
-  std::array<int, 7> roleList_{};    // the list of each shared role, -1 for none
-  std::array<std::size_t, 5> x_{};   // x1 to x5
-  std::vector<std::size_t> own_;     // each button's own index
+  std::array<int, 7> roleList_{};   // the list of each shared role, -1 for none
+  std::array<std::size_t, 5> x_{};  // x1 to x5
+  std::vector<std::size_t> own_;    // each button's own index
   DisplayPtr btnhide_, btnshow_, btnsave_, savingView_, savingLabel_;
   double scalex_ = 1;
   std::shared_ptr<PinchRecognizer> zoom_;

@@ -57,7 +57,7 @@ struct Squeeze {
 
 struct RigTable {
   std::string themeId;  // an art-only pack theme of the catalogue (themes/theme_catalogue.h)
-  std::string entry;  // the rigging entry's name, for the log
+  std::string entry;    // the rigging entry's name, for the log
   Family family = Family::Costume;
   std::vector<Figure> cast;  // one figure; or two, the left column dressing the first
   std::vector<RigButton> left, right;

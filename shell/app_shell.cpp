@@ -102,9 +102,9 @@ void AppShell::makeAdsWrapper() {
 // Once; every part is given the result.
 void AppShell::measureScreen() {
   const DeviceInfo& d = sv_.device;
-  screen_ = displaySettings({d.platformName, double(d.screenResolutionX), double(d.screenResolutionY),
-                             sv_.stage.stageWidth(), sv_.stage.stageHeight(), d.visibleBounds.w, d.visibleBounds.h,
-                             sv_.immersive.supported()});
+  screen_ =
+      displaySettings({d.platformName, double(d.screenResolutionX), double(d.screenResolutionY), sv_.stage.stageWidth(),
+                       sv_.stage.stageHeight(), d.visibleBounds.w, d.visibleBounds.h, sv_.immersive.supported()});
 }
 
 void AppShell::makeParts() {
@@ -187,30 +187,33 @@ void AppShell::makeAnalytics() {
 void AppShell::makePacing() { pacing_ = std::make_unique<InterstitialPacing>(sv_.stage, *ads_, sv_.loop.trace()); }
 
 void AppShell::makeDownloadViews() {
-  downloads_ = std::make_unique<DownloadViews>(DownloadViews::Needs{
-      .screen = screen_, .stage = sv_.stage, .root = root_, .progressBar = art_.progressBar,
-      .downAlertBox = art_.downAlertBox, .lang = state_.language, .measurer = sv_.measurer});
+  downloads_ = std::make_unique<DownloadViews>(DownloadViews::Needs{.screen = screen_,
+                                                                    .stage = sv_.stage,
+                                                                    .root = root_,
+                                                                    .progressBar = art_.progressBar,
+                                                                    .downAlertBox = art_.downAlertBox,
+                                                                    .lang = state_.language,
+                                                                    .measurer = sv_.measurer});
 }
 
 void AppShell::makePackDownload() {
-  download_ = std::make_unique<packs::PackDownload>(packs::PackDownload::Needs{
-      .screen = *downloads_,
-      .http = sv_.http,
-      .storage = sv_.storage,
-      .loop = sv_.loop,
-      .settings = downloadSettings(sv_.settings),
-      .themeIds = catalogue_.themeIds,
-      .unlocked = [this](const packs::PackRow& pack) { grid_->unlockPack(pack); }});
+  download_ = std::make_unique<packs::PackDownload>(
+      packs::PackDownload::Needs{.screen = *downloads_,
+                                 .http = sv_.http,
+                                 .storage = sv_.storage,
+                                 .loop = sv_.loop,
+                                 .settings = downloadSettings(sv_.settings),
+                                 .themeIds = catalogue_.themeIds,
+                                 .unlocked = [this](const packs::PackRow& pack) { grid_->unlockPack(pack); }});
 }
 
 void AppShell::makeSaver() {
-  saver_ = std::make_unique<SnapshotSaver>(SnapshotSaver::Needs{
-      .screen = screen_,
-      .gallery = sv_.gallery,
-      .symbols = symbols_,
-      .root = root_,
-      .theme = theme_,
-      .trace = sv_.loop.trace()});
+  saver_ = std::make_unique<SnapshotSaver>(SnapshotSaver::Needs{.screen = screen_,
+                                                                .gallery = sv_.gallery,
+                                                                .symbols = symbols_,
+                                                                .root = root_,
+                                                                .theme = theme_,
+                                                                .trace = sv_.loop.trace()});
 }
 
 void AppShell::makePackServices() {
@@ -226,18 +229,17 @@ void AppShell::makePackServices() {
 }
 
 void AppShell::makeExitDialog() {
-  exitDialog_ = std::make_unique<ExitDialog>(ExitDialog::Needs{
-      .screen = screen_,
-      .root = root_,
-      .dialog = art_.exitDialog,
-      .opened = [this] { moreApps_->coverForExitDialog(); },
-      .dismissed =
-          [this] {
-            state_.exitAskedByBackKey = false;
-            moreApps_->showTitleBlock();
-          },
-      .quit = [this] { sv_.app.exit(0); },
-      .trace = sv_.loop.trace()});
+  exitDialog_ = std::make_unique<ExitDialog>(ExitDialog::Needs{.screen = screen_,
+                                                               .root = root_,
+                                                               .dialog = art_.exitDialog,
+                                                               .opened = [this] { moreApps_->coverForExitDialog(); },
+                                                               .dismissed =
+                                                                   [this] {
+                                                                     state_.exitAskedByBackKey = false;
+                                                                     moreApps_->showTitleBlock();
+                                                                   },
+                                                               .quit = [this] { sv_.app.exit(0); },
+                                                               .trace = sv_.loop.trace()});
 }
 
 void AppShell::makeMoreApps() {

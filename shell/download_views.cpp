@@ -110,8 +110,13 @@ void DownloadViews::openAlert(std::function<void()> yes, std::function<void()> n
   n_.screen.scalingwidth(*alert, 0.7);
   alert->setPosition(0.15 * n_.screen.width, n_.screen.height / 2 - alert->height() / 2);
   alert->setVisible(true);
-  auto onTap = [](std::function<void()> fn) { return [fn = std::move(fn)](Event&) { if (fn) fn(); }; };
-  if (auto b = childBox(alert, names::kYesButton)) yesListener_ = b->addEventListener(ev::kClick, onTap(std::move(yes)));
+  auto onTap = [](std::function<void()> fn) {
+    return [fn = std::move(fn)](Event&) {
+      if (fn) fn();
+    };
+  };
+  if (auto b = childBox(alert, names::kYesButton))
+    yesListener_ = b->addEventListener(ev::kClick, onTap(std::move(yes)));
   if (auto b = childBox(alert, names::kNoButton)) noListener_ = b->addEventListener(ev::kClick, onTap(std::move(no)));
   n_.root.addChild(alert);
 }

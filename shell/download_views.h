@@ -30,9 +30,9 @@ class DownloadViews : public packs::DownloadScreen {
     ScreenMetrics screen;
     const Stage& stage;
     Clip& root;
-    DisplayPtr progressBar;   // placed art
-    DisplayPtr downAlertBox;  // the download alert, placed art
-    std::string& lang;        // the shell's language; a code without texts turns into "en" here
+    DisplayPtr progressBar;        // placed art
+    DisplayPtr downAlertBox;       // the download alert, placed art
+    std::string& lang;             // the shell's language; a code without texts turns into "en" here
     const TextMeasurer& measurer;  // the status line's text
   };
   explicit DownloadViews(Needs needs);

@@ -11,7 +11,7 @@
 namespace frk {
 class Clip;
 class Trace;
-}
+}  // namespace frk
 
 namespace frk::shell {
 
@@ -20,10 +20,10 @@ class ExitDialog {
   struct Needs {
     ScreenMetrics screen;
     Clip& root;
-    DisplayPtr dialog;               // the dialog's placed art
-    std::function<void()> opened;    // it is placed on screen, over the more-apps dialog
-    std::function<void()> dismissed; // No took it away
-    std::function<void()> quit;      // Yes: the app ends
+    DisplayPtr dialog;                // the dialog's placed art
+    std::function<void()> opened;     // it is placed on screen, over the more-apps dialog
+    std::function<void()> dismissed;  // No took it away
+    std::function<void()> quit;       // Yes: the app ends
     Trace& trace;
   };
   explicit ExitDialog(Needs needs);

@@ -190,12 +190,13 @@ void HomeGrid::fitToStage() {
 
 void HomeGrid::attachScroller() {
   // Vertical only.
-  scroll_ = std::make_unique<TouchScroller>(n_.input, content_, container_,
-                                            Rect{0, 0, n_.screen.width, n_.screen.height});
+  scroll_ =
+      std::make_unique<TouchScroller>(n_.input, content_, container_, Rect{0, 0, n_.screen.width, n_.screen.height});
 }
 
 void HomeGrid::unlock(const DisplayPtr& thumbnail, int index) {
-  if (auto it = tapListeners_.find(index); it != tapListeners_.end()) thumbnail->removeEventListener(ev::kClick, it->second);
+  if (auto it = tapListeners_.find(index); it != tapListeners_.end())
+    thumbnail->removeEventListener(ev::kClick, it->second);
   thumbnail->setAlpha(1);
   // The pack's border stays until the next build; its lock and download badges no longer hold.
   if (auto* holder = dynamic_cast<Container*>(thumbnail.get()))

@@ -37,18 +37,18 @@ class HomeGrid {
 
   struct Needs {
     ScreenMetrics screen;
-    const Stage& stage;         // the grid is fitted to cover it
-    InputManager& input;        // the touch scrolling
+    const Stage& stage;   // the grid is fitted to cover it
+    InputManager& input;  // the touch scrolling
     Clip& root;
-    const ArtSymbols& symbols;  // thumbnails, logo and pack borders
+    const ArtSymbols& symbols;               // thumbnails, logo and pack borders
     DisplayPtr makeupBanner, contestBanner;  // the promo banners, placed art
     DisplayPtr emptySpace;                   // the bottom spacer, placed art
     const Catalogue& catalogue;
-    const std::string& lang;    // the shell's language: the logo and the labels' font
-    UrlOpener& urls;            // the banners' links
+    const std::string& lang;  // the shell's language: the logo and the labels' font
+    UrlOpener& urls;          // the banners' links
     const Settings& settings;
-    PackServices& packs;        // installed packs, the download flag, a locked thumbnail's tap
-    DownloadViews& downloads;   // the progress bar and status line keep above the grid
+    PackServices& packs;           // installed packs, the download flag, a locked thumbnail's tap
+    DownloadViews& downloads;      // the progress bar and status line keep above the grid
     const TextMeasurer& measurer;  // fits the labels to their names
     Trace& trace;
     std::function<void(int index)> openTheme;  // an unlocked thumbnail's tap
@@ -88,7 +88,7 @@ class HomeGrid {
  private:
   // The steps of a build, in order.
   void addLayers();
-  double addLogo();  // the first row's y
+  double addLogo();                                             // the first row's y
   double addThumbnails(double rowY, double& firstThumbHeight);  // the last row's y
   void addBottomSpacer(double lastRowY, double firstThumbHeight);
   void fitToStage();
@@ -102,7 +102,7 @@ class HomeGrid {
   ContainerPtr container_, bg_, content_;
   DisplayPtr logo_;
   std::unique_ptr<TouchScroller> scroll_;
-  Point scrollPt_;                         // where the next build scrolls to
+  Point scrollPt_;                          // where the next build scrolls to
   std::map<int, ListenerId> tapListeners_;  // each thumbnail's one tap handler, by catalogue index
   DisplayPtr lastBordered_;
   std::array<DisplayPtr, packs::kPacks.size()> borders_;

@@ -9,7 +9,7 @@
 namespace frk {
 class Stage;
 class Trace;
-}
+}  // namespace frk
 namespace frk::ads {
 class AdsWrapper;
 }

@@ -22,7 +22,8 @@ DropDownRows languageRows() {
   std::ranges::sort(offered, {}, &l10n::LanguageRow::pickerPlace);
   DropDownRows out{std::make_shared<DropDownRow>(DropDownRow{kPickerHeader, "", nullptr})};
   for (const auto* row : offered)
-    out.push_back(std::make_shared<DropDownRow>(DropDownRow{std::string(row->pickerLabel), std::string(row->code), nullptr}));
+    out.push_back(
+        std::make_shared<DropDownRow>(DropDownRow{std::string(row->pickerLabel), std::string(row->code), nullptr}));
   return out;
 }
 

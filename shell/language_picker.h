@@ -14,7 +14,7 @@ namespace frk {
 class Clip;
 class TextMeasurer;
 class Trace;
-}
+}  // namespace frk
 
 namespace frk::shell {
 

@@ -35,7 +35,7 @@ std::vector<PromotedApp> MoreAppsDialog::promotedTable() const {
 }
 
 std::vector<PromotedApp>& MoreAppsDialog::shuffle(std::vector<PromotedApp>& input,
-                                                        const std::function<double()>& random) {
+                                                  const std::function<double()>& random) {
   for (std::size_t i = input.size(); i-- > 0;) {
     const double r = random ? random() : 0.0;
     auto j = static_cast<std::size_t>(std::floor(r * double(i + 1)));
@@ -137,16 +137,16 @@ void MoreAppsDialog::loadIcon(int slot, const std::string& file) {
   const std::uint64_t generation = ++generation_[static_cast<std::size_t>(slot)];
   const auto folder = n_.assetsDir / names::kPromoIconFolder;
   std::weak_ptr<bool> alive = alive_;
-  n_.loop.runInBackground([this, alive, slot, generation, folder, file,
-                           &trace = n_.loop.trace()]() -> std::function<void()> {
-    std::string why;
-    BitmapDataPtr bitmap = readPromotedIcon(folder, file, trace, why);
-    return [this, alive, slot, generation, bitmap, file, why] {
-      if (alive.expired()) return;
-      if (!bitmap) n_.loop.trace()("more apps: icon " + quotedForTrace(file) + " could not be loaded: " + why);
-      iconArrived(slot, generation, bitmap);
-    };
-  });
+  n_.loop.runInBackground(
+      [this, alive, slot, generation, folder, file, &trace = n_.loop.trace()]() -> std::function<void()> {
+        std::string why;
+        BitmapDataPtr bitmap = readPromotedIcon(folder, file, trace, why);
+        return [this, alive, slot, generation, bitmap, file, why] {
+          if (alive.expired()) return;
+          if (!bitmap) n_.loop.trace()("more apps: icon " + quotedForTrace(file) + " could not be loaded: " + why);
+          iconArrived(slot, generation, bitmap);
+        };
+      });
 }
 
 void MoreAppsDialog::iconArrived(int slot, std::uint64_t generation, const BitmapDataPtr& bitmap) {
@@ -237,8 +237,10 @@ void MoreAppsDialog::offerPopup() {
   n_.root.addChild(pop);
   if (!popupWired_) {
     popupWired_ = true;
-    if (auto kid = childBox(pop, names::kKidPopup)) kid->addEventListener(ev::kClick, [this](Event&) { followPopupLink(); });
-    if (auto cancel = childBox(pop, names::kCancelButton)) cancel->addEventListener(ev::kClick, [this](Event&) { dismissPopup(); });
+    if (auto kid = childBox(pop, names::kKidPopup))
+      kid->addEventListener(ev::kClick, [this](Event&) { followPopupLink(); });
+    if (auto cancel = childBox(pop, names::kCancelButton))
+      cancel->addEventListener(ev::kClick, [this](Event&) { dismissPopup(); });
   }
 }
 

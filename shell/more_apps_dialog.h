@@ -39,19 +39,19 @@ class MoreAppsDialog {
   struct Needs {
     ScreenMetrics screen;
     Clip& root;
-    DisplayPtr moreAppsDialog;         // the dialog, placed art
-    DisplayPtr moreAppsCover;          // its backdrop, placed art
-    DisplayPtr promoPopup;             // the promo pop-up, placed art
-    const std::string& lang;           // the shell's language
-    const Settings& settings;          // the promoted apps and the pop-up's link
+    DisplayPtr moreAppsDialog;  // the dialog, placed art
+    DisplayPtr moreAppsCover;   // its backdrop, placed art
+    DisplayPtr promoPopup;      // the promo pop-up, placed art
+    const std::string& lang;    // the shell's language
+    const Settings& settings;   // the promoted apps and the pop-up's link
     UrlOpener& urls;
-    EventLoop& loop;                   // the icons load in the background
-    std::filesystem::path assetsDir;   // the icons are in its moreApp/
+    EventLoop& loop;                        // the icons load in the background
+    std::filesystem::path assetsDir;        // the icons are in its moreApp/
     const std::function<double()>& random;  // uniform in [0, 1), for the shuffle
-    KeyValueStore& popupcount;         // the store kPopupStore
-    InterstitialPacing& pacing;        // the banner is hidden while the dialog is up
+    KeyValueStore& popupcount;              // the store kPopupStore
+    InterstitialPacing& pacing;             // the banner is hidden while the dialog is up
     ShellAnalytics& analytics;
-    ExitDialog& exitDialog;            // its texts are written with the dialog's
+    ExitDialog& exitDialog;  // its texts are written with the dialog's
   };
   explicit MoreAppsDialog(Needs needs);
   ~MoreAppsDialog();

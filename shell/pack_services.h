@@ -16,7 +16,7 @@ class Stage;
 namespace packs {
 class PackDownload;
 class RiggingSession;
-}
+}  // namespace packs
 }  // namespace frk
 
 namespace frk::shell {
@@ -33,8 +33,8 @@ class PackServices {
     AppStorage& storage;
     Stage& stage;
     InputManager& input;
-    const CurrentTheme& theme;   // the pack movie to rig
-    DownloadViews& downloads;    // the caption's bar
+    const CurrentTheme& theme;  // the pack movie to rig
+    DownloadViews& downloads;   // the caption's bar
     packs::PackDownload& download;
     InterstitialPacing& pacing;  // the rigging's interstitial attempt
     SnapshotSaver& saver;        // the PNG save behind a rigged movie's own save button

@@ -9,7 +9,7 @@
 namespace frk::shell {
 
 struct ScreenFacts {
-  std::string platformName;  // "iOS", "Android", anything else
+  std::string platformName;                 // "iOS", "Android", anything else
   double resolutionX = 0, resolutionY = 0;  // the screen's resolution as the platform reports it
   double stageWidth = 0, stageHeight = 0;
   double visibleWidth = 0, visibleHeight = 0;  // the main screen's visible bounds

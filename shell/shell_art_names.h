@@ -27,26 +27,26 @@ inline constexpr const char* kDownloadTxt = "downloadtxt";  // a dialog's questi
 inline constexpr const char* kTextIn = "textIn";            // the text inside the bar's caption
 inline constexpr const char* kNoButton = "btndialogno";
 inline constexpr const char* kYesButton = "btndialogyes";
-inline constexpr const char* kExitNoLabel = "No";           // the label fields of the exit buttons
+inline constexpr const char* kExitNoLabel = "No";  // the label fields of the exit buttons
 inline constexpr const char* kExitYesLabel = "Yes";
-inline constexpr const char* kAlertNoLabel = "NO";          // the label fields of the download alert's
+inline constexpr const char* kAlertNoLabel = "NO";  // the label fields of the download alert's
 inline constexpr const char* kAlertYesLabel = "YES";
-inline constexpr const char* kPercentText = "pb_text";      // the progress bar's percentage, fill and frame
+inline constexpr const char* kPercentText = "pb_text";  // the progress bar's percentage, fill and frame
 inline constexpr const char* kBarFill = "pb_bar";
 inline constexpr const char* kBarFrame = "pb_holder";
-inline constexpr const char* kAppName1 = "appName1";        // the more-apps dialog's two title blocks
+inline constexpr const char* kAppName1 = "appName1";  // the more-apps dialog's two title blocks
 inline constexpr const char* kAppName2 = "appName2";
-inline constexpr const char* kStartButton = "start";        // in each title block
+inline constexpr const char* kStartButton = "start";  // in each title block
 inline constexpr const char* kLogoTxt = "logoTxt";
 inline constexpr const char* kLogoTF = "logoTF";
 inline constexpr const char* kMoreAppTag = "moreAppTag";
-inline constexpr const char* kCaption = "txt";              // of a slot, the tag and the saving popup
-inline constexpr const char* kSavedCaption = "txt1";        // the saving popup's "saved" line
+inline constexpr const char* kCaption = "txt";        // of a slot, the tag and the saving popup
+inline constexpr const char* kSavedCaption = "txt1";  // the saving popup's "saved" line
 inline constexpr const char* kKidPopup = "kidPopup";
 inline constexpr const char* kCancelButton = "cancelbtn";
-inline constexpr const char* kSavingSpinner = "Saving";     // in the saving popup
+inline constexpr const char* kSavingSpinner = "Saving";  // in the saving popup
 inline constexpr const char* kSpinnerDots = "sq4q";
-inline constexpr const char* kBorderBadges = "badges";     // a pack border's lock and download badges
+inline constexpr const char* kBorderBadges = "badges";  // a pack border's lock and download badges
 
 // The more-apps dialog's icon slot `slot`: "img0", "img1"...
 inline std::string appSlot(int slot) { return "img" + std::to_string(slot); }

@@ -43,10 +43,10 @@ struct ShellServices {
   const Settings& settings;
   EventAnalytics& eventAnalytics;
   PageViewAnalytics& pageViews;
-  ads::AdPlatform ads;  // what the one ads wrapper is given
-  net::HttpClient& http;  // the pack downloads
-  const LogicRegistry& logic;  // binds the theme movies the shell loads
-  const TextMeasurer& measurer;  // sizes the text of every field the shell and its movies make
+  ads::AdPlatform ads;              // what the one ads wrapper is given
+  net::HttpClient& http;            // the pack downloads
+  const LogicRegistry& logic;       // binds the theme movies the shell loads
+  const TextMeasurer& measurer;     // sizes the text of every field the shell and its movies make
   std::filesystem::path assetsDir;  // the app's packaged assets: movies/, moreApp/, fonts/
   // Uniform in [0, 1): the platform's random generator (seeded in headless runs).
   std::function<double()> random;

@@ -139,7 +139,8 @@ void SnapshotSaver::saveImage(const DisplayPtr& button) {
   auto show = [](const DisplayPtr& o) {
     if (o) o->setVisible(true);
   };
-  DisplayPtr view = movie->childByName(theme::movie::kSavingView), label = movie->childByName(theme::movie::kSavingLabel);
+  DisplayPtr view = movie->childByName(theme::movie::kSavingView),
+             label = movie->childByName(theme::movie::kSavingLabel);
   show(view);
   show(label);
   if (view && view->parent()) view->parent()->setChildIndex(view.get(), view->parent()->numChildren() - 1);

@@ -16,8 +16,8 @@
 #include "shell/interstitial_pacing.h"
 #include "shell/pack_services.h"
 #include "shell/shell_analytics.h"
-#include "shell/snapshot_saver.h"
 #include "shell/shell_art_names.h"
+#include "shell/snapshot_saver.h"
 #include "themes/movie_contract.h"
 
 namespace frk::shell {
@@ -98,8 +98,7 @@ void ThemeLauncher::onProgress() {
 }
 
 void ThemeLauncher::loadFailed(const std::string& why) {
-  n_.loop.trace()("theme: \"" + n_.theme.curTheme + "\" could not be opened (" + why +
-                  "); back to the home screen");
+  n_.loop.trace()("theme: \"" + n_.theme.curTheme + "\" could not be opened (" + why + "); back to the home screen");
   if (n_.loadingImg) n_.loadingImg->setVisible(false);
   // The player is never left in an empty game scene: the return runs as the home button's does.
   backToMain();
@@ -108,7 +107,8 @@ void ThemeLauncher::loadFailed(const std::string& why) {
 void ThemeLauncher::movieLoaded() {
   ClipPtr movie = myLoader_ ? myLoader_->content() : nullptr;
   // The theme movie contract: the dress-up stage and the hide and show buttons must be there.
-  if (!movie || !movie->childByName(theme::movie::kDressupStage) || !movie->childByName(theme::movie::kHideButton) || !movie->childByName(theme::movie::kShowButton)) {
+  if (!movie || !movie->childByName(theme::movie::kDressupStage) || !movie->childByName(theme::movie::kHideButton) ||
+      !movie->childByName(theme::movie::kShowButton)) {
     loadFailed(movie ? "the movie lacks zoomall, btnhide or btnshow" : "no movie");
     return;
   }

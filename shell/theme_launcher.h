@@ -41,11 +41,11 @@ class ThemeLauncher {
     std::filesystem::path assetsDir;  // built-in movies
     MovieHost movies;                 // binds the movies loaded and measures their text
     EventLoop& loop;
-    Clip& root;                       // its timeline's scenes, and the layer the movie shows on
-    const ArtSymbols& symbols;        // the overlay buttons
-    DisplayPtr loadingImg;            // the loading indicator, placed art
+    Clip& root;                 // its timeline's scenes, and the layer the movie shows on
+    const ArtSymbols& symbols;  // the overlay buttons
+    DisplayPtr loadingImg;      // the loading indicator, placed art
     const Catalogue& catalogue;
-    CurrentTheme& theme;              // written here: the theme opened and its movie
+    CurrentTheme& theme;  // written here: the theme opened and its movie
     ShellAnalytics& analytics;
     InterstitialPacing& pacing;
     SnapshotSaver& saver;             // the overlay save button

@@ -17,7 +17,6 @@
 
 namespace frk::theme {
 
-
 DressupDocumentClass::DressupDocumentClass(ThemeHost host, Clip& root, const ThemeRow& row)
     : host_(host), root_(root), row_(row), core_(row, host.trace) {
   root_.addFrameScript(1, [this] { onFirstFrame(); });

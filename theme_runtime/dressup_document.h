@@ -69,17 +69,17 @@ class DressupDocumentClass : public ClipLogic {
   Clip& root_;
   const ThemeRow& row_;
   DressupCore core_;
-  Subscriptions subs_;       // everything this movie hooks into the stage, the loop and its own tree
-  Subscriptions panSubs_;    // the release listener of one press
+  Subscriptions subs_;     // everything this movie hooks into the stage, the loop and its own tree
+  Subscriptions panSubs_;  // the release listener of one press
   std::shared_ptr<PinchRecognizer> zoom_;
   std::unique_ptr<PngEncoder> encoder_;
   std::unique_ptr<BitmapData> canvas_;
   std::unique_ptr<SlicedDraw> drawer_;  // fills canvas_, so it goes before it
 
   DisplayPtr zoomall_, btnhide_, btnshow_, btnsave_, savingView_, savingLabel_;
-  std::vector<DisplayPtr> buttons_;  // category buttons in category order (nullptr where missing)
-  ScreenMetrics visible_;            // visible screen size read at construction, for the size fits
-  double screenW_ = 0, screenH_ = 0; // and again at set-up
+  std::vector<DisplayPtr> buttons_;   // category buttons in category order (nullptr where missing)
+  ScreenMetrics visible_;             // visible screen size read at construction, for the size fits
+  double screenW_ = 0, screenH_ = 0;  // and again at set-up
   double btnHnW_ = 0, firstBtnHeight_ = 0, padding_ = 0, firstX_ = 0, secondX_ = 0;
   double scalex_ = 1;
   bool saving_ = false;

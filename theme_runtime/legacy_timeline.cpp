@@ -26,10 +26,8 @@ void LegacyTimeline::onFirstFrame() {
   core_.showStartLook();
   const auto& cats = core_.row().categories;
   for (std::size_t c = 0; c < cats.size(); ++c) {
-    if (auto b = root_.childByName(cats[c].button))
-      subs_.listen(*b, ev::kClick, [this, c](Event&) { core_.cycle(c); });
-    else
-      trace_(core_.row().prefix + ": the legacy movie has no \"" + cats[c].button + "\"");
+    if (auto b = root_.childByName(cats[c].button)) subs_.listen(*b, ev::kClick, [this, c](Event&) { core_.cycle(c); });
+    else trace_(core_.row().prefix + ": the legacy movie has no \"" + cats[c].button + "\"");
   }
 }
 

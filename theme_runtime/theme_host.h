@@ -12,9 +12,9 @@ struct DeviceInfo;
 namespace frk::theme {
 
 struct ThemeHost {
-  Stage& stage;          // the display stage: its size bounds the pan
-  InputManager& input;   // drags and pinches
-  Gallery& gallery;      // where the movie's own save goes
+  Stage& stage;              // the display stage: its size bounds the pan
+  InputManager& input;       // drags and pinches
+  Gallery& gallery;          // where the movie's own save goes
   const DeviceInfo& device;  // the visible screen size
   Trace& trace;              // the run's debug log
 };

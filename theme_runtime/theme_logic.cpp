@@ -11,10 +11,9 @@ void registerThemeLogic(LogicRegistry& registry, ThemeHost host) {
   for (const ThemeRow& row : allRows()) {
     const ThemeRow* r = &row;
     if (row.legacy) {
-      registry.add(LegacyTimeline::kClassName, row.prefix,
-                   [r, &trace = host.trace](Clip& root, const MovieLibrary&) {
-                     return std::make_unique<LegacyTimeline>(root, *r, trace);
-                   });
+      registry.add(LegacyTimeline::kClassName, row.prefix, [r, &trace = host.trace](Clip& root, const MovieLibrary&) {
+        return std::make_unique<LegacyTimeline>(root, *r, trace);
+      });
     } else {
       registry.add(DressupDocumentClass::kClassName, row.prefix, [r, host](Clip& root, const MovieLibrary&) {
         return std::make_unique<DressupDocumentClass>(host, root, *r);

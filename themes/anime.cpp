@@ -14,16 +14,16 @@ using A = CouplingStep::Action;
 
 std::vector<ThemeRow> animeRows() {
   std::vector<ThemeRow> rows;
-  rows.push_back(animeRow("darockstar", "nimbravarockstar",
-                          {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("jacket", 5),
-                           plain("bracelet", 5), plain("necklace", 5), plain("earrings", 5), plain("guitar", 5),
-                           plain("shoes", 8), plain("stocking", 5)},
-                          5));
-  rows.push_back(animeRow("damermaid", "animemermaid",
-                          {plain("hair", 8), plain("top", 10), plain("tail", 10), plain("tiara", 6),
-                           plain("bracelet", 5), plain("necklace", 5), plain("earrings", 5), plain("object", 5),
-                           plain("fish", 5)},
-                          5));
+  rows.push_back(animeRow(
+      "darockstar", "nimbravarockstar",
+      {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("jacket", 5), plain("bracelet", 5),
+       plain("necklace", 5), plain("earrings", 5), plain("guitar", 5), plain("shoes", 8), plain("stocking", 5)},
+      5));
+  rows.push_back(
+      animeRow("damermaid", "animemermaid",
+               {plain("hair", 8), plain("top", 10), plain("tail", 10), plain("tiara", 6), plain("bracelet", 5),
+                plain("necklace", 5), plain("earrings", 5), plain("object", 5), plain("fish", 5)},
+               5));
 
   // A dress replaces the top and the bottom; a top or a bottom takes the dress off and brings the other
   // half back as it was.
@@ -38,11 +38,11 @@ std::vector<ThemeRow> animeRows() {
   college.startLookHides = {"dress"};
   rows.push_back(std::move(college));
 
-  rows.push_back(animeRow("dafairy", "dressupanimefairy",
-                          {plain("hair", 8), plain("tiara", 5), plain("dress", 12), plain("earrings", 5),
-                           plain("bracelet", 5), plain("necklace", 5), plain("wings", 8), plain("object", 5),
-                           plain("shoes", 8)},
-                          5));
+  rows.push_back(
+      animeRow("dafairy", "dressupanimefairy",
+               {plain("hair", 8), plain("tiara", 5), plain("dress", 12), plain("earrings", 5), plain("bracelet", 5),
+                plain("necklace", 5), plain("wings", 8), plain("object", 5), plain("shoes", 8)},
+               5));
   rows.push_back(animeRow("dakimono", "dressupanimekimono",
                           {plain("hair", 8), plain("tiara", 6), plain("dress", 12), plain("bracelet", 5),
                            plain("necklace", 5), plain("earrings", 5), plain("object", 5), plain("shoes", 8)},

@@ -10,7 +10,7 @@
 namespace frk::theme {
 
 struct ColumnFamily {
-  std::string blank;   // the child without art that ends the lists of the things that come off
+  std::string blank;  // the child without art that ends the lists of the things that come off
 
   // "hat", 3 -> button "btnhat", items hat1, hat2, hat3 and the blank.
   Category off(const std::string& word, int count) const;

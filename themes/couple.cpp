@@ -12,12 +12,12 @@ std::vector<ThemeRow> coupleRows() {
   std::vector<ThemeRow> rows;
 
   // Four boy's buttons beside six of the girl's; one blank closes the tiara and the necklace.
-  ThemeRow royal = orderedRow("dcprinceandprincess", "dressupcoupleprinceandprincess",
-                              {plain("boyhair", 5), plain("boytop", 8), plain("boybottom", 8), plain("boyshoes", 6),
-                               plain("hair", 9), plain("dress", 7), plain("bracelet", 5), plain("shoes", 6),
-                               listed("tiara", runThen("tiara", 1, 7, {kBlc})),
-                               listed("necklace", runThen("necklace", 1, 7, {kBlc}))},
-                              4);
+  ThemeRow royal = orderedRow(
+      "dcprinceandprincess", "dressupcoupleprinceandprincess",
+      {plain("boyhair", 5), plain("boytop", 8), plain("boybottom", 8), plain("boyshoes", 6), plain("hair", 9),
+       plain("dress", 7), plain("bracelet", 5), plain("shoes", 6), listed("tiara", runThen("tiara", 1, 7, {kBlc})),
+       listed("necklace", runThen("necklace", 1, 7, {kBlc}))},
+      4);
   royal.blanks = {kBlc};
   royal.figures = 2;
   rows.push_back(std::move(royal));
@@ -34,14 +34,14 @@ std::vector<ThemeRow> coupleRows() {
   // The movie's blank is the child named `necklace5`, drawn without art: it ends the necklaces and
   // closes the boy's glasses, the hats and the glasses, one child for all four lists. The hats start at 2.
   const std::string necklace5 = "necklace5";
-  ThemeRow shopping = orderedRow(
-      "dcshopping", "dressupcoupleshopping",
-      {plain("boyhair", 7), plain("boytop", 9), plain("boybottom", 8),
-       listed("boyglasses", runThen("boyglasses", 1, 5, {necklace5})), plain("boyshoes", 8),
-       listed("hat", {"hat2", "hat1", "hat3", "hat4", "hat5", necklace5}), plain("hair", 8), plain("top", 8),
-       plain("bottom", 8), listed("glasses", runThen("glasses", 1, 5, {necklace5})), plain("shoes", 9),
-       plain("necklace", 5)},
-      6);
+  ThemeRow shopping =
+      orderedRow("dcshopping", "dressupcoupleshopping",
+                 {plain("boyhair", 7), plain("boytop", 9), plain("boybottom", 8),
+                  listed("boyglasses", runThen("boyglasses", 1, 5, {necklace5})), plain("boyshoes", 8),
+                  listed("hat", {"hat2", "hat1", "hat3", "hat4", "hat5", necklace5}), plain("hair", 8), plain("top", 8),
+                  plain("bottom", 8), listed("glasses", runThen("glasses", 1, 5, {necklace5})), plain("shoes", 9),
+                  plain("necklace", 5)},
+                 6);
   shopping.blanks = {necklace5};
   shopping.figures = 2;
   rows.push_back(std::move(shopping));

@@ -16,10 +16,11 @@ std::vector<ThemeRow> girls2Rows() {
                              plain("stockings", 4), plain("shoes", 8), plain("necklace", 6), plain("earrings", 6),
                              plain("guitar", 6), plain("hat", 6), plain("belt", 4)},
                             6));
-  rows.push_back(orderedRow("dg2spring", "dressupforgirls2springs",
-                            {plain("hair", 6), plain("top", 8), plain("bottom", 8), plain("glasses", 6), plain("shoes", 8),
-                             plain("necklace", 6), plain("earrings", 6), plain("purse", 6), plain("hat", 6)},
-                            5));
+  rows.push_back(
+      orderedRow("dg2spring", "dressupforgirls2springs",
+                 {plain("hair", 6), plain("top", 8), plain("bottom", 8), plain("glasses", 6), plain("shoes", 8),
+                  plain("necklace", 6), plain("earrings", 6), plain("purse", 6), plain("hat", 6)},
+                 5));
 
   // A top or a bottom brings the other half back and takes the sarong off; a sarong or a new bikini
   // takes the top and the bottom off. Nothing but its own button takes the bikini off, and that shows
@@ -30,11 +31,11 @@ std::vector<ThemeRow> girls2Rows() {
   bottom.coupling = {{W::Before, A::Show, "top"}, {W::Before, A::Hide, "sarong"}};
   bikini.coupling = {{W::Before, A::Hide, "top"}, {W::Before, A::Hide, "bottom"}};
   sarong.coupling = {{W::Before, A::Hide, "top"}, {W::Before, A::Hide, "bottom"}};
-  ThemeRow beach = orderedRow("dg2beach", "dressupforgirls2beach",
-                              {plain("hair", 8), top, bottom, bikini, sarong, plain("shoes", 7), plain("necklace", 5),
-                               plain("earrings", 5), plain("object", 5), plain("hat", 5), plain("glasses", 7),
-                               plain("bracelet", 4)},
-                              6);
+  ThemeRow beach =
+      orderedRow("dg2beach", "dressupforgirls2beach",
+                 {plain("hair", 8), top, bottom, bikini, sarong, plain("shoes", 7), plain("necklace", 5),
+                  plain("earrings", 5), plain("object", 5), plain("hat", 5), plain("glasses", 7), plain("bracelet", 4)},
+                 6);
   // It opens in the bikini alone.
   beach.startLookHides = {"top", "bottom", "sarong"};
   rows.push_back(std::move(beach));
@@ -43,11 +44,11 @@ std::vector<ThemeRow> girls2Rows() {
                             {plain("hair", 8), plain("dress", 8), plain("veil", 7), plain("gloves", 5),
                              plain("necklace", 6), plain("earrings", 6), plain("tiara", 6), plain("flower", 4)},
                             4));
-  rows.push_back(orderedRow("dg2winter", "dressupforgirls2winter",
-                            {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("jacket", 5), plain("shoes", 7),
-                             plain("necklace", 5), plain("earrings", 6), plain("purse", 5), plain("hat", 6),
-                             plain("scarfs", 5)},
-                            5));
+  rows.push_back(
+      orderedRow("dg2winter", "dressupforgirls2winter",
+                 {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("jacket", 5), plain("shoes", 7),
+                  plain("necklace", 5), plain("earrings", 6), plain("purse", 5), plain("hat", 6), plain("scarfs", 5)},
+                 5));
   return rows;
 }
 

@@ -19,16 +19,16 @@ std::vector<ThemeRow> girls3Rows() {
                             {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("hat", 4),
                              plain("necklace", 6), plain("earrings", 6), plain("object", 6), plain("shoes", 8)},
                             4));
-  rows.push_back(orderedRow("dg3cowgirl", "dressupforgirls3cow",
-                            {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("hat", 6), plain("scarf", 6),
-                             plain("necklace", 4), plain("earrings", 4), plain("belt", 6), plain("shoes", 8),
-                             plain("gun", 4)},
-                            5));
-  rows.push_back(orderedRow("dg3military", "dressupforgirls3military",
-                            {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("jacket", 5), plain("hat", 5),
-                             plain("necklace", 5), plain("earrings", 5), plain("gun", 4), plain("glasses", 5),
-                             plain("shoes", 8)},
-                            5));
+  rows.push_back(
+      orderedRow("dg3cowgirl", "dressupforgirls3cow",
+                 {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("hat", 6), plain("scarf", 6),
+                  plain("necklace", 4), plain("earrings", 4), plain("belt", 6), plain("shoes", 8), plain("gun", 4)},
+                 5));
+  rows.push_back(
+      orderedRow("dg3military", "dressupforgirls3military",
+                 {plain("hair", 8), plain("top", 8), plain("bottom", 8), plain("jacket", 5), plain("hat", 5),
+                  plain("necklace", 5), plain("earrings", 5), plain("gun", 4), plain("glasses", 5), plain("shoes", 8)},
+                 5));
 
   // A dress takes the top and the bottom off; a top or a bottom takes the dress off and brings the
   // other half back as it was. It opens in the top and the bottom. There is no third dress.

@@ -37,8 +37,8 @@ std::vector<ThemeRow> teenPackRows() {
                           plain("bracelet", 5), plain("purse", 4), plain("glasses", 4), plain("shoes", 6)},
                          4, {"purse", "glasses"}));
   rows.push_back(teenRow("dtpop", "teenpopdressup",
-                         {plain("hair", 8), plain("top", 7), plain("bottom", 7), plain("jacket", 4), plain("glasses", 4),
-                          plain("earrings", 5), plain("guitar", 4), plain("shoes", 6)},
+                         {plain("hair", 8), plain("top", 7), plain("bottom", 7), plain("jacket", 4),
+                          plain("glasses", 4), plain("earrings", 5), plain("guitar", 4), plain("shoes", 6)},
                          4, {"jacket", "glasses", "guitar"}));
 
   Category top = plain("top", 6), bottom = plain("bottom", 6), dress = plain("dress", 4);
@@ -51,8 +51,8 @@ std::vector<ThemeRow> teenPackRows() {
   rows.push_back(std::move(school));
 
   rows.push_back(teenRow("dtspring", "teenspringdressup",
-                         {plain("hair", 8), plain("dress", 8), plain("hat", 4), plain("flowers", 4), plain("necklace", 5),
-                          plain("bracelet", 4), plain("sandal", 6)},
+                         {plain("hair", 8), plain("dress", 8), plain("hat", 4), plain("flowers", 4),
+                          plain("necklace", 5), plain("bracelet", 4), plain("sandal", 6)},
                          4, {"hat", "flowers"}));
   rows.push_back(teenRow("dtwinter", "teenwinterdressup",
                          {plain("hair", 8), plain("top", 6), plain("bottom", 6), plain("jacket", 5), plain("scarf", 4),

@@ -25,9 +25,9 @@ struct CouplingStep {
 };
 
 struct Category {
-  std::string word;                 // "hair"; names the handler <prefix>_chg<word>
-  std::string button;               // the root child that cycles it; movie::categoryButton(word) in every movie
-  std::vector<std::string> items;   // child names of zoomall in cycle order
+  std::string word;                // "hair"; names the handler <prefix>_chg<word>
+  std::string button;              // the root child that cycles it; movie::categoryButton(word) in every movie
+  std::vector<std::string> items;  // child names of zoomall in cycle order
   std::vector<CouplingStep> coupling;
 };
 
@@ -38,20 +38,20 @@ enum class Layout {
 };
 
 struct ThemeRow {
-  std::string prefix;           // begins every member name of the movie; the row's key
-  std::string themeId;          // catalogue theme id and movie file stem; empty when no entry opens the movie
-  std::string movieFile;        // movie file stem (the theme id, or a name of its own)
+  std::string prefix;     // begins every member name of the movie; the row's key
+  std::string themeId;    // catalogue theme id and movie file stem; empty when no entry opens the movie
+  std::string movieFile;  // movie file stem (the theme id, or a name of its own)
   Family family = Family::None;
-  std::vector<Category> categories;          // in category order
-  std::vector<std::string> leftColumn;       // category buttons, top to bottom
+  std::vector<Category> categories;     // in category order
+  std::vector<std::string> leftColumn;  // category buttons, top to bottom
   std::vector<std::string> rightColumn;
-  std::vector<std::string> blanks;           // entries naming children without art
-  std::vector<std::string> startLookHides;   // category words whose first entry is hidden after the start look
+  std::vector<std::string> blanks;          // entries naming children without art
+  std::vector<std::string> startLookHides;  // category words whose first entry is hidden after the start look
   Layout layout = Layout::Columns;
   double fitFactor = 1.0;
   bool timelineStop = false;
   std::string saveButton = movie::kSaveButton;
-  int figures = 1;              // how many figures the stand-in art draws
+  int figures = 1;  // how many figures the stand-in art draws
   // The legacy movie keeps only lists, counters, start look and cycling: no fit, layout, gestures or save.
   bool legacy = false;
 
@@ -63,8 +63,7 @@ struct ThemeRow {
 // family from the catalogue, and its movie file is the id. A movie no entry opens is named by its file and
 // family instead.
 struct RowKey {
-  consteval RowKey(const char* themeId)
-      : themeId(themeId), movieFile(themeId), family(listedTheme(themeId).family) {
+  consteval RowKey(const char* themeId) : themeId(themeId), movieFile(themeId), family(listedTheme(themeId).family) {
     if (family == Family::None) themeIdWithoutARow();
   }
   static constexpr RowKey unlisted(std::string_view movieFile, Family family) { return RowKey(movieFile, family); }

@@ -114,9 +114,7 @@ struct SdlWindow::Impl {
 
   void handle(const SDL_Event& e) {
     switch (e.type) {
-      case SDL_QUIT:
-        feed.quit();
-        break;
+      case SDL_QUIT: feed.quit(); break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
           feed.fingerDown(0, toStage(e.button.x, e.button.y));
@@ -189,15 +187,11 @@ struct SdlWindow::Impl {
             if (feed.inBackground()) feed.toForeground();
             break;
           case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            gate.invalidate();
-            break;
-          default:
-            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: gate.invalidate(); break;
+          default: break;
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 };

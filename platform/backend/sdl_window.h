@@ -20,8 +20,7 @@ class Renderer;
 class SdlWindow {
  public:
   // What the mouse, the keys and the window's state mean to the app goes through `feed`.
-  SdlWindow(Stage& stage, AppFeed& feed, EventLoop& loop, Renderer& renderer, int width, int height,
-            const char* title);
+  SdlWindow(Stage& stage, AppFeed& feed, EventLoop& loop, Renderer& renderer, int width, int height, const char* title);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

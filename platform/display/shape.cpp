@@ -132,7 +132,8 @@ std::vector<std::vector<Point>> flatten(const std::vector<PathOp>& ops, const st
         const Point p0 = last, p1{c[i], c[i + 1]}, p2{c[i + 2], c[i + 3]};
         for (int s = 1; s <= 12; ++s) {
           const double t = s / 12.0, u = 1 - t;
-          cur.push_back({u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x, u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
+          cur.push_back(
+              {u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x, u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
         }
         last = p2;
         i += 4;

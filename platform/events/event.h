@@ -14,7 +14,7 @@ inline constexpr const char* kClick = "click";
 inline constexpr const char* kDoubleClick = "doubleClick";
 inline constexpr const char* kTouchBegin = "touchBegin";  // finger down on an object (bubbles)
 inline constexpr const char* kTouchMove = "touchMove";
-inline constexpr const char* kTouchEnd = "touchEnd";      // finger up over an object (bubbles)
+inline constexpr const char* kTouchEnd = "touchEnd";  // finger up over an object (bubbles)
 inline constexpr const char* kReleaseOutside = "releaseOutside";
 inline constexpr const char* kPointerOver = "pointerOver";
 inline constexpr const char* kPointerOut = "pointerOut";
@@ -55,9 +55,13 @@ class Event {
   bool defaultPrevented() const { return defaultPrevented_; }
 
   template <class T>
-  T* as() { return dynamic_cast<T*>(this); }
+  T* as() {
+    return dynamic_cast<T*>(this);
+  }
   template <class T>
-  const T* as() const { return dynamic_cast<const T*>(this); }
+  const T* as() const {
+    return dynamic_cast<const T*>(this);
+  }
 
  private:
   friend class EventDispatcher;

@@ -39,9 +39,7 @@ ListenerId EventDispatcher::addEventListener(const std::string& type, Listener f
   return id;
 }
 
-bool EventDispatcher::removeEventListener(const std::string& type, ListenerId id) {
-  return table_->remove(type, id);
-}
+bool EventDispatcher::removeEventListener(const std::string& type, ListenerId id) { return table_->remove(type, id); }
 
 void EventDispatcher::removeAllListeners() {
   for (auto& [type, list] : table_->byType)

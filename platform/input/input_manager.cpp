@@ -146,10 +146,8 @@ void InputManager::click(const DisplayPtr& target, Point p, int id) {
     receiver->dispatchEvent(d);
     return;
   }
-  if (receiver)
-    lastTap_ = Tap{receiver, t, p};
-  else
-    lastTap_.reset();
+  if (receiver) lastTap_ = Tap{receiver, t, p};
+  else lastTap_.reset();
 }
 
 void InputManager::cancelAll() {

@@ -21,9 +21,7 @@ bool PinchRecognizer::takesTouchesNow() const {
   return t && shownOn(*t, input_.stage());
 }
 
-const DisplayObject* PinchRecognizer::pinchTarget() const {
-  return takesTouchesNow() ? target_.lock().get() : nullptr;
-}
+const DisplayObject* PinchRecognizer::pinchTarget() const { return takesTouchesNow() ? target_.lock().get() : nullptr; }
 
 void PinchRecognizer::pointerDown(int id, Point stagePt, bool primary) {
   if (primary || pinch_) return;
@@ -68,9 +66,7 @@ void PinchRecognizer::finish() {
   if (began) notify(GesturePhase::Ended, 1, centre);
 }
 
-void PinchRecognizer::syntheticPinch(GesturePhase phase, double scale, Point centre) {
-  notify(phase, scale, centre);
-}
+void PinchRecognizer::syntheticPinch(GesturePhase phase, double scale, Point centre) { notify(phase, scale, centre); }
 
 void PinchRecognizer::notify(GesturePhase phase, double scale, Point centre) {
   // Last thing done: a listener may destroy this recogniser.

@@ -54,7 +54,7 @@ class TouchScroller : private PointerObserver {
   };
   struct Track {
     int id = 0;
-    Point press;      // stage
+    Point press;        // stage
     double pressY = 0;  // the finger in the content's parent space
     double startY = 0;  // content.y at the press
     bool taken = false;

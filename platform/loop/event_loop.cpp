@@ -70,8 +70,7 @@ void EventLoop::setFrameRate(double fps) {
 EventLoop::HookId EventLoop::addFrameHook(std::function<void()> fn, int order) {
   const HookId id = ++nextHook_;
   Hook h{id, order, std::move(fn)};
-  auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), order,
-                              [](int o, const Hook& x) { return o < x.order; });
+  auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), order, [](int o, const Hook& x) { return o < x.order; });
   hooks_.insert(pos, std::move(h));
   return id;
 }

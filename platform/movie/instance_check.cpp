@@ -143,8 +143,7 @@ class InstanceCheck {
     if (e.height > mf::kMaxDepth)
       reject(what + ": deeper than " + std::to_string(mf::kMaxDepth) + " levels once its instances are expanded");
     if (e.text > mf::kMaxExpandedTextBytes)
-      reject(what + ": more than " + mebibytes(mf::kMaxExpandedTextBytes) +
-             " of text once its instances are expanded");
+      reject(what + ": more than " + mebibytes(mf::kMaxExpandedTextBytes) + " of text once its instances are expanded");
     if (e.bytes > mf::kMaxExpandedBytes)
       reject(what + ": more than " + mebibytes(mf::kMaxExpandedBytes) +
              " of display data once its instances are expanded");

@@ -5,8 +5,8 @@
 #include "platform/display/shape.h"
 #include "platform/display/text_field.h"
 #include "platform/loop/trace.h"
-#include "platform/movie/movie_reader.h"
 #include "platform/movie/movie_description.h"
+#include "platform/movie/movie_reader.h"
 
 namespace frk {
 
@@ -157,7 +157,7 @@ void MovieLibrary::bind(const DisplayPtr& top, const std::string& topKey) const 
     const LogicFactory* factory = host_.logic.find(cls, key);
     if (!factory) {
       host_.trace("movie: no logic for class \"" + cls + "\" key \"" + key + "\" (clip \"" + clip->name() +
-            "\"): art only");
+                  "\"): art only");
       continue;
     }
     clip->attachLogic((*factory)(*clip, *this));

@@ -76,7 +76,7 @@ class Movie {
   const std::string& className() const;
   const std::string& key() const;
   double frameRate() const;
-  double width() const;   // authored size (informational)
+  double width() const;  // authored size (informational)
   double height() const;
   // The parsed description, to instantiate another copy.
   const std::shared_ptr<const MovieDescription>& parsed() const { return parsed_; }

@@ -32,8 +32,8 @@ struct TextDescription {
 struct TimelineDescription {
   int totalFrames = 1;
   bool playing = true;
-  std::vector<std::pair<std::string, int>> labels;  // name, frame
-  std::vector<std::pair<std::string, int>> scenes;  // name, frame count; scenes follow each other
+  std::vector<std::pair<std::string, int>> labels;                    // name, frame
+  std::vector<std::pair<std::string, int>> scenes;                    // name, frame count; scenes follow each other
   std::vector<std::pair<std::string, std::vector<Keyframe>>> tracks;  // child name, keyframes
 };
 
@@ -71,9 +71,9 @@ struct MovieDescription {
   std::string key;
   double width = 0, height = 0;
   double frameRate = 60;
-  std::vector<SymbolDescription> symbols;          // in file order
-  std::map<std::string, int> symbolIndex;   // name -> index into symbols
-  NodeDescription root;                            // always a clip
+  std::vector<SymbolDescription> symbols;  // in file order
+  std::map<std::string, int> symbolIndex;  // name -> index into symbols
+  NodeDescription root;                    // always a clip
 };
 
 }  // namespace frk

@@ -10,8 +10,7 @@ struct MovieLoader::Outcome {
   ParseResult parsed;
 };
 
-MovieLoader::MovieLoader(const MovieHost& host)
-    : host_(host), token_(std::make_shared<Token>(Token{this})) {}
+MovieLoader::MovieLoader(const MovieHost& host) : host_(host), token_(std::make_shared<Token>(Token{this})) {}
 
 MovieLoader::~MovieLoader() {
   unload();

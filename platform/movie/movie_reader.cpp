@@ -10,9 +10,9 @@
 #include <new>
 
 #include "platform/movie/description_reader.h"
+#include "platform/movie/movie_description.h"
 #include "platform/movie/movie_file.h"
 #include "platform/movie/movie_format.h"
-#include "platform/movie/movie_description.h"
 #include "platform/movie/read_error.h"
 #include "platform/services/bounded_json.h"
 
@@ -37,14 +37,16 @@ void checkFormatAndVersion(const json& doc) {
   const auto format = doc.find("format");
   if (format == doc.end()) reject("not a movie file: no \"format\" field");
   if (!format->is_string() || format->get_ref<const std::string&>() != mf::kFormatTag)
-    reject("not a movie file: format is " + (format->is_string() ? quote(format->get<std::string>()) : kindOf(*format)) +
-           ", expected \"" + mf::kFormatTag + "\"");
+    reject("not a movie file: format is " +
+           (format->is_string() ? quote(format->get<std::string>()) : kindOf(*format)) + ", expected \"" +
+           mf::kFormatTag + "\"");
   const auto version = doc.find("version");
   if (version == doc.end()) reject("version: missing");
   if (!version->is_number_integer()) reject("version: expected an integer, got " + kindOf(*version));
   if (version->is_number_unsigned() ? version->get<std::uint64_t>() != std::uint64_t(kMovieFormatVersion)
                                     : version->get<std::int64_t>() != kMovieFormatVersion) {
-    const bool newer = version->is_number_unsigned() && version->get<std::uint64_t>() > std::uint64_t(kMovieFormatVersion);
+    const bool newer =
+        version->is_number_unsigned() && version->get<std::uint64_t>() > std::uint64_t(kMovieFormatVersion);
     reject("unsupported version " + version->dump() + ": this build reads version " +
            std::to_string(kMovieFormatVersion) + (newer ? " (the file is newer)" : " (the file is older)"));
   }
@@ -106,8 +108,7 @@ bool readMovieBytes(const std::string& path, std::string& out, std::string* erro
   if (::fstat(f.fd, &st) != 0) return fail(std::string("cannot read its size: ") + std::strerror(errno));
   if (!S_ISREG(st.st_mode)) return fail("not a regular file");
   const std::uint64_t size = std::uint64_t(st.st_size);
-  if (size > mf::kMaxFileBytes)
-    return fail("too large: " + std::to_string(size) + " bytes (the limit is 64 MiB)");
+  if (size > mf::kMaxFileBytes) return fail("too large: " + std::to_string(size) + " bytes (the limit is 64 MiB)");
   try {
     out.assign(size, '\0');
   } catch (const std::bad_alloc&) {

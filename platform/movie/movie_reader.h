@@ -16,7 +16,7 @@ struct MovieDescription;
 
 struct ParseResult {
   std::shared_ptr<const MovieDescription> description;  // null on error
-  std::string error;                      // empty on success
+  std::string error;                                    // empty on success
 };
 
 ParseResult parseMovie(std::string_view bytes);
@@ -24,10 +24,9 @@ ParseResult parseMovie(std::string_view bytes);
 using ReadProgress = std::function<void(std::uint64_t loaded, std::uint64_t total)>;
 
 // Reads a whole movie file, refusing a missing file, anything that is not a regular file (a folder, a
-// FIFO, a device: never waited on) and anything over the size limit before reading it. `progress` (optional) hears the byte count after each chunk; the last call has
-// loaded == total. Safe on a worker thread.
-bool readMovieBytes(const std::string& path, std::string& out, std::string* error,
-                    const ReadProgress& progress = {});
+// FIFO, a device: never waited on) and anything over the size limit before reading it. `progress` (optional) hears the
+// byte count after each chunk; the last call has loaded == total. Safe on a worker thread.
+bool readMovieBytes(const std::string& path, std::string& out, std::string* error, const ReadProgress& progress = {});
 
 // readMovieBytes, then parseMovie; errors start with the path.
 ParseResult readMovieFile(const std::string& path, const ReadProgress& progress = {});

@@ -2,8 +2,8 @@
 // The movie reader's numbering of each object's members: a member's number is its bit in Frame::seen
 // and indexes its row in the object's table. The names themselves are the format's (movie_fields.h).
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/movie/movie_fields.h"
@@ -66,9 +66,11 @@ namespace fd = movie_fields;
 
 // Each table lists an object's members by number: row i holds member i and its name in the format.
 inline constexpr MemberRow kTopNames[] = {
-    {TopF::format, fd::kFormat}, {TopF::version, fd::kVersion}, {TopF::className, fd::kClassName},
-    {TopF::key, fd::kKey}, {TopF::width, fd::kWidth}, {TopF::height, fd::kHeight}, {TopF::frameRate, fd::kFrameRate},
-    {TopF::symbols, fd::kSymbols}, {TopF::root, fd::kRoot},
+    {TopF::format, fd::kFormat},       {TopF::version, fd::kVersion},
+    {TopF::className, fd::kClassName}, {TopF::key, fd::kKey},
+    {TopF::width, fd::kWidth},         {TopF::height, fd::kHeight},
+    {TopF::frameRate, fd::kFrameRate}, {TopF::symbols, fd::kSymbols},
+    {TopF::root, fd::kRoot},
 };
 inline constexpr MemberRow kSymbolNames[] = {{SymbolF::name, fd::kName}, {SymbolF::node, fd::kNode}};
 // clang-format off
@@ -95,27 +97,35 @@ inline constexpr MemberRow kNodeNames[] = {
 };
 // clang-format on
 inline constexpr MemberRow kPartNames[] = {
-    {PartF::path, fd::kPath}, {PartF::fill, fd::kFill}, {PartF::stroke, fd::kStroke},
+    {PartF::path, fd::kPath},
+    {PartF::fill, fd::kFill},
+    {PartF::stroke, fd::kStroke},
 };
 inline constexpr MemberRow kPathNames[] = {{PathF::ops, fd::kOps}, {PathF::coords, fd::kCoords}};
 inline constexpr MemberRow kPaintNames[] = {
     {PaintF::kind, fd::kKind}, {PaintF::color, fd::kColor}, {PaintF::x0, fd::kX0}, {PaintF::y0, fd::kY0},
-    {PaintF::x1, fd::kX1}, {PaintF::y1, fd::kY1}, {PaintF::cx, fd::kCx}, {PaintF::cy, fd::kCy}, {PaintF::r, fd::kR},
-    {PaintF::stops, fd::kStops},
+    {PaintF::x1, fd::kX1},     {PaintF::y1, fd::kY1},       {PaintF::cx, fd::kCx}, {PaintF::cy, fd::kCy},
+    {PaintF::r, fd::kR},       {PaintF::stops, fd::kStops},
 };
 inline constexpr MemberRow kStrokeNames[] = {{StrokeF::paint, fd::kPaint}, {StrokeF::width, fd::kWidth}};
 inline constexpr MemberRow kStopNames[] = {{StopF::offset, fd::kOffset}, {StopF::color, fd::kColor}};
 inline constexpr MemberRow kFormatNames[] = {
-    {FormatF::font, fd::kFont}, {FormatF::size, fd::kSize}, {FormatF::color, fd::kColor}, {FormatF::bold, fd::kBold},
-    {FormatF::italic, fd::kItalic}, {FormatF::align, fd::kAlign},
+    {FormatF::font, fd::kFont}, {FormatF::size, fd::kSize},     {FormatF::color, fd::kColor},
+    {FormatF::bold, fd::kBold}, {FormatF::italic, fd::kItalic}, {FormatF::align, fd::kAlign},
 };
 inline constexpr MemberRow kLabelNames[] = {{LabelF::name, fd::kName}, {LabelF::frame, fd::kFrame}};
 inline constexpr MemberRow kSceneNames[] = {{SceneF::name, fd::kName}, {SceneF::frames, fd::kFrames}};
 inline constexpr MemberRow kTrackNames[] = {{TrackF::child, fd::kChild}, {TrackF::keys, fd::kKeys}};
 inline constexpr MemberRow kKeyNames[] = {
-    {KeyF::frame, fd::kFrame}, {KeyF::tween, fd::kTween}, {KeyF::x, fd::kX}, {KeyF::y, fd::kY},
-    {KeyF::scaleX, fd::kScaleX}, {KeyF::scaleY, fd::kScaleY}, {KeyF::rotation, fd::kRotation},
-    {KeyF::alpha, fd::kAlpha}, {KeyF::visible, fd::kVisible},
+    {KeyF::frame, fd::kFrame},
+    {KeyF::tween, fd::kTween},
+    {KeyF::x, fd::kX},
+    {KeyF::y, fd::kY},
+    {KeyF::scaleX, fd::kScaleX},
+    {KeyF::scaleY, fd::kScaleY},
+    {KeyF::rotation, fd::kRotation},
+    {KeyF::alpha, fd::kAlpha},
+    {KeyF::visible, fd::kVisible},
 };
 
 // Row i of `rows` holds member i, and there is a row for each of the object's `count` members.

@@ -87,9 +87,11 @@ void NodeReader::member(Frame& f, const Value& v) {
 
 void NodeReader::type(NodeDescription& n, NodeCode& code, const std::string& name) {
   namespace nt = movie_fields::node_type;
-  static constexpr std::pair<std::string_view, NodeCode> kCodes[] = {
-      {nt::kShape, kShape}, {nt::kClip, kClip}, {nt::kContainer, kContainer}, {nt::kText, kText},
-      {nt::kInstance, kInstance}};
+  static constexpr std::pair<std::string_view, NodeCode> kCodes[] = {{nt::kShape, kShape},
+                                                                     {nt::kClip, kClip},
+                                                                     {nt::kContainer, kContainer},
+                                                                     {nt::kText, kText},
+                                                                     {nt::kInstance, kInstance}};
   static constexpr NodeType kNodeTypes[] = {NodeType::Container, NodeType::Clip, NodeType::Shape, NodeType::Text,
                                             NodeType::Container};
   for (const auto& [typeName, c] : kCodes) {

@@ -105,8 +105,8 @@ void ReadPass::refuseValueCount() const {
 }
 
 void ReadPass::refuseNodeCount(const char* where) const {
-  reject((where ? std::string(where) : place(depth())) + ": the file holds more than " +
-         std::to_string(mf::kMaxNodes) + " display nodes");
+  reject((where ? std::string(where) : place(depth())) + ": the file holds more than " + std::to_string(mf::kMaxNodes) +
+         " display nodes");
 }
 
 void ReadPass::refuseMissing(const Frame& f, std::uint8_t member) const {

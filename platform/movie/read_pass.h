@@ -18,8 +18,28 @@ namespace frk::movie_read {
 
 // The JSON containers of the format. Objects first, then the arrays.
 enum class Kind : std::uint8_t {
-  Top, Symbol, Node, Part, Path, Paint, Stroke, Stop, Format, Label, Scene, Track, Key,
-  Symbols, Children, Parts, Coords, Stops, Labels, Scenes, Tracks, Keys,
+  Top,
+  Symbol,
+  Node,
+  Part,
+  Path,
+  Paint,
+  Stroke,
+  Stop,
+  Format,
+  Label,
+  Scene,
+  Track,
+  Key,
+  Symbols,
+  Children,
+  Parts,
+  Coords,
+  Stops,
+  Labels,
+  Scenes,
+  Tracks,
+  Keys,
 };
 
 inline bool isArray(Kind k) { return k >= Kind::Symbols; }
@@ -75,14 +95,14 @@ std::string kindOf(const Value& v);
 // An open JSON container.
 struct Frame {
   Kind kind;
-  std::uint8_t member = 0;      // objects: the member being read
-  std::string_view name{};      // the member of the enclosing object this container is the value of
-  std::size_t at = 0;           // otherwise its index in the enclosing array
-  std::size_t count = 0;        // arrays: elements begun so far
-  std::uint64_t seen = 0;       // objects: members present
-  int level = 0;                // the level of the node this container lies in (the top node of a tree is 1)
-  void* target = nullptr;       // the part of the description it fills
-  Members members{};            // objects: the members it may have
+  std::uint8_t member = 0;  // objects: the member being read
+  std::string_view name{};  // the member of the enclosing object this container is the value of
+  std::size_t at = 0;       // otherwise its index in the enclosing array
+  std::size_t count = 0;    // arrays: elements begun so far
+  std::uint64_t seen = 0;   // objects: members present
+  int level = 0;            // the level of the node this container lies in (the top node of a tree is 1)
+  void* target = nullptr;   // the part of the description it fills
+  Members members{};        // objects: the members it may have
 };
 
 class ReadPass {

@@ -88,34 +88,24 @@ HttpResult resultOf(Transfer& t) {
   const std::string curlWhy = t.errbuf[0] ? std::string(t.errbuf) : std::string(curl_easy_strerror(t.code));
   switch (t.code) {
     case CURLE_OK:
-      if (status >= 400)
-        fail(HttpOutcome::HttpStatus, "HTTP status " + std::to_string(status));
+      if (status >= 400) fail(HttpOutcome::HttpStatus, "HTTP status " + std::to_string(status));
       else if (t.kind != Kind::Head && t.total > 0 && t.loaded < t.total)
-        fail(HttpOutcome::ShortBody, "the body ended after " + std::to_string(t.loaded) + " of " +
-                                         bytesText(t.total));
+        fail(HttpOutcome::ShortBody, "the body ended after " + std::to_string(t.loaded) + " of " + bytesText(t.total));
       break;
-    case CURLE_HTTP_RETURNED_ERROR:
-      fail(HttpOutcome::HttpStatus, "HTTP status " + std::to_string(status));
-      break;
+    case CURLE_HTTP_RETURNED_ERROR: fail(HttpOutcome::HttpStatus, "HTTP status " + std::to_string(status)); break;
     case CURLE_PARTIAL_FILE:
       fail(HttpOutcome::ShortBody, "the body ended after " + std::to_string(t.loaded) + " of " +
                                        (t.total ? bytesText(t.total) : std::string("the announced bytes")));
       break;
-    case CURLE_OPERATION_TIMEDOUT:
-      fail(HttpOutcome::Timeout, curlWhy);
-      break;
-    case CURLE_FILESIZE_EXCEEDED:
-      fail(HttpOutcome::TooLarge, "the body is larger than " + bytesText(t.maxBody));
-      break;
+    case CURLE_OPERATION_TIMEDOUT: fail(HttpOutcome::Timeout, curlWhy); break;
+    case CURLE_FILESIZE_EXCEEDED: fail(HttpOutcome::TooLarge, "the body is larger than " + bytesText(t.maxBody)); break;
     case CURLE_WRITE_ERROR:
       if (t.tooLarge) {
         fail(HttpOutcome::TooLarge, "the body is larger than " + bytesText(t.maxBody));
         break;
       }
       [[fallthrough]];
-    default:
-      fail(HttpOutcome::Transport, curlWhy);
-      break;
+    default: fail(HttpOutcome::Transport, curlWhy); break;
   }
   if (r.ok() && t.kind != Kind::Head && !t.callbacks.piece) r.body = std::move(t.body);
   return r;
@@ -305,8 +295,8 @@ HttpTransfer HttpClient::start(detail::RequestKind kind, const std::string& url,
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(std::min<std::uint64_t>(
-                                                       limits.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                     curl_off_t(std::min<std::uint64_t>(limits.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
     curl_easy_setopt(e, CURLOPT_USERAGENT, "frockora/1");
     if (kind == Kind::Head) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &onWrite);

@@ -28,14 +28,15 @@ void NetworkMonitor::poll() {
   HttpLimits limits = client_.defaults();
   limits.totalTimeoutMs = static_cast<long>(intervalMs_);
   limits.connectTimeoutMs = std::min(limits.connectTimeoutMs, limits.totalTimeoutMs);
-  poll_ = client_.head(url_, [this](const HttpResult& r) { answered(r); }, limits);
+  poll_ = client_.head(
+      url_, [this](const HttpResult& r) { answered(r); }, limits);
 }
 
 void NetworkMonitor::answered(const HttpResult& result) {
   const bool now = result.ok();
   if (now != available_ || !answered_)
-    client_.loop().trace()(std::string("network: ") + (now ? "available" : "unavailable") + " (" +
-                           shownUrl(url_) + (now ? "" : ": " + result.reason) + ")");
+    client_.loop().trace()(std::string("network: ") + (now ? "available" : "unavailable") + " (" + shownUrl(url_) +
+                           (now ? "" : ": " + result.reason) + ")");
   available_ = now;
   answered_ = true;
   // Last, on a copy: the caller may stop or destroy this monitor from its handler.

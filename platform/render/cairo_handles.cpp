@@ -47,10 +47,9 @@ bool allOpaque(cairo_surface_t* s) {
 
 CairoSurfacePtr opaqueView(cairo_surface_t* s) {
   if (!allOpaque(s)) return nullptr;
-  CairoSurfacePtr view(cairo_image_surface_create_for_data(cairo_image_surface_get_data(s), CAIRO_FORMAT_RGB24,
-                                                           cairo_image_surface_get_width(s),
-                                                           cairo_image_surface_get_height(s),
-                                                           cairo_image_surface_get_stride(s)));
+  CairoSurfacePtr view(cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(s), CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(s),
+      cairo_image_surface_get_height(s), cairo_image_surface_get_stride(s)));
   if (cairo_surface_status(view.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   return view;
 }

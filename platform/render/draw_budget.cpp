@@ -46,8 +46,8 @@ bool DrawBudget::take(const Path& path, const Matrix& m, const Rect& area, doubl
   if (!(work <= left_)) {
     if (!told_)
       trace_("render: this frame's drawing budget (" + std::to_string(static_cast<long long>(kPixels)) +
-            " pixels of edges) is spent: parts of shape \"" + shape + "\", and of any later shape that does not " +
-            "fit, are left out");
+             " pixels of edges) is spent: parts of shape \"" + shape + "\", and of any later shape that does not " +
+             "fit, are left out");
     told_ = true;
     return false;
   }

@@ -132,8 +132,8 @@ bool FlatCache::make(Record& r, const Key& key, const Matrix& m, double wholeX, 
   return true;
 }
 
-FlatCache::Outcome FlatCache::draw(cairo_t* cr, const DisplayObject& c, const Matrix& m, double alpha,
-                                   const Rect& clip, const Flatten& flatten) {
+FlatCache::Outcome FlatCache::draw(cairo_t* cr, const DisplayObject& c, const Matrix& m, double alpha, const Rect& clip,
+                                   const Flatten& flatten) {
   if (c.type() != NodeType::Container && c.type() != NodeType::Clip) return Outcome::Declined;
   Record& r = records_[&c];
   if (!recordFor(r, c, [this](Record& old) { release(old); })) return Outcome::Declined;

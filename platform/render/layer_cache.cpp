@@ -311,12 +311,9 @@ LayerCache::Outcome LayerCache::draw(cairo_t* cr, const DisplayObject& c, const 
     // far cheaper than drawing it all from them. Otherwise drawn where the leaves' kept pixels are: the
     // layer's own matrix after a change inside it, the previous frame's when motion starts; else at
     // today's matrix, the leaves stretched.
-    if (l.pixels && l.content == content->hash)
-      made = resample(l, prev, m, local, clip, make);
-    else if (l.pixels && stretchFits(l.made, m))
-      made = makeLayer(l, l.made, prev, m, local, clip, content->hash, make);
-    else if (!l.pixels && stretchFits(prev, m))
-      made = makeLayer(l, prev, prev, m, local, clip, content->hash, make);
+    if (l.pixels && l.content == content->hash) made = resample(l, prev, m, local, clip, make);
+    else if (l.pixels && stretchFits(l.made, m)) made = makeLayer(l, l.made, prev, m, local, clip, content->hash, make);
+    else if (!l.pixels && stretchFits(prev, m)) made = makeLayer(l, prev, prev, m, local, clip, content->hash, make);
     if (!made) made = makeLayer(l, m, prev, m, local, clip, content->hash, make);
     if (!made) {
       release(l);

@@ -60,9 +60,9 @@ class RasterCache {
   // Pixels to be made beside the frame, on other threads, before the leaf is drawn: where draw() would
   // make them, with the same arguments, it can be told so ahead (see raster_plan.h).
   struct Fresh {
-    Matrix at;  // draws the leaf into the pixels, from (0, 0)
+    Matrix at;         // draws the leaf into the pixels, from (0, 0)
     int w = 0, h = 0;  // 0 when the leaf is too large to keep
-    Rect keep;  // the device pixels they cover
+    Rect keep;         // the device pixels they cover
     bool partial = false;
     Key key;
     double wholeX = 0, wholeY = 0;
@@ -72,8 +72,8 @@ class RasterCache {
   // (Kept, as they are or stretched), leave the leaf to its caller (Direct), or make pixels `fresh`
   // (Fresh). Changes nothing.
   enum class Planned { Kept, Direct, Fresh };
-  Planned plan(const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local,
-               const Rect& target, bool moving, Fresh& fresh) const;
+  Planned plan(const DisplayObject& leaf, std::uint64_t content, const Matrix& m, const Rect& local, const Rect& target,
+               bool moving, Fresh& fresh) const;
   // Makes room for planned pixels, as draw() would just before making them; false when there is none.
   bool claim(const DisplayObject& leaf, const Fresh& f);
   // Takes the pixels made for a claim: the leaf's next draw() this frame shows them, as made.
@@ -91,8 +91,8 @@ class RasterCache {
     std::uint64_t seenFrame = 0;
     Key key;  // the key the pixels were made for
     KeptPixels pixels;
-    Matrix made;  // device matrix the pixels were made with
-    std::uint64_t madeFrame = 0;  // made ahead for this frame's draw (adopt)
+    Matrix made;                   // device matrix the pixels were made with
+    std::uint64_t madeFrame = 0;   // made ahead for this frame's draw (adopt)
     std::uint64_t claimFrame = 0;  // planned for in this frame: not idle
   };
   enum class Step { Hit, Direct, Stretch, Fresh };

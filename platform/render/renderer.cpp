@@ -61,7 +61,7 @@ void Renderer::paint(cairo_t* cr, const DisplayObject& root, const Matrix& base,
 }
 
 int Renderer::makeAhead(cairo_t* cr, const DisplayObject& root, const Matrix& base, const DisplayObject* occluder,
-                         DrawBudget& budget) {
+                        DrawBudget& budget) {
   RasterPlan plan(cache_, budget);
   {
     TreePainter planner(cr, trace_, nullptr, &cache_, &layers_, &flats_, &masks_);

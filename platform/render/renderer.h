@@ -51,14 +51,14 @@ class Renderer {
   // Makes on the workers the leaves' pixels the frame is about to make, spending `budget` for them;
   // returns how many it made.
   int makeAhead(cairo_t* cr, const DisplayObject& root, const Matrix& base, const DisplayObject* occluder,
-                 DrawBudget& budget);
+                DrawBudget& budget);
 
   Trace& trace_;
   RenderStats stats_;
   RasterCache cache_;
   LayerCache layers_{cache_};  // under cache_'s pixel budget, so declared after it
   FlatCache flats_{cache_};
-  MaskScratch masks_;  // kept from frame to frame, so a frame's gradients do not each make a mask
+  MaskScratch masks_;                     // kept from frame to frame, so a frame's gradients do not each make a mask
   std::vector<MaskScratch> workerMasks_;  // one for each worker thread
   bool workers_ = true;
 };

@@ -25,7 +25,7 @@ bool SlicedDraw::start(BitmapData& target, const DisplayObject& source, const Ma
   }
   if (cairo_surface_status(recording.get()) != CAIRO_STATUS_SUCCESS) {
     trace_(std::string("sliced draw: cannot record the picture: ") +
-          cairo_status_to_string(cairo_surface_status(recording.get())));
+           cairo_status_to_string(cairo_surface_status(recording.get())));
     return false;
   }
   recording_ = std::move(recording);

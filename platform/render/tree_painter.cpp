@@ -11,9 +11,9 @@
 #include "platform/render/content_hash.h"
 #include "platform/render/coverage_mask.h"
 #include "platform/render/draw_budget.h"
+#include "platform/render/rect_ops.h"
 #include "platform/render/shape_draw.h"
 #include "platform/render/text_layout.h"
-#include "platform/render/rect_ops.h"
 
 namespace frk {
 

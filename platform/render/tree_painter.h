@@ -94,10 +94,10 @@ class TreePainter {
   LayerCache* layers_;
   FlatCache* flats_;
   bool ownSources_ = false;
-  bool moving_ = false;  // drawing a moving layer: leaves may be stretched from their kept pixels
+  bool moving_ = false;                      // drawing a moving layer: leaves may be stretched from their kept pixels
   const DisplayObject* occluder_ = nullptr;  // until it is reached, nothing is painted
-  RasterPlan* plan_ = nullptr;  // plan mode: nothing is painted at all
-  Rect clip_;  // the target area (or the open group's), in device pixels
+  RasterPlan* plan_ = nullptr;               // plan mode: nothing is painted at all
+  Rect clip_;                                // the target area (or the open group's), in device pixels
   std::vector<Rect> outerClips_;
   RenderStats stats_;
   DrawBudget ownBudget_{trace_};

@@ -135,14 +135,17 @@ std::optional<std::string> AppStorage::removeUnlessFolder(std::string_view rel) 
   // The folder it lies in must stay inside; the last step itself is not followed.
   const fs::path path{std::string(rel)};
   const fs::path leaf = path.filename();
-  if (leaf.empty() || leaf == "." || leaf == "..") return reject(trace_, rel, "names no entry of a folder"), std::nullopt;
+  if (leaf.empty() || leaf == "." || leaf == "..")
+    return reject(trace_, rel, "names no entry of a folder"), std::nullopt;
   const auto parent = resolve(path.has_parent_path() ? path.parent_path().string() : ".");
   if (!parent) return std::nullopt;
   const fs::path at = *parent / leaf;
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(at, ec);
   if (ec || !fs::exists(st) || fs::is_directory(st)) return std::nullopt;
-  const std::string kind = fs::is_symlink(st) ? "a symbolic link" : fs::is_regular_file(st) ? "a file" : "a special file";
+  const std::string kind = fs::is_symlink(st)        ? "a symbolic link"
+                           : fs::is_regular_file(st) ? "a file"
+                                                     : "a special file";
   if (!fs::remove(at, ec) || ec) {
     trace_("storage: cannot remove " + quotedForTrace(rel) + ": " + (ec ? ec.message() : "it is gone"));
     return std::nullopt;

@@ -67,7 +67,8 @@ class BoundedBuilder {
 
   bool key(std::string& k) {
     Frame& f = stack_.back();
-    if (f.value->contains(k)) return fail(JsonFault::DuplicateKey, where() + ": duplicate field \"" + printable(k) + "\"");
+    if (f.value->contains(k))
+      return fail(JsonFault::DuplicateKey, where() + ": duplicate field \"" + printable(k) + "\"");
     f.key = std::move(k);
     return true;
   }
@@ -77,7 +78,8 @@ class BoundedBuilder {
     if (auto cut = what.find("] "); cut != std::string::npos) what.erase(0, cut + 2);
     // The lexer reads one past the last byte only when the text stopped in the middle of something.
     if (position > inputSize_ || what.find("unexpected end of input") != std::string::npos)
-      return fail(JsonFault::NotJson, "truncated: the JSON text ends before it is complete (" + std::to_string(inputSize_) + " bytes)");
+      return fail(JsonFault::NotJson,
+                  "truncated: the JSON text ends before it is complete (" + std::to_string(inputSize_) + " bytes)");
     if (auto cut = what.find("parse error at "); cut != std::string::npos) what.erase(0, cut + 15);
     // The quoted input may hold the very bytes that are not UTF-8; keep the message printable.
     for (char& c : what)

@@ -15,8 +15,8 @@ struct DeviceInfo {
   // The part of the screen the app may draw on (the whole screen in full-screen mode), pixels.
   Rect visibleBounds{0, 0, 1080, 1920};
   std::string cpuFamily = "ARM";
-  std::string language = "en";  // ISO 639-1
-  bool keepAwake = false;       // the app asks the screen not to dim
+  std::string language = "en";   // ISO 639-1
+  bool keepAwake = false;        // the app asks the screen not to dim
   bool runInBackground = false;  // the app asks to keep running while deactivated
 
   void setScreenResolution(int x, int y) {

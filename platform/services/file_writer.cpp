@@ -15,8 +15,8 @@ FileWriter::FileWriter()
         return chosen->shouldFail && chosen->shouldFail(target);
       }) {}
 
-bool FileWriter::writeAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                             std::string* error, Replace replace) const {
+bool FileWriter::writeAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error,
+                             Replace replace) const {
   return writeFileAtomic(file, bytes, error, replace, fault_);
 }
 

@@ -22,8 +22,8 @@ class FileWriter {
 
   // writeFileAtomic, writeFileNew and FileSink::create (file_bytes.h, file_sink.h) under this writer's
   // fault.
-  bool writeAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                   std::string* error = nullptr, Replace replace = Replace::Allow) const;
+  bool writeAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+                   Replace replace = Replace::Allow) const;
   bool writeNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                 std::string* error = nullptr) const;
   std::unique_ptr<FileSink> createSink(const std::filesystem::path& file, std::string* error = nullptr) const;

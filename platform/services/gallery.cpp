@@ -78,7 +78,7 @@ void Gallery::add(const BitmapData& bmp, std::function<void(bool ok, std::string
     return;
   }
   EventLoop& loop = EventLoop::current();
-  const char* refusal = !supportsAdd_ ? "adding pictures is not supported here"
+  const char* refusal = !supportsAdd_  ? "adding pictures is not supported here"
                         : !bmp.valid() ? "the bitmap is empty"
                                        : nullptr;
   if (refusal) {
@@ -88,13 +88,13 @@ void Gallery::add(const BitmapData& bmp, std::function<void(bool ok, std::string
     return;
   }
   auto copy = bmp.clone();
-  loop.runInBackground([dir = dir_, copy, next = next_, fault = files_.fault(), &trace = trace_,
-                        report]() -> std::function<void()> {
-    std::string error;
-    std::string path = store(dir, *copy, *next, fault, trace, error);
-    if (path.empty()) trace("gallery: cannot add the picture: " + error);
-    return [report, path = std::move(path)] { report(!path.empty(), path); };
-  });
+  loop.runInBackground(
+      [dir = dir_, copy, next = next_, fault = files_.fault(), &trace = trace_, report]() -> std::function<void()> {
+        std::string error;
+        std::string path = store(dir, *copy, *next, fault, trace, error);
+        if (path.empty()) trace("gallery: cannot add the picture: " + error);
+        return [report, path = std::move(path)] { report(!path.empty(), path); };
+      });
 }
 
 std::size_t Gallery::pictureCount() const {

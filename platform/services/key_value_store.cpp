@@ -35,7 +35,7 @@ void KeyValueStore::load() {
     // neither reads nor replaces it.
     unreadable_ = true;
     trace_("store " + name_ + ": cannot read " + file_.string() + " (" + problem +
-          "); starting empty, and the file is left as it is");
+           "); starting empty, and the file is left as it is");
     return;
   }
   if (bytes) {
@@ -53,7 +53,7 @@ void KeyValueStore::load() {
   const fs::path aside = asideName(file_);
   fs::rename(file_, aside, ec);
   trace_("store " + name_ + ": " + file_.string() + " is unusable (" + problem + "); starting empty" +
-        (ec ? std::string(", and it could not be moved aside: ") + ec.message() : ", kept as " + aside.string()));
+         (ec ? std::string(", and it could not be moved aside: ") + ec.message() : ", kept as " + aside.string()));
 }
 
 bool KeyValueStore::flush() {
@@ -93,8 +93,8 @@ KeyValueStores::KeyValueStores(fs::path dir, const FileWriter& files, Trace& tra
 bool KeyValueStores::validName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength) return false;
   for (char c : name) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                    c == '.' || c == '-';
+    const bool ok =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-';
     if (!ok) return false;
   }
   return true;

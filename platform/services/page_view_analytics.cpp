@@ -17,7 +17,9 @@ void PageViewAnalytics::send(const nlohmann::json& call) noexcept {
 void PageViewAnalytics::createTracker(const std::string& trackingId, bool directMode, bool visualDebug) {
   try {
     tracker_ = true;
-    send({{"call", "createTracker"}, {"trackingId", trackingId}, {"directMode", directMode},
+    send({{"call", "createTracker"},
+          {"trackingId", trackingId},
+          {"directMode", directMode},
           {"visualDebug", visualDebug}});
   } catch (...) {
   }

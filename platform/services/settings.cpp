@@ -45,9 +45,8 @@ bool Settings::groupDeclared(const std::string& group) const {
   return it != entries_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
 }
 
-void Settings::collect(const nlohmann::json& obj, const std::string& prefix,
-                       std::map<std::string, nlohmann::json>& out, std::string& unknown,
-                       std::string& mistyped) const {
+void Settings::collect(const nlohmann::json& obj, const std::string& prefix, std::map<std::string, nlohmann::json>& out,
+                       std::string& unknown, std::string& mistyped) const {
   for (const auto& [name, value] : obj.items()) {
     const std::string key = prefix + name;
     auto it = entries_.find(key);

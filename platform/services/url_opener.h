@@ -4,11 +4,11 @@
 // directly (no shell) and not waited for; headless runs only log. Finished openers are collected on the
 // loop while any is running, so none lingers as a zombie.
 
+#include <sys/types.h>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace frk {

@@ -9,8 +9,9 @@ std::string zipFault(const zip_error_t& err, bool entry) {
   switch (zip_error_code_zip(&err)) {
     case ZIP_ER_NOZIP: return "not a zip archive: it has no end record that leads to a directory of its entries";
     case ZIP_ER_INCONS:
-      return std::string(self) + " contradicts itself: its headers, sizes or places disagree between the directory "
-                                 "and the entries";
+      return std::string(self) +
+             " contradicts itself: its headers, sizes or places disagree between the directory "
+             "and the entries";
     case ZIP_ER_EXISTS: return "two of its entries have the same name";
     case ZIP_ER_NOENT: return "an entry's size is marked as held in a ZIP64 field that the entry does not have";
     case ZIP_ER_MULTIDISK: return "the archive is split over several disks";

@@ -175,8 +175,10 @@ std::optional<std::vector<std::uint8_t>> ZipReader::read(std::size_t index, std:
   if (e.name.find('\0') != std::string::npos)
     return failWith<Bytes>(trace_, error, who + " has a NUL byte in its name", std::nullopt);
   if (e.size > maxBytes)
-    return failWith<Bytes>(trace_, error, who + " declares " + std::to_string(e.size) + " bytes, beyond the limit of " +
-                                      std::to_string(maxBytes), std::nullopt);
+    return failWith<Bytes>(
+        trace_, error,
+        who + " declares " + std::to_string(e.size) + " bytes, beyond the limit of " + std::to_string(maxBytes),
+        std::nullopt);
 
   zip_file_t* f = zip_fopen_index(archive_->za, index, 0);
   if (!f) return failWith<Bytes>(trace_, error, who + ": " + entryErrorText(zip_get_error(archive_->za)), std::nullopt);

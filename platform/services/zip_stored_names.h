@@ -15,7 +15,7 @@
 namespace frk {
 
 struct StoredEntryName {
-  std::string name;              // as the central directory holds it
+  std::string name;               // as the central directory holds it
   bool unicodePathField = false;  // it also carries a Unicode Path extra field, whose name may be used instead
 };
 

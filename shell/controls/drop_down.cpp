@@ -47,7 +47,7 @@ bool DropDown::acceptRows(const DropDownRows& rows, const char* what) const {
   }
   if (_selectedIndex < 0 || static_cast<std::size_t>(_selectedIndex) >= rows.size()) {
     trace_(std::string("DropDown: ") + what + " ignored: selectedIndex " + std::to_string(_selectedIndex) +
-          " is outside the " + std::to_string(rows.size()) + " rows");
+           " is outside the " + std::to_string(rows.size()) + " rows");
     return false;
   }
   return true;
@@ -296,8 +296,7 @@ void DropDown::refreshMenu() {
 }
 
 void DropDown::setFont() {
-  for (const auto& item : items_)
-    formatField(*item->tField, item->isSelected ? _fontOverColor : _fontDefaultColor);
+  for (const auto& item : items_) formatField(*item->tField, item->isSelected ? _fontOverColor : _fontDefaultColor);
   adjustLabel();
 }
 

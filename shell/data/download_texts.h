@@ -6,8 +6,8 @@
 namespace frk::l10n {
 
 struct DownloadTexts {
-  std::string_view question, no, yes;  // the download alert
-  std::string_view caption;            // the progress bar's
+  std::string_view question, no, yes;            // the download alert
+  std::string_view caption;                      // the progress bar's
   std::string_view checking, noNetwork, failed;  // the status line's
 };
 

@@ -18,7 +18,7 @@ enum class FontKind { Embedded, Device };
 
 struct LanguageRow {
   Lang lang;
-  std::string_view code;         // as the device reports it, compared exactly (case-sensitive)
+  std::string_view code;  // as the device reports it, compared exactly (case-sensitive)
   FontKind font;
   Lang textsFrom;                // whose texts it shows where a table has no row of its own (itself: none)
   std::string_view pickerLabel;  // its entry in the language picker; empty: not offered there

@@ -29,20 +29,13 @@ std::size_t runSteps(AdsRig& rig, const std::string& steps) {
     std::istringstream words(line);
     std::string verb;
     if (!(words >> verb)) continue;
-    if (auto op = ops.find(verb); op != ops.end())
-      (w.*(op->second))();
-    else if (double ms = 0; verb == "wait" && words >> ms)
-      rig.loop.advance(ms);
-    else if (verb == "dismiss")
-      EXPECT_TRUE(rig.network.dismiss());
-    else if (verb == "back")
-      EXPECT_TRUE(rig.app.pressBack());
-    else if (verb == "learnMore")
-      rig.click(ads::view_names::kLearnMore);
-    else if (verb == "mark")
-      mark = rig.lines.size();
-    else
-      ADD_FAILURE() << "unknown step " << verb;
+    if (auto op = ops.find(verb); op != ops.end()) (w.*(op->second))();
+    else if (double ms = 0; verb == "wait" && words >> ms) rig.loop.advance(ms);
+    else if (verb == "dismiss") EXPECT_TRUE(rig.network.dismiss());
+    else if (verb == "back") EXPECT_TRUE(rig.app.pressBack());
+    else if (verb == "learnMore") rig.click(ads::view_names::kLearnMore);
+    else if (verb == "mark") mark = rig.lines.size();
+    else ADD_FAILURE() << "unknown step " << verb;
   }
   return mark;
 }

@@ -24,8 +24,7 @@ TEST(Script, MalformedLinesAreReportedWithTheirNumber) {
                         Case{"tap 1 2 3", 1}, Case{"wait 10ms", 1}, Case{"drag 1 2 3 4", 1},
                         // Durations past an hour would hold the run for ever, or past int range.
                         Case{"wait 3600000\nwait 3600001", 2}, Case{"wait 1e12", 1}, Case{"wait 1e308", 1},
-                        Case{"drag 1 2 3 4 1e9", 1}, Case{"drag 1 2 3 4 1e308", 1},
-                        Case{"wait 1\ndismissad now", 2}}) {
+                        Case{"drag 1 2 3 4 1e9", 1}, Case{"drag 1 2 3 4 1e308", 1}, Case{"wait 1\ndismissad now", 2}}) {
     auto s = app::parseScript(c.text);
     ASSERT_TRUE(s.errorLine) << c.text;
     EXPECT_EQ(*s.errorLine, c.line) << c.text;
@@ -58,7 +57,8 @@ TEST(Driver, TapPinchDumpAndScreenshotOnTheTestMovie) {
   EXPECT_FALSE(shown(before, "hair2"));
   EXPECT_FALSE(shown(after, "hair1"));
   EXPECT_TRUE(shown(after, "hair2"));
-  const double s0 = findNode(before, "zoomall")->value("scaleX", 0.0), s1 = findNode(after, "zoomall")->value("scaleX", 0.0);
+  const double s0 = findNode(before, "zoomall")->value("scaleX", 0.0),
+               s1 = findNode(after, "zoomall")->value("scaleX", 0.0);
   EXPECT_NEAR(s1 / s0, 2.0, 1e-6);
   EXPECT_EQ(findNode(after, "zoomall")->value("class", "x"), "");
   EXPECT_EQ(after["children"][0].value("class", ""), "TestMovie");
@@ -84,7 +84,8 @@ TEST(Driver, TheBinaryKeepsToItsCommandLineContract) {
   EXPECT_EQ(runBinary(base + " --script " + (dir / "bad.txt").string()), 2);
   EXPECT_TRUE(std::filesystem::exists(dir / "data" / "first.png"));
   EXPECT_FALSE(std::filesystem::exists(dir / "data" / "never.png"));
-  EXPECT_NE(runBinary(base + " --script " + (dir / "good.txt").string() + " --config " + (dir / "config.json").string()), 0);
+  EXPECT_NE(
+      runBinary(base + " --script " + (dir / "good.txt").string() + " --config " + (dir / "config.json").string()), 0);
   EXPECT_NE(runBinary("--headless --script " + (dir / "good.txt").string()), 0);  // no data folder
   EXPECT_NE(runBinary(base + " --screen 10by20 --script " + (dir / "good.txt").string()), 0);
   EXPECT_EQ(runBinary("--help"), 0);
@@ -99,9 +100,11 @@ TEST(Driver, AnOutputThatFailsToWriteStopsTheRunAndLeavesNothing) {
     const bool dump = std::string(file).ends_with(".json");
     app::Options o;
     o.movie = movie;
-    AppRun run(std::string("wait 20\n") + (dump ? "dump " : "screenshot ") + file + "\nwait 20\n", o, [](app::Runtime& rt) {
-      rt.files().setFaultForTesting([](const std::filesystem::path& p) { return p.parent_path().filename() == "out"; });
-    });
+    AppRun run(std::string("wait 20\n") + (dump ? "dump " : "screenshot ") + file + "\nwait 20\n", o,
+               [](app::Runtime& rt) {
+                 rt.files().setFaultForTesting(
+                     [](const std::filesystem::path& p) { return p.parent_path().filename() == "out"; });
+               });
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(std::filesystem::is_empty(run.dir / "out"));  // no temporary file either
   }
@@ -135,8 +138,9 @@ TEST(Driver, RunsAreDeterministic) {
   const std::string movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
   app::Options o;
   o.movie = movie;
-  const std::string script = "tapname btntop\npinch 300 500 1.7\ndrag 300 500 700 900 200\ndoubletap 540 960\n"
-                             "pinch 540 960 2.5\ndump d.json\n";
+  const std::string script =
+      "tapname btntop\npinch 300 500 1.7\ndrag 300 500 700 900 200\ndoubletap 540 960\n"
+      "pinch 540 960 2.5\ndump d.json\n";
   AppRun a(script, o), b(script, o);
   ASSERT_EQ(a.exitCode, 0);
   ASSERT_EQ(b.exitCode, 0);

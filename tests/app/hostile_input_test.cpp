@@ -103,7 +103,8 @@ TEST(HostileSettings, PromotedAppsOfTheWrongShapeAreRefusedWithTheKeyAndTheReaso
 // A settings file nested a hundred thousand levels deep once overflowed the stack at start-up.
 TEST(HostileSettings, ValuesNestedTooDeepAreRefusedAtStartUpWithTheKeyAndTheReason) {
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  for (const std::string& config : {R"({"promo": {"apps": )" + deep + "}}", R"({"ads.outcomes": {"banner": )" + deep + "}}"}) {
+  for (const std::string& config :
+       {R"({"promo": {"apps": )" + deep + "}}", R"({"ads.outcomes": {"banner": )" + deep + "}}"}) {
     const std::string error = startWith(config);
     const std::string key = config.find("promo") != std::string::npos ? "promo.apps[" : "ads.outcomes.banner[";
     EXPECT_NE(error.find(key), std::string::npos) << error;
@@ -225,8 +226,8 @@ TEST(HostileScripts, AMalformedLineIsShownCutAndEscaped) {
   writeText(dir / "script.txt", "wait 10\n\x1b[2J\x07" + std::string(10 << 20, 'A') + "\nwait 10\n");
   const std::string movie = std::string(FRK_ASSETS_DIR) + "/movies/test.fmv";
   std::string output;
-  EXPECT_EQ(runBinaryCapturing("--headless --data-dir " + (dir / "data").string() + " --movie " + movie +
-                                   " --script " + (dir / "script.txt").string(),
+  EXPECT_EQ(runBinaryCapturing("--headless --data-dir " + (dir / "data").string() + " --movie " + movie + " --script " +
+                                   (dir / "script.txt").string(),
                                output),
             2);
   const std::string trace = readText(dir / "data" / "log" / "trace.log");

@@ -36,8 +36,8 @@ namespace packs = frk::packs;
 
 const packs::PackRow& kPack = packs::kPacks[0];
 // The first pack's theme ids (catalogue 56-60), as its archive must carry them.
-const std::vector<std::string> kIds = {"teenpartydressup", "teenpopdressup", "teenschooldressup",
-                                       "teenspringdressup", "teenwinterdressup"};
+const std::vector<std::string> kIds = {"teenpartydressup", "teenpopdressup", "teenschooldressup", "teenspringdressup",
+                                       "teenwinterdressup"};
 constexpr int kMostFrames = 4096;
 
 struct Place {
@@ -140,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       s = installer.step();
     }
     check(s == State::Done || s == State::Failed || dropAfter >= 0);  // it ends
-    if (s == State::Failed) check(!installer.failure().empty());  // and says why
+    if (s == State::Failed) check(!installer.failure().empty());      // and says why
     end = s;
   }
   place->loop.settle();

@@ -81,8 +81,7 @@ std::string forbiddenArrow(std::string_view from, std::string_view to) {
   const Layer* b = layerOf(to);
   const std::string fromName = a ? std::string(a->folder) : "(no layer) " + std::string(from);
   const std::string toName = b ? std::string(b->folder) : "(no layer) " + std::string(to);
-  if (a && (a->any || (b && (a == b || std::ranges::find(a->includes, b->folder) != a->includes.end()))))
-    return {};
+  if (a && (a->any || (b && (a == b || std::ranges::find(a->includes, b->folder) != a->includes.end())))) return {};
   return fromName + " -> " + toName;
 }
 
@@ -100,39 +99,39 @@ TEST_P(IncludeArrow, FollowsTheGuide) {
   EXPECT_EQ(arrow.empty(), c.allowed) << c.from << " including " << c.to << ": " << arrow;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layers, IncludeArrow,
-    ::testing::Values(
-        // Down the chain, and within a folder and its subfolders.
-        ArrowCase{"app/runtime.cpp", "shell/app_shell.h", true},
-        ArrowCase{"shell/home_grid.cpp", "packs/pack_table.h", true},
-        ArrowCase{"shell/data/dialog_texts.cpp", "shell/data/language_texts.h", true},
-        ArrowCase{"shell/controls/drop_down.cpp", "shell/dialog_helpers.h", true},
-        ArrowCase{"packs/rigging_session.cpp", "theme_runtime/dressup_core.h", true},
-        ArrowCase{"theme_runtime/dressup_document.cpp", "themes/theme_row.h", true},
-        ArrowCase{"ads/ads_wrapper.cpp", "platform/display/stage.h", true},
-        ArrowCase{"platform/backend/sdl_window.cpp", "platform/render/renderer.h", true},
-        ArrowCase{"platform/movie/movie_writer.cpp", "platform/services/file_bytes.h", true},
-        ArrowCase{"platform/render/renderer.cpp", "platform/loop/event_loop.h", true},
-        ArrowCase{"platform/display/display_object.cpp", "platform/events/event_dispatcher.h", true},
-        ArrowCase{"tools/artgen/main.cpp", "shell/shell_art_names.h", true},
-        ArrowCase{"tests/platform/render/cull_test.cpp", "tools/artkit/text.h", true},
-        ArrowCase{"bench/app.cpp", "app/runtime.h", true},
-        // Up a layer, across one, or out of the app into tools/.
-        ArrowCase{"platform/display/text_field.cpp", "platform/render/text_layout.h", false},
-        ArrowCase{"platform/render/renderer.cpp", "platform/backend/app_feed.h", false},
-        ArrowCase{"platform/services/gallery.cpp", "platform/movie/movie.h", false},
-        ArrowCase{"platform/net/http_client.cpp", "themes/theme_row.h", false},
-        ArrowCase{"themes/column_rows.cpp", "platform/display/clip.h", false},
-        ArrowCase{"themes/theme_row.h", "theme_runtime/dressup_core.h", false},
-        ArrowCase{"theme_runtime/dressup_core.cpp", "packs/pack_table.h", false},
-        ArrowCase{"packs/pack_installer.cpp", "ads/ads_wrapper.h", false},
-        ArrowCase{"ads/ads_wrapper.cpp", "shell/app_shell.h", false},
-        ArrowCase{"shell/app_shell.cpp", "app/runtime.h", false},
-        ArrowCase{"app/main.cpp", "tools/artkit/text.h", false},
-        ArrowCase{"platform/movie/movie.cpp", "tests/platform/movie/movie_samples.h", false},
-        ArrowCase{"tools/artgen/main.cpp", "tests/support/scratch_dir.h", false},
-        ArrowCase{"docs/example.cpp", "platform/display/clip.h", false}));
+INSTANTIATE_TEST_SUITE_P(Layers, IncludeArrow,
+                         ::testing::Values(
+                             // Down the chain, and within a folder and its subfolders.
+                             ArrowCase{"app/runtime.cpp", "shell/app_shell.h", true},
+                             ArrowCase{"shell/home_grid.cpp", "packs/pack_table.h", true},
+                             ArrowCase{"shell/data/dialog_texts.cpp", "shell/data/language_texts.h", true},
+                             ArrowCase{"shell/controls/drop_down.cpp", "shell/dialog_helpers.h", true},
+                             ArrowCase{"packs/rigging_session.cpp", "theme_runtime/dressup_core.h", true},
+                             ArrowCase{"theme_runtime/dressup_document.cpp", "themes/theme_row.h", true},
+                             ArrowCase{"ads/ads_wrapper.cpp", "platform/display/stage.h", true},
+                             ArrowCase{"platform/backend/sdl_window.cpp", "platform/render/renderer.h", true},
+                             ArrowCase{"platform/movie/movie_writer.cpp", "platform/services/file_bytes.h", true},
+                             ArrowCase{"platform/render/renderer.cpp", "platform/loop/event_loop.h", true},
+                             ArrowCase{"platform/display/display_object.cpp", "platform/events/event_dispatcher.h",
+                                       true},
+                             ArrowCase{"tools/artgen/main.cpp", "shell/shell_art_names.h", true},
+                             ArrowCase{"tests/platform/render/cull_test.cpp", "tools/artkit/text.h", true},
+                             ArrowCase{"bench/app.cpp", "app/runtime.h", true},
+                             // Up a layer, across one, or out of the app into tools/.
+                             ArrowCase{"platform/display/text_field.cpp", "platform/render/text_layout.h", false},
+                             ArrowCase{"platform/render/renderer.cpp", "platform/backend/app_feed.h", false},
+                             ArrowCase{"platform/services/gallery.cpp", "platform/movie/movie.h", false},
+                             ArrowCase{"platform/net/http_client.cpp", "themes/theme_row.h", false},
+                             ArrowCase{"themes/column_rows.cpp", "platform/display/clip.h", false},
+                             ArrowCase{"themes/theme_row.h", "theme_runtime/dressup_core.h", false},
+                             ArrowCase{"theme_runtime/dressup_core.cpp", "packs/pack_table.h", false},
+                             ArrowCase{"packs/pack_installer.cpp", "ads/ads_wrapper.h", false},
+                             ArrowCase{"ads/ads_wrapper.cpp", "shell/app_shell.h", false},
+                             ArrowCase{"shell/app_shell.cpp", "app/runtime.h", false},
+                             ArrowCase{"app/main.cpp", "tools/artkit/text.h", false},
+                             ArrowCase{"platform/movie/movie.cpp", "tests/platform/movie/movie_samples.h", false},
+                             ArrowCase{"tools/artgen/main.cpp", "tests/support/scratch_dir.h", false},
+                             ArrowCase{"docs/example.cpp", "platform/display/clip.h", false}));
 
 // Where a quoted include points: beside the including file first, then from the source root, as the
 // compiler looks. Empty for a header outside the tree.

@@ -97,9 +97,15 @@ class PackDownloadTest : public ::testing::Test {
     }
     s.pollIntervalMs = 100;
     return std::make_unique<packs::PackDownload>(packs::PackDownload::Needs{
-        .screen = screen_, .http = http_, .storage = storage_, .loop = loop_, .settings = s, .themeIds = ids_,
+        .screen = screen_,
+        .http = http_,
+        .storage = storage_,
+        .loop = loop_,
+        .settings = s,
+        .themeIds = ids_,
         .unlocked = [this](const packs::PackRow& p) { unlocked_.push_back(std::string(p.tag)); },
-        .limits = limits, .streamLimits = streamLimits});
+        .limits = limits,
+        .streamLimits = streamLimits});
   }
   // Frames until `done` holds, at most `ms` of virtual time.
   bool until(const std::function<bool()>& done, double ms = 20000) {

@@ -143,17 +143,20 @@ TEST_F(Installer, PassesOverHostileEntriesAndWritesNothingOutsideThePackFolder) 
       {"velvoria_v2/del\x7f.fmv", "x"},
       // Too long a name, or too deep a one, for the file system.
       {"velvoria_v2/" + std::string(300, 'n') + ".fmv", "x"},
-      {"velvoria_v2/" + [] {
-         std::string deep;
-         for (int i = 0; i < 2000; ++i) deep += "d/";
-         return deep;
-       }() + "deep.fmv", "x"},
+      {"velvoria_v2/" +
+           [] {
+             std::string deep;
+             for (int i = 0; i < 2000; ++i) deep += "d/";
+             return deep;
+           }() +
+           "deep.fmv",
+       "x"},
   };
   items.insert(items.end(), hostile.begin(), hostile.end());
   auto bytes = zip(items);
-  ASSERT_TRUE(test::forgeDeclaredSize(bytes, "velvoria_v2/huge.fmv", 1u << 30));  // beyond the cap
-  ASSERT_TRUE(test::forgeDeclaredSize(bytes, "velvoria_v2/sneaky.fmv", 10));      // hides its real size
-  ASSERT_TRUE(test::forgeNameByte(bytes, "velvoria_v2/nulX.fmv", 15, '\0'));      // would land as "nul .fmv"
+  ASSERT_TRUE(test::forgeDeclaredSize(bytes, "velvoria_v2/huge.fmv", 1u << 30));   // beyond the cap
+  ASSERT_TRUE(test::forgeDeclaredSize(bytes, "velvoria_v2/sneaky.fmv", 10));       // hides its real size
+  ASSERT_TRUE(test::forgeNameByte(bytes, "velvoria_v2/nulX.fmv", 15, '\0'));       // would land as "nul .fmv"
   ASSERT_TRUE(test::forgeNameByte(bytes, "velvoria_v2/E[2Jesc.fmv", 12, '\x1b'));  // libzip writes no escape
   PackInstaller installer(storage_, kSecond, kIds, unbounded());
   ASSERT_TRUE(installer.open(std::move(bytes)));
@@ -187,18 +190,22 @@ TEST_F(Installer, LeavesNothingBehindWhenItFails) {
   smallEntries.entryBytes = 13;  // "movie of beta" fits, "movie of alpha" does not
   const Case cases[] = {
       {"a theme's movie is missing", movies({"alpha", "gamma"}), unbounded(), nullptr, true, "\"beta\""},
-      {"a theme's movie is only outside the folder", [] {
+      {"a theme's movie is only outside the folder",
+       [] {
          auto m = movies({"alpha", "gamma"});
          m.push_back({"velvoria_v2/../beta.fmv", "x"});
          return m;
-       }(), unbounded(), nullptr, true, "\"beta\""},
+       }(),
+       unbounded(), nullptr, true, "\"beta\""},
       {"a theme's movie is beyond the entry cap", movies(kIds), smallEntries, nullptr, true, "\"alpha\""},
       {"the movies declare more than the pack cap", movies(kIds), smallPack, nullptr, false, "more than 30 bytes"},
-      {"more entries than a pack may have", [] {
+      {"more entries than a pack may have",
+       [] {
          auto m = movies(kIds);
          for (int i = 0; i < 1022; ++i) m.push_back({"velvoria_v2/empty" + std::to_string(i) + ".fmv", ""});
          return m;
-       }(), unbounded(), nullptr, false, "1025 entries, more than the 1024"},
+       }(),
+       unbounded(), nullptr, false, "1025 entries, more than the 1024"},
       {"a write fails", movies(kIds), unbounded(), "beta.fmv", true, "cannot write \"beta.fmv\""},
       // Two entries that lead to one file: whichever came first would stand for the other.
       {"an empty step ahead of a movie", withAhead("velvoria_v2//alpha.fmv"), unbounded(), nullptr, false,
@@ -220,7 +227,8 @@ TEST_F(Installer, LeavesNothingBehindWhenItFails) {
          return test::forgeZip64Entries(z, 500000);
        }},
       {"an end record that declares a directory of 2 MiB", movies(kIds), unbounded(), nullptr, false,
-       "directory takes 2097152 bytes, more than the 1048576", [](auto& z) { return test::forgeEndRecord(z, 3, 2u << 20); }},
+       "directory takes 2097152 bytes, more than the 1048576",
+       [](auto& z) { return test::forgeEndRecord(z, 3, 2u << 20); }},
       // In plain words, not libzip's.
       {"a ZIP64 size without its ZIP64 field", movies(kIds), unbounded(), nullptr, false,
        "marked as held in a ZIP64 field that the entry does not have",

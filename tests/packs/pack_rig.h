@@ -69,7 +69,11 @@ class PackRig {
   // The rigging writes to `log` when given, else to the rig's loop's log.
   explicit PackRig(const packs::RigTable& t, double screenW = 1080, double screenH = 1920, MovieOptions o = {},
                    Trace* log = nullptr)
-      : table_(t), options_(std::move(o)), W_(screenW), H_(screenH), stage_(Stage::create(screenW, screenH)),
+      : table_(t),
+        options_(std::move(o)),
+        W_(screenW),
+        H_(screenH),
+        stage_(Stage::create(screenW, screenH)),
         input_(*stage_, log ? *log : loop_.trace()) {
     open();
   }

@@ -24,7 +24,9 @@ const RigTable& table(const char* id) {
 
 // A debug log whose lines the test reads.
 struct TraceLines {
-  TraceLines() { trace.setSink([this](std::string_view l) { text += std::string(l) + "\n"; }); }
+  TraceLines() {
+    trace.setSink([this](std::string_view l) { text += std::string(l) + "\n"; });
+  }
   Trace trace;
   std::string text;
 };
@@ -46,11 +48,10 @@ TEST(CoverFit, TheStageCoversTheScreenOnBothAxesAndKeepsItsPlace) {
     double stageW, stageH, screenW, screenH;
     double w, h;  // the fitted size
   };
-  for (const Case& c : {Case{1200, 1920, 1080, 1920, 1200, 1920},   // the width fit leaves a gap: height fit
+  for (const Case& c : {Case{1200, 1920, 1080, 1920, 1200, 1920},  // the width fit leaves a gap: height fit
                         Case{1200, 1920, 720, 1280, 800, 1280},
-                        Case{900, 2000, 1080, 1920, 1080, 2400},   // the width fit covers already
-                        Case{1080, 1920, 1080, 1920, 1080, 1920},
-                        Case{300, 480, 1080, 1920, 1200, 1920}}) {
+                        Case{900, 2000, 1080, 1920, 1080, 2400},  // the width fit covers already
+                        Case{1080, 1920, 1080, 1920, 1080, 1920}, Case{300, 480, 1080, 1920, 1200, 1920}}) {
     PackRig rig(table("SantaClause"), c.screenW, c.screenH, MovieOptions{c.stageW, c.stageH, {-30, 12}});
     auto z = rig.zoomall();
     EXPECT_NEAR(z->width(), c.w, 1e-6) << c.stageW << "x" << c.stageH << " on " << c.screenW;
@@ -217,7 +218,8 @@ TEST(MissingParts, AMovieWithoutADressUpStageIsNotRigged) {
   auto root = packs_test::movieFor(t);
   root->removeChild(root->childByName("zoomall").get());
   int attempts = 0;
-  RiggingSession session({*stage, input, {1080, 1920}, columnMetricsFor({1080, 1920}), [&] { ++attempts; }, {}}, root, t);
+  RiggingSession session({*stage, input, {1080, 1920}, columnMetricsFor({1080, 1920}), [&] { ++attempts; }, {}}, root,
+                         t);
   EXPECT_NE(log.text.find("the movie has no dress-up stage; nothing is rigged"), std::string::npos);
   EXPECT_EQ(attempts, 0);
   EXPECT_EQ(root->childByName("btnhat")->x(), 0);

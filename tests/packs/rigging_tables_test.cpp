@@ -168,7 +168,8 @@ TEST_P(EveryTable, StartLookKeepsTheFirstEntriesAndHidesTheRest) {
   ASSERT_TRUE(rig.rigged());
   EXPECT_EQ(rig.look(), expectedStartLook(table()));
   EXPECT_EQ(rig.interstitials, 1);
-  for (Counter c : {Counter::X1, Counter::X2, Counter::X3, Counter::X4, Counter::X5}) EXPECT_EQ(rig.session().counter(c), 0u);
+  for (Counter c : {Counter::X1, Counter::X2, Counter::X3, Counter::X4, Counter::X5})
+    EXPECT_EQ(rig.session().counter(c), 0u);
 }
 
 TEST_P(EveryTable, EveryTapShowsTheNextEntryAndAFullCycleComesBackToTheStart) {
@@ -205,9 +206,9 @@ TEST_P(EveryTable, ButtonsAreSquaresInTheirColumnsAndTheControlsInTheirPlaces) {
   const RigTable& t = table();
   // The squeezes as the themes give them.
   const std::map<std::string, std::pair<Column, double>> squeezes = {{"WinterBff", {Column::Left, 0.01}},
-                                                                      {"RetroBff", {Column::Right, 0.02}},
-                                                                      {"DoctorNurseKiss", {Column::Left, 0.01}},
-                                                                      {"WeddingKiss", {Column::Left, 0.03}}};
+                                                                     {"RetroBff", {Column::Right, 0.02}},
+                                                                     {"DoctorNurseKiss", {Column::Left, 0.01}},
+                                                                     {"WeddingKiss", {Column::Left, 0.03}}};
   for (const auto& screen : {std::pair{1080.0, 1920.0}, std::pair{720.0, 1280.0}}) {
     const double W = screen.first, H = screen.second;  // plain names: a lambda below uses them
     PackRig rig(t, W, H);
@@ -288,7 +289,10 @@ TEST(Handlers, OutfitPairsCouplingsAndTheThemesOwnHandlers) {
       // Outfit pairs: garment k with sleeve k, the two figures' pairs apart.
       {"WinterBff", {}, {"lefttop5", "lefttop1", "lefthand1"}, {"lefthand5"}},
       {"WinterBff", {"btnlefttop"}, {"lefttop6", "lefthand5", "lefttop1", "lefthand1"}, {"lefttop5"}},
-      {"WinterBff", {"leftjacket", "leftjacket", "leftjacket", "leftjacket"}, {"lefttop5"}, {"lefttop4", "lefthand4", "lefttop1"}},
+      {"WinterBff",
+       {"leftjacket", "leftjacket", "leftjacket", "leftjacket"},
+       {"lefttop5"},
+       {"lefttop4", "lefthand4", "lefttop1"}},
       {"DoctorNurseKiss", {}, {"girl_dress1", "girl_hat3", "boy_top1", "boy_sleeve1"}, {"girl_sleeve1", "girl_hat2"}},
       {"DoctorNurseKiss", {"btndress"}, {"girl_dress2", "girl_sleeve1", "boy_top1"}, {"girl_dress1"}},
       {"DoctorNurseKiss", {"btnhat", "btnhat"}, {"girl_hat1"}, {"girl_hat3", "girl_hat2"}},
@@ -301,8 +305,10 @@ TEST(Handlers, OutfitPairsCouplingsAndTheThemesOwnHandlers) {
       {"qx1PartyGirl", {"drp_bagBtn", "drp_bagBtn", "drp_bagBtn"}, {"bag5"}, {"bag3"}},
       {"qx1WeddingGirl", {"drp_glovesBtn", "drp_glovesBtn", "drp_glovesBtn"}, {"hand1"}, {"gloves3"}},
       {"qx2DetectiveView", {"btnnecklace"}, {"nacklace2"}, {"nacklace1"}},
-      {"QuillabeeXmas", {"btnbabydress", "btnbabydress", "btnbabydress", "btnbabydress", "btnbabydress", "btnbabydress"},
-       {"babydress2", "sleeves2"}, {"babydress7", "sleeves7"}},
+      {"QuillabeeXmas",
+       {"btnbabydress", "btnbabydress", "btnbabydress", "btnbabydress", "btnbabydress", "btnbabydress"},
+       {"babydress2", "sleeves2"},
+       {"babydress7", "sleeves7"}},
   };
   for (const Case& c : cases) {
     const RigTable* t = riggingTableFor(c.theme);

@@ -42,10 +42,10 @@ TEST(PromotedIcon, ReadOnlyFromInsideTheFolderAndUpToItsCaps) {
     const char* file;
     const char* why;
   };
-  for (const Case& c : {Case{"../outside.png", "contains \"..\""}, Case{"escape.png", "leads outside"},
-                        Case{"up/outside.png", "leads outside"}, Case{"wide.png", "pixels a side"},
-                        Case{"big.png", "larger than"}, Case{"pipe.png", "not a regular file"},
-                        Case{"text.png", "not a PNG"}, Case{"none.png", "cannot open"}}) {
+  for (const Case& c :
+       {Case{"../outside.png", "contains \"..\""}, Case{"escape.png", "leads outside"},
+        Case{"up/outside.png", "leads outside"}, Case{"wide.png", "pixels a side"}, Case{"big.png", "larger than"},
+        Case{"pipe.png", "not a regular file"}, Case{"text.png", "not a PNG"}, Case{"none.png", "cannot open"}}) {
     why.clear();
     EXPECT_FALSE(shell::readPromotedIcon(icons, c.file, trace, why)) << c.file;
     EXPECT_NE(why.find(c.why), std::string::npos) << c.file << ": " << why;

@@ -22,17 +22,21 @@ namespace {
 double x(ShellRig& rig, const char* name) { return rig.find(name)->x(); }
 
 // The title a slot of the more-apps dialog shows.
-std::string slotTitle(ShellRig& rig, int slot) { return rig.text(rig.find(shell::names::appSlot(slot)), "txt")->text(); }
+std::string slotTitle(ShellRig& rig, int slot) {
+  return rig.text(rig.find(shell::names::appSlot(slot)), "txt")->text();
+}
 
 // The slots the dialog has finished, as the screen and the log tell: each holds its icon, or the log says
 // why it has none.
 int finishedSlots(ShellRig& rig) {
   int n = 0;
   for (int i = 0; i < 6; ++i)
-    if (auto slot = std::dynamic_pointer_cast<Container>(rig.find(shell::names::appSlot(i)))) n += bool(slot->childByName("icon"));
+    if (auto slot = std::dynamic_pointer_cast<Container>(rig.find(shell::names::appSlot(i))))
+      n += bool(slot->childByName("icon"));
   std::istringstream log(rig.traceLog());
   for (std::string line; std::getline(log, line);)
-    n += (line.find("more apps: icon ") != std::string::npos && line.find(" could not be loaded") != std::string::npos) ||
+    n += (line.find("more apps: icon ") != std::string::npos &&
+          line.find(" could not be loaded") != std::string::npos) ||
          line.find("more apps: no promoted app for slot ") != std::string::npos;
   return n;
 }
@@ -56,9 +60,11 @@ TEST(MoreApps, TitlesTagAndExitTextsByLanguage) {
     const char* tag;
     const char* no;
   };
-  for (const Case& c : {Case{"en", "appName1", false, "More Apps", "No"}, Case{"ja", "appName2", true, "より多くのアプリケーション", "いいえ"},
-                        Case{"fr", "appName1", false, "plus d'applications", "Non"},
-                        Case{"zh-TW", "appName2", true, "更多應用程序", "沒"}, Case{"el", "appName1", false, "More Apps", "No"}}) {
+  for (const Case& c :
+       {Case{"en", "appName1", false, "More Apps", "No"},
+        Case{"ja", "appName2", true, "より多くのアプリケーション", "いいえ"},
+        Case{"fr", "appName1", false, "plus d'applications", "Non"},
+        Case{"zh-TW", "appName2", true, "更多應用程序", "沒"}, Case{"el", "appName1", false, "More Apps", "No"}}) {
     ShellRig rig({.lang = c.lang});
     auto dialog = rig.find("containerMoreApp");
     auto block = std::dynamic_pointer_cast<Container>(dialog)->child<Container>(c.block);
@@ -220,7 +226,7 @@ TEST(BackKey, AtHomeOpensTheExitDialogOnceAndYesEndsTheApp) {
   EXPECT_NE(x(rig, "containerMoreApp1"), 540);
   EXPECT_TRUE(rig.find("appName1")->visible());
   EXPECT_EQ(x(rig, "containerMoreApp"), 540);  // still up until its start button
-  rig.run("wait 16000\nback\n");                // again: one more attempt, no reshuffle
+  rig.run("wait 16000\nback\n");               // again: one more attempt, no reshuffle
   EXPECT_EQ(attempts(), 2);
   EXPECT_EQ(x(rig, "containerMoreApp1"), 540);
   EXPECT_TRUE(rig.runtime().adNetwork().fullScreenUp());  // the interstitial has loaded by now: it covers the dialog

@@ -9,12 +9,12 @@
 #include "platform/loop/trace.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/zip_reader.h"
+#include "shell/data/theme_catalogue.h"
 #include "shell/download_views.h"
 #include "shell/home_grid.h"
-#include "shell/data/theme_catalogue.h"
+#include "tests/shell/shell_rig.h"
 #include "tests/support/served_packs.h"
 #include "tests/support/zip_fixture.h"
-#include "tests/shell/shell_rig.h"
 
 using namespace frk;
 using namespace frk::download_test;
@@ -36,9 +36,7 @@ class AppDownload {
   packs::PackDownload& download() { return rig_.shell().download(); }
   fs::path storage() const { return rig_.dir() / "storage"; }
 
-  DisplayPtr thumbnail(int index) {
-    return rig_.find(std::string(catalogue::themeIds()[std::size_t(index)]));
-  }
+  DisplayPtr thumbnail(int index) { return rig_.find(std::string(catalogue::themeIds()[std::size_t(index)])); }
   // The player's tap on a thumbnail, scrolled into view first.
   void tapThumbnail(int index) {
     DisplayPtr t = thumbnail(index);
@@ -153,7 +151,7 @@ TEST_P(EveryPack, DownloadsVerifiesInstallsAndUnlocksFromALockedThumbnail) {
     EXPECT_EQ(app.thumbnail(i)->alpha(), 1.0) << i;
     auto border = std::dynamic_pointer_cast<Container>(
         std::dynamic_pointer_cast<Container>(app.thumbnail(i))->childByName(std::string(pack.border)));
-    ASSERT_TRUE(border) << i;  // the border stays until the next build
+    ASSERT_TRUE(border) << i;                                     // the border stays until the next build
     EXPECT_FALSE(border->childByName("badges")->visible()) << i;  // but says no more that it is locked
   }
   EXPECT_TRUE(app.locked(other));
@@ -210,7 +208,7 @@ TEST(AppDownload, AnArchiveThatIsWrongOrDoesNotArriveLeavesThePackLockedAndNothi
     const char* name;
     std::string fault;
     std::function<Bytes(const Bytes& generated)> serve;  // other bytes, with their digest set; null: the generated
-    const char* why;  // in the log
+    const char* why;                                     // in the log
   };
   // The generated archive, the entry "velvoria_v2/<spelling>" ahead of the first theme's movie.
   const auto withAhead = [](const std::string& spelling) {
@@ -340,8 +338,8 @@ TEST(AppDownload, AHostileArchiveInstallsOnlyThePacksOwnMovies) {
   std::size_t movies = 0;
   for (const auto& e : fs::recursive_directory_iterator(app.rig().dir())) {
     const std::string name = e.path().filename().string();
-    for (const char* bad : {"escaped.fmv", "link.fmv", "huge.fmv", "rivizurezav_v1", "evil.sh", "notes.fmv.txt",
-                            "new\nline.fmv"})
+    for (const char* bad :
+         {"escaped.fmv", "link.fmv", "huge.fmv", "rivizurezav_v1", "evil.sh", "notes.fmv.txt", "new\nline.fmv"})
       EXPECT_NE(name, bad);
     movies += e.path().parent_path().filename() == "velvoria_v2";
   }

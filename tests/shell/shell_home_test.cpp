@@ -3,9 +3,9 @@
 
 #include "platform/backend/wheel_notches.h"
 #include "platform/input/touch_scroller.h"
+#include "shell/controls/drop_down_names.h"
 #include "shell/data/theme_catalogue.h"
 #include "shell/data/theme_names.h"
-#include "shell/controls/drop_down_names.h"
 #include "shell/dialog_helpers.h"
 #include "shell/home_grid.h"
 #include "tests/shell/shell_rig.h"
@@ -18,7 +18,8 @@ TEST(StartUp, AnalyticsStartAndTheFirstHome) {
   rig.run("wait 100\n");
   const auto lines = rig.analytics();
   std::vector<std::string> calls;
-  for (const auto& l : lines) calls.push_back(l.value("service", "") + ":" + l.value("call", "") + ":" + l.value("name", ""));
+  for (const auto& l : lines)
+    calls.push_back(l.value("service", "") + ":" + l.value("call", "") + ":" + l.value("name", ""));
   ASSERT_GE(calls.size(), 5u);
   EXPECT_EQ(calls[0], "flurry:init:");
   EXPECT_EQ(calls[1], "flurry:startTracking:");
@@ -160,8 +161,8 @@ TEST(HomeGrid, ThePromoBannersCoverNoLabelLineInAnyLanguage) {
         auto label = content->childByName("label" + std::to_string(i));
         ASSERT_TRUE(label) << code << " " << i;
         const Rect lines = label->getBounds(content.get());
-        EXPECT_FALSE(lines.intersects(drawn)) << code << " label " << i << " (" << lines.bottom() << ") under " << name
-                                              << " (" << drawn.y << ")";
+        EXPECT_FALSE(lines.intersects(drawn))
+            << code << " label " << i << " (" << lines.bottom() << ") under " << name << " (" << drawn.y << ")";
       }
     }
   }

@@ -21,7 +21,8 @@ void open(ShellRig& rig, const std::string& id) {
   auto t = rig.find(id);
   ASSERT_TRUE(t) << id;
   const Rect b = t->getBounds(nullptr);
-  if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
+  if (b.y < 200 || b.bottom() > 1700)
+    rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
   rig.dismissAdvert();  // an advert the last leaving attempt opened
   rig.run("tapname " + id + "\nwait 300\n");
   rig.dismissAdvert();
@@ -124,8 +125,10 @@ TEST(PackThemes, ReopeningARiggedThemeStartsFromItsStartLook) {
   rig.run("tapname btnHome\nwait 300\n");
   open(rig, "qx1OfficeGirl");
   stage = rig.themeMovie()->child<Container>("zoomall");
-  for (const char* shown : {"top1", "bottom1", "jacket1", "hair1"}) EXPECT_TRUE(stage->childByName(shown)->visible()) << shown;
-  for (const char* hidden : {"dress1", "dress2", "hair2"}) EXPECT_FALSE(stage->childByName(hidden)->visible()) << hidden;
+  for (const char* shown : {"top1", "bottom1", "jacket1", "hair1"})
+    EXPECT_TRUE(stage->childByName(shown)->visible()) << shown;
+  for (const char* hidden : {"dress1", "dress2", "hair2"})
+    EXPECT_FALSE(stage->childByName(hidden)->visible()) << hidden;
   rig.run("tapname btndress\n");
   EXPECT_TRUE(stage->childByName("dress2")->visible());  // the dress index starts at 0 again
 }

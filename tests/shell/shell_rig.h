@@ -24,9 +24,9 @@ struct RigOptions {
   std::string lang = "en";
   std::string cpu = "ARM";
   int width = 1080, height = 1920;
-  std::string config;  // JSON text, empty for none
-  std::filesystem::path dataDir;  // empty: a fresh one
-  std::filesystem::path movie;    // the shell movie; empty: the generated one in the assets
+  std::string config;               // JSON text, empty for none
+  std::filesystem::path dataDir;    // empty: a fresh one
+  std::filesystem::path movie;      // the shell movie; empty: the generated one in the assets
   std::filesystem::path assetsDir;  // empty: the generated assets
 };
 
@@ -63,8 +63,9 @@ class ShellRig {
   const std::filesystem::path& dir() const { return dir_; }
 
   DisplayPtr find(const std::string& name) {
-    return std::dynamic_pointer_cast<Container>(stage().self())->findDescendant(
-        [&](const DisplayObject& o) { return o.name() == name; });
+    return std::dynamic_pointer_cast<Container>(stage().self())->findDescendant([&](const DisplayObject& o) {
+      return o.name() == name;
+    });
   }
   std::shared_ptr<TextField> text(const DisplayPtr& in, const std::string& name) {
     auto c = std::dynamic_pointer_cast<Container>(in);
@@ -107,7 +108,9 @@ class ShellRig {
     std::string id;
     int index = -1;
     bool operator==(const Opening&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Opening& o) { return out << o.id << " (" << o.index << ")"; }
+    friend std::ostream& operator<<(std::ostream& out, const Opening& o) {
+      return out << o.id << " (" << o.index << ")";
+    }
   };
   Opening lastOpening() {
     static const std::regex line(R"re(theme: opening "([^"]*)" \((\d+)\))re");

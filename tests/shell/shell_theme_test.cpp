@@ -32,7 +32,8 @@ double open(ShellRig& rig, const std::string& id) {
   EXPECT_TRUE(t) << id;
   if (!t) return {};
   const Rect b = t->getBounds(nullptr);
-  if (b.y < 200 || b.bottom() > 1700) rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
+  if (b.y < 200 || b.bottom() > 1700)
+    rig.shell().grid().scroller()->setScrollPosition({0, std::max(0.0, t->y() - 600)});
   const double at = screenY(rig, id);
   rig.dismissAdvert();  // an advert the last leaving attempt opened
   rig.run("tapname " + id + "\nwait 300\n");
@@ -145,12 +146,12 @@ TEST(Launch, AMovieThatCannotBeShownReturnsHomeWithALogLine) {
   const auto& ids = catalogue::themeIds();
   // A built-in theme whose movie this build does not have.
   const int artist = int(std::ranges::find(ids, "dressupkidsArtist") - ids.begin());
-  for (const Case& c : {Case{artist, std::nullopt, "dressupkidsArtist.fmv"},
-                        Case{56, bear.substr(0, bear.size() / 2), "truncated"},
-                        Case{57, std::nullopt, "cannot read Android/data/com.zimbrelle.plimsett/rivizurezav_v1/"},
-                        Case{58, reusedText(), "more than 1 MiB of text once its instances are expanded"},
-                        Case{96, movieWithout("btnhide"), "lacks zoomall, btnhide or btnshow"},
-                        Case{61, movieWithout("zoomall"), "lacks zoomall, btnhide or btnshow"}}) {
+  for (const Case& c :
+       {Case{artist, std::nullopt, "dressupkidsArtist.fmv"}, Case{56, bear.substr(0, bear.size() / 2), "truncated"},
+        Case{57, std::nullopt, "cannot read Android/data/com.zimbrelle.plimsett/rivizurezav_v1/"},
+        Case{58, reusedText(), "more than 1 MiB of text once its instances are expanded"},
+        Case{96, movieWithout("btnhide"), "lacks zoomall, btnhide or btnshow"},
+        Case{61, movieWithout("zoomall"), "lacks zoomall, btnhide or btnshow"}}) {
     auto dir = app_test::freshDir("broken");
     const std::string id(ids[std::size_t(c.index)]);
     if (c.index > shell::kLastBuiltIn) {
@@ -255,13 +256,13 @@ TEST(Save, ThePopUpReportsTheGallerysAnswerAndGoesAway) {
     int screen = 1080;  // the screen's width; its height is 16:9 of it, or the same with `square`
     bool square = false;
   };
-  for (const Case& c : {Case{"", false, 1, "Image Saved", "save: picture added as "},
-                        Case{R"({"gallery": {"supportsAdd": false}})", false, 0, "Image Not Saved",
-                             "save: the gallery cannot take pictures here"},
-                        Case{"", true, 0, "Image Not Saved", "save: the gallery could not add the picture"},
-                        // The dress-up stage, fitted to a screen that large, is beyond any picture.
-                        Case{"", false, 0, "Image Not Saved", "pixels; a picture is at most 8192 pixels a side", 5000,
-                             true}}) {
+  for (const Case& c :
+       {Case{"", false, 1, "Image Saved", "save: picture added as "},
+        Case{R"({"gallery": {"supportsAdd": false}})", false, 0, "Image Not Saved",
+             "save: the gallery cannot take pictures here"},
+        Case{"", true, 0, "Image Not Saved", "save: the gallery could not add the picture"},
+        // The dress-up stage, fitted to a screen that large, is beyond any picture.
+        Case{"", false, 0, "Image Not Saved", "pixels; a picture is at most 8192 pixels a side", 5000, true}}) {
     ShellRig rig({.width = c.screen, .height = c.square ? c.screen : c.screen * 16 / 9, .config = c.config});
     if (c.galleryBlocked) {
       std::filesystem::remove_all(rig.dir() / "gallery");

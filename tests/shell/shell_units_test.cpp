@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ads_wrapper.h"
-#include "platform/loop/trace.h"
 #include "packs/rigging_table.h"
 #include "platform/display/stage.h"
 #include "platform/loop/event_loop.h"
+#include "platform/loop/trace.h"
 #include "shell/catalogue.h"
 #include "shell/interstitial_pacing.h"
 #include "shell/language_picker.h"
@@ -123,8 +123,9 @@ TEST(InterstitialPacing, AnAttemptHidesTheBannerAndTheClosingEventShowsItAgain) 
 }
 
 TEST(InterstitialPacing, TheBannerHeightIsReadOnItsArrivalAndIsZeroWithoutASize) {
-  for (const auto& [settings, line] : {std::pair{"", "ads: banner received, 150 px high"},
-                                       std::pair{R"({"ads": {"throwAt": "banner.size"}})", "ads: banner received, 0 px high"}}) {
+  for (const auto& [settings, line] :
+       {std::pair{"", "ads: banner received, 150 px high"},
+        std::pair{R"({"ads": {"throwAt": "banner.size"}})", "ads: banner received, 0 px high"}}) {
     PacingRig rig(settings);
     std::string traced;
     auto previous = rig.loop.trace().setSink([&](std::string_view l) { traced += std::string(l) + "\n"; });
@@ -143,7 +144,8 @@ TEST(Shuffle, FisherYatesFromTheLastIndexDown) {
   MoreAppsDialog::shuffle(copy, zero);
   std::vector<std::string> titles;
   for (const auto& a : copy) titles.push_back(a.title);
-  EXPECT_EQ(titles, (std::vector<std::string>{"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11", "t0"}));
+  EXPECT_EQ(titles,
+            (std::vector<std::string>{"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11", "t0"}));
   // r just below 1 swaps each element with itself; a generator that returns 1 stays in range.
   copy = apps;
   MoreAppsDialog::shuffle(copy, [] { return 0.999999; });

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "packs/pack_table.h"
+#include "tests/support/scratch_dir.h"
 #include "themes/theme_catalogue.h"
 #include "tools/packinstall/pack_install.h"
-#include "tests/support/scratch_dir.h"
 
 namespace frk::packs_test {
 

@@ -23,8 +23,8 @@ class PackServerProcess {
                     const std::filesystem::path& log, const std::vector<std::string>& extraArgs = {}) {
     int out[2];
     if (::pipe(out) != 0) return;
-    std::vector<std::string> args = {FRK_PACKSRV, "--root", root.string(), "--port", std::to_string(port),
-                                     "--fault", fault, "--log", log.string()};
+    std::vector<std::string> args = {FRK_PACKSRV, "--root", root.string(), "--port",    std::to_string(port),
+                                     "--fault",   fault,    "--log",       log.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

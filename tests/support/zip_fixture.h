@@ -43,8 +43,8 @@ inline std::vector<std::uint8_t> withZip64End(const std::vector<std::uint8_t>& z
   put(0x06064b50, 4), put(44, 8), put(45, 2), put(45, 2), put(0, 4), put(0, 4);
   put(entries, 8), put(entries, 8), put(cdSize, 8), put(cdOffset, 8);
   put(0x07064b50, 4), put(0, 4), put(end, 8), put(1, 4);
-  put(0x06054b50, 4), put(0, 2), put(0, 2), put(0xFFFF, 2), put(0xFFFF, 2), put(0xFFFFFFFF, 4),
-      put(0xFFFFFFFF, 4), put(0, 2);
+  put(0x06054b50, 4), put(0, 2), put(0, 2), put(0xFFFF, 2), put(0xFFFF, 2), put(0xFFFFFFFF, 4), put(0xFFFFFFFF, 4),
+      put(0, 2);
   return out;
 }
 
@@ -144,7 +144,8 @@ inline bool forgeDeclaredSize(std::vector<std::uint8_t>& zip, const std::string&
 
 // Rewrites byte `index` of the stored name `name` in both headers (a NUL byte, say, which libzip cannot add).
 inline bool forgeNameByte(std::vector<std::uint8_t>& zip, const std::string& name, std::size_t index, char byte) {
-  return patchHeadersOf(zip, name, [&](std::size_t at, bool local) { zip[at + (local ? 30 : 46) + index] = std::uint8_t(byte); });
+  return patchHeadersOf(zip, name,
+                        [&](std::size_t at, bool local) { zip[at + (local ? 30 : 46) + index] = std::uint8_t(byte); });
 }
 
 // Rewrites what the end record (of an archive without a comment) declares: the number of entries and
@@ -153,7 +154,8 @@ inline bool forgeEndRecord(std::vector<std::uint8_t>& zip, std::uint16_t entries
   if (zip.size() < 22) return false;
   const std::size_t end = zip.size() - 22;
   if (zip[end] != 0x50 || zip[end + 1] != 0x4b || zip[end + 2] != 5 || zip[end + 3] != 6) return false;
-  for (const std::size_t at : {end + 8, end + 10}) zip[at] = std::uint8_t(entries), zip[at + 1] = std::uint8_t(entries >> 8);
+  for (const std::size_t at : {end + 8, end + 10})
+    zip[at] = std::uint8_t(entries), zip[at + 1] = std::uint8_t(entries >> 8);
   put32(zip, end + 12, directoryBytes);
   return true;
 }
@@ -162,8 +164,7 @@ inline bool forgeEndRecord(std::vector<std::uint8_t>& zip, std::uint16_t entries
 inline bool forgeZip64Entries(std::vector<std::uint8_t>& zip, std::uint64_t entries) {
   if (zip.size() < 22 + 20 + 56) return false;
   const std::size_t record = zip.size() - 22 - 20 - 56;
-  if (zip[record] != 0x50 || zip[record + 1] != 0x4b || zip[record + 2] != 6 || zip[record + 3] != 6)
-    return false;
+  if (zip[record] != 0x50 || zip[record + 1] != 0x4b || zip[record + 2] != 6 || zip[record + 3] != 6) return false;
   for (const std::size_t at : {record + 24, record + 32})
     for (int b = 0; b < 8; ++b) zip[at + b] = std::uint8_t(entries >> (8 * b));
   return true;

@@ -213,7 +213,9 @@ TEST(Coupling, NoRunOfTapsMixesOutfits) {
   const std::vector<Case> cases = {
       {"dacollege", {"top", "bottom", "dress"}, dressOrHalves},
       {"dg3senorita", {"top", "bottom", "dress"}, dressOrHalves},
-      {"dg2beach", {"top", "bottom", "bikini", "sarong"}, [&](const Played& p) {
+      {"dg2beach",
+       {"top", "bottom", "bikini", "sarong"},
+       [&](const Played& p) {
          const int top = shownOf(p, "top"), bottom = shownOf(p, "bottom"), sarong = shownOf(p, "sarong");
          return shownOf(p, "bikini") == 1 && top == bottom && top + sarong <= 1;
        }},
@@ -249,17 +251,30 @@ TEST(Blanks, SharedBlankChildrenOfTheCoupleMovies) {
       // Stepping the glasses off the shared child hides it under the necklace that stands on it.
       {"dcshopping", {{"necklace", 4}, {"glasses", 6}}, {"glasses1"}, {"necklace5"}, "necklace", "necklace5"},
       {"dcshopping", {{"necklace", 4}, {"glasses", 6}, {"necklace", 1}}, {"necklace1"}, {}, "necklace", "necklace1"},
-      {"dcshopping", {{"boyglasses", 5}, {"glasses", 5}, {"boyglasses", 1}}, {"boyglasses1"}, {"necklace5"}, "glasses",
+      {"dcshopping",
+       {{"boyglasses", 5}, {"glasses", 5}, {"boyglasses", 1}},
+       {"boyglasses1"},
+       {"necklace5"},
+       "glasses",
        "necklace5"},
       // One `blc` closes six lists of the beach.
       {"dcbeach", {}, {"sarong1", "bikini1", "boytop1"}, {"blc"}, "boytop", "boytop1"},
       {"dcbeach", {{"boytop", 13}}, {"blc"}, {"boytop1", "boytop13"}, "boytop", "blc"},
       {"dcbeach", {{"boytop", 14}}, {"boytop1"}, {"blc"}, "boytop", "boytop1"},
       {"dcbeach", {{"boyglasses", 5}, {"sarong", 7}}, {"sarong1"}, {"blc"}, "boyglasses", "blc"},
-      {"dcbeach", {{"boyglasses", 5}, {"sarong", 7}, {"boyglasses", 1}}, {"boyglasses1"}, {}, "boyglasses", "boyglasses1"},
+      {"dcbeach",
+       {{"boyglasses", 5}, {"sarong", 7}, {"boyglasses", 1}},
+       {"boyglasses1"},
+       {},
+       "boyglasses",
+       "boyglasses1"},
       // The sarong and the bikini cycle each by itself.
       {"dcbeach", {{"sarong", 2}, {"bikini", 3}}, {"sarong3", "bikini4"}, {"sarong1", "bikini1"}, "sarong", "sarong3"},
-      {"dcprinceandprincess", {{"tiara", 7}, {"necklace", 7}, {"necklace", 1}}, {"necklace1"}, {"blc", "tiara7"}, "tiara",
+      {"dcprinceandprincess",
+       {{"tiara", 7}, {"necklace", 7}, {"necklace", 1}},
+       {"necklace1"},
+       {"blc", "tiara7"},
+       "tiara",
        "blc"},
   };
   for (const auto& k : cases) {
@@ -315,17 +330,25 @@ TEST(Cycling, ListsThatStartLateAndBlanksThatSeveralListsShare) {
       {"dkdate", times({}, "shoes", 3), shoes, {"shoes2", "boyshoes2"}},
       {"dkdate", times({}, "boyshoes", 3), shoes, {"shoes2", "boyshoes5"}},
       {"dkdate", times({}, "boyshoes", 4), shoes, {"shoes2", "boyshoes2"}},
-      {"dkdate", times(times({}, "bracelet", 4), "boybracelet", 2), {"bracelet", "boybracelet"}, {"blc", "boybracelet3"}},
+      {"dkdate",
+       times(times({}, "bracelet", 4), "boybracelet", 2),
+       {"bracelet", "boybracelet"},
+       {"blc", "boybracelet3"}},
       {"dkdate", times(times({}, "bracelet", 4), "boybracelet", 3), {"bracelet", "boybracelet"}, {"blc"}},
       // One blank across both figures of the beach couple.
       {"dkbeach", bothGlassesOff, {"glasses", "boyglasses"}, {"blc"}},
       {"dkbeach", times(bothGlassesOff, "glasses", 1), {"glasses", "boyglasses"}, {"glasses1"}},
-      {"dkbeach", times(times(bothGlassesOff, "glasses", 1), "boyglasses", 1), {"glasses", "boyglasses"},
+      {"dkbeach",
+       times(times(bothGlassesOff, "glasses", 1), "boyglasses", 1),
+       {"glasses", "boyglasses"},
        {"glasses1", "boyglasses1"}},
       // The cat's blank child is called "object".
       {"dpcat", catPurseAndGlassesOff, {"purse", "glasses"}, {"object"}},
       {"dpcat", times(catPurseAndGlassesOff, "purse", 1), {"purse", "glasses"}, {"purse1"}},
-      {"dpcat", times(times(catPurseAndGlassesOff, "purse", 1), "glasses", 1), {"purse", "glasses"}, {"purse1", "glasses1"}},
+      {"dpcat",
+       times(times(catPurseAndGlassesOff, "purse", 1), "glasses", 1),
+       {"purse", "glasses"},
+       {"purse1", "glasses1"}},
       {"dpcat", times({}, "top", 10), {"top"}, {"top1"}},
       {"dpdog", times({}, "necklace", 4), {"necklace"}, {"blk"}},
       {"dpdog", times({}, "necklace", 5), {"necklace"}, {"necklace1"}},
@@ -343,13 +366,18 @@ TEST(Cycling, ListsThatStartLateAndBlanksThatSeveralListsShare) {
       {"dkigirlplaying", times({}, "object", 3), {"object"}, {"blc"}},
       {"dkihalloween", halloweenAllOff, {"hat", "object", "mask"}, {"blc"}},
       {"dkihalloween", times(halloweenAllOff, "mask", 1), {"hat", "object", "mask"}, {"mask1"}},
-      {"dkihalloween", times(times(times(halloweenAllOff, "mask", 1), "hat", 1), "object", 1), {"hat", "object", "mask"},
+      {"dkihalloween",
+       times(times(times(halloweenAllOff, "mask", 1), "hat", 1), "object", 1),
+       {"hat", "object", "mask"},
        {"mask1", "hat1", "object1"}},
       // Princesses: a mask off and on, and the longest lists.
       {"dparabian", times({}, "mask", 5), {"mask"}, {"blc"}},
       {"dparabian", times({}, "mask", 6), {"mask"}, {"mask1"}},
       {"dparabian", times(arabianMaskAndObjectOff, "mask", 1), {"mask", "object"}, {"mask1"}},
-      {"dparabian", times(times(arabianMaskAndObjectOff, "mask", 1), "object", 1), {"mask", "object"}, {"mask1", "object1"}},
+      {"dparabian",
+       times(times(arabianMaskAndObjectOff, "mask", 1), "object", 1),
+       {"mask", "object"},
+       {"mask1", "object1"}},
       {"dprwarriors", times(times({}, "dress", 10), "shoes", 7), {"dress", "shoes"}, {"dress1", "shoes1"}},
       {"dprredindians", times(times({}, "dress", 10), "shoes", 7), {"dress", "shoes"}, {"dress11", "shoes8"}},
       {"dprfairytale", times({}, "hair", 8), {"hair"}, {"hair1"}},
@@ -377,7 +405,8 @@ TEST(Blanks, ACategoryOnTheSharedBlankStaysOffWhenAnotherLeavesIt) {
   const ThemeRow& row = *rowByPrefix("dkbeach");
   Dressed d(row);
   const auto& core = d.core;
-  const std::size_t boyGlasses = std::size_t(row.categoryIndex("boyglasses")), glasses = std::size_t(row.categoryIndex("glasses"));
+  const std::size_t boyGlasses = std::size_t(row.categoryIndex("boyglasses")),
+                    glasses = std::size_t(row.categoryIndex("glasses"));
   d.tap("boyglasses", 3);
   d.tap("glasses", 5);  // onto the blank and off it again
   EXPECT_EQ(core.index(boyGlasses), 3u);
@@ -400,7 +429,8 @@ TEST(Cycling, AStageChildNoListNamesKeepsWhatTheArtGivesIt) {
   DressupCore core(row, trace);
   core.setUp(*stage);
   core.showStartLook();
-  for (const char* word : {"shoes", "shoes", "shoes", "boyshoes", "boyshoes"}) core.cycle(std::size_t(row.categoryIndex(word)));
+  for (const char* word : {"shoes", "shoes", "shoes", "boyshoes", "boyshoes"})
+    core.cycle(std::size_t(row.categoryIndex(word)));
   EXPECT_TRUE(stage->childByName("shoes1")->visible());
   EXPECT_FALSE(stage->childByName("boyshoes1")->visible());
 }

@@ -46,8 +46,10 @@ TEST_P(LayoutOfEveryRow, ButtonsAreSquaresInTheirColumnsAndControlsInTheirPlaces
       expectAt(row.categories[k].button, k < 6 ? left : right, 0.15 * H + 0.12 * H * double(r));
     }
   } else {
-    for (std::size_t k = 0; k < row.leftColumn.size(); ++k) expectAt(row.leftColumn[k], left, 0.15 * H + 0.12 * H * double(k));
-    for (std::size_t k = 0; k < row.rightColumn.size(); ++k) expectAt(row.rightColumn[k], right, 0.15 * H + 0.12 * H * double(k));
+    for (std::size_t k = 0; k < row.leftColumn.size(); ++k)
+      expectAt(row.leftColumn[k], left, 0.15 * H + 0.12 * H * double(k));
+    for (std::size_t k = 0; k < row.rightColumn.size(); ++k)
+      expectAt(row.rightColumn[k], right, 0.15 * H + 0.12 * H * double(k));
   }
   // The row-paired layout and the column layout agree for the same columns.
   auto hide = rig.child("btnhide");
@@ -69,7 +71,8 @@ TEST_P(LayoutOfEveryRow, ButtonsAreSquaresInTheirColumnsAndControlsInTheirPlaces
 
 INSTANTIATE_TEST_SUITE_P(Rows, LayoutOfEveryRow,
                          ::testing::Combine(::testing::ValuesIn(runtimeRows()),
-                                            ::testing::Values(std::make_pair(1080.0, 1920.0), std::make_pair(720.0, 1280.0))),
+                                            ::testing::Values(std::make_pair(1080.0, 1920.0),
+                                                              std::make_pair(720.0, 1280.0))),
                          [](const auto& info) {
                            return std::get<0>(info.param)->prefix + "_" +
                                   std::to_string(int(std::get<1>(info.param).first));
@@ -97,17 +100,19 @@ TEST(Columns, ButtonsOutOfCategoryOrderStandAtTheirPlacesAndCycleTheirOwnCategor
     int place;  // from 1 at the top
     const char* word;
   };
-  for (const Case& c : {Case{"dkigirlplaying", false, 2, "shoes"}, Case{"dkigirlplaying", false, 3, "glasses"},
-                        Case{"dkdate", true, 2, "dress"}, Case{"dkdate", true, 5, "shoes"}, Case{"dkdate", true, 4, "bracelet"},
-                        Case{"dkdate", false, 4, "boybracelet"}, Case{"dkdate", false, 5, "boyshoes"},
-                        Case{"dpcat", true, 5, "tail"}, Case{"dpcat", false, 1, "hat"}, Case{"dpcat", false, 2, "bracelet"},
-                        Case{"dpcat", false, 4, "shoes"}, Case{"dpcow", true, 1, "glasses"}, Case{"dpcow", true, 2, "top"},
-                        Case{"dpcow", false, 1, "hat"}, Case{"dprfairytale", true, 4, "object"},
-                        Case{"dprfairytale", false, 2, "earrings"}, Case{"dprfairytale", false, 3, "necklace"},
-                        Case{"dkiprince", false, 2, "shoes"}, Case{"dkbeach", true, 6, "bracelet"}}) {
+  for (const Case& c :
+       {Case{"dkigirlplaying", false, 2, "shoes"}, Case{"dkigirlplaying", false, 3, "glasses"},
+        Case{"dkdate", true, 2, "dress"}, Case{"dkdate", true, 5, "shoes"}, Case{"dkdate", true, 4, "bracelet"},
+        Case{"dkdate", false, 4, "boybracelet"}, Case{"dkdate", false, 5, "boyshoes"}, Case{"dpcat", true, 5, "tail"},
+        Case{"dpcat", false, 1, "hat"}, Case{"dpcat", false, 2, "bracelet"}, Case{"dpcat", false, 4, "shoes"},
+        Case{"dpcow", true, 1, "glasses"}, Case{"dpcow", true, 2, "top"}, Case{"dpcow", false, 1, "hat"},
+        Case{"dprfairytale", true, 4, "object"}, Case{"dprfairytale", false, 2, "earrings"},
+        Case{"dprfairytale", false, 3, "necklace"}, Case{"dkiprince", false, 2, "shoes"},
+        Case{"dkbeach", true, 6, "bracelet"}}) {
     const ThemeRow& row = *rowByPrefix(c.prefix);
     ThemeRig rig(row);
-    const double side = 0.08 * 1920, x = c.left ? side / 3 : 1080 - 4 * side / 3, y = 0.15 * 1920 + 0.12 * 1920 * (c.place - 1);
+    const double side = 0.08 * 1920, x = c.left ? side / 3 : 1080 - 4 * side / 3,
+                 y = 0.15 * 1920 + 0.12 * 1920 * (c.place - 1);
     auto button = rig.child("btn" + std::string(c.word));
     EXPECT_NEAR(button->x(), x, 1e-6) << c.prefix << " " << c.word;
     EXPECT_NEAR(button->y(), y, 1e-6) << c.prefix << " " << c.word;
@@ -416,7 +421,8 @@ TEST(Reopen, AThemeStartsFromItsStartLookEveryTime) {
   rig.open(row);
   auto stage = std::dynamic_pointer_cast<Container>(rig.zoomall());
   for (const char* shown : {"hair1", "top1", "bottom1"}) EXPECT_TRUE(stage->childByName(shown)->visible()) << shown;
-  for (const char* hidden : {"dress1", "dress2", "hair2"}) EXPECT_FALSE(stage->childByName(hidden)->visible()) << hidden;
+  for (const char* hidden : {"dress1", "dress2", "hair2"})
+    EXPECT_FALSE(stage->childByName(hidden)->visible()) << hidden;
   for (std::size_t c = 0; c < row.categories.size(); ++c) EXPECT_EQ(rig.doc().core().index(c), 0u);
 }
 
@@ -431,7 +437,7 @@ TEST(Legacy, CyclesItsButtonsAndIgnoresGesturesLayoutAndFit) {
   ThemeRig rig(row);
   auto z = rig.zoomall();
   auto stage = std::dynamic_pointer_cast<Container>(z);
-  EXPECT_EQ(z->scaleX(), 1);  // no fit
+  EXPECT_EQ(z->scaleX(), 1);                // no fit
   EXPECT_EQ(rig.child("btnhair")->x(), 0);  // no layout: the editor's place
   for (int i = 0; i < 10; ++i) rig.tapOn("btntop");
   EXPECT_TRUE(stage->childByName("top1")->visible());

@@ -14,10 +14,10 @@
 #include "platform/services/device_info.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/gallery.h"
+#include "tests/support/scratch_dir.h"
 #include "theme_runtime/dressup_document.h"
 #include "theme_runtime/legacy_timeline.h"
 #include "themes/theme_row.h"
-#include "tests/support/scratch_dir.h"
 
 namespace frk::theme_test {
 
@@ -92,9 +92,7 @@ class ThemeRig {
     root_->enterFirstFrame();
     stage_->addChild(root_);
   }
-  void unload() {
-    root_->detachLogic();
-  }
+  void unload() { root_->detachLogic(); }
 
   theme::DressupDocumentClass& doc() { return *dynamic_cast<theme::DressupDocumentClass*>(root_->logic()); }
   DisplayPtr child(const std::string& name) { return root_->childByName(name); }

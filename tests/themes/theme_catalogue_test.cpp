@@ -42,8 +42,8 @@ TEST(ThemeCatalogue, OddlySpeltIdsStayAsShipped) {
     std::size_t index;
     std::string_view id;
   } cases[] = {
-      {36, "dressupkidsArtist"}, {82, "qx2CostructiongirlView"}, {110, "IndianWadding"},
-      {61, "SantaClause"},       {70, "MetadorKiss"},            {69, "StudentAnimeKissing2"},
+      {36, "dressupkidsArtist"}, {82, "qx2CostructiongirlView"}, {110, "IndianWadding"}, {61, "SantaClause"},
+      {70, "MetadorKiss"},       {69, "StudentAnimeKissing2"},
   };
   for (const auto& c : cases) EXPECT_EQ(kCatalogue[c.index].id, c.id) << c.index;
 }

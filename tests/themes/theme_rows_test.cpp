@@ -112,12 +112,14 @@ TEST(Rows, EveryMovieOfTheLaterFamiliesNamesItsStageChildren) {
     const char* prefix;
     std::size_t children;
   };
-  for (const Case& k : {Case{"dkiartist", 31}, Case{"dkiballerina", 23}, Case{"dkiboyplaying", 24}, Case{"dkidetective", 25},
-                        Case{"dkifairy", 28}, Case{"dkifarmer", 31}, Case{"dkigirlplaying", 28}, Case{"dkihalloween", 31},
-                        Case{"dkiprince", 26}, Case{"dkiteacher", 31}, Case{"dkcollegecouple", 47}, Case{"dkdate", 44},
-                        Case{"dkbeach", 59}, Case{"dkunderwater", 48}, Case{"dkprinceandprincess", 38}, Case{"dpcat", 63},
-                        Case{"dpdog", 44}, Case{"dppony", 53}, Case{"dpcow", 53}, Case{"dppanda", 49},
-                        Case{"dparabian", 54}, Case{"dprredindians", 54}, Case{"dprwarriors", 54}, Case{"dprfairytale", 48}}) {
+  for (const Case& k : {Case{"dkiartist", 31},      Case{"dkiballerina", 23},    Case{"dkiboyplaying", 24},
+                        Case{"dkidetective", 25},   Case{"dkifairy", 28},        Case{"dkifarmer", 31},
+                        Case{"dkigirlplaying", 28}, Case{"dkihalloween", 31},    Case{"dkiprince", 26},
+                        Case{"dkiteacher", 31},     Case{"dkcollegecouple", 47}, Case{"dkdate", 44},
+                        Case{"dkbeach", 59},        Case{"dkunderwater", 48},    Case{"dkprinceandprincess", 38},
+                        Case{"dpcat", 63},          Case{"dpdog", 44},           Case{"dppony", 53},
+                        Case{"dpcow", 53},          Case{"dppanda", 49},         Case{"dparabian", 54},
+                        Case{"dprredindians", 54},  Case{"dprwarriors", 54},     Case{"dprfairytale", 48}}) {
     const ThemeRow* r = rowByPrefix(k.prefix);
     ASSERT_NE(r, nullptr) << k.prefix;
     std::set<std::string> names;
@@ -126,7 +128,8 @@ TEST(Rows, EveryMovieOfTheLaterFamiliesNamesItsStageChildren) {
     // One blank child, and it ends every list it stands in.
     ASSERT_EQ(r->blanks.size(), 1u) << k.prefix;
     for (const auto& c : r->categories)
-      for (std::size_t i = 0; i + 1 < c.items.size(); ++i) EXPECT_NE(c.items[i], r->blanks[0]) << k.prefix << " " << c.word;
+      for (std::size_t i = 0; i + 1 < c.items.size(); ++i)
+        EXPECT_NE(c.items[i], r->blanks[0]) << k.prefix << " " << c.word;
   }
 }
 

@@ -19,10 +19,11 @@ struct Animal {
   FigureKind kind;
 };
 constexpr std::array kAnimals = {
-    Animal{"elephant", FigureKind::Elephant}, Animal{"monkey", FigureKind::Monkey}, Animal{"rabbit", FigureKind::Rabbit},
-    Animal{"squirrel", FigureKind::Squirrel}, Animal{"bear", FigureKind::Bear},        Animal{"cat", FigureKind::Cat},
-    Animal{"dog", FigureKind::Dog},           Animal{"pony", FigureKind::Pony},        Animal{"cow", FigureKind::Cow},
-    Animal{"panda", FigureKind::Panda},
+    Animal{"elephant", FigureKind::Elephant}, Animal{"monkey", FigureKind::Monkey},
+    Animal{"rabbit", FigureKind::Rabbit},     Animal{"squirrel", FigureKind::Squirrel},
+    Animal{"bear", FigureKind::Bear},         Animal{"cat", FigureKind::Cat},
+    Animal{"dog", FigureKind::Dog},           Animal{"pony", FigureKind::Pony},
+    Animal{"cow", FigureKind::Cow},           Animal{"panda", FigureKind::Panda},
 };
 
 // The kids whose theme ids make them boys; every other child is a girl.
@@ -33,13 +34,11 @@ constexpr std::array kBoyCuts = {2, 3, 1, 6};
 
 bool holds(std::string_view s, std::string_view word) { return s.find(word) != std::string_view::npos; }
 
-
 Member person(FigureKind kind, int skin, int hair, int seed) {
   const bool boy = art::isBoyish(kind);
   const int cut = boy ? kBoyCuts[std::size_t(seed) % kBoyCuts.size()] : kGirlCuts[std::size_t(seed) % kGirlCuts.size()];
   return Member{kind, skin, hair, cut, false};
 }
-
 
 std::vector<Member> derivedCastOfRow(const theme::ThemeRow& row) {
   const int seed = nameSeed(row.movieFile);
@@ -56,11 +55,13 @@ std::vector<Member> derivedCastOfRow(const theme::ThemeRow& row) {
     return {person(kind, seed % 4, seed % 5, seed)};
   }
   if (row.figures >= 2 && row.layout != theme::Layout::RowPaired) {
-    const Member man = person(FigureKind::Boy, seed % 4, seed % 3, seed), woman = person(FigureKind::Girl, 4 + seed % 4, 4 + seed % 4, seed + 1);
+    const Member man = person(FigureKind::Boy, seed % 4, seed % 3, seed),
+                 woman = person(FigureKind::Girl, 4 + seed % 4, 4 + seed % 4, seed + 1);
     return manOnTheLeft(row) ? std::vector{man, woman} : std::vector{woman, man};
   }
   if (row.figures >= 2) {
-    std::vector<Member> pair = {person(FigureKind::Girl, seed % 3, seed % 4, seed), person(FigureKind::Girl, 3 + seed % 4, 4 + seed % 4, seed + 3)};
+    std::vector<Member> pair = {person(FigureKind::Girl, seed % 3, seed % 4, seed),
+                                person(FigureKind::Girl, 3 + seed % 4, 4 + seed % 4, seed + 3)};
     // A figure that wears a boy's category ("boyhair") is the boy.
     for (std::size_t c = 0; c < row.categories.size(); ++c)
       if (isHis(row.categories[c].word)) {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/display/shape.h"
+#include "tools/artgen/backdrops/setting.h"
 #include "tools/artgen/shell_art_kit.h"
 #include "tools/artgen/shell_layout.h"
-#include "tools/artgen/backdrops/setting.h"
 #include "tools/artgen/shell_thumb_figure.h"
 #include "tools/artgen/shell_thumb_motif.h"
 #include "tools/artkit/button.h"
@@ -41,7 +41,9 @@ ClipPtr titleBlock(const std::string& name, bool embedded) {
   auto block = clip(name);
   auto bg = shape("card");
   card(*bg, -480, -280, 960, 560, 60, pal::kPink, pal::kCream);
-  art::flat(*bg, joined({sparklePath(-300, -210, 22), sparklePath(310, -220, 16), sparklePath(250, 200, 12), sparklePath(-240, 220, 14)}),
+  art::flat(*bg,
+            joined({sparklePath(-300, -210, 22), sparklePath(310, -220, 16), sparklePath(250, 200, 12),
+                    sparklePath(-240, 220, 14)}),
             pal::kSunshine, darker(pal::kSunshine, 0.3), 2);
   block->addChild(bg);
 
@@ -51,7 +53,9 @@ ClipPtr titleBlock(const std::string& name, bool embedded) {
     f.hairCut = side ? 3 : 7;
     f.hairColour = side ? 1 : 0;
     f.skin = art::skinTone(side ? 3 : 0);
-    f.outfit = {Garment::Gown, side ? 0xFFB59CFF : 0xFFFF8FC8, side ? 0xFFFFD6F0 : pal::kGold, Pattern::Stars, Sleeves::Puff, 0, false};
+    f.outfit = {
+        Garment::Gown, side ? 0xFFB59CFF : 0xFFFF8FC8, side ? 0xFFFFD6F0 : pal::kGold, Pattern::Stars, Sleeves::Puff, 0,
+        false};
     f.hat = side ? Hat::FlowerCrown : Hat::Tiara;
     f.pose = Pose::Wave;
     f.held = side ? Held::Wand : Held::None;
@@ -112,12 +116,14 @@ ClipPtr slot(int i) {
   Path body;
   body.roundRect(-16, -18, kIconSide + 2 * kIconX + 32, 326, 40);
   // The icon goes beneath the card: a hole in it shows the icon and frames it.
-  const Path hole = art::mapped(Path().roundRect(0, 0, kIconSide, kIconSide, kIconRadius), Matrix::translation(kIconX, 0));
+  const Path hole =
+      art::mapped(Path().roundRect(0, 0, kIconSide, kIconSide, kIconRadius), Matrix::translation(kIconX, 0));
   const Path ring = joined({body, hole});
   art::flat(*frame, joined({art::mapped(body, Matrix::translation(5, 9)), hole}), withAlpha(0xFF301838, 0.2));
   art::painted(*frame, ring, vgrad(-18, 308, kWhite, lighter(tint, 0.82)));
   art::stroke(*frame, body, lighter(tint, 0.2), 5);
-  art::stroke(*frame, Path().roundRect(kIconX, 0, kIconSide, kIconSide, kIconRadius), withAlpha(darker(tint, 0.2), 0.6), 3);
+  art::stroke(*frame, Path().roundRect(kIconX, 0, kIconSide, kIconSide, kIconRadius), withAlpha(darker(tint, 0.2), 0.6),
+              3);
   s->addChild(frame);
   auto t = wrappedText(names::kCaption, "", 28, kPlum, kIconSide + 2 * kIconX - 8, 2, false, true);
   t->setPosition(4, kIconSide + 8);
@@ -131,8 +137,9 @@ ShapePtr iconWells() {
   auto s = shape("wells");
   for (int i = 0; i < 6; ++i) {
     const double x = kSlotColumns[i % 2] + kIconX, y = kSlotRows[i / 2];
-    art::painted(*s, Path().roundRect(x, y, kIconSide, kIconSide, kIconRadius),
-                 vgrad(y, y + kIconSide, lighter(art::cheerful(i * 3 + 1), 0.7), lighter(art::cheerful(i * 3 + 1), 0.45)));
+    art::painted(
+        *s, Path().roundRect(x, y, kIconSide, kIconSide, kIconRadius),
+        vgrad(y, y + kIconSide, lighter(art::cheerful(i * 3 + 1), 0.7), lighter(art::cheerful(i * 3 + 1), 0.45)));
     art::flat(*s, art::heart(x + kIconSide / 2, y + kIconSide / 2, 80), withAlpha(kWhite, 0.7));
   }
   return s;
@@ -156,7 +163,8 @@ ClipPtr makeMoreAppsDialog() {
   std::vector<Path> hearts, twinkles;
   for (int i = 0; i < 22; ++i) {
     const double x = 40 + std::fmod(i * 311.7, kPageW - 80), y = 40 + std::fmod(i * 187.9, kPageH - 80);
-    (i % 2 ? hearts : twinkles).push_back(i % 2 ? art::heart(x, y, 30 + (i % 3) * 12) : sparklePath(x, y, 16 + (i % 4) * 5));
+    (i % 2 ? hearts : twinkles)
+        .push_back(i % 2 ? art::heart(x, y, 30 + (i % 3) * 12) : sparklePath(x, y, 16 + (i % 4) * 5));
   }
   art::flat(*bg, joined(hearts), withAlpha(0xFFFF8FC8, 0.22));
   art::flat(*bg, joined(twinkles), withAlpha(0xFFB59CFF, 0.35));
@@ -193,8 +201,9 @@ ClipPtr makeExitDialog() {
   art::stroke(*panel, Path().circle(W / 2, 110, 58), kWhite, 7);
   art::drawIcon(*panel, art::IconKind::Heart, {W / 2 - 32, 80, 64, 60}, kWhite, withAlpha(0xFFB0306A, 0.8));
   box->addChild(panel);
-  auto question = wrappedText(names::kDownloadTxt, "There are many dressup and makeup games you can still play. Do you really want to exit?", 40, kPlum,
-                          W - 150, 4, true);
+  auto question = wrappedText(names::kDownloadTxt,
+                              "There are many dressup and makeup games you can still play. Do you really want to exit?",
+                              40, kPlum, W - 150, 4, true);
   question->setPosition(75, 180);
   box->addChild(question);
   ButtonPair pair{names::kExitNoLabel, names::kExitYesLabel, {}, {}, 340, 124, 110, 180};
@@ -255,7 +264,8 @@ ClipPtr makePromoPopup() {
 
   // A "new" star on the upper left corner balances the close button on the right.
   auto star = shape("newstar");
-  art::shaded(*star, art::star(-W / 2 + 10, -H / 2 + 10, 78, 54, 12, -M_PI / 2), 0xFFFF5A7A, darker(0xFFFF5A7A, 0.35), 5);
+  art::shaded(*star, art::star(-W / 2 + 10, -H / 2 + 10, 78, 54, 12, -M_PI / 2), 0xFFFF5A7A, darker(0xFFFF5A7A, 0.35),
+              5);
   kid->addChild(star);
   auto fresh = art::makeText("new", "NEW", 40, kWhite, 140, TextAlign::Center, true, true);
   fresh->setPosition(-W / 2 + 10 - 70, -H / 2 + 10 - fresh->boxHeight() / 2);
@@ -287,7 +297,9 @@ ClipPtr makeSavingPopup() {
   pop->addChild(dim);
   auto panel = shape("panel");
   card(*panel, -W / 2, -H / 2, W, H, 70, pal::kPink, kWhite);
-  art::flat(*panel, joined({sparklePath(-360, -170, 24), sparklePath(370, -160, 18), sparklePath(350, 170, 14), sparklePath(-340, 160, 16)}),
+  art::flat(*panel,
+            joined({sparklePath(-360, -170, 24), sparklePath(370, -160, 18), sparklePath(350, 170, 14),
+                    sparklePath(-340, 160, 16)}),
             pal::kSunshine, darker(pal::kSunshine, 0.3), 2);
   pop->addChild(panel);
 

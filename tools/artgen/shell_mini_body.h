@@ -10,7 +10,7 @@ namespace frk::artgen {
 enum class Pose { Relaxed, Wave, Hold };
 
 struct MiniBody {
-  art::Anchors r;  // reference anchors of the head (and its kind, skin and hair)
+  art::Anchors r;                           // reference anchors of the head (and its kind, skin and hair)
   double hx = 0, hy = 0, hrx = 0, hry = 0;  // the head's ellipse
   double chin = 0, sY = 0, sh = 0, wY = 0, wh = 0, hY = 0, hh = 0, footY = 0;
   double neckHalf = 0, legX = 0, legR0 = 0, legR1 = 0, armR0 = 0, armR1 = 0, handR = 0;

@@ -60,7 +60,8 @@ ClipPtr makeBackgroundCover() {
   art::arcTo(crescent, 760, 420, 110, 110, -M_PI * 0.4, M_PI * 1.4, false);
   art::arcTo(crescent, 800, 390, 92, 92, M_PI * 1.3, -M_PI * 0.3, true);
   art::flat(*moon, crescent.close(), 0xFFFFF0A0, 0xFFE8C060, 5);
-  art::flat(*moon, joined({sparklePath(300, 360, 40), sparklePath(420, 520, 24), sparklePath(880, 620, 30)}), 0xFFFFF8D0);
+  art::flat(*moon, joined({sparklePath(300, 360, 40), sparklePath(420, 520, 24), sparklePath(880, 620, 30)}),
+            0xFFFFF8D0);
   cover->addChild(moon);
 
   addTitle(*cover, "title", "Frockora", 190, kWhite, withAlpha(0xFF5A2A7A, 0.55), 40, 720, W - 80);
@@ -88,24 +89,29 @@ ClipPtr makePromoBanner(Banner which) {
   Path body;
   body.roundRect(0, 0, W, H, 56);
   art::painted(*face, body, vgrad(0, H, top, bottom));
-  art::painted(*face, cardRegion(W, 56, [](double) { return 0.0; }, [](double) { return H * 0.45; }),
+  art::painted(*face,
+               cardRegion(
+                   W, 56, [](double) { return 0.0; }, [](double) { return H * 0.45; }),
                vgrad(0, H * 0.45, withAlpha(kWhite, 0.35), withAlpha(kWhite, 0.0)));
   art::stroke(*face, Path().roundRect(7, 7, W - 14, H - 14, 50), withAlpha(kWhite, 0.8), 6);
-  art::flat(*face, joined({sparklePath(700, 40, 16), sparklePath(660, 190, 11), sparklePath(240, 204, 9)}), withAlpha(0xFFFFF4B0, 0.9));
+  art::flat(*face, joined({sparklePath(700, 40, 16), sparklePath(660, 190, 11), sparklePath(240, 204, 9)}),
+            withAlpha(0xFFFFF4B0, 0.9));
   banner->addChild(face);
 
   auto icon = makePromoIcon(makeup ? "makeup-artist" : "fashion-runway", 178);
   icon->setPosition(26, 26);
   banner->addChild(icon);
 
-  auto title = art::makeText("title", makeup ? "Makeup Artist" : "Fashion Runway", 56, kWhite, 470, TextAlign::Left, true, true);
+  auto title =
+      art::makeText("title", makeup ? "Makeup Artist" : "Fashion Runway", 56, kWhite, 470, TextAlign::Left, true, true);
   title->setPosition(226, 30);
   banner->addChild(title);
   art::ButtonColours pill;
   pill.fill = makeup ? pal::kSunshine : pal::kMint;
   pill.border = darker(pill.fill, 0.3);
   pill.ink = makeup ? 0xFF8A3A10 : 0xFF0E5A40;
-  auto cta = art::makeTextButton("cta", makeup ? "Play now!" : "Join the contest!", makeup ? 300 : 400, 84, pill, "label");
+  auto cta =
+      art::makeTextButton("cta", makeup ? "Play now!" : "Join the contest!", makeup ? 300 : 400, 84, pill, "label");
   cta->setPosition(228, 118);
   banner->addChild(cta);
 
@@ -126,7 +132,8 @@ ClipPtr makePromoBanner(Banner which) {
   }
   f.pose = Pose::Hold;
   auto stage = shape("spot");
-  art::painted(*stage, Path().circle(800, 118, 100), Paint::radial(800, 118, 100, {{0.0, withAlpha(kWhite, 0.6)}, {1.0, withAlpha(kWhite, 0)}}));
+  art::painted(*stage, Path().circle(800, 118, 100),
+               Paint::radial(800, 118, 100, {{0.0, withAlpha(kWhite, 0.6)}, {1.0, withAlpha(kWhite, 0)}}));
   drawMotif(*stage, makeup ? Motif::Lipstick : Motif::Star, 880, 60, 56);
   banner->addChild(stage);
   auto figure = makeMiniFigure(f, 196);
@@ -204,7 +211,8 @@ ClipPtr makeDownloadAlert() {
   art::stroke(*badge, Path().circle(W / 2, 4, 62), kWhite, 8);
   art::drawIcon(*badge, art::IconKind::Download, {W / 2 - 36, -32, 72, 72}, kWhite, withAlpha(0xFF2A5A9A, 0.8));
   box->addChild(badge);
-  auto question = wrappedText(names::kDownloadTxt, "Do you want to continue downloading?", 42, pal::kInk, W - 100, 3, true);
+  auto question =
+      wrappedText(names::kDownloadTxt, "Do you want to continue downloading?", 42, pal::kInk, W - 100, 3, true);
   question->setPosition(50, 90);
   box->addChild(question);
   ButtonPair pair{names::kAlertNoLabel, names::kAlertYesLabel, {}, {}, 260, 112, 90, 160};

@@ -57,7 +57,9 @@ ShapePtr tile(double size, Argb top, Argb bottom) {
   art::painted(*s, face, vgrad(0, size, top, bottom));
   Path glow;
   glow.circle(size * 0.5, size * 0.42, size * 0.36);
-  art::painted(*s, glow, Paint::radial(size * 0.5, size * 0.42, size * 0.36, {{0.0, withAlpha(0xFFFFFFFF, 0.55)}, {1.0, withAlpha(0xFFFFFFFF, 0)}}));
+  art::painted(*s, glow,
+               Paint::radial(size * 0.5, size * 0.42, size * 0.36,
+                             {{0.0, withAlpha(0xFFFFFFFF, 0.55)}, {1.0, withAlpha(0xFFFFFFFF, 0)}}));
   return s;
 }
 
@@ -65,7 +67,8 @@ ShapePtr gloss(double size, Argb bottom) {
   auto s = Shape::create();
   s->setName("gloss");
   const double r = size * 0.22;
-  art::painted(*s, cardBand(size, r, 0, size * 0.45), vgrad(0, size * 0.45, withAlpha(0xFFFFFFFF, 0.35), withAlpha(0xFFFFFFFF, 0)));
+  art::painted(*s, cardBand(size, r, 0, size * 0.45),
+               vgrad(0, size * 0.45, withAlpha(0xFFFFFFFF, 0.35), withAlpha(0xFFFFFFFF, 0)));
   Path rim;
   rim.roundRect(size * 0.015, size * 0.015, size * 0.97, size * 0.97, r * 0.95);
   art::stroke(*s, rim, darker(bottom, 0.25), size * 0.03);
@@ -76,10 +79,12 @@ ShapePtr gloss(double size, Argb bottom) {
 
 const std::vector<PromoApp>& promoApps() {
   static const std::vector<PromoApp> kApps = {
-      {"cupcake-chef", "Cupcake Chef"},       {"pony-stables", "Pony Stables"},       {"nail-studio", "Nail Studio"},
-      {"hair-salon-stars", "Hair Salon Stars"}, {"puppy-care-club", "Puppy Care Club"}, {"princess-castle", "Princess Castle"},
-      {"ice-cream-truck", "Ice Cream Truck"}, {"mermaid-lagoon", "Mermaid Lagoon"},   {"fashion-runway", "Fashion Runway"},
-      {"baby-nursery", "Baby Nursery"},       {"garden-friends", "Garden Friends"},   {"makeup-artist", "Makeup Artist"},
+      {"cupcake-chef", "Cupcake Chef"},       {"pony-stables", "Pony Stables"},
+      {"nail-studio", "Nail Studio"},         {"hair-salon-stars", "Hair Salon Stars"},
+      {"puppy-care-club", "Puppy Care Club"}, {"princess-castle", "Princess Castle"},
+      {"ice-cream-truck", "Ice Cream Truck"}, {"mermaid-lagoon", "Mermaid Lagoon"},
+      {"fashion-runway", "Fashion Runway"},   {"baby-nursery", "Baby Nursery"},
+      {"garden-friends", "Garden Friends"},   {"makeup-artist", "Makeup Artist"},
   };
   return kApps;
 }

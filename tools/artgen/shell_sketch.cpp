@@ -157,7 +157,8 @@ Path cardRegionAcross(double size, double radius, const std::function<double(dou
 }
 
 Path cardBand(double size, double radius, double y0, double y1) {
-  return cardRegion(size, radius, [y0](double) { return y0; }, [y1](double) { return y1; });
+  return cardRegion(
+      size, radius, [y0](double) { return y0; }, [y1](double) { return y1; });
 }
 
 std::function<double(double)> waveThrough(double size, std::vector<double> heights) {

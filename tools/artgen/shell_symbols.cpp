@@ -44,8 +44,10 @@ ClipPtr makeLogo() {
 
   auto dress = shape("dress");
   drawMotif(*dress, Motif::Hanger, 150, 160, 190);
-  art::flat(*dress, joined({sparklePath(64, 70, 22), sparklePath(250, 250, 16), sparklePath(905, 70, 26), sparklePath(940, 240, 14)}),
-            pal::kSunshine, darker(pal::kSunshine, 0.35), 2.5);
+  art::flat(
+      *dress,
+      joined({sparklePath(64, 70, 22), sparklePath(250, 250, 16), sparklePath(905, 70, 26), sparklePath(940, 240, 14)}),
+      pal::kSunshine, darker(pal::kSunshine, 0.35), 2.5);
   logo->addChild(dress);
 
   // The name in the art's round letters, with a deeper shade behind for depth.
@@ -82,7 +84,8 @@ ClipPtr makePackBorder(int pack) {
   auto badge = [&](double x, double y, double r, art::IconKind icon, Argb fill) {
     art::painted(*badges, Path().circle(x, y, r), art::glow(fill, x - r * 0.3, y - r * 0.3, r));
     art::stroke(*badges, Path().circle(x, y, r), kWhite, 5);
-    art::drawIcon(*badges, icon, {x - r * 0.55, y - r * 0.58, r * 1.1, r * 1.1}, kWhite, withAlpha(darker(fill, 0.4), 0.9));
+    art::drawIcon(*badges, icon, {x - r * 0.55, y - r * 0.58, r * 1.1, r * 1.1}, kWhite,
+                  withAlpha(darker(fill, 0.4), 0.9));
   };
   badge(S - 56, 56, 40, art::IconKind::Lock, darker(c, 0.1));
   badge(S - 56, S - 56, 40, art::IconKind::Download, pal::kSunshine);

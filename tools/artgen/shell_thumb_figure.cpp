@@ -82,8 +82,16 @@ struct Tailor {
   Path trousers(double top, double ankle) const {
     const double w0 = b.halfAt(top) + e * 0.6, hip = b.hh + e;
     const double xo = b.legX * 1.05 + b.legR1 + 6, xi = b.legX * 1.05 - b.legR1 - 6;
-    return Path().polygon({{-w0, top}, {-hip, b.hY}, {-xo, ankle}, {-xi, ankle}, {-5, b.hY + 26}, {5, b.hY + 26}, {xi, ankle},
-                           {xo, ankle}, {hip, b.hY}, {w0, top}});
+    return Path().polygon({{-w0, top},
+                           {-hip, b.hY},
+                           {-xo, ankle},
+                           {-xi, ankle},
+                           {-5, b.hY + 26},
+                           {5, b.hY + 26},
+                           {xi, ankle},
+                           {xo, ankle},
+                           {hip, b.hY},
+                           {w0, top}});
   }
 };
 
@@ -95,8 +103,9 @@ void drawLegs(Shape& s, const MiniBody& b, const Outfit& o, Argb skin, bool cove
     art::shaded(s, legs, skin, art::skinInk(skin), kLine);
     if (o.boots) {
       const double knee = b.hY + (b.footY - b.hY) * 0.45;
-      Path boots = joined({art::capsule({-b.legX * 1.02, knee}, {-b.legX * 1.05, b.footY - 6}, b.legR1 + 6, b.legR1 + 5),
-                           art::capsule({b.legX * 1.02, knee}, {b.legX * 1.05, b.footY - 6}, b.legR1 + 6, b.legR1 + 5)});
+      Path boots =
+          joined({art::capsule({-b.legX * 1.02, knee}, {-b.legX * 1.05, b.footY - 6}, b.legR1 + 6, b.legR1 + 5),
+                  art::capsule({b.legX * 1.02, knee}, {b.legX * 1.05, b.footY - 6}, b.legR1 + 6, b.legR1 + 5)});
       art::shaded(s, boots, shoes, inkOf(shoes), kLine);
     }
   }
@@ -179,7 +188,11 @@ void drawClothes(Shape& s, const MiniBody& b, const Outfit& o) {
       break;
     case Garment::Robe:
       main(t.dress(b.footY + 8, b.hh * 1.45, 20));
-      accent(Path().moveTo(-b.sh - 4, b.sY + 8).quadTo(0, b.sY + 90, b.sh + 4, b.sY + 8).quadTo(0, b.sY + 40, -b.sh - 4, b.sY + 8).close());
+      accent(Path()
+                 .moveTo(-b.sh - 4, b.sY + 8)
+                 .quadTo(0, b.sY + 90, b.sh + 4, b.sY + 8)
+                 .quadTo(0, b.sY + 40, -b.sh - 4, b.sY + 8)
+                 .close());
       accent(Path().rect(-b.halfAt(b.wY) - 6, b.wY - 10, 2 * b.halfAt(b.wY) + 12, 18));
       break;
     case Garment::TopSkirt:
@@ -193,22 +206,37 @@ void drawClothes(Shape& s, const MiniBody& b, const Outfit& o) {
       main(t.bodice(o.garment == Garment::Suit ? b.hY - 4 : b.wY + 10, o.garment == Garment::Suit ? 60 : 24));
       if (o.garment == Garment::Suit)
         art::flat(s, Path().polygon({{-b.neckHalf - 6, b.sY - 4}, {b.neckHalf + 6, b.sY - 4}, {0, b.sY + 54}}), kWhite);
-      else
-        drawPattern(s, b, o.pattern, o.accent, b.sY + 20, b.wY);
+      else drawPattern(s, b, o.pattern, o.accent, b.sY + 20, b.wY);
       break;
     case Garment::Overalls:
       main(t.bodice(b.wY + 8, 20));
       accent(joined({t.trousers(b.wY - 4, b.footY - 14)}));
       accent(Path().rect(-b.wh * 0.6, b.sY + 40, b.wh * 1.2, b.wY - b.sY - 30));
-      art::stroke(s, Path().moveTo(-b.wh * 0.5, b.sY + 44).lineTo(-b.sh * 0.6, b.sY).moveTo(b.wh * 0.5, b.sY + 44).lineTo(b.sh * 0.6, b.sY),
+      art::stroke(s,
+                  Path()
+                      .moveTo(-b.wh * 0.5, b.sY + 44)
+                      .lineTo(-b.sh * 0.6, b.sY)
+                      .moveTo(b.wh * 0.5, b.sY + 44)
+                      .lineTo(b.sh * 0.6, b.sY),
                   o.accent, 10);
       break;
     case Garment::Swimsuit:
-      main(Path().moveTo(-b.sh * 0.55, b.sY + 30).quadTo(0, b.sY + 50, b.sh * 0.55, b.sY + 30).lineTo(b.halfAt(b.wY) + 4, b.wY)
-               .lineTo(b.hh + 4, b.hY - 6).quadTo(b.legX, b.hY + 10, 0, b.hY + 22).quadTo(-b.legX, b.hY + 10, -b.hh - 4, b.hY - 6)
-               .lineTo(-b.halfAt(b.wY) - 4, b.wY).close());
+      main(Path()
+               .moveTo(-b.sh * 0.55, b.sY + 30)
+               .quadTo(0, b.sY + 50, b.sh * 0.55, b.sY + 30)
+               .lineTo(b.halfAt(b.wY) + 4, b.wY)
+               .lineTo(b.hh + 4, b.hY - 6)
+               .quadTo(b.legX, b.hY + 10, 0, b.hY + 22)
+               .quadTo(-b.legX, b.hY + 10, -b.hh - 4, b.hY - 6)
+               .lineTo(-b.halfAt(b.wY) - 4, b.wY)
+               .close());
       drawPattern(s, b, o.pattern, o.accent, b.sY + 40, b.hY);
-      art::stroke(s, Path().moveTo(-b.sh * 0.45, b.sY + 34).lineTo(-b.neckHalf, b.sY - 2).moveTo(b.sh * 0.45, b.sY + 34).lineTo(b.neckHalf, b.sY - 2),
+      art::stroke(s,
+                  Path()
+                      .moveTo(-b.sh * 0.45, b.sY + 34)
+                      .lineTo(-b.neckHalf, b.sY - 2)
+                      .moveTo(b.sh * 0.45, b.sY + 34)
+                      .lineTo(b.neckHalf, b.sY - 2),
                   o.main, 8);
       break;
     case Garment::Bikini:
@@ -217,24 +245,32 @@ void drawClothes(Shape& s, const MiniBody& b, const Outfit& o) {
       if (o.garment == Garment::MermaidTail) {
         Path tail;
         tail.moveTo(-b.halfAt(b.wY) - 4, b.wY - 6).quadTo(-b.hh - 14, b.hY + 10, -b.hh * 0.55, b.footY - 60);
-        tail.quadTo(-b.hh * 1.7, b.footY + 14, -b.hh * 1.5, b.footY + 24).quadTo(-b.hh * 0.6, b.footY - 4, 0, b.footY - 26);
-        tail.quadTo(b.hh * 0.6, b.footY - 4, b.hh * 1.5, b.footY + 24).quadTo(b.hh * 1.7, b.footY + 14, b.hh * 0.55, b.footY - 60);
+        tail.quadTo(-b.hh * 1.7, b.footY + 14, -b.hh * 1.5, b.footY + 24)
+            .quadTo(-b.hh * 0.6, b.footY - 4, 0, b.footY - 26);
+        tail.quadTo(b.hh * 0.6, b.footY - 4, b.hh * 1.5, b.footY + 24)
+            .quadTo(b.hh * 1.7, b.footY + 14, b.hh * 0.55, b.footY - 60);
         tail.quadTo(b.hh + 14, b.hY + 10, b.halfAt(b.wY) + 4, b.wY - 6).close();
         main(tail);
         Path scales;
         for (int row = 0; row < 3; ++row) {
           const double y = b.hY - 10 + row * 46, half = b.hh * (0.8 - row * 0.16);
           scales.moveTo(-half, y);
-          for (int k = 0; k < 3; ++k) scales.quadTo(-half + half * (2 * k + 1) / 3, y + 18, -half + half * (2 * k + 2) / 3, y);
+          for (int k = 0; k < 3; ++k)
+            scales.quadTo(-half + half * (2 * k + 1) / 3, y + 18, -half + half * (2 * k + 2) / 3, y);
         }
         art::stroke(s, scales, withAlpha(lighter(o.main, 0.5), 0.8), 5);
         accent(Path().rect(-b.halfAt(b.wY) - 6, b.wY - 12, 2 * b.halfAt(b.wY) + 12, 16));
       } else {
-        main(Path().moveTo(-b.hh - 2, b.hY - 18).lineTo(b.hh + 2, b.hY - 18).quadTo(b.legX, b.hY + 6, 0, b.hY + 20)
-                 .quadTo(-b.legX, b.hY + 6, -b.hh - 2, b.hY - 18).close());
+        main(Path()
+                 .moveTo(-b.hh - 2, b.hY - 18)
+                 .lineTo(b.hh + 2, b.hY - 18)
+                 .quadTo(b.legX, b.hY + 6, 0, b.hY + 20)
+                 .quadTo(-b.legX, b.hY + 6, -b.hh - 2, b.hY - 18)
+                 .close());
       }
       const double cy = b.sY + 46, cr = b.sh * 0.34;
-      art::shaded(s, joined({Path().ellipse(-cr - 2, cy, cr, cr * 0.78), Path().ellipse(cr + 2, cy, cr, cr * 0.78)}), top, inkOf(top), kLine);
+      art::shaded(s, joined({Path().ellipse(-cr - 2, cy, cr, cr * 0.78), Path().ellipse(cr + 2, cy, cr, cr * 0.78)}),
+                  top, inkOf(top), kLine);
       break;
     }
     case Garment::Kimono:
@@ -246,7 +282,8 @@ void drawClothes(Shape& s, const MiniBody& b, const Outfit& o) {
     case Garment::Sari:
       main(t.dress(b.footY + 6, b.hh * 1.5, 24));
       art::stroke(s, Path().moveTo(-b.sh * 0.8, b.sY + 4).quadTo(0, b.wY - 10, b.hh + 4, b.hY + 30), o.accent, 30);
-      art::stroke(s, Path().moveTo(-b.hh * 1.3, b.footY - 12).quadTo(0, b.footY + 6, b.hh * 1.3, b.footY - 12), pal::kGold, 10);
+      art::stroke(s, Path().moveTo(-b.hh * 1.3, b.footY - 12).quadTo(0, b.footY + 6, b.hh * 1.3, b.footY - 12),
+                  pal::kGold, 10);
       break;
     case Garment::Tutu:
       main(t.bodice(b.hY - 10, 20));
@@ -269,7 +306,8 @@ void drawAnimalBody(Shape& s, const MiniBody& b, Argb fur) {
   const Argb ink = art::skinInk(fur);
   const Tailor t{b, 0};
   art::shaded(s, t.bodice(b.hY + 10, 6), fur, ink, kLine);
-  art::flat(s, Path().ellipse(0, (b.sY + b.hY) / 2 + 10, b.wh * 0.6, (b.hY - b.sY) * 0.36), withAlpha(lighter(fur, 0.55), 0.9));
+  art::flat(s, Path().ellipse(0, (b.sY + b.hY) / 2 + 10, b.wh * 0.6, (b.hY - b.sY) * 0.36),
+            withAlpha(lighter(fur, 0.55), 0.9));
 }
 
 void drawFace(Shape& s, const MiniBody& b, FaceStyle style) {
@@ -287,28 +325,36 @@ void drawFace(Shape& s, const MiniBody& b, FaceStyle style) {
       case FaceStyle::Classic:
         eyes.push_back(Path().ellipse(e.x, e.y, er * 0.95, er * 1.2));
         lights.push_back(Path().circle(e.x + er * 0.3, e.y - er * 0.45, er * 0.36));
-        if (girlish) lashes.push_back(Path().moveTo(e.x + side * er * 0.7, e.y - er * 0.8).lineTo(e.x + side * er * 1.3, e.y - er * 1.25));
+        if (girlish)
+          lashes.push_back(
+              Path().moveTo(e.x + side * er * 0.7, e.y - er * 0.8).lineTo(e.x + side * er * 1.3, e.y - er * 1.25));
         break;
       case FaceStyle::Anime:
         eyes.push_back(Path().ellipse(e.x, e.y + er * 0.1, er * 1.2, er * 1.65));
         lights.push_back(Path().ellipse(e.x + side * -er * 0.35, e.y - er * 0.55, er * 0.45, er * 0.55));
         lights.push_back(Path().circle(e.x + side * er * 0.4, e.y + er * 0.7, er * 0.2));
-        lashes.push_back(Path().moveTo(e.x - er * 1.35, e.y - er * 1.0).quadTo(e.x, e.y - er * 2.1, e.x + er * 1.35, e.y - er * 1.1)
+        lashes.push_back(Path()
+                             .moveTo(e.x - er * 1.35, e.y - er * 1.0)
+                             .quadTo(e.x, e.y - er * 2.1, e.x + er * 1.35, e.y - er * 1.1)
                              .lineTo(e.x + side * er * 1.7, e.y - er * (side > 0 ? 1.5 : 1.4)));
         break;
     }
   }
   if (!eyes.empty()) {
-    const Argb iris = style == FaceStyle::Anime ? art::cheerful(int(r.hairColour % 7) * 2 + 1) : art::mix(eye, 0xFF7A4E9E, 0.35);
+    const Argb iris =
+        style == FaceStyle::Anime ? art::cheerful(int(r.hairColour % 7) * 2 + 1) : art::mix(eye, 0xFF7A4E9E, 0.35);
     const Rect box = art::boundsOf(eyes);
-    art::painted(s, joined(eyes), Paint::linear(0, box.y, 0, box.bottom(), {{0.0, eye}, {0.55, iris}, {1.0, lighter(iris, 0.35)}}));
+    art::painted(s, joined(eyes),
+                 Paint::linear(0, box.y, 0, box.bottom(), {{0.0, eye}, {0.55, iris}, {1.0, lighter(iris, 0.35)}}));
     art::flat(s, joined(lights), kWhite);
   }
   if (!lashes.empty()) art::stroke(s, joined(lashes), eye, style == FaceStyle::Anime ? 7 : 5);
   // A turned face brings its cheeks round with it.
-  const double turned = (r.eyeLeft.x + r.eyeRight.x) / 2 - b.hx, spread = b.hrx * (0.62 - std::abs(turned) / b.hrx * 0.35);
-  art::flat(s, joined({Path().ellipse(b.hx + turned * 0.5 - spread, b.hy + b.hry * 0.44, b.hrx * 0.15, b.hry * 0.075),
-                       Path().ellipse(b.hx + turned * 0.5 + spread, b.hy + b.hry * 0.44, b.hrx * 0.15, b.hry * 0.075)}),
+  const double turned = (r.eyeLeft.x + r.eyeRight.x) / 2 - b.hx,
+               spread = b.hrx * (0.62 - std::abs(turned) / b.hrx * 0.35);
+  art::flat(s,
+            joined({Path().ellipse(b.hx + turned * 0.5 - spread, b.hy + b.hry * 0.44, b.hrx * 0.15, b.hry * 0.075),
+                    Path().ellipse(b.hx + turned * 0.5 + spread, b.hy + b.hry * 0.44, b.hrx * 0.15, b.hry * 0.075)}),
             pal::kBlush);
   const Point m = r.mouth;
   if (style == FaceStyle::Closed && r.facing != 0) {
@@ -317,7 +363,8 @@ void drawFace(Shape& s, const MiniBody& b, FaceStyle style) {
   } else if (style == FaceStyle::Closed) {
     art::flat(s, Path().ellipse(m.x, m.y + 4, b.hrx * 0.09, b.hry * 0.06), 0xFFE0507A);
   } else {
-    art::stroke(s, Path().moveTo(m.x - b.hrx * 0.16, m.y).quadTo(m.x, m.y + b.hry * 0.14, m.x + b.hrx * 0.16, m.y), 0xFFC8436A, 6);
+    art::stroke(s, Path().moveTo(m.x - b.hrx * 0.16, m.y).quadTo(m.x, m.y + b.hry * 0.14, m.x + b.hrx * 0.16, m.y),
+                0xFFC8436A, 6);
   }
 }
 
@@ -371,7 +418,8 @@ ContainerPtr makeMiniFigure(const MiniFigure& f, double height, MiniLips* lips) 
                        f.outfit.garment == Garment::Robe;
   const Argb limbs = art::limbColour(ref);
   if (f.outfit.garment != Garment::MermaidTail) drawLegs(*body, b, f.outfit, limbs, covered);
-  art::shaded(*body, Path().rect(-b.neckHalf, b.chin - 30, 2 * b.neckHalf, b.sY - b.chin + 40), skin, art::skinInk(skin), kLine);
+  art::shaded(*body, Path().rect(-b.neckHalf, b.chin - 30, 2 * b.neckHalf, b.sY - b.chin + 40), skin,
+              art::skinInk(skin), kLine);
   if (animal) drawAnimalBody(*body, b, skin);
   drawClothes(*body, b, f.outfit);
   drawArms(*body, b, f.outfit, limbs, animal && f.outfit.garment == Garment::Fur);

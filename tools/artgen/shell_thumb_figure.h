@@ -12,7 +12,20 @@
 namespace frk::artgen {
 
 enum class Garment {
-  Dress, Gown, TopSkirt, TopTrousers, Suit, Swimsuit, Bikini, MermaidTail, Kimono, Sari, Tutu, Overalls, Coat, Robe,
+  Dress,
+  Gown,
+  TopSkirt,
+  TopTrousers,
+  Suit,
+  Swimsuit,
+  Bikini,
+  MermaidTail,
+  Kimono,
+  Sari,
+  Tutu,
+  Overalls,
+  Coat,
+  Robe,
   Fur,  // no clothes: an animal's own coat
 };
 enum class Sleeves { None, Puff, Long };

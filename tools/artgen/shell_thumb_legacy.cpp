@@ -239,8 +239,7 @@ const std::vector<Style>& styles() {
 const Style& styleFor(const std::string& id) {
   for (const Style& s : styles())
     if (id.find(s.word) != std::string::npos) return s;
-  static const Style kDefault{.word = "", .motif = Motif::Heart, .garment = Garment::Dress,
-                              .pattern = Pattern::Hearts};
+  static const Style kDefault{.word = "", .motif = Motif::Heart, .garment = Garment::Dress, .pattern = Pattern::Hearts};
   return kDefault;
 }
 
@@ -290,7 +289,8 @@ MiniFigure girlOf(const Style& s, int seed) {
   f.kind = FigureKind::Girl;
   f.skin = art::skinTone((seed * 3) % 6);
   static constexpr int kCuts[] = {cut::kLong, cut::kPigtails, cut::kLayered, cut::kSide, cut::kBob, cut::kBow};
-  static constexpr int kColours[] = {hair::kBrown, hair::kBlonde, hair::kAuburn, hair::kDark, hair::kCaramel, hair::kBlack};
+  static constexpr int kColours[] = {hair::kBrown, hair::kBlonde,  hair::kAuburn,
+                                     hair::kDark,  hair::kCaramel, hair::kBlack};
   f.hairCut = s.hairCut ? s.hairCut : kCuts[seed % 6];
   f.hairColour = s.hairColour >= 0 ? s.hairColour : kColours[(seed / 2) % 6];
   f.outfit = {s.garment, s.main, s.accent, s.pattern, s.sleeves, 0, s.boots};
@@ -313,7 +313,8 @@ MiniFigure boyOf(const Style& s, int seed) {
   f.hairCut = kCuts[seed % 4];
   f.hairColour = kColours[seed % 5];
   const bool suit = s.boyGarment == Garment::Suit || s.boyGarment == Garment::Coat || s.boyGarment == Garment::Robe;
-  f.outfit = {s.boyGarment, s.boyMain, s.boyAccent, Pattern::Plain, suit ? Sleeves::Long : Sleeves::None, 0xFF4A3A3A, false};
+  f.outfit = {s.boyGarment, s.boyMain, s.boyAccent, Pattern::Plain, suit ? Sleeves::Long : Sleeves::None,
+              0xFF4A3A3A,   false};
   if (s.boyGarment == Garment::Bikini) f.outfit.sleeves = Sleeves::None;
   f.hat = s.boyHat;
   f.hatColour = s.boyHatColour;
@@ -402,9 +403,16 @@ LegacyThumb legacyThumb(std::string_view themeId, int index, Cast cast) {
       look.motif = animalTreat(a.kind);
       if (cast == Cast::Animal) {
         // Animal friends dress up like the children: a little outfit and a hat.
-        static constexpr Garment kClothes[] = {Garment::Dress, Garment::Overalls, Garment::TopSkirt, Garment::TopTrousers, Garment::Dress};
+        static constexpr Garment kClothes[] = {Garment::Dress, Garment::Overalls, Garment::TopSkirt,
+                                               Garment::TopTrousers, Garment::Dress};
         static constexpr Hat kHats[] = {Hat::Bow, Hat::Straw, Hat::FlowerCrown, Hat::Cap, Hat::PartyHat};
-        a.outfit = {kClothes[index % 5], art::cheerful(index * 3), art::cheerful(index * 3 + 7), Pattern::Dots, Sleeves::None, 0, false};
+        a.outfit = {kClothes[index % 5],
+                    art::cheerful(index * 3),
+                    art::cheerful(index * 3 + 7),
+                    Pattern::Dots,
+                    Sleeves::None,
+                    0,
+                    false};
         a.hat = kHats[index % 5];
       } else {
         // Pets keep their own coat: a collar and a bow say they are dressed up.

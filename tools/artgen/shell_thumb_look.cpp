@@ -24,14 +24,16 @@ struct Shown {
 
 std::vector<Shown> shownOn(const Wardrobe& w, int figure) {
   std::vector<Shown> out;
-  const art::FigureKind wearer = std::size_t(figure) < w.cast.size() ? w.cast[std::size_t(figure)].kind : art::FigureKind::Girl;
+  const art::FigureKind wearer =
+      std::size_t(figure) < w.cast.size() ? w.cast[std::size_t(figure)].kind : art::FigureKind::Girl;
   for (const WardrobeEntry& e : w.entries) {
     if (e.figure != figure || e.startHidden || e.companion || e.items.empty()) continue;
     // Only a first item that is drawn shows; a list that starts on its blank shows nothing.
     const auto first = firstDrawnItem(e, w.blanks);
     if (!first || first->name != e.items.front()) continue;
     const art::ItemKind kind = art::itemKindFor(e.artWord);
-    out.push_back({kind.type, art::itemStyleOf(kind, wearer, e.style), art::itemColours(kind, first->index, wearer, e.style)});
+    out.push_back(
+        {kind.type, art::itemStyleOf(kind, wearer, e.style), art::itemColours(kind, first->index, wearer, e.style)});
   }
   return out;
 }
@@ -366,7 +368,9 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
       // kissing-couple pack and costume:
       case Style::FlamencoDress: o.garment = Garment::Gown; break;
       case Style::BridalSari: o.garment = Garment::Sari; break;
-      case Style::EgyptianDress: o.garment = boy ? Garment::TopSkirt : Garment::Robe, o.accent = boy ? o.main : art::pal::kGold; break;
+      case Style::EgyptianDress:
+        o.garment = boy ? Garment::TopSkirt : Garment::Robe, o.accent = boy ? o.main : art::pal::kGold;
+        break;
       case Style::CapedSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
       case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
       case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
@@ -385,19 +389,24 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     const Style ts = top->style;
     if (ts == Style::Raincoat) o.garment = Garment::Coat;
     else if (ts == Style::Suit || ts == Style::PrinceCoat) o.garment = Garment::Suit;
-    else if (ts == Style::BikiniTop || ts == Style::ShellTop || top->type == ItemType::Bikini) o.garment = Garment::Bikini;
+    else if (ts == Style::BikiniTop || ts == Style::ShellTop || top->type == ItemType::Bikini)
+      o.garment = Garment::Bikini;
     // kissing-couple pack and costume:
     else if (ts == Style::DoctorCoat) o.garment = Garment::Coat;
     else if (ts == Style::GlamTop) o.garment = Garment::TopTrousers, o.accent = 0xFF2E2A36;
     else if (ts == Style::Armour) o.garment = Garment::TopSkirt, o.main = 0xFFC8D0DC;
-    else o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : bottom ? Garment::TopSkirt
-                     : boy ? Garment::TopTrousers : Garment::Dress;
+    else
+      o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers
+                  : bottom                            ? Garment::TopSkirt
+                  : boy                               ? Garment::TopTrousers
+                                                      : Garment::Dress;
     if (bottom) o.accent = bottom->colours.main;
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
   // Santa, weddings, best friends and mother and baby: a coat worn over the rest is what shows.
-  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && (coat->style == Style::SantaCoat || coat->style == Style::PufferJacket)) {
+  if (const Shown* coat = find(shown, {ItemType::Jacket});
+      coat && (coat->style == Style::SantaCoat || coat->style == Style::PufferJacket)) {
     if (coat->style == Style::SantaCoat) {
       o.garment = Garment::Coat;
       o.accent = coat->colours.accent;
@@ -407,7 +416,8 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     o.pattern = Pattern::Plain;
   }
   // girls and princesses: a snow parka over the rest shows as the coat.
-  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::SnowParka) o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
+  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::SnowParka)
+    o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
   // teen, career and girl style:
   if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, find(shown, {ItemType::Jacket}));
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
@@ -447,9 +457,7 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
     switch (s.type) {
       case ItemType::Wings: f.extras.push_back(Extra::Wings), f.extraColour = s.colours.main; break;
       case ItemType::Cloak: f.extras.push_back(Extra::Cape); break;
-      case ItemType::Glasses:
-        f.extras.push_back(s.style == Style::Glasses ? Extra::Glasses : Extra::Sunglasses);
-        break;
+      case ItemType::Glasses: f.extras.push_back(s.style == Style::Glasses ? Extra::Glasses : Extra::Sunglasses); break;
       case ItemType::Necklace: f.extras.push_back(Extra::Necklace); break;
       case ItemType::Scarf: f.extras.push_back(Extra::Scarf); break;
       case ItemType::Mask: f.extras.push_back(Extra::Mask); break;
@@ -473,11 +481,13 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   // kissing-couple pack and costume:
   for (const Shown& s : shown) {
     if (s.style == Style::VampireCloak) f.extras.push_back(Extra::Cape), f.extraColour = 0xFF24202C;
-    if (s.style == Style::CapedSuit) f.extras.push_back(Extra::Cape), f.extraColour = art::redOf(s.colours.main) > 150 ? 0xFFF2C040 : 0xFFC8203A;
+    if (s.style == Style::CapedSuit)
+      f.extras.push_back(Extra::Cape), f.extraColour = art::redOf(s.colours.main) > 150 ? 0xFFF2C040 : 0xFFC8203A;
     if (s.style == Style::BroadCollar) std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
     if (s.style == Style::MaangTikka) f.extras.push_back(Extra::Bindi);
     if (s.style == Style::Armour) f.extras.push_back(Extra::Belt), f.extraColour = 0xFF7A4A2A;
-    if (s.style == Style::Suit && s.type == ItemType::Dress && !art::isBoyish(m.kind)) f.outfit.garment = Garment::TopSkirt, f.outfit.accent = f.outfit.main;
+    if (s.style == Style::Suit && s.type == ItemType::Dress && !art::isBoyish(m.kind))
+      f.outfit.garment = Garment::TopSkirt, f.outfit.accent = f.outfit.main;
   }
   // teen, career and girl style:
   for (const Shown& s : shown) careerExtras(f, s);
@@ -536,7 +546,8 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
     out.figures[0].heldHand = 1;
   }
   // Santa, weddings, best friends and mother and baby: the selfie stick, in the left friend's inner hand.
-  if (std::find(look.props.begin(), look.props.end(), Prop::SelfieStick) != look.props.end() && out.figures.size() > 1) {
+  if (std::find(look.props.begin(), look.props.end(), Prop::SelfieStick) != look.props.end() &&
+      out.figures.size() > 1) {
     out.figures[0].held = Held::SelfieStick;
     out.figures[0].heldHand = 1;
   }

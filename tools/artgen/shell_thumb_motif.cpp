@@ -48,9 +48,7 @@ void pumpkin(Grid& g) {
          0xFF4A2A1A);
 }
 
-void heart(Grid& g) {
-  glossyHeart(g, 0, 4, 80, pal::kRed);
-}
+void heart(Grid& g) { glossyHeart(g, 0, 4, 80, pal::kRed); }
 
 void hearts(Grid& g) {
   glossyHeart(g, -18, 10, 56, 0xFFFF5A8A);
@@ -63,7 +61,8 @@ void star(Grid& g) {
 }
 
 void sparkles(Grid& g) {
-  g.body(joined({sparklePath(-16, 8, 30), sparklePath(24, -22, 18), sparklePath(28, 26, 12)}), pal::kSunshine, 0xFFD08A1A, 2.5);
+  g.body(joined({sparklePath(-16, 8, 30), sparklePath(24, -22, 18), sparklePath(28, 26, 12)}), pal::kSunshine,
+         0xFFD08A1A, 2.5);
 }
 
 void balloons(Grid& g) {
@@ -77,8 +76,16 @@ void balloons(Grid& g) {
 
 void cake(Grid& g) {
   g.body(rrect(-36, 0, 72, 38, 8), 0xFFFFD6E6);
-  g.body(Path().moveTo(-38, 4).quadTo(-30, 14, -22, 4).quadTo(-14, 14, -6, 4).quadTo(2, 14, 10, 4).quadTo(18, 14, 26, 4)
-             .quadTo(34, 14, 38, 4).lineTo(38, -6).quadTo(0, -16, -38, -6).close(),
+  g.body(Path()
+             .moveTo(-38, 4)
+             .quadTo(-30, 14, -22, 4)
+             .quadTo(-14, 14, -6, 4)
+             .quadTo(2, 14, 10, 4)
+             .quadTo(18, 14, 26, 4)
+             .quadTo(34, 14, 38, 4)
+             .lineTo(38, -6)
+             .quadTo(0, -16, -38, -6)
+             .close(),
          0xFFFF7EB9);
   g.body(joined({rrect(-20, -34, 7, 24, 3), rrect(-4, -38, 7, 28, 3), rrect(12, -34, 7, 24, 3)}), pal::kSky);
   g.flat(joined({dropPath(-16.5, -38, 4), dropPath(-0.5, -42, 4), dropPath(15.5, -38, 4)}), pal::kSunshine);
@@ -138,13 +145,14 @@ void fan(Grid& g) {
 void book(Grid& g) {
   g.body(poly({{0, -26}, {-44, -34}, {-44, 30}, {0, 38}}), 0xFF5FA8FF);
   g.body(poly({{0, -26}, {44, -34}, {44, 30}, {0, 38}}), 0xFF4C6FE8);
-  g.line(Path().moveTo(-34, -18).lineTo(-10, -14).moveTo(-34, -6).lineTo(-10, -2).moveTo(10, -14).lineTo(34, -18), kWhite, 3);
+  g.line(Path().moveTo(-34, -18).lineTo(-10, -14).moveTo(-34, -6).lineTo(-10, -2).moveTo(10, -14).lineTo(34, -18),
+         kWhite, 3);
 }
 
 void note(Grid& g) {
   g.line(Path().moveTo(-14, 26).lineTo(-14, -34).lineTo(26, -44).lineTo(26, 16), 0xFF3A2850, 7);
-  g.body(joined({Path(art::rotatedEllipse(-24, 28, 14, 10, -0.4)), Path(art::rotatedEllipse(16, 18, 14, 10, -0.4))}), 0xFF3A2850,
-         0xFF3A2850, 1);
+  g.body(joined({Path(art::rotatedEllipse(-24, 28, 14, 10, -0.4)), Path(art::rotatedEllipse(16, 18, 14, 10, -0.4))}),
+         0xFF3A2850, 0xFF3A2850, 1);
 }
 
 void flower(Grid& g) {
@@ -156,7 +164,8 @@ void flower(Grid& g) {
 void butterfly(Grid& g) {
   g.body(joined({Path(art::rotatedEllipse(-20, -12, 20, 26, -0.5)), Path(art::rotatedEllipse(20, -12, 20, 26, 0.5))}),
          pal::kLavender);
-  g.body(joined({Path(art::rotatedEllipse(-16, 20, 13, 16, 0.4)), Path(art::rotatedEllipse(16, 20, 13, 16, -0.4))}), pal::kPink);
+  g.body(joined({Path(art::rotatedEllipse(-16, 20, 13, 16, 0.4)), Path(art::rotatedEllipse(16, 20, 13, 16, -0.4))}),
+         pal::kPink);
   g.body(ellipse(0, 2, 5, 26), 0xFF4A3048);
 }
 
@@ -231,7 +240,8 @@ void magnifier(Grid& g) {
 
 void carrot(Grid& g) {
   g.body(Path().moveTo(-16, -24).quadTo(0, -32, 16, -24).lineTo(2, 46).quadTo(0, 48, -2, 46).close(), 0xFFFF8A2A);
-  g.body(joined({Path(art::rotatedEllipse(-8, -36, 6, 14, -0.4)), Path(art::rotatedEllipse(8, -36, 6, 14, 0.4))}), 0xFF4CB050);
+  g.body(joined({Path(art::rotatedEllipse(-8, -36, 6, 14, -0.4)), Path(art::rotatedEllipse(8, -36, 6, 14, 0.4))}),
+         0xFF4CB050);
 }
 
 void apple(Grid& g) {
@@ -275,7 +285,8 @@ void bone(Grid& g) {
 
 void bamboo(Grid& g) {
   g.body(joined({rrect(-30, -44, 16, 88, 5), rrect(4, -36, 16, 80, 5)}), 0xFF7CC84A);
-  g.line(Path().moveTo(-30, -10).lineTo(-14, -10).moveTo(4, 0).lineTo(20, 0).moveTo(-30, 20).lineTo(-14, 20), 0xFF4A8A2A, 3);
+  g.line(Path().moveTo(-30, -10).lineTo(-14, -10).moveTo(4, 0).lineTo(20, 0).moveTo(-30, 20).lineTo(-14, 20),
+         0xFF4A8A2A, 3);
   g.body(Path(art::rotatedEllipse(28, -30, 16, 6, -0.5)), 0xFF4CB050);
 }
 
@@ -289,19 +300,23 @@ void gift(Grid& g) {
   g.body(rrect(-36, -12, 72, 52, 5), pal::kSky);
   g.body(rrect(-40, -24, 80, 16, 4), 0xFF4C8FE8);
   g.flat(joined({Path().rect(-6, -24, 12, 64)}), pal::kPink);
-  g.body(joined({Path(art::rotatedEllipse(-14, -32, 14, 8, 0.4)), Path(art::rotatedEllipse(14, -32, 14, 8, -0.4))}), pal::kPink);
+  g.body(joined({Path(art::rotatedEllipse(-14, -32, 14, 8, 0.4)), Path(art::rotatedEllipse(14, -32, 14, 8, -0.4))}),
+         pal::kPink);
 }
 
 void strawberry(Grid& g) {
-  g.body(Path().moveTo(-36, -14).quadTo(-40, 20, 0, 44).quadTo(40, 20, 36, -14).quadTo(0, -30, -36, -14).close(), 0xFFF0405A);
+  g.body(Path().moveTo(-36, -14).quadTo(-40, 20, 0, 44).quadTo(40, 20, 36, -14).quadTo(0, -30, -36, -14).close(),
+         0xFFF0405A);
   g.body(art::star(0, -24, 24, 10, 5, -M_PI / 2), 0xFF4CB050);
-  g.flat(joined({dropPath(-16, 0, 2.5), dropPath(10, -4, 2.5), dropPath(-4, 14, 2.5), dropPath(18, 14, 2.5), dropPath(0, 30, 2.5)}),
+  g.flat(joined({dropPath(-16, 0, 2.5), dropPath(10, -4, 2.5), dropPath(-4, 14, 2.5), dropPath(18, 14, 2.5),
+                 dropPath(0, 30, 2.5)}),
          0xFFFFF0A0);
 }
 
 void cross(Grid& g) {
   g.body(circle(0, 0, 44), kWhite, 0xFFB8C8D0);
-  g.flat(joined({Path().rect(-10, -30, 20, 60), Path().rect(-30, -10, 20, 20), Path().rect(10, -10, 20, 20)}), 0xFFF0505A);
+  g.flat(joined({Path().rect(-10, -30, 20, 60), Path().rect(-30, -10, 20, 20), Path().rect(10, -10, 20, 20)}),
+         0xFFF0505A);
 }
 
 void sword(Grid& g) {
@@ -318,7 +333,18 @@ void rose(Grid& g) {
 }
 
 void plane(Grid& g) {
-  g.body(poly({{-44, 4}, {-10, -4}, {0, -40}, {12, -40}, {10, -4}, {40, 0}, {46, 8}, {10, 12}, {6, 36}, {-4, 36}, {-8, 12}, {-44, 12}}),
+  g.body(poly({{-44, 4},
+               {-10, -4},
+               {0, -40},
+               {12, -40},
+               {10, -4},
+               {40, 0},
+               {46, 8},
+               {10, 12},
+               {6, 36},
+               {-4, 36},
+               {-8, 12},
+               {-44, 12}}),
          0xFFDCEBFF, 0xFF4A6A9A);
 }
 
@@ -330,14 +356,21 @@ void camera(Grid& g) {
 }
 
 void lotus(Grid& g) {
-  g.body(joined({Path(art::rotatedEllipse(-24, 8, 12, 26, -0.7)), Path(art::rotatedEllipse(24, 8, 12, 26, 0.7))}), 0xFFFFA8C8);
+  g.body(joined({Path(art::rotatedEllipse(-24, 8, 12, 26, -0.7)), Path(art::rotatedEllipse(24, 8, 12, 26, 0.7))}),
+         0xFFFFA8C8);
   g.body(Path().moveTo(0, -34).quadTo(20, -6, 0, 26).quadTo(-20, -6, 0, -34).close(), 0xFFFF7EB9);
   g.body(ellipse(0, 30, 40, 8), 0xFF4CB050);
 }
 
 void lamp(Grid& g) {
-  g.body(Path().moveTo(-40, 10).quadTo(-30, -14, 0, -10).quadTo(20, -8, 30, -18).lineTo(44, -24).quadTo(34, 4, 20, 14)
-             .lineTo(-30, 20).close(),
+  g.body(Path()
+             .moveTo(-40, 10)
+             .quadTo(-30, -14, 0, -10)
+             .quadTo(20, -8, 30, -18)
+             .lineTo(44, -24)
+             .quadTo(34, 4, 20, 14)
+             .lineTo(-30, 20)
+             .close(),
          pal::kGold, 0xFFB0801A);
   g.body(ellipse(-10, -14, 10, 6), 0xFFE8B030);
   g.flat(Path().moveTo(-40, 4).quadTo(-54, 2, -48, 14).quadTo(-44, 10, -40, 14).close(), pal::kGold);
@@ -351,7 +384,8 @@ void feather(Grid& g) {
 
 void cone(Grid& g) {
   g.body(poly({{-10, -40}, {10, -40}, {30, 34}, {-30, 34}}), 0xFFFF7A2A);
-  g.flat(joined({poly({{-14, -16}, {14, -16}, {18, -2}, {-18, -2}}), poly({{-22, 12}, {22, 12}, {25, 24}, {-25, 24}})}), kWhite);
+  g.flat(joined({poly({{-14, -16}, {14, -16}, {18, -2}, {-18, -2}}), poly({{-22, 12}, {22, 12}, {25, 24}, {-25, 24}})}),
+         kWhite);
   g.body(rrect(-42, 32, 84, 10, 3), 0xFFFF7A2A);
 }
 
@@ -364,9 +398,11 @@ void crystalBall(Grid& g) {
 
 void cup(Grid& g) {
   g.line(Path().moveTo(26, -10).quadTo(46, -8, 40, 10).quadTo(36, 20, 24, 18), kWhite, 6);
-  g.body(Path().moveTo(-30, -18).lineTo(30, -18).quadTo(30, 30, 0, 30).quadTo(-30, 30, -30, -18).close(), kWhite, 0xFFB08A7A);
+  g.body(Path().moveTo(-30, -18).lineTo(30, -18).quadTo(30, 30, 0, 30).quadTo(-30, 30, -30, -18).close(), kWhite,
+         0xFFB08A7A);
   g.body(ellipse(0, 34, 40, 7), kWhite, 0xFFB08A7A);
-  g.line(Path().moveTo(-8, -28).quadTo(-14, -36, -6, -44).moveTo(8, -28).quadTo(2, -36, 10, -44), withAlpha(0xFFB08A7A, 0.8), 3);
+  g.line(Path().moveTo(-8, -28).quadTo(-14, -36, -6, -44).moveTo(8, -28).quadTo(2, -36, 10, -44),
+         withAlpha(0xFFB08A7A, 0.8), 3);
 }
 
 void record(Grid& g) {
@@ -396,15 +432,25 @@ void swimRing(Grid& g) {
 }
 
 void bat(Grid& g) {
-  g.body(Path().moveTo(0, -8).quadTo(-20, -24, -46, -14).quadTo(-36, 0, -40, 14).quadTo(-26, 4, -18, 16).quadTo(-8, 6, 0, 14)
-             .quadTo(8, 6, 18, 16).quadTo(26, 4, 40, 14).quadTo(36, 0, 46, -14).quadTo(20, -24, 0, -8).close(),
+  g.body(Path()
+             .moveTo(0, -8)
+             .quadTo(-20, -24, -46, -14)
+             .quadTo(-36, 0, -40, 14)
+             .quadTo(-26, 4, -18, 16)
+             .quadTo(-8, 6, 0, 14)
+             .quadTo(8, 6, 18, 16)
+             .quadTo(26, 4, 40, 14)
+             .quadTo(36, 0, 46, -14)
+             .quadTo(20, -24, 0, -8)
+             .close(),
          0xFF3A2A4A, 0xFF1A1024);
   g.flat(joined({circle(-5, 0, 2.5), circle(5, 0, 2.5)}), 0xFFFFD84A);
 }
 
 void tree(Grid& g) {
   g.body(rrect(-7, 30, 14, 14, 2), 0xFF8A5A3A);
-  g.body(joined({poly({{-40, 32}, {40, 32}, {0, -4}}), poly({{-30, 6}, {30, 6}, {0, -26}}), poly({{-20, -18}, {20, -18}, {0, -44}})}),
+  g.body(joined({poly({{-40, 32}, {40, 32}, {0, -4}}), poly({{-30, 6}, {30, 6}, {0, -26}}),
+                 poly({{-20, -18}, {20, -18}, {0, -44}})}),
          0xFF2E9A5A);
   g.flat(art::star(0, -44, 11, 5, 5, -M_PI / 2), pal::kSunshine);
   g.flat(joined({circle(-18, 22, 4), circle(14, 16, 4), circle(-6, -4, 4), circle(8, -22, 3.5)}), pal::kRed);
@@ -422,20 +468,38 @@ void sunglasses(Grid& g) {
 }
 
 void lips(Grid& g) {
-  g.body(Path().moveTo(-44, 0).quadTo(-24, -28, 0, -14).quadTo(24, -28, 44, 0).quadTo(20, 30, 0, 28).quadTo(-20, 30, -44, 0).close(),
+  g.body(Path()
+             .moveTo(-44, 0)
+             .quadTo(-24, -28, 0, -14)
+             .quadTo(24, -28, 44, 0)
+             .quadTo(20, 30, 0, 28)
+             .quadTo(-20, 30, -44, 0)
+             .close(),
          0xFFF0406A);
   g.line(Path().moveTo(-36, 0).quadTo(0, 8, 36, 0), darker(0xFFF0406A, 0.4), 3);
 }
 
 void bell(Grid& g) {
-  g.body(Path().moveTo(-34, 24).quadTo(-28, 18, -26, -6).quadTo(-24, -36, 0, -38).quadTo(24, -36, 26, -6).quadTo(28, 18, 34, 24).close(),
+  g.body(Path()
+             .moveTo(-34, 24)
+             .quadTo(-28, 18, -26, -6)
+             .quadTo(-24, -36, 0, -38)
+             .quadTo(24, -36, 26, -6)
+             .quadTo(28, 18, 34, 24)
+             .close(),
          pal::kGold, 0xFFB0801A);
   g.body(circle(0, 30, 8), 0xFFB0801A);
 }
 
 void yarn(Grid& g) {
   g.body(circle(0, 0, 38), pal::kPink);
-  g.line(Path().moveTo(-30, -18).quadTo(0, -6, 22, -30).moveTo(-36, 4).quadTo(0, 16, 34, -8).moveTo(-24, 28).quadTo(6, 28, 32, 16),
+  g.line(Path()
+             .moveTo(-30, -18)
+             .quadTo(0, -6, 22, -30)
+             .moveTo(-36, 4)
+             .quadTo(0, 16, 34, -8)
+             .moveTo(-24, 28)
+             .quadTo(6, 28, 32, 16),
          darker(pal::kPink, 0.3), 3);
   g.line(Path().moveTo(30, 24).quadTo(46, 40, 30, 46), darker(pal::kPink, 0.1), 3);
 }
@@ -448,16 +512,36 @@ void bow(Grid& g) {
 }
 
 void hanger(Grid& g) {
-  g.line(Path().moveTo(0, -30).quadTo(0, -44, 10, -42).quadTo(18, -38, 8, -28).moveTo(0, -26).lineTo(-40, -4).lineTo(40, -4).close(),
+  g.line(Path()
+             .moveTo(0, -30)
+             .quadTo(0, -44, 10, -42)
+             .quadTo(18, -38, 8, -28)
+             .moveTo(0, -26)
+             .lineTo(-40, -4)
+             .lineTo(40, -4)
+             .close(),
          0xFF8A8A9A, 4);
-  g.body(Path().moveTo(-14, -4).lineTo(14, -4).lineTo(18, 10).quadTo(40, 40, 36, 46).lineTo(-36, 46).quadTo(-40, 40, -18, 10).close(),
+  g.body(Path()
+             .moveTo(-14, -4)
+             .lineTo(14, -4)
+             .lineTo(18, 10)
+             .quadTo(40, 40, 36, 46)
+             .lineTo(-36, 46)
+             .quadTo(-40, 40, -18, 10)
+             .close(),
          0xFFFF6FA8);
 }
 
 void cupcake(Grid& g) {
   g.body(poly({{-30, 4}, {30, 4}, {22, 44}, {-22, 44}}), 0xFFFFB3A0);
-  g.line(Path().moveTo(-14, 8).lineTo(-10, 42).moveTo(0, 8).lineTo(0, 42).moveTo(14, 8).lineTo(10, 42), darker(0xFFFFB3A0, 0.25), 2.5);
-  g.body(Path().moveTo(-36, 6).quadTo(-40, -14, -18, -18).quadTo(-14, -40, 6, -34).quadTo(30, -40, 28, -16).quadTo(42, -10, 36, 6)
+  g.line(Path().moveTo(-14, 8).lineTo(-10, 42).moveTo(0, 8).lineTo(0, 42).moveTo(14, 8).lineTo(10, 42),
+         darker(0xFFFFB3A0, 0.25), 2.5);
+  g.body(Path()
+             .moveTo(-36, 6)
+             .quadTo(-40, -14, -18, -18)
+             .quadTo(-14, -40, 6, -34)
+             .quadTo(30, -40, 28, -16)
+             .quadTo(42, -10, 36, 6)
              .close(),
          0xFFFF8FC8);
   g.body(circle(4, -38, 8), pal::kRed);
@@ -500,13 +584,17 @@ void comb(Grid& g) {
 }
 
 void starfish(Grid& g) {
-  g.body(art::smoothClosed([] {
-           std::vector<Point> pts;
-           for (int i = 0; i < 10; ++i) pts.push_back(art::onEllipse(0, 4, i % 2 ? 20 : 46, i % 2 ? 20 : 46, -M_PI / 2 + i * M_PI / 5));
-           return pts;
-         }(), 0.55),
+  g.body(art::smoothClosed(
+             [] {
+               std::vector<Point> pts;
+               for (int i = 0; i < 10; ++i)
+                 pts.push_back(art::onEllipse(0, 4, i % 2 ? 20 : 46, i % 2 ? 20 : 46, -M_PI / 2 + i * M_PI / 5));
+               return pts;
+             }(),
+             0.55),
          0xFFFF8A5A);
-  g.flat(joined({circle(0, 4, 4), circle(0, -18, 3), circle(20, -2, 3), circle(13, 22, 3), circle(-13, 22, 3), circle(-20, -2, 3)}),
+  g.flat(joined({circle(0, 4, 4), circle(0, -18, 3), circle(20, -2, 3), circle(13, 22, 3), circle(-13, 22, 3),
+                 circle(-20, -2, 3)}),
          0xFFFFE0C0);
 }
 

@@ -56,11 +56,13 @@ void peaked(Head& h, Argb gold, double baseV, double half, std::vector<Point> pe
 }
 
 void tiara(Head& h, Tint c) {
-  peaked(h, pal::kGold, -0.92, 0.46, {{-0.32, -1.12}, {-0.16, -1.02}, {0, -1.3}, {0.16, -1.02}, {0.32, -1.12}}, c(pal::kPink));
+  peaked(h, pal::kGold, -0.92, 0.46, {{-0.32, -1.12}, {-0.16, -1.02}, {0, -1.3}, {0.16, -1.02}, {0.32, -1.12}},
+         c(pal::kPink));
 }
 
 void crown(Head& h, Tint c) {
-  peaked(h, pal::kGold, -0.88, 0.62, {{-0.62, -1.5}, {-0.32, -1.12}, {0, -1.62}, {0.32, -1.12}, {0.62, -1.5}}, c(0xFFFF4A7A));
+  peaked(h, pal::kGold, -0.88, 0.62, {{-0.62, -1.5}, {-0.32, -1.12}, {0, -1.62}, {0.32, -1.12}, {0.62, -1.5}},
+         c(0xFFFF4A7A));
 }
 
 void veil(Head& h, Tint) {
@@ -139,7 +141,10 @@ void cowboy(Head& h, Tint c) {
 
 void nurse(Head& h, Tint) {
   Path cap;
-  cap.moveTo(h.X(-0.56), h.Y(-0.84)).lineTo(h.X(-0.46), h.Y(-1.22)).lineTo(h.X(0.46), h.Y(-1.22)).lineTo(h.X(0.56), h.Y(-0.84));
+  cap.moveTo(h.X(-0.56), h.Y(-0.84))
+      .lineTo(h.X(-0.46), h.Y(-1.22))
+      .lineTo(h.X(0.46), h.Y(-1.22))
+      .lineTo(h.X(0.56), h.Y(-0.84));
   cap.quadTo(h.X(0), h.Y(-0.96), h.X(-0.56), h.Y(-0.84)).close();
   h.body(cap, kWhite);
   h.flat(joined({Path().rect(h.X(-0.05), h.Y(-1.17), 0.1 * h.b.hrx, 0.24 * h.b.hry),
@@ -158,8 +163,9 @@ void policeOrPilot(Head& h, Tint c, Hat hat) {
   band.polygon({h.P(-0.98, -0.7), h.P(0.98, -0.7), h.P(0.98, -0.88), h.P(-0.98, -0.88)});
   band.moveTo(h.X(-0.8), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.42), h.X(0.8), h.Y(-0.7)).close();
   h.body(band, 0xFF1E1E2E);
-  h.body(hat == Hat::Pilot ? Path().moveTo(h.X(-0.3), h.Y(-1.0)).lineTo(h.X(0.3), h.Y(-1.0)).lineTo(h.X(0), h.Y(-1.14)).close()
-                           : art::star(h.X(0), h.Y(-1.06), 22, 10, 5, -M_PI / 2),
+  h.body(hat == Hat::Pilot
+             ? Path().moveTo(h.X(-0.3), h.Y(-1.0)).lineTo(h.X(0.3), h.Y(-1.0)).lineTo(h.X(0), h.Y(-1.14)).close()
+             : art::star(h.X(0), h.Y(-1.06), 22, 10, 5, -M_PI / 2),
          pal::kGold);
 }
 
@@ -180,7 +186,10 @@ void beanieOrHeadscarf(Head& h, Tint c, Hat hat) {
     h.body(Path().circle(h.X(0), h.Y(-1.5), 30), kWhite);
   } else {
     Path knot;
-    knot.moveTo(h.X(0.9), h.Y(-0.6)).quadTo(h.X(1.5), h.Y(-0.3), h.X(1.3), h.Y(0.2)).quadTo(h.X(1.1), h.Y(-0.2), h.X(0.8), h.Y(-0.4)).close();
+    knot.moveTo(h.X(0.9), h.Y(-0.6))
+        .quadTo(h.X(1.5), h.Y(-0.3), h.X(1.3), h.Y(0.2))
+        .quadTo(h.X(1.1), h.Y(-0.2), h.X(0.8), h.Y(-0.4))
+        .close();
     h.body(knot, fill);
     Path coins;
     for (double u = -0.9; u <= 0.91; u += 0.3) coins.circle(h.X(u), h.Y(-0.5), 8);
@@ -217,7 +226,11 @@ void hardHatOrHelmet(Head& h, Tint c, Hat hat) {
 void ridingHat(Head& h, Tint c) {
   const Argb fill = c(0xFF2E2A36);
   h.body(dome(h, -0.38, 0.98, 0.6), fill);
-  h.body(Path().moveTo(h.X(-0.78), h.Y(-0.4)).quadTo(h.X(0), h.Y(-0.3), h.X(0.78), h.Y(-0.4)).quadTo(h.X(0), h.Y(-0.1), h.X(-0.78), h.Y(-0.4)).close(),
+  h.body(Path()
+             .moveTo(h.X(-0.78), h.Y(-0.4))
+             .quadTo(h.X(0), h.Y(-0.3), h.X(0.78), h.Y(-0.4))
+             .quadTo(h.X(0), h.Y(-0.1), h.X(-0.78), h.Y(-0.4))
+             .close(),
          lighter(fill, 0.18));
   h.flat(art::heart(h.X(0.7), h.Y(-0.66), 26), 0xFFE0303F);
 }
@@ -243,11 +256,21 @@ void fedora(Head& h, Tint c) {
 void detective(Head& h, Tint c) {
   const Argb fill = c(0xFFA07A50);
   h.body(dome(h, -0.66, 1.0, 0.84), fill);
-  h.body(Path().moveTo(h.X(-0.9), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.5), h.X(0.9), h.Y(-0.7)).quadTo(h.X(0), h.Y(-0.8), h.X(-0.9), h.Y(-0.7)).close(),
+  h.body(Path()
+             .moveTo(h.X(-0.9), h.Y(-0.7))
+             .quadTo(h.X(0), h.Y(-0.5), h.X(0.9), h.Y(-0.7))
+             .quadTo(h.X(0), h.Y(-0.8), h.X(-0.9), h.Y(-0.7))
+             .close(),
          darker(fill, 0.15));
   Path checks;
-  checks.moveTo(h.X(-0.6), h.Y(-1.2)).lineTo(h.X(0.6), h.Y(-1.2)).moveTo(h.X(-0.85), h.Y(-0.95)).lineTo(h.X(0.85), h.Y(-0.95));
-  checks.moveTo(h.X(-0.3), h.Y(-1.44)).lineTo(h.X(-0.4), h.Y(-0.72)).moveTo(h.X(0.3), h.Y(-1.44)).lineTo(h.X(0.4), h.Y(-0.72));
+  checks.moveTo(h.X(-0.6), h.Y(-1.2))
+      .lineTo(h.X(0.6), h.Y(-1.2))
+      .moveTo(h.X(-0.85), h.Y(-0.95))
+      .lineTo(h.X(0.85), h.Y(-0.95));
+  checks.moveTo(h.X(-0.3), h.Y(-1.44))
+      .lineTo(h.X(-0.4), h.Y(-0.72))
+      .moveTo(h.X(0.3), h.Y(-1.44))
+      .lineTo(h.X(0.4), h.Y(-0.72));
   h.line(checks, withAlpha(darker(fill, 0.35), 0.7), 5);
 }
 
@@ -270,7 +293,10 @@ void nemes(Head& h, Tint) {
   top.moveTo(h.X(-1.12), h.Y(-0.1)).quadTo(h.X(-1.15), h.Y(-1.3), h.X(0), h.Y(-1.24));
   top.quadTo(h.X(1.15), h.Y(-1.3), h.X(1.12), h.Y(-0.1));
   top.lineTo(h.X(1.28), h.b.sY + 46).lineTo(h.X(0.86), h.b.sY + 46).lineTo(h.X(0.84), h.Y(-0.3));
-  top.quadTo(h.X(0), h.Y(-0.78), h.X(-0.84), h.Y(-0.3)).lineTo(h.X(-0.86), h.b.sY + 46).lineTo(h.X(-1.28), h.b.sY + 46).close();
+  top.quadTo(h.X(0), h.Y(-0.78), h.X(-0.84), h.Y(-0.3))
+      .lineTo(h.X(-0.86), h.b.sY + 46)
+      .lineTo(h.X(-1.28), h.b.sY + 46)
+      .close();
   h.body(top, pal::kGold);
   Path stripes;
   for (double v : {0.1, 0.4, 0.7, 1.0})
@@ -295,13 +321,13 @@ void flowerCrown(Head& h, Tint c) {
   h.flat(mids, pal::kSunshine);
 }
 
-void bow(Head& h, Tint) {
-  drawMotif(h.s, Motif::Bow, h.X(0.62), h.Y(-0.92), 120);
-}
+void bow(Head& h, Tint) { drawMotif(h.s, Motif::Bow, h.X(0.62), h.Y(-0.92), 120); }
 
 void montera(Head& h, Tint c) {
   Path hat2;
-  hat2.moveTo(h.X(-1.0), h.Y(-0.76)).quadTo(h.X(-1.2), h.Y(-1.5), h.X(-0.4), h.Y(-1.3)).quadTo(h.X(0), h.Y(-1.1), h.X(0.4), h.Y(-1.3));
+  hat2.moveTo(h.X(-1.0), h.Y(-0.76))
+      .quadTo(h.X(-1.2), h.Y(-1.5), h.X(-0.4), h.Y(-1.3))
+      .quadTo(h.X(0), h.Y(-1.1), h.X(0.4), h.Y(-1.3));
   hat2.quadTo(h.X(1.2), h.Y(-1.5), h.X(1.0), h.Y(-0.76)).quadTo(h.X(0), h.Y(-0.96), h.X(-1.0), h.Y(-0.76)).close();
   h.body(hat2, c(0xFF2A2430));
   h.flat(joined({Path().circle(h.X(-0.95), h.Y(-1.1), 14), Path().circle(h.X(0.95), h.Y(-1.1), 14)}), pal::kRed);
@@ -309,7 +335,11 @@ void montera(Head& h, Tint c) {
 
 void hairSticks(Head& h, Tint c) {
   // A bun high on the head with two sticks through it and a flower at its side.
-  h.line(Path().moveTo(h.X(-0.2), h.Y(-1.05)).lineTo(h.X(0.75), h.Y(-1.55)).moveTo(h.X(-0.1), h.Y(-0.92)).lineTo(h.X(0.85), h.Y(-1.3)),
+  h.line(Path()
+             .moveTo(h.X(-0.2), h.Y(-1.05))
+             .lineTo(h.X(0.75), h.Y(-1.55))
+             .moveTo(h.X(-0.1), h.Y(-0.92))
+             .lineTo(h.X(0.85), h.Y(-1.3)),
          c(0xFFE0484A), 10);
   h.body(Path().circle(h.X(0.15), h.Y(-1.12), 0.34 * h.b.hrx), h.b.r.hairColour);
   h.body(flowerPath(h.X(-0.32), h.Y(-1.02), 26, 5), 0xFFFFB3D0);
@@ -317,7 +347,11 @@ void hairSticks(Head& h, Tint c) {
 
 void cap(Head& h, Tint c) {
   const Argb fill = c(0xFF4FB3FF);
-  h.body(Path().moveTo(h.X(0.1), h.Y(-0.72)).quadTo(h.X(1.4), h.Y(-0.9), h.X(1.55), h.Y(-0.64)).quadTo(h.X(1.0), h.Y(-0.55), h.X(0.1), h.Y(-0.62)).close(),
+  h.body(Path()
+             .moveTo(h.X(0.1), h.Y(-0.72))
+             .quadTo(h.X(1.4), h.Y(-0.9), h.X(1.55), h.Y(-0.64))
+             .quadTo(h.X(1.0), h.Y(-0.55), h.X(0.1), h.Y(-0.62))
+             .close(),
          darker(fill, 0.15));
   h.body(dome(h, -0.62, 1.02, 0.86), fill);
   h.flat(Path().circle(h.X(0), h.Y(-1.46), 10), darker(fill, 0.3));
@@ -331,7 +365,8 @@ void headphonesOrEarmuffs(Head& h, Tint c, Hat hat) {
   if (hat == Hat::Earmuffs) {
     h.body(joined({Path().circle(h.X(-1.02), h.Y(0.12), 34), Path().circle(h.X(1.02), h.Y(0.12), 34)}), fill);
   } else {
-    h.body(joined({Path().roundRect(h.X(-1.2), h.Y(-0.12), 44, 74, 16), Path().roundRect(h.X(1.2) - 44, h.Y(-0.12), 44, 74, 16)}),
+    h.body(joined({Path().roundRect(h.X(-1.2), h.Y(-0.12), 44, 74, 16),
+                   Path().roundRect(h.X(1.2) - 44, h.Y(-0.12), 44, 74, 16)}),
            c(pal::kPink));
   }
 }
@@ -426,7 +461,8 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     case Held::Wand: {
       art::stroke(s, Path().moveTo(H.x, H.y + 10).lineTo(H.x + side * 40, H.y - 120), 0xFFB07AD0, 10);
       body(art::star(H.x + side * 44, H.y - 130, 38, 16, 5, -M_PI / 2), c(pal::kSunshine));
-      art::flat(s, joined({sparklePath(H.x + side * 90, H.y - 160, 16), sparklePath(H.x - side * 4, H.y - 180, 12)}), kWhite);
+      art::flat(s, joined({sparklePath(H.x + side * 90, H.y - 160, 16), sparklePath(H.x - side * 4, H.y - 180, 12)}),
+                kWhite);
       grip();
       break;
     }
@@ -436,8 +472,13 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
       neck.moveTo(g.x, g.y).lineTo(-side * (b.sh + 30), b.sY - 40);
       art::stroke(s, neck, 0xFF6A4A2A, 22);
       Path bodyShape;
-      art::smoothClosed(bodyShape, {{g.x - 64, g.y + 10}, {g.x - 40, g.y - 44}, {g.x, g.y - 30}, {g.x + 44, g.y - 52},
-                                    {g.x + 70, g.y + 8}, {g.x + 36, g.y + 62}, {g.x - 30, g.y + 60}});
+      art::smoothClosed(bodyShape, {{g.x - 64, g.y + 10},
+                                    {g.x - 40, g.y - 44},
+                                    {g.x, g.y - 30},
+                                    {g.x + 44, g.y - 52},
+                                    {g.x + 70, g.y + 8},
+                                    {g.x + 36, g.y + 62},
+                                    {g.x - 30, g.y + 60}});
       body(bodyShape, c(0xFFE0304A));
       art::flat(s, Path().circle(g.x, g.y, 16), 0xFF3A2430);
       grip();
@@ -452,9 +493,12 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     case Held::Bouquet: {
       body(Path().polygon({{H.x - 26, H.y - 20}, {H.x + 26, H.y - 20}, {H.x, H.y + 50}}), 0xFFFFF0F6);
       std::vector<Path> fl;
-      for (const Point& d : {Point{-26, -46}, Point{24, -48}, Point{0, -78}}) fl.push_back(flowerPath(H.x + d.x, H.y + d.y, 24, 5));
+      for (const Point& d : {Point{-26, -46}, Point{24, -48}, Point{0, -78}})
+        fl.push_back(flowerPath(H.x + d.x, H.y + d.y, 24, 5));
       body(joined(fl), c(0xFFFF8FB8));
-      art::flat(s, joined({Path().circle(H.x - 26, H.y - 46, 8), Path().circle(H.x + 24, H.y - 48, 8), Path().circle(H.x, H.y - 78, 8)}),
+      art::flat(s,
+                joined({Path().circle(H.x - 26, H.y - 46, 8), Path().circle(H.x + 24, H.y - 48, 8),
+                        Path().circle(H.x, H.y - 78, 8)}),
                 pal::kSunshine);
       grip();
       break;
@@ -462,10 +506,16 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     case Held::Bag:
     case Held::Basket: {
       const bool basket = held == Held::Basket;
-      art::stroke(s, Path().moveTo(H.x - 28, H.y + 40).quadTo(H.x, H.y - 30, H.x + 28, H.y + 40), basket ? 0xFFA0703A : 0xFF7A3A5A, 9);
+      art::stroke(s, Path().moveTo(H.x - 28, H.y + 40).quadTo(H.x, H.y - 30, H.x + 28, H.y + 40),
+                  basket ? 0xFFA0703A : 0xFF7A3A5A, 9);
       if (basket) {
         art::flat(s, joined({Path().circle(H.x - 18, H.y + 36, 16), Path().circle(H.x + 18, H.y + 36, 16)}), pal::kRed);
-        body(Path().moveTo(H.x - 50, H.y + 40).lineTo(H.x + 50, H.y + 40).lineTo(H.x + 38, H.y + 100).lineTo(H.x - 38, H.y + 100).close(),
+        body(Path()
+                 .moveTo(H.x - 50, H.y + 40)
+                 .lineTo(H.x + 50, H.y + 40)
+                 .lineTo(H.x + 38, H.y + 100)
+                 .lineTo(H.x - 38, H.y + 100)
+                 .close(),
              0xFFD8A050);
       } else {
         body(Path().roundRect(H.x - 44, H.y + 36, 88, 70, 14), c(0xFFFF6FA8));
@@ -487,14 +537,18 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     }
     case Held::Magnifier: drawMotif(s, Motif::Magnifier, H.x + side * 20, H.y - 30, 130); break;
     case Held::Sword: {
-      body(Path().polygon({{H.x - 9, H.y - 20}, {H.x - 9, H.y - 170}, {H.x, H.y - 190}, {H.x + 9, H.y - 170}, {H.x + 9, H.y - 20}}), 0xFFE4ECF4);
+      body(
+          Path().polygon(
+              {{H.x - 9, H.y - 20}, {H.x - 9, H.y - 170}, {H.x, H.y - 190}, {H.x + 9, H.y - 170}, {H.x + 9, H.y - 20}}),
+          0xFFE4ECF4);
       body(Path().roundRect(H.x - 34, H.y - 26, 68, 14, 6), pal::kGold);
       grip();
       break;
     }
     case Held::Balloon: {
       const Point top{H.x + side * 40, b.top() + 10};
-      art::stroke(s, Path().moveTo(H.x, H.y).quadTo(H.x + side * 30, (H.y + top.y) / 2, top.x, top.y + 70), 0xFF7A6A7A, 4);
+      art::stroke(s, Path().moveTo(H.x, H.y).quadTo(H.x + side * 30, (H.y + top.y) / 2, top.x, top.y + 70), 0xFF7A6A7A,
+                  4);
       body(Path().ellipse(top.x, top.y, 56, 70), c(pal::kSky));
       art::shine(s, top.x - 18, top.y - 26, 12, 20, 0.6);
       grip();
@@ -509,12 +563,27 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     case Held::Book: drawMotif(s, Motif::Book, H.x, H.y - 10, 120); break;
     case Held::Ball: drawMotif(s, Motif::Ball, H.x + side * 10, H.y - 36, 110); break;
     case Held::Rose: drawMotif(s, Motif::Rose, H.x, H.y - 40, 120); break;
-    case Held::Phone: drawMotif(s, Motif::Phone, H.x, H.y - 40, 90); grip(); break;
-    case Held::Fan: drawMotif(s, Motif::Fan, H.x + side * 10, H.y - 40, 140); grip(); break;
-    case Held::Briefcase: drawMotif(s, Motif::Briefcase, H.x, H.y + 46, 120); grip(); break;
-    case Held::Heart: drawMotif(s, Motif::Heart, H.x + side * 10, H.y - 50, 120); grip(); break;
+    case Held::Phone:
+      drawMotif(s, Motif::Phone, H.x, H.y - 40, 90);
+      grip();
+      break;
+    case Held::Fan:
+      drawMotif(s, Motif::Fan, H.x + side * 10, H.y - 40, 140);
+      grip();
+      break;
+    case Held::Briefcase:
+      drawMotif(s, Motif::Briefcase, H.x, H.y + 46, 120);
+      grip();
+      break;
+    case Held::Heart:
+      drawMotif(s, Motif::Heart, H.x + side * 10, H.y - 50, 120);
+      grip();
+      break;
     // Santa, weddings, best friends and mother and baby:
-    case Held::Gift: drawMotif(s, Motif::Gift, H.x + side * 10, H.y - 40, 120); grip(); break;
+    case Held::Gift:
+      drawMotif(s, Motif::Gift, H.x + side * 10, H.y - 40, 120);
+      grip();
+      break;
     case Held::SelfieStick: {
       const Point top{H.x + side * 60, b.hy - b.hry * 0.2};
       art::stroke(s, Path().moveTo(H.x, H.y + 10).lineTo(top.x, top.y + 40), 0xFF3A3A4A, 9);
@@ -531,7 +600,10 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     }
     case Held::Shield: {
       Path sh;
-      sh.moveTo(H.x - 56, H.y - 70).lineTo(H.x + 56, H.y - 70).quadTo(H.x + 60, H.y + 40, H.x, H.y + 80).quadTo(H.x - 60, H.y + 40, H.x - 56, H.y - 70);
+      sh.moveTo(H.x - 56, H.y - 70)
+          .lineTo(H.x + 56, H.y - 70)
+          .quadTo(H.x + 60, H.y + 40, H.x, H.y + 80)
+          .quadTo(H.x - 60, H.y + 40, H.x - 56, H.y - 70);
       body(sh.close(), c(0xFF4C6FE8));
       body(art::star(H.x, H.y - 4, 34, 15, 5, -M_PI / 2), pal::kGold);
       break;
@@ -578,24 +650,47 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     case Held::Kit: {
       art::stroke(s, Path().moveTo(H.x - 22, H.y + 36).quadTo(H.x, H.y - 20, H.x + 22, H.y + 36), 0xFF8A2A3A, 9);
       body(Path().roundRect(H.x - 48, H.y + 34, 96, 70, 10), c(pal::kRed));
-      art::flat(s, joined({Path().rect(H.x - 8, H.y + 48, 16, 42), Path().rect(H.x - 21, H.y + 61, 13, 16), Path().rect(H.x + 8, H.y + 61, 13, 16)}), kWhite);
+      art::flat(s,
+                joined({Path().rect(H.x - 8, H.y + 48, 16, 42), Path().rect(H.x - 21, H.y + 61, 13, 16),
+                        Path().rect(H.x + 8, H.y + 61, 13, 16)}),
+                kWhite);
       grip();
       break;
     }
     case Held::SprayCan: {
       body(Path().roundRect(H.x - 20, H.y - 110, 40, 120, 10), c(pal::kLime));
       body(Path().roundRect(H.x - 14, H.y - 132, 28, 24, 8), kWhite);
-      art::flat(s, joined({Path().circle(H.x + side * 40, H.y - 130, 8), Path().circle(H.x + side * 64, H.y - 140, 10)}), withAlpha(c(pal::kLime), 0.6));
+      art::flat(s,
+                joined({Path().circle(H.x + side * 40, H.y - 130, 8), Path().circle(H.x + side * 64, H.y - 140, 10)}),
+                withAlpha(c(pal::kLime), 0.6));
       grip();
       break;
     }
     // kids, animals and pets:
-    case Held::Palette: drawMotif(s, Motif::Palette, H.x + side * 20, H.y - 30, 120); grip(); break;
-    case Held::Banana: drawMotif(s, Motif::Banana, H.x + side * 16, H.y - 50, 110); grip(); break;
-    case Held::Acorn: drawMotif(s, Motif::Acorn, H.x + side * 10, H.y - 40, 90); grip(); break;
-    case Held::Honey: drawMotif(s, Motif::Honey, H.x, H.y + 40, 100); grip(); break;
-    case Held::Bamboo: drawMotif(s, Motif::Bamboo, H.x + side * 10, H.y - 50, 130); grip(); break;
-    case Held::Pumpkin: drawMotif(s, Motif::Pumpkin, H.x, H.y + 40, 100); grip(); break;
+    case Held::Palette:
+      drawMotif(s, Motif::Palette, H.x + side * 20, H.y - 30, 120);
+      grip();
+      break;
+    case Held::Banana:
+      drawMotif(s, Motif::Banana, H.x + side * 16, H.y - 50, 110);
+      grip();
+      break;
+    case Held::Acorn:
+      drawMotif(s, Motif::Acorn, H.x + side * 10, H.y - 40, 90);
+      grip();
+      break;
+    case Held::Honey:
+      drawMotif(s, Motif::Honey, H.x, H.y + 40, 100);
+      grip();
+      break;
+    case Held::Bamboo:
+      drawMotif(s, Motif::Bamboo, H.x + side * 10, H.y - 50, 130);
+      grip();
+      break;
+    case Held::Pumpkin:
+      drawMotif(s, Motif::Pumpkin, H.x, H.y + 40, 100);
+      grip();
+      break;
   }
 }
 
@@ -609,7 +704,9 @@ void drawExtraBehind(Shape& s, Extra e, const MiniBody& b, Argb colour) {
         lower.push_back(art::rotatedEllipse(side * (b.sh + 44), b.wY - 6, 58, 40, side * 0.5));
       }
       const Argb edge = art::mix(darker(fill | 0xFF000000, 0.35), pal::kInk, 0.2);
-      art::painted(s, joined(upper), Paint::linear(-b.sh * 2.5, 0, b.sh * 2.5, 0, {{0.0, fill}, {0.5, withAlpha(kWhite, 0.9)}, {1.0, fill}}));
+      art::painted(
+          s, joined(upper),
+          Paint::linear(-b.sh * 2.5, 0, b.sh * 2.5, 0, {{0.0, fill}, {0.5, withAlpha(kWhite, 0.9)}, {1.0, fill}}));
       art::stroke(s, joined(upper), edge, kLine);
       art::flat(s, joined(lower), withAlpha(lighter(fill, 0.3), 0.9), edge, kLine);
       break;
@@ -632,7 +729,12 @@ void drawExtraOnBody(Shape& s, Extra e, const MiniBody& b, Argb colour) {
   switch (e) {
     case Extra::Cape: {
       const Argb fill = colour ? colour : 0xFFE0304A;
-      body(Path().moveTo(-b.sh * 0.9, n + 4).quadTo(0, n + 40, b.sh * 0.9, n + 4).lineTo(b.sh * 0.7, n - 14).quadTo(0, n + 16, -b.sh * 0.7, n - 14).close(),
+      body(Path()
+               .moveTo(-b.sh * 0.9, n + 4)
+               .quadTo(0, n + 40, b.sh * 0.9, n + 4)
+               .lineTo(b.sh * 0.7, n - 14)
+               .quadTo(0, n + 16, -b.sh * 0.7, n - 14)
+               .close(),
            darker(fill, 0.1));
       break;
     }
@@ -658,11 +760,18 @@ void drawExtraOnBody(Shape& s, Extra e, const MiniBody& b, Argb colour) {
     }
     case Extra::BowTie: {
       const Argb fill = colour ? colour : 0xFFE0304A;
-      body(joined({Path().polygon({{0, n + 6}, {-34, n - 12}, {-34, n + 24}}), Path().polygon({{0, n + 6}, {34, n - 12}, {34, n + 24}})}), fill);
+      body(joined({Path().polygon({{0, n + 6}, {-34, n - 12}, {-34, n + 24}}),
+                   Path().polygon({{0, n + 6}, {34, n - 12}, {34, n + 24}})}),
+           fill);
       break;
     }
     case Extra::Apron: {
-      body(Path().moveTo(-b.wh * 0.8, b.wY - 40).lineTo(b.wh * 0.8, b.wY - 40).lineTo(b.hh * 1.05, b.hY + 60).quadTo(0, b.hY + 70, -b.hh * 1.05, b.hY + 60).close(),
+      body(Path()
+               .moveTo(-b.wh * 0.8, b.wY - 40)
+               .lineTo(b.wh * 0.8, b.wY - 40)
+               .lineTo(b.hh * 1.05, b.hY + 60)
+               .quadTo(0, b.hY + 70, -b.hh * 1.05, b.hY + 60)
+               .close(),
            colour ? colour : kWhite);
       break;
     }
@@ -672,7 +781,11 @@ void drawExtraOnBody(Shape& s, Extra e, const MiniBody& b, Argb colour) {
       break;
     }
     case Extra::Stethoscope: {
-      art::stroke(s, Path().moveTo(-b.neckHalf - 6, n - 6).quadTo(-b.sh * 0.5, n + 90, 0, n + 100).quadTo(b.sh * 0.4, n + 96, b.neckHalf + 4, n - 6),
+      art::stroke(s,
+                  Path()
+                      .moveTo(-b.neckHalf - 6, n - 6)
+                      .quadTo(-b.sh * 0.5, n + 90, 0, n + 100)
+                      .quadTo(b.sh * 0.4, n + 96, b.neckHalf + 4, n - 6),
                   0xFF3A4A6A, 8);
       art::shaded(s, Path().circle(b.sh * 0.25, n + 104, 14), 0xFFCFD8E3, 0xFF5A6A8A, 3);
       break;
@@ -701,7 +814,8 @@ void drawExtraOnFace(Shape& s, Extra e, const MiniBody& b, Argb colour) {
     }
     case Extra::Sunglasses: {
       Path lenses;
-      lenses.roundRect(L.x - wl * 2, L.y - er * 1.3, wl * 4, er * 2.6, wl).roundRect(R.x - wr * 2, R.y - er * 1.3, wr * 4, er * 2.6, wr);
+      lenses.roundRect(L.x - wl * 2, L.y - er * 1.3, wl * 4, er * 2.6, wl)
+          .roundRect(R.x - wr * 2, R.y - er * 1.3, wr * 4, er * 2.6, wr);
       art::flat(s, lenses, colour ? colour : 0xFF2A2A3A, 0xFF1A1A24, 4);
       art::stroke(s, Path().moveTo(L.x + wl * 2, L.y - er * 0.4).lineTo(R.x - wr * 2, R.y - er * 0.4), 0xFF1A1A24, 6);
       break;
@@ -709,7 +823,9 @@ void drawExtraOnFace(Shape& s, Extra e, const MiniBody& b, Argb colour) {
     case Extra::Mask: {
       Path mask;
       mask.moveTo(L.x - wl * 2.6, L.y - er * 0.4).quadTo(mid, L.y - er * 2.6, R.x + wr * 2.6, R.y - er * 0.4);
-      mask.quadTo(R.x + wr * 1.4, R.y + er * 2.2, mid, L.y + er * 0.6).quadTo(L.x - wl * 1.4, L.y + er * 2.2, L.x - wl * 2.6, L.y - er * 0.4).close();
+      mask.quadTo(R.x + wr * 1.4, R.y + er * 2.2, mid, L.y + er * 0.6)
+          .quadTo(L.x - wl * 1.4, L.y + er * 2.2, L.x - wl * 2.6, L.y - er * 0.4)
+          .close();
       mask.ellipse(L.x, L.y, wl * 1.15, er * 1.05).ellipse(R.x, R.y, wr * 1.15, er * 1.05);
       art::flat(s, mask, colour ? colour : 0xFF2A2A6A, 0xFF1A1A3A, 3);
       break;

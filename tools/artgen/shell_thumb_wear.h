@@ -17,8 +17,29 @@ enum class Hat {
 // clang-format on
 
 enum class Held {
-  None, Wand, Guitar, Mic, Bouquet, Bag, Umbrella, Magnifier, Sword, Balloon, Brush, Book, Ball, Rose, Phone, Fan,
-  Briefcase, Tray, Shield, Basket, Heart, Trident, Shell,
+  None,
+  Wand,
+  Guitar,
+  Mic,
+  Bouquet,
+  Bag,
+  Umbrella,
+  Magnifier,
+  Sword,
+  Balloon,
+  Brush,
+  Book,
+  Ball,
+  Rose,
+  Phone,
+  Fan,
+  Briefcase,
+  Tray,
+  Shield,
+  Basket,
+  Heart,
+  Trident,
+  Shell,
   // teen, career and girl style:
   CrystalBall,
   Helmet,
@@ -26,13 +47,34 @@ enum class Held {
   Kit,
   SprayCan,
   // kids, animals and pets:
-  Palette, Banana, Acorn, Honey, Bamboo, Pumpkin,
+  Palette,
+  Banana,
+  Acorn,
+  Honey,
+  Bamboo,
+  Pumpkin,
   // Santa, weddings, best friends and mother and baby:
   Gift,
   SelfieStick,  // held up from the hand, its phone above the head
 };
 
-enum class Extra { None, Wings, Cape, Glasses, Sunglasses, Mask, Scarf, Necklace, Tie, BowTie, Apron, Collar, Stethoscope, Belt, Bindi };
+enum class Extra {
+  None,
+  Wings,
+  Cape,
+  Glasses,
+  Sunglasses,
+  Mask,
+  Scarf,
+  Necklace,
+  Tie,
+  BowTie,
+  Apron,
+  Collar,
+  Stethoscope,
+  Belt,
+  Bindi
+};
 
 // Parts behind the body (a veil's train, the back of a headdress).
 void drawHatBehind(Shape& s, Hat hat, const MiniBody& b, art::Argb colour);

@@ -55,7 +55,8 @@ ShapePtr rim(Cast cast) {
   s->setName("rim");
   const Argb c = rimColour(cast);
   // A soft gloss over the top of the picture, then the frame.
-  art::painted(*s, cardBand(S, R, 0, S * 0.32), vgrad(0, S * 0.32, withAlpha(0xFFFFFFFF, 0.28), withAlpha(0xFFFFFFFF, 0)));
+  art::painted(*s, cardBand(S, R, 0, S * 0.32),
+               vgrad(0, S * 0.32, withAlpha(0xFFFFFFFF, 0.28), withAlpha(0xFFFFFFFF, 0)));
   Path frame;
   frame.roundRect(5, 5, S - 10, S - 10, R - 5);
   art::stroke(*s, frame, c, 10);
@@ -98,7 +99,8 @@ ClipPtr makeThemeThumbnail(std::string_view themeId, int index) {
       // the hair between the heads.
       const double rad = (i == 0 ? 7 : -7) * M_PI / 180, k = f->scaleX();
       const auto leaned = [&](Point q) {
-        return Point{q.x * k * std::cos(rad) - q.y * k * std::sin(rad), q.x * k * std::sin(rad) + q.y * k * std::cos(rad)};
+        return Point{q.x * k * std::cos(rad) - q.y * k * std::sin(rad),
+                     q.x * k * std::sin(rad) + q.y * k * std::cos(rad)};
       };
       f->setX(S * 0.5 - leaned(lips.front).x);
       art::leanDrawing(*f, i == 0 ? 7 : -7, {f->x(), f->y()});

@@ -98,8 +98,8 @@ void keyStoppedTimeline(art::MovieBuilder& b, const ThemeRow& row) {
 }  // namespace
 
 MovieFile makeThemeMovie(const ThemeRow& row) {
-  const std::string className = row.legacy ? theme::LegacyTimeline::kClassName
-                                           : theme::DressupDocumentClass::kClassName;
+  const std::string className =
+      row.legacy ? theme::LegacyTimeline::kClassName : theme::DressupDocumentClass::kClassName;
   art::MovieBuilder b(kW, kH, className, row.prefix, row.timelineStop ? 3 : 1);
   const Wardrobe w = wardrobeOfRow(row);
   b.add(makeWardrobeStage(w, kW, kH), 0, 0);

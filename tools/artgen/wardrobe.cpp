@@ -93,7 +93,8 @@ Wardrobe wardrobeOfRow(const theme::ThemeRow& row) {
     static constexpr std::string_view kAnimals[] = {"elephant", "monkey", "rabbit", "squirrel", "bear",
                                                     "cat",      "dog",    "pony",   "cow",      "panda"};
     for (int i = 0; i < 10; ++i)
-      if (row.movieFile.find(kAnimals[i]) != std::string::npos || row.prefix.find(kAnimals[i]) != std::string::npos) animalShift = i;
+      if (row.movieFile.find(kAnimals[i]) != std::string::npos || row.prefix.find(kAnimals[i]) != std::string::npos)
+        animalShift = i;
   }
   const int baseShift = nameSeed(row.movieFile) % 14;
   for (std::size_t c = 0; c < row.categories.size(); ++c) {
@@ -105,7 +106,8 @@ Wardrobe wardrobeOfRow(const theme::ThemeRow& row) {
     e.items = cat.items;
     e.figure = figureOfCategory(row, c);
     e.indexShift = animalShift;
-    e.startHidden = std::find(row.startLookHides.begin(), row.startLookHides.end(), cat.word) != row.startLookHides.end();
+    e.startHidden =
+        std::find(row.startLookHides.begin(), row.startLookHides.end(), cat.word) != row.startLookHides.end();
     dress(e, w.look, w.cast, baseShift);
     w.entries.push_back(std::move(e));
   }
@@ -130,7 +132,8 @@ Wardrobe wardrobeOfTable(const packs::RigTable& t) {
         e.items = list.items;
         e.figure = figure;
         e.companion = l > 0;
-        e.startHidden = std::find(t.startLookHides.begin(), t.startLookHides.end(), list.role) != t.startLookHides.end();
+        e.startHidden =
+            std::find(t.startLookHides.begin(), t.startLookHides.end(), list.role) != t.startLookHides.end();
         dress(e, w.look, w.cast, baseShift);
         w.entries.push_back(std::move(e));
       }

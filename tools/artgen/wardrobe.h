@@ -21,9 +21,9 @@ struct WardrobeEntry {
   std::string artWord;  // the word whose kind of item it shows ("top" drawn as "dress"...)
   std::string button;   // the button that cycles it
   std::vector<std::string> items;
-  int figure = 0;         // 0: the left (or only) figure, 1: the right
-  art::ItemStyle style;   // the style, first colours and cut shift of its items
-  int indexShift = 0;     // item n is drawn as item n + indexShift
+  int figure = 0;            // 0: the left (or only) figure, 1: the right
+  art::ItemStyle style;      // the style, first colours and cut shift of its items
+  int indexShift = 0;        // item n is drawn as item n + indexShift
   bool startHidden = false;  // its first item is hidden once the start look shows (a dress over a top)
   bool companion = false;    // a second list of its button (sleeves that go with a garment)
 };

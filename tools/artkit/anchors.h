@@ -30,7 +30,7 @@ struct Anchors {
   // What the figure is, so that items can suit it (a beard only where it fits, a tail by kind).
   FigureKind kind = FigureKind::Girl;
   int pose = 0;
-  int facing = 0;           // which way the face turns (figure.h)
+  int facing = 0;  // which way the face turns (figure.h)
   bool eyesClosed = false;
   Argb skinColour = 0;
   Argb hairColour = 0;
@@ -50,8 +50,8 @@ struct Anchors {
   double neckHalf = 0;
 
   // The body's outline, as half widths at heights down the torso.
-  double shoulderY = 0, shoulderHalf = 0, chestY = 0, chestHalf = 0, waistY = 0, waistHalf = 0, hipY = 0,
-         hipHalf = 0, crotchY = 0;
+  double shoulderY = 0, shoulderHalf = 0, chestY = 0, chestHalf = 0, waistY = 0, waistHalf = 0, hipY = 0, hipHalf = 0,
+         crotchY = 0;
   Rect torso;  // shoulders to waist
   Point waist;
   Rect hips;  // waist to crotch
@@ -59,8 +59,8 @@ struct Anchors {
   Arm armLeft, armRight;
   Leg legLeft, legRight;
   Foot footLeft, footRight;
-  Point back;      // between the shoulder blades: wings and cloaks hang from here
-  Point tailBase;  // where an animal's or a mermaid's tail begins
+  Point back;         // between the shoulder blades: wings and cloaks hang from here
+  Point tailBase;     // where an animal's or a mermaid's tail begins
   double height = 0;  // head top to soles
 
   // Half the body's width at height y (interpolated along the outline; clamped above and below).

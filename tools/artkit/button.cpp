@@ -70,9 +70,10 @@ void drawButtonFace(Shape& s, double w, double h, const ButtonColours& colours, 
   flat(s, shadow, withAlpha(darker(borderOf(colours), 0.35), 0.55));
   Path body;
   body.roundRect(0, 0, w, fh, radius);
-  ShapePart& face = s.addPart(Paint::linear(0, 0, 0, fh, {{0.0, lighter(colours.fill, 0.3)}, {0.6, colours.fill},
-                                                           {1.0, darker(colours.fill, 0.08)}}),
-                              Stroke{Paint::solid(borderOf(colours)), std::max(2.0, std::min(w, h) * 0.035)});
+  ShapePart& face = s.addPart(
+      Paint::linear(0, 0, 0, fh,
+                    {{0.0, lighter(colours.fill, 0.3)}, {0.6, colours.fill}, {1.0, darker(colours.fill, 0.08)}}),
+      Stroke{Paint::solid(borderOf(colours)), std::max(2.0, std::min(w, h) * 0.035)});
   face.path = body;
   // The gloss over the upper half.
   const double inset = std::min(w, h) * 0.07;
@@ -82,7 +83,8 @@ void drawButtonFace(Shape& s, double w, double h, const ButtonColours& colours, 
   g.path = gloss;
 }
 
-ClipPtr makeCategoryButton(std::string name, std::string_view categoryWord, double w, double h, std::string_view label) {
+ClipPtr makeCategoryButton(std::string name, std::string_view categoryWord, double w, double h,
+                           std::string_view label) {
   ButtonFace face;
   face.wearer = iconFigure(itemKindFor(categoryWord));
   return makeCategoryButton(std::move(name), categoryWord, w, h, face, label);
@@ -119,7 +121,8 @@ ClipPtr makeCategoryButton(std::string name, std::string_view categoryWord, doub
     Anchors a = figureAnchors(params);
     // Pairs worn far apart (earrings, bracelets, gloves) would shrink to dots: the icon shows one.
     a.earLeft = a.earRight;
-    if (kind.type == ItemType::Bracelet || kind.type == ItemType::Gloves || kind.type == ItemType::Hand) a.armLeft = a.armRight;
+    if (kind.type == ItemType::Bracelet || kind.type == ItemType::Gloves || kind.type == ItemType::Hand)
+      a.armLeft = a.armRight;
     icon->addChild(makeItemOfKind(kind, std::max(1, face.index), a, face.style));
   }
   fitInto(*icon, box);
@@ -154,7 +157,8 @@ ClipPtr makeTextButton(std::string name, std::string text, double w, double h, c
   drawButtonFace(*face, w, h, colours, h * 0.45);
   button->addChild(face);
   const double fh = h * kFaceDepth, size = fh * 0.46;
-  auto t = makeText(std::move(textName), std::move(text), size, colours.ink, w * 0.9, TextAlign::Center, embeddedFont, true);
+  auto t =
+      makeText(std::move(textName), std::move(text), size, colours.ink, w * 0.9, TextAlign::Center, embeddedFont, true);
   t->setPosition(w * 0.05, (fh - t->boxHeight()) / 2);
   button->addChild(t);
   return button;

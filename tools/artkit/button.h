@@ -16,7 +16,7 @@ namespace frk::art {
 
 struct ButtonColours {
   Argb fill = pal::kPink;
-  Argb border = 0;        // 0: a darker shade of the fill
+  Argb border = 0;         // 0: a darker shade of the fill
   Argb ink = pal::kWhite;  // icon and text colour
 };
 // A cheerful set by number, for rows of buttons that should differ.
@@ -26,8 +26,8 @@ ButtonColours categoryColours(std::string_view categoryWord);
 
 // What a category button's face shows: the first item its list cycles, as the stage draws it.
 struct ButtonFace {
-  int index = 1;     // the item number
-  ItemStyle style;   // its style and colours
+  int index = 1;                         // the item number
+  ItemStyle style;                       // its style and colours
   FigureKind wearer = FigureKind::Girl;  // the figure it is drawn for
 };
 

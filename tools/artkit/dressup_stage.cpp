@@ -1,8 +1,8 @@
 #include "tools/artkit/dressup_stage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -38,9 +38,14 @@ std::size_t figureFor(const ItemKind& k, const std::vector<FigureParams>& figs) 
   switch (k.wearer) {
     case Wearer::Boy: hit = match([](FigureKind f) { return isBoyish(f); }); break;
     case Wearer::Girl:
-    case Wearer::Princess: hit = match([](FigureKind f) { return f == FigureKind::Girl || f == FigureKind::KidGirl; }); break;
+    case Wearer::Princess:
+      hit = match([](FigureKind f) { return f == FigureKind::Girl || f == FigureKind::KidGirl; });
+      break;
     case Wearer::Mother: hit = match([](FigureKind f) { return f == FigureKind::Girl; }); break;
-    case Wearer::Baby: hit = match([](FigureKind f) { return f == FigureKind::Baby || f == FigureKind::KidGirl || f == FigureKind::KidBoy; }); break;
+    case Wearer::Baby:
+      hit = match(
+          [](FigureKind f) { return f == FigureKind::Baby || f == FigureKind::KidGirl || f == FigureKind::KidBoy; });
+      break;
     case Wearer::Any: break;
   }
   return hit.value_or(0);
@@ -75,7 +80,8 @@ ShapePtr lipsMeeting(const std::vector<Anchors>& pair, const std::vector<double>
     const double rad = lean[i] * M_PI / 180, ry = a.head.h / 2;
     auto leaned = [&](Point q) {
       const double dx = q.x - pivot.x, dy = q.y + ry * 0.04 - pivot.y;
-      return Point{pivot.x + dx * std::cos(rad) - dy * std::sin(rad), pivot.y + dx * std::sin(rad) + dy * std::cos(rad)};
+      return Point{pivot.x + dx * std::cos(rad) - dy * std::sin(rad),
+                   pivot.y + dx * std::sin(rad) + dy * std::cos(rad)};
     };
     drawKissingLips(*s, leaned(a.mouth), leaned(a.lipsFront()), ry * 0.15, 3 * a.scale);
   }
@@ -227,7 +233,8 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
   std::set<std::string> drawn;
   std::vector<int> heldSoFar(figs.size(), 0);
   std::size_t order = 0;
-  if (pair && (params.sweethearts || kiss)) placed.push_back({Layer::Back, 2, order++, heartsBetween(anchors[0], anchors[1])});
+  if (pair && (params.sweethearts || kiss))
+    placed.push_back({Layer::Back, 2, order++, heartsBetween(anchors[0], anchors[1])});
   for (std::size_t i = 0; i < figureNodes.size(); ++i) placed.push_back({Layer::Figure, i, order++, figureNodes[i]});
   for (std::size_t ci = 0; ci < params.categories.size(); ++ci) {
     const auto& cat = params.categories[ci];
@@ -272,8 +279,10 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
     }
   }
   if (kiss) placed.push_back({Layer::Hair, 2, order++, lipsMeeting(anchors, lean)});
-  if (kiss && params.umbrella) placed.push_back({Layer::Held, 0, order++, coupleUmbrella(anchors[0], anchors[1], lean[0])});
-  if (params.selfieStick && anchors.size() > 1) placed.push_back({Layer::Held, 0, order++, selfieStick(anchors[0], anchors[1])});
+  if (kiss && params.umbrella)
+    placed.push_back({Layer::Held, 0, order++, coupleUmbrella(anchors[0], anchors[1], lean[0])});
+  if (params.selfieStick && anchors.size() > 1)
+    placed.push_back({Layer::Held, 0, order++, selfieStick(anchors[0], anchors[1])});
   // The kiss: each figure and everything it wears leans about the middle of its soles.
   if (kiss)
     for (auto& p : placed) {

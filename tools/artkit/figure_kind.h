@@ -7,11 +7,23 @@
 namespace frk::art {
 
 enum class FigureKind {
-  Girl, Boy, KidGirl, KidBoy, Baby,
+  Girl,
+  Boy,
+  KidGirl,
+  KidBoy,
+  Baby,
   // Standing animal friends that wear clothes like the children do.
-  Elephant, Monkey, Rabbit, Squirrel, Bear,
+  Elephant,
+  Monkey,
+  Rabbit,
+  Squirrel,
+  Bear,
   // Pets, drawn standing up too so that every item has a place to go.
-  Cat, Dog, Pony, Cow, Panda,
+  Cat,
+  Dog,
+  Pony,
+  Cow,
+  Panda,
 };
 
 bool isAnimal(FigureKind k);

@@ -22,9 +22,7 @@ constexpr Argb kPanda = kPandaFur;
 struct Head {
   double x, y, rx, ry;
 };
-Head headOf(const Anchors& r) {
-  return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2, r.head.h / 2};
-}
+Head headOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2, r.head.h / 2}; }
 
 ShapePtr layer(Container& into, const char* name) {
   auto s = Shape::create();
@@ -35,9 +33,8 @@ ShapePtr layer(Container& into, const char* name) {
 
 Path torsoPath(const Anchors& r) {
   const double sy = r.shoulderY, sh = r.shoulderHalf;
-  std::vector<Point> right = {{sh * 0.55, sy - 3},      {sh, sy + 16},
-                              {r.chestHalf, r.chestY},  {r.waistHalf, r.waistY},
-                              {r.hipHalf, r.hipY},      {r.hipHalf * 0.78, r.crotchY - 6}};
+  std::vector<Point> right = {{sh * 0.55, sy - 3},     {sh, sy + 16},       {r.chestHalf, r.chestY},
+                              {r.waistHalf, r.waistY}, {r.hipHalf, r.hipY}, {r.hipHalf * 0.78, r.crotchY - 6}};
   std::vector<Point> pts = {{0, sy - 6}};
   pts.insert(pts.end(), right.begin(), right.end());
   pts.push_back({0, r.crotchY + 2});
@@ -95,11 +92,14 @@ void drawBody(Container& into, const Anchors& r) {
     }
   }
   if (r.kind == FigureKind::Cow) {
-    for (const auto& [x, y, rx, ry] : {std::array<double, 4>{-38, r.chestY + 30, 26, 20},
-                                       std::array<double, 4>{44, r.waistY + 20, 20, 26},
-                                       std::array<double, 4>{r.legRight.knee.x, r.legRight.knee.y, 18, 24}}) {
+    for (const auto& [x, y, rx, ry] :
+         {std::array<double, 4>{-38, r.chestY + 30, 26, 20}, std::array<double, 4>{44, r.waistY + 20, 20, 26},
+          std::array<double, 4>{r.legRight.knee.x, r.legRight.knee.y, 18, 24}}) {
       Path spot;
-      smoothClosed(spot, {{x - rx, y}, {x - rx * 0.2, y - ry}, {x + rx, y - ry * 0.4}, {x + rx * 0.6, y + ry},
+      smoothClosed(spot, {{x - rx, y},
+                          {x - rx * 0.2, y - ry},
+                          {x + rx, y - ry * 0.4},
+                          {x + rx * 0.6, y + ry},
                           {x - rx * 0.5, y + ry * 0.8}});
       flat(*s, spot, kPanda);
     }
@@ -204,10 +204,13 @@ void ponyMane(Shape& s, const Anchors& r, const Head& h) {
     const double big = side > 0 ? 1.0 : 0.8;  // fuller on one side, as a mane falls
     auto at = [&](double u, double v) { return Point{h.x + side * h.rx * u, h.y + h.ry * v}; };
     Path lock;
-    smoothOpen(lock, {at(0.3, -0.9), at(0.95, -0.7), at(1.18, -0.1), at(1.16 + 0.06 * big, 0.6 * big + 0.3),
-                      at(1.02, 0.72 * big + 0.5)}, false, 0.9);
+    smoothOpen(lock,
+               {at(0.3, -0.9), at(0.95, -0.7), at(1.18, -0.1), at(1.16 + 0.06 * big, 0.6 * big + 0.3),
+                at(1.02, 0.72 * big + 0.5)},
+               false, 0.9);
     // Pointed lock ends back in towards the neck.
-    for (const Point& q : {at(0.94, 0.62 * big + 0.36), at(0.86, 0.66 * big + 0.42), at(0.76, 0.5 * big + 0.34), at(0.6, 0.6)})
+    for (const Point& q :
+         {at(0.94, 0.62 * big + 0.36), at(0.86, 0.66 * big + 0.42), at(0.76, 0.5 * big + 0.34), at(0.6, 0.6)})
       lock.lineTo(q.x, q.y);
     locks.push_back(lock.close());
   }
@@ -254,8 +257,8 @@ void earsBehind(Shape& s, const Anchors& r, const Head& h, Argb fur, Argb ink) {
     case FigureKind::Rabbit:
       for (double side : {-1.0, 1.0}) {
         const double ang = side * 0.16;
-        shaded(s, rotatedEllipse(h.x + side * h.rx * 0.42, h.y - h.ry * 1.32, h.rx * 0.24, h.ry * 0.72, ang), fur,
-               ink, kLine);
+        shaded(s, rotatedEllipse(h.x + side * h.rx * 0.42, h.y - h.ry * 1.32, h.rx * 0.24, h.ry * 0.72, ang), fur, ink,
+               kLine);
         flat(s, rotatedEllipse(h.x + side * h.rx * 0.43, h.y - h.ry * 1.28, h.rx * 0.12, h.ry * 0.56, ang), inner);
       }
       break;
@@ -305,8 +308,7 @@ void earsBehind(Shape& s, const Anchors& r, const Head& h, Argb fur, Argb ink) {
         flat(s, in, r.kind == FigureKind::Squirrel ? lighter(fur, 0.5) : inner);
       }
       break;
-    case FigureKind::Dog:
-      break;  // floppy ears hang in front
+    case FigureKind::Dog: break;  // floppy ears hang in front
     case FigureKind::Cow:
       for (double side : {-1.0, 1.0}) {
         // Horns above, ears out to the side.
@@ -350,8 +352,8 @@ void frontFeatures(Shape& s, const Anchors& r, const Head& h, Argb fur, Argb ink
       shaded(s, trunk.close(), fur, ink, kLine);
       for (double t : {0.55, 0.68, 0.8}) {
         Path ring;
-        ring.moveTo(h.x - h.rx * 0.17, h.y + h.ry * t).quadTo(h.x, h.y + h.ry * (t + 0.03), h.x + h.rx * 0.15,
-                                                               h.y + h.ry * (t - 0.02));
+        ring.moveTo(h.x - h.rx * 0.17, h.y + h.ry * t)
+            .quadTo(h.x, h.y + h.ry * (t + 0.03), h.x + h.rx * 0.15, h.y + h.ry * (t - 0.02));
         stroke(s, ring, withAlpha(ink, 0.45), 3);
       }
       break;
@@ -463,8 +465,10 @@ void drawHead(Container& into, const Anchors& r) {
   }
   if (r.kind == FigureKind::Cow) {
     Path spot;
-    smoothClosed(spot, {{h.x + h.rx * 0.2, h.y - h.ry * 0.95}, {h.x + h.rx * 0.75, h.y - h.ry * 0.7},
-                        {h.x + h.rx * 0.8, h.y - h.ry * 0.2}, {h.x + h.rx * 0.4, h.y - h.ry * 0.3}});
+    smoothClosed(spot, {{h.x + h.rx * 0.2, h.y - h.ry * 0.95},
+                        {h.x + h.rx * 0.75, h.y - h.ry * 0.7},
+                        {h.x + h.rx * 0.8, h.y - h.ry * 0.2},
+                        {h.x + h.rx * 0.4, h.y - h.ry * 0.3}});
     flat(*s, spot, kPanda);
   }
   frontFeatures(*s, r, h, r.skinColour, ink);
@@ -530,13 +534,15 @@ void drawFace(Container& into, const Anchors& r) {
   const Point m = r.mouth;
   if (r.kind == FigureKind::Elephant) {
     Path smile;
-    smile.moveTo(m.x - h.rx * 0.42, m.y + h.ry * 0.02).quadTo(m.x - h.rx * 0.32, m.y + h.ry * 0.14, m.x - h.rx * 0.22,
-                                                                m.y + h.ry * 0.06);
+    smile.moveTo(m.x - h.rx * 0.42, m.y + h.ry * 0.02)
+        .quadTo(m.x - h.rx * 0.32, m.y + h.ry * 0.14, m.x - h.rx * 0.22, m.y + h.ry * 0.06);
     stroke(*s, smile, kMouth, 5);
     return;
   }
   if (animal) {
-    const double my = r.kind == FigureKind::Pony ? m.y + h.ry * 0.32 : r.kind == FigureKind::Cow ? m.y + h.ry * 0.16 : m.y + h.ry * 0.02;
+    const double my = r.kind == FigureKind::Pony  ? m.y + h.ry * 0.32
+                      : r.kind == FigureKind::Cow ? m.y + h.ry * 0.16
+                                                  : m.y + h.ry * 0.02;
     Path w;
     if (r.kind == FigureKind::Pony) {  // one wide, gentle smile under the nostrils
       w.moveTo(m.x - h.rx * 0.22, my - h.ry * 0.02).quadTo(m.x, my + h.ry * 0.12, m.x + h.rx * 0.22, my - h.ry * 0.02);
@@ -547,12 +553,15 @@ void drawFace(Container& into, const Anchors& r) {
     stroke(*s, w, kMouth, 5);
     if (r.kind == FigureKind::Cat || r.kind == FigureKind::Rabbit) {
       Path nose;
-      nose.moveTo(m.x - h.rx * 0.07, my - h.ry * 0.1).lineTo(m.x + h.rx * 0.07, my - h.ry * 0.1).lineTo(m.x, my - h.ry * 0.02);
+      nose.moveTo(m.x - h.rx * 0.07, my - h.ry * 0.1)
+          .lineTo(m.x + h.rx * 0.07, my - h.ry * 0.1)
+          .lineTo(m.x, my - h.ry * 0.02);
       flat(*s, nose.close(), 0xFFFF8FAE);
       for (double side : {-1.0, 1.0})
         for (double dy : {-0.06, 0.02}) {
           Path wh;
-          wh.moveTo(m.x + side * h.rx * 0.3, my + h.ry * dy).lineTo(m.x + side * h.rx * 0.72, my + h.ry * (dy * 2.2 - 0.02));
+          wh.moveTo(m.x + side * h.rx * 0.3, my + h.ry * dy)
+              .lineTo(m.x + side * h.rx * 0.72, my + h.ry * (dy * 2.2 - 0.02));
           stroke(*s, wh, withAlpha(kEye, 0.55), 3);
         }
     }
@@ -572,8 +581,8 @@ void drawFace(Container& into, const Anchors& r) {
   if (r.facing != 0) {
     // Turned: the nose's tip shows near the cheek's edge.
     const double nx = h.x + r.facing * h.rx * 0.8;
-    nose.moveTo(nx - r.facing * h.rx * 0.05, h.y + h.ry * 0.26).quadTo(nx + r.facing * h.rx * 0.06, h.y + h.ry * 0.38,
-                                                                      nx - r.facing * h.rx * 0.02, h.y + h.ry * 0.42);
+    nose.moveTo(nx - r.facing * h.rx * 0.05, h.y + h.ry * 0.26)
+        .quadTo(nx + r.facing * h.rx * 0.06, h.y + h.ry * 0.38, nx - r.facing * h.rx * 0.02, h.y + h.ry * 0.42);
   } else {
     const double nx = h.x + turned * 1.2;
     nose.moveTo(nx - h.rx * 0.04, h.y + h.ry * 0.38).quadTo(nx, h.y + h.ry * 0.42, nx + h.rx * 0.04, h.y + h.ry * 0.38);
@@ -592,7 +601,8 @@ void drawFace(Container& into, const Anchors& r) {
   } else if (isChild(r.kind)) {
     // An open, happy mouth.
     Path mouth;
-    mouth.moveTo(m.x - h.rx * 0.17, m.y - h.ry * 0.02).quadTo(m.x, m.y + h.ry * 0.02, m.x + h.rx * 0.17, m.y - h.ry * 0.02);
+    mouth.moveTo(m.x - h.rx * 0.17, m.y - h.ry * 0.02)
+        .quadTo(m.x, m.y + h.ry * 0.02, m.x + h.rx * 0.17, m.y - h.ry * 0.02);
     mouth.quadTo(m.x + h.rx * 0.12, m.y + h.ry * 0.2, m.x, m.y + h.ry * 0.2);
     mouth.quadTo(m.x - h.rx * 0.12, m.y + h.ry * 0.2, m.x - h.rx * 0.17, m.y - h.ry * 0.02);
     flat(*s, mouth.close(), 0xFFB8365C);
@@ -605,7 +615,8 @@ void drawFace(Container& into, const Anchors& r) {
     stroke(*s, smile, kMouth, 6);
     if (r.kind == FigureKind::Girl) {
       Path lip;
-      lip.moveTo(m.x - h.rx * 0.1, m.y + h.ry * 0.05).quadTo(m.x, m.y + h.ry * 0.13, m.x + h.rx * 0.1, m.y + h.ry * 0.05);
+      lip.moveTo(m.x - h.rx * 0.1, m.y + h.ry * 0.05)
+          .quadTo(m.x, m.y + h.ry * 0.13, m.x + h.rx * 0.1, m.y + h.ry * 0.05);
       stroke(*s, lip, withAlpha(0xFFFF6F91, 0.6), 5);
     }
   }
@@ -621,8 +632,8 @@ void drawHairBase(Container& into, const Anchors& r) {
   if (r.kind == FigureKind::Monkey) {
     for (int k = -1; k <= 1; ++k) {
       Path tuft;
-      tuft.moveTo(h.x + k * h.rx * 0.1, h.y - h.ry * 0.94).quadTo(h.x + k * h.rx * 0.2, h.y - h.ry * 1.2,
-                                                                   h.x + k * h.rx * 0.3 + h.rx * 0.06, h.y - h.ry * 1.14);
+      tuft.moveTo(h.x + k * h.rx * 0.1, h.y - h.ry * 0.94)
+          .quadTo(h.x + k * h.rx * 0.2, h.y - h.ry * 1.2, h.x + k * h.rx * 0.3 + h.rx * 0.06, h.y - h.ry * 1.14);
       stroke(*s, tuft, darker(r.skinColour, 0.2), 8);
     }
     return;
@@ -630,7 +641,8 @@ void drawHairBase(Container& into, const Anchors& r) {
   if (r.kind == FigureKind::Baby) {
     Path curl;
     curl.moveTo(h.x - h.rx * 0.05, h.y - h.ry * 0.98);
-    curl.cubicTo(h.x - h.rx * 0.1, h.y - h.ry * 1.3, h.x + h.rx * 0.28, h.y - h.ry * 1.3, h.x + h.rx * 0.2, h.y - h.ry * 1.08);
+    curl.cubicTo(h.x - h.rx * 0.1, h.y - h.ry * 1.3, h.x + h.rx * 0.28, h.y - h.ry * 1.3, h.x + h.rx * 0.2,
+                 h.y - h.ry * 1.08);
     curl.quadTo(h.x + h.rx * 0.12, h.y - h.ry * 1.0, h.x + h.rx * 0.06, h.y - h.ry * 1.1);
     stroke(*s, curl, r.hairColour, 10);
     return;
@@ -638,9 +650,10 @@ void drawHairBase(Container& into, const Anchors& r) {
   if (r.kind == FigureKind::Pony) {
     // A forelock over the forehead, long enough that its two points show below a hat's brim.
     auto at = [&](double u, double v) { return Point{h.x + u * h.rx, h.y + v * h.ry}; };
-    shaded(*s, smoothClosed({at(-0.55, -0.78), at(-0.2, -1.08), at(0.35, -1.05), at(0.6, -0.7), at(0.44, -0.3),
-                             at(0.2, 0.08), at(0.03, -0.24), at(-0.18, 0.0), at(-0.36, -0.42)},
-                            0.5),
+    shaded(*s,
+           smoothClosed({at(-0.55, -0.78), at(-0.2, -1.08), at(0.35, -1.05), at(0.6, -0.7), at(0.44, -0.3),
+                         at(0.2, 0.08), at(0.03, -0.24), at(-0.18, 0.0), at(-0.36, -0.42)},
+                        0.5),
            r.hairColour, ink, kLine);
     return;
   }
@@ -651,7 +664,7 @@ void drawHairBase(Container& into, const Anchors& r) {
   arcTo(cap, h.x, h.y - h.ry * 0.04, h.rx * 1.05, h.ry * top, M_PI - side, 2 * M_PI + side, false);
   // The hairline sits high enough that any hair item's fringe covers it.
   const double lift = isBoyish(r.kind) ? 0.06 : 0.0;
-  std::vector<Point> line = {{0.96, side * 0.9}, {0.82, -0.3 - lift}, {0.45, -0.52 - lift}, {0, -0.56 - lift},
+  std::vector<Point> line = {{0.96, side * 0.9},    {0.82, -0.3 - lift},  {0.45, -0.52 - lift}, {0, -0.56 - lift},
                              {-0.45, -0.52 - lift}, {-0.82, -0.3 - lift}, {-0.96, side * 0.9}};
   for (auto& q : line) q = {h.x + q.x * h.rx, h.y + q.y * h.ry};
   smoothOpen(cap, line, true, 0.9);
@@ -671,8 +684,14 @@ void drawTail(Container& into, const Anchors& r) {
   switch (r.kind) {
     case FigureKind::Squirrel: {
       Path tail;
-      smoothClosed(tail, {{bx, by}, {bx + 120, by - 20}, {bx + 150, by - 170}, {bx + 120, by - 330},
-                          {bx + 40, by - 380}, {bx + 10, by - 300}, {bx + 70, by - 240}, {bx + 60, by - 80}});
+      smoothClosed(tail, {{bx, by},
+                          {bx + 120, by - 20},
+                          {bx + 150, by - 170},
+                          {bx + 120, by - 330},
+                          {bx + 40, by - 380},
+                          {bx + 10, by - 300},
+                          {bx + 70, by - 240},
+                          {bx + 60, by - 80}});
       shaded(*s, tail, r.skinColour, ink, kLine);
       Path stripe;
       smoothOpen(stripe, {{bx + 60, by - 30}, {bx + 108, by - 160}, {bx + 90, by - 300}});
@@ -684,14 +703,20 @@ void drawTail(Container& into, const Anchors& r) {
     case FigureKind::Panda: {
       Path puff;
       puff.circle(r.hipHalf + 8, by + 10, r.kind == FigureKind::Rabbit ? 34 : 24);
-      shaded(*s, puff, r.kind == FigureKind::Panda ? kPanda : lighter(r.skinColour, r.kind == FigureKind::Rabbit ? 0.6 : 0.1),
+      shaded(*s, puff,
+             r.kind == FigureKind::Panda ? kPanda : lighter(r.skinColour, r.kind == FigureKind::Rabbit ? 0.6 : 0.1),
              ink, kLine);
       break;
     }
     case FigureKind::Pony: {
       Path tail;
-      smoothClosed(tail, {{bx, by - 10}, {bx + 90, by + 10}, {bx + 150, by + 120}, {bx + 140, by + 260},
-                          {bx + 100, by + 200}, {bx + 60, by + 90}, {bx + 10, by + 30}});
+      smoothClosed(tail, {{bx, by - 10},
+                          {bx + 90, by + 10},
+                          {bx + 150, by + 120},
+                          {bx + 140, by + 260},
+                          {bx + 100, by + 200},
+                          {bx + 60, by + 90},
+                          {bx + 10, by + 30}});
       shaded(*s, tail, r.hairColour, mix(darker(r.hairColour, 0.5), pal::kInk, 0.4), kLine);
       break;
     }
@@ -700,10 +725,13 @@ void drawTail(Container& into, const Anchors& r) {
       const bool curly = r.kind == FigureKind::Monkey;
       Path t;
       if (curly)
-        smoothOpen(t, {{bx, by}, {bx + 110, by - 10}, {bx + 170, by - 110}, {bx + 140, by - 200}, {bx + 90, by - 180},
+        smoothOpen(t, {{bx, by},
+                       {bx + 110, by - 10},
+                       {bx + 170, by - 110},
+                       {bx + 140, by - 200},
+                       {bx + 90, by - 180},
                        {bx + 110, by - 130}});
-      else
-        smoothOpen(t, {{bx, by}, {bx + 90, by - 20}, {bx + 140, by - 110}, {bx + 170, by - 190}});
+      else smoothOpen(t, {{bx, by}, {bx + 90, by - 20}, {bx + 140, by - 110}, {bx + 170, by - 190}});
       const double w = r.kind == FigureKind::Cat || r.kind == FigureKind::Dog ? 26 : 16;
       stroke(*s, t, ink, w + kLine * 2);
       stroke(*s, t, r.kind == FigureKind::Cow ? r.skinColour : r.skinColour, w);
@@ -726,7 +754,8 @@ void drawKissingLips(Shape& into, Point centre, Point front, double height, doub
   flat(into, lips, kLips, withAlpha(kMouth, 0.8), line);
   // The parting between the lips, from the front back along the middle.
   Path parting;
-  parting.moveTo(front.x, front.y).quadTo(centre.x, centre.y - height * 0.12, centre.x - dx * 0.6, centre.y - dy * 0.6 + height * 0.08);
+  parting.moveTo(front.x, front.y)
+      .quadTo(centre.x, centre.y - height * 0.12, centre.x - dx * 0.6, centre.y - dy * 0.6 + height * 0.08);
   stroke(into, parting, withAlpha(kMouth, 0.9), line);
 }
 

@@ -11,8 +11,35 @@
 namespace frk::art {
 
 enum class IconKind {
-  Home, Save, Hide, Show, Yes, No, Ok, Close, Back, Next, Play, Pause, Sound, Mute, Music, Star, Heart,
-  Info, Settings, Lock, Trash, Camera, Share, More, Plus, Minus, Refresh, Download, Gift,
+  Home,
+  Save,
+  Hide,
+  Show,
+  Yes,
+  No,
+  Ok,
+  Close,
+  Back,
+  Next,
+  Play,
+  Pause,
+  Sound,
+  Mute,
+  Music,
+  Star,
+  Heart,
+  Info,
+  Settings,
+  Lock,
+  Trash,
+  Camera,
+  Share,
+  More,
+  Plus,
+  Minus,
+  Refresh,
+  Download,
+  Gift,
 };
 
 // Draws the pictogram inside `box` in `ink`, with a thin `outline` round its strokes for contrast

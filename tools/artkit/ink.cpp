@@ -5,8 +5,7 @@
 namespace frk::art {
 
 Paint shadeDown(Argb c, const Rect& b) {
-  return Paint::linear(b.x, b.y, b.x, b.bottom(),
-                       {{0.0, lighter(c, 0.28)}, {0.55, c}, {1.0, darker(c, 0.12)}});
+  return Paint::linear(b.x, b.y, b.x, b.bottom(), {{0.0, lighter(c, 0.28)}, {0.55, c}, {1.0, darker(c, 0.12)}});
 }
 
 Paint shadeAcross(Argb c, const Rect& b) {
@@ -73,8 +72,8 @@ void silhouette(Shape& s, const std::vector<Path>& shapes, Argb fill, Argb ink, 
 void shine(Shape& s, double cx, double cy, double rx, double ry, double alpha) {
   Path p;
   p.ellipse(cx, cy, rx, ry);
-  ShapePart& part = s.addPart(Paint::radial(cx, cy, std::max(rx, ry),
-                                            {{0.0, withAlpha(0xFFFFFFFF, alpha)}, {1.0, withAlpha(0xFFFFFFFF, 0)}}));
+  ShapePart& part = s.addPart(
+      Paint::radial(cx, cy, std::max(rx, ry), {{0.0, withAlpha(0xFFFFFFFF, alpha)}, {1.0, withAlpha(0xFFFFFFFF, 0)}}));
   part.path = std::move(p);
 }
 

@@ -15,9 +15,13 @@ Shape& Pen::layer(const std::string& name) {
 
 void Pen::gem(double cx, double cy, double rad, Argb colour) {
   Path g;
-  g.polygon({{cx, cy - rad}, {cx + rad * 0.85, cy - rad * 0.2}, {cx + rad * 0.55, cy + rad * 0.8},
-             {cx - rad * 0.55, cy + rad * 0.8}, {cx - rad * 0.85, cy - rad * 0.2}});
-  ShapePart& part = s->addPart(glow(colour, cx - rad * 0.3, cy - rad * 0.4, rad * 1.4), Stroke{Paint::solid(darker(colour, 0.45)), 2.5});
+  g.polygon({{cx, cy - rad},
+             {cx + rad * 0.85, cy - rad * 0.2},
+             {cx + rad * 0.55, cy + rad * 0.8},
+             {cx - rad * 0.55, cy + rad * 0.8},
+             {cx - rad * 0.85, cy - rad * 0.2}});
+  ShapePart& part = s->addPart(glow(colour, cx - rad * 0.3, cy - rad * 0.4, rad * 1.4),
+                               Stroke{Paint::solid(darker(colour, 0.45)), 2.5});
   part.path = std::move(g);
   shine(*s, cx - rad * 0.25, cy - rad * 0.35, rad * 0.35, rad * 0.22, 0.8);
 }
@@ -37,9 +41,7 @@ namespace {
 // Moves a shape's drawing (paths and gradient geometry) by (dx, dy).
 void translateShape(Shape& s, double dx, double dy) {
   const Matrix m = Matrix::translation(dx, dy);
-  auto shift = [&](Paint& p) {
-    p.x0 += dx, p.y0 += dy, p.x1 += dx, p.y1 += dy;
-  };
+  auto shift = [&](Paint& p) { p.x0 += dx, p.y0 += dy, p.x1 += dx, p.y1 += dy; };
   for (ShapePart& part : s.mutableParts()) {
     part.path = mapped(part.path, m);
     if (part.fill) shift(*part.fill);
@@ -226,7 +228,8 @@ Scheme itemColours(const ItemKind& kind, int index, FigureKind wearer, const Ite
   a.kind = wearer;
   const bool boy = boyLook(kind, a, style);
   const Style resolved = resolvedStyle(kind.type, style.style, boy);
-  return coloursOf(kind.type, index, boy, style, styleCut(kind.type, resolved, boy, index, style.cutShift, style.colour, style.accent));
+  return coloursOf(kind.type, index, boy, style,
+                   styleCut(kind.type, resolved, boy, index, style.cutShift, style.colour, style.accent));
 }
 
 std::string itemKindName(const ItemKind& kind, const Anchors& a, const ItemStyle& style) {

@@ -18,13 +18,13 @@ namespace frk::art {
 enum class Look { Auto, Girl, Boy };
 
 struct ItemStyle {
-  int colourShift = 0;     // rotates every category's colours, so two themes' items need not match
-  double line = 5;         // outline width in reference units (scaled with the figure)
-  Look look = Look::Auto;  // Auto: from the word ("boytop") or else from the figure's kind
+  int colourShift = 0;        // rotates every category's colours, so two themes' items need not match
+  double line = 5;            // outline width in reference units (scaled with the figure)
+  Look look = Look::Auto;     // Auto: from the word ("boytop") or else from the figure's kind
   Style style = Style::Auto;  // what every item of the list depicts (item_style.h)
   Argb colour = 0;            // item 1's main colour and trim (0: the style's own)
   Argb accent = 0;
-  int cutShift = 0;           // item n takes the style's cut n + cutShift (a figure's own hair cut first)
+  int cutShift = 0;  // item n takes the style's cut n + cutShift (a figure's own hair cut first)
 };
 
 // The item `index` (from 1) of the category `categoryWord`, named categoryWord + index. Blank words give

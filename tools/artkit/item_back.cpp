@@ -25,14 +25,18 @@ void drawWings(Pen& p) {
   const double span = r.shoulderHalf + 170;
   switch (p.cut) {
     case 0: {  // butterfly
-      wingPair(p, [&](double s) {
-        Path w;
-        w.moveTo(b.x, b.y);
-        w.cubicTo(b.x + s * span * 0.4, b.y - 260, b.x + s * span * 1.15, b.y - 230, b.x + s * span * 0.95, b.y - 40);
-        w.cubicTo(b.x + s * span * 0.9, b.y + 20, b.x + s * span * 0.8, b.y + 60, b.x + s * span * 0.85, b.y + 140);
-        w.cubicTo(b.x + s * span * 0.7, b.y + 240, b.x + s * span * 0.2, b.y + 200, b.x, b.y + 40);
-        return w.close();
-      }, p.c.main, false);
+      wingPair(
+          p,
+          [&](double s) {
+            Path w;
+            w.moveTo(b.x, b.y);
+            w.cubicTo(b.x + s * span * 0.4, b.y - 260, b.x + s * span * 1.15, b.y - 230, b.x + s * span * 0.95,
+                      b.y - 40);
+            w.cubicTo(b.x + s * span * 0.9, b.y + 20, b.x + s * span * 0.8, b.y + 60, b.x + s * span * 0.85, b.y + 140);
+            w.cubicTo(b.x + s * span * 0.7, b.y + 240, b.x + s * span * 0.2, b.y + 200, b.x, b.y + 40);
+            return w.close();
+          },
+          p.c.main, false);
       for (double s : {-1.0, 1.0}) {
         Path spot;
         spot.circle(b.x + s * span * 0.65, b.y - 110, 34);
@@ -55,15 +59,20 @@ void drawWings(Pen& p) {
       break;
     }
     case 2: {  // fairy wings, see-through with veins
-      wingPair(p, [&](double s) {
-        Path w;
-        w.moveTo(b.x, b.y);
-        w.cubicTo(b.x + s * span * 0.3, b.y - 320, b.x + s * span * 1.0, b.y - 300, b.x + s * span * 0.9, b.y - 160);
-        w.cubicTo(b.x + s * span * 0.8, b.y - 60, b.x + s * span * 0.4, b.y - 20, b.x, b.y + 10);
-        w.cubicTo(b.x + s * span * 0.5, b.y + 40, b.x + s * span * 0.7, b.y + 180, b.x + s * span * 0.45, b.y + 200);
-        w.cubicTo(b.x + s * span * 0.2, b.y + 210, b.x + s * span * 0.1, b.y + 100, b.x, b.y + 20);
-        return w.close();
-      }, lighter(p.c.main, 0.35), true);
+      wingPair(
+          p,
+          [&](double s) {
+            Path w;
+            w.moveTo(b.x, b.y);
+            w.cubicTo(b.x + s * span * 0.3, b.y - 320, b.x + s * span * 1.0, b.y - 300, b.x + s * span * 0.9,
+                      b.y - 160);
+            w.cubicTo(b.x + s * span * 0.8, b.y - 60, b.x + s * span * 0.4, b.y - 20, b.x, b.y + 10);
+            w.cubicTo(b.x + s * span * 0.5, b.y + 40, b.x + s * span * 0.7, b.y + 180, b.x + s * span * 0.45,
+                      b.y + 200);
+            w.cubicTo(b.x + s * span * 0.2, b.y + 210, b.x + s * span * 0.1, b.y + 100, b.x, b.y + 20);
+            return w.close();
+          },
+          lighter(p.c.main, 0.35), true);
       for (double s : {-1.0, 1.0}) {
         Path v;
         v.moveTo(b.x, b.y).quadTo(b.x + s * span * 0.5, b.y - 160, b.x + s * span * 0.8, b.y - 200);
@@ -74,24 +83,31 @@ void drawWings(Pen& p) {
       break;
     }
     case 3: {  // bat wings
-      wingPair(p, [&](double s) {
-        Path w;
-        w.moveTo(b.x, b.y - 20);
-        w.lineTo(b.x + s * span * 0.6, b.y - 190).lineTo(b.x + s * span * 1.05, b.y - 170);
-        w.quadTo(b.x + s * span * 0.9, b.y - 90, b.x + s * span * 0.95, b.y);
-        w.quadTo(b.x + s * span * 0.75, b.y - 30, b.x + s * span * 0.65, b.y + 40);
-        w.quadTo(b.x + s * span * 0.45, b.y + 10, b.x + s * span * 0.32, b.y + 70);
-        w.quadTo(b.x + s * span * 0.2, b.y + 30, b.x, b.y + 40);
-        return w.close();
-      }, darker(p.c.main, 0.35), false);
+      wingPair(
+          p,
+          [&](double s) {
+            Path w;
+            w.moveTo(b.x, b.y - 20);
+            w.lineTo(b.x + s * span * 0.6, b.y - 190).lineTo(b.x + s * span * 1.05, b.y - 170);
+            w.quadTo(b.x + s * span * 0.9, b.y - 90, b.x + s * span * 0.95, b.y);
+            w.quadTo(b.x + s * span * 0.75, b.y - 30, b.x + s * span * 0.65, b.y + 40);
+            w.quadTo(b.x + s * span * 0.45, b.y + 10, b.x + s * span * 0.32, b.y + 70);
+            w.quadTo(b.x + s * span * 0.2, b.y + 30, b.x, b.y + 40);
+            return w.close();
+          },
+          darker(p.c.main, 0.35), false);
       break;
     }
     case 4: {  // dragonfly: four long thin wings
-      wingPair(p, [&](double s) {
-        Path w = rotatedEllipse(b.x + s * span * 0.5, b.y - 80, span * 0.55, 34, s * -0.35);
-        return w;
-      }, lighter(p.c.main, 0.4), true);
-      for (double s : {-1.0, 1.0}) p.body(rotatedEllipse(b.x + s * span * 0.45, b.y + 50, span * 0.48, 28, s * 0.3), lighter(p.c.main, 0.2));
+      wingPair(
+          p,
+          [&](double s) {
+            Path w = rotatedEllipse(b.x + s * span * 0.5, b.y - 80, span * 0.55, 34, s * -0.35);
+            return w;
+          },
+          lighter(p.c.main, 0.4), true);
+      for (double s : {-1.0, 1.0})
+        p.body(rotatedEllipse(b.x + s * span * 0.45, b.y + 50, span * 0.48, 28, s * 0.3), lighter(p.c.main, 0.2));
       break;
     }
     default:  // heart wings
@@ -162,8 +178,13 @@ void drawTail(Pen& p, bool finOnly) {
     // An animal's tail: a fluffy tail with a bow, out to the side behind the body.
     const double bx = r.hipHalf * 0.5, by = r.tailBase.y;
     Path t;
-    smoothClosed(t, {{bx, by - 10}, {bx + 120, by - 40}, {bx + 190, by - 150}, {bx + 170, by - 240}, {bx + 120, by - 190},
-                     {bx + 90, by - 90}, {bx + 10, by + 20}});
+    smoothClosed(t, {{bx, by - 10},
+                     {bx + 120, by - 40},
+                     {bx + 190, by - 150},
+                     {bx + 170, by - 240},
+                     {bx + 120, by - 190},
+                     {bx + 90, by - 90},
+                     {bx + 10, by + 20}});
     p.body(t);
     Path tip;
     tip.circle(bx + 175, by - 215, 30);

@@ -13,7 +13,8 @@ namespace {
 // Half width at y of a garment that flares from the waist down to its hem.
 double flared(const Anchors& r, const Cut& c, double y) {
   double x = clothHalf(r, y, c.ease);
-  if (c.flare != 0 && y > r.waistY && c.hem > r.waistY) x += c.flare * std::pow((y - r.waistY) / (c.hem - r.waistY), 1.3);
+  if (c.flare != 0 && y > r.waistY && c.hem > r.waistY)
+    x += c.flare * std::pow((y - r.waistY) / (c.hem - r.waistY), 1.3);
   return x;
 }
 
@@ -121,7 +122,9 @@ Path band(Point a, Point b, double ra, double rb) {
   const double ang = std::atan2(b.y - a.y, b.x - a.x);
   const double nx = -std::sin(ang), ny = std::cos(ang);
   Path p;
-  p.polygon({{a.x - nx * ra, a.y - ny * ra}, {b.x - nx * rb, b.y - ny * rb}, {b.x + nx * rb, b.y + ny * rb},
+  p.polygon({{a.x - nx * ra, a.y - ny * ra},
+             {b.x - nx * rb, b.y - ny * rb},
+             {b.x + nx * rb, b.y + ny * rb},
              {a.x + nx * ra, a.y + ny * ra}});
   return p;
 }

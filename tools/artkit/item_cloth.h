@@ -13,12 +13,12 @@ enum class Neck { Round, Vee, Scoop, Boat, Square, Halter, Strapless, Sweetheart
 enum class Hem { Curve, Straight, Scallop, Zigzag, Wave, Slant };
 
 struct Cut {
-  double hem = 0;      // y of the lower edge
-  double top = 0;      // y of the upper edge of strapless and off-shoulder cuts
-  double ease = 7;     // how far the cloth stands off the body
-  double flare = 0;    // extra half width at the hem, growing from the waist down
+  double hem = 0;    // y of the lower edge
+  double top = 0;    // y of the upper edge of strapless and off-shoulder cuts
+  double ease = 7;   // how far the cloth stands off the body
+  double flare = 0;  // extra half width at the hem, growing from the waist down
   Neck neck = Neck::Round;
-  double depth = 26;   // how low the neckline dips
+  double depth = 26;  // how low the neckline dips
   Hem hemStyle = Hem::Curve;
 };
 

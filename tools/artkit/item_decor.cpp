@@ -39,7 +39,9 @@ void bowAt(Pen& p, Point at, double size, Argb colour) {
 void drawMotif(Pen& p, Motif m, Point at, double size, Argb colour) {
   switch (m) {
     case Motif::Heart: flat(*p.s, heart(at.x, at.y, size), colour, withAlpha(p.c.ink, 0.7), 2.5); break;
-    case Motif::Star: flat(*p.s, star(at.x, at.y, size * 0.55, size * 0.24, 5), colour, withAlpha(p.c.ink, 0.7), 2.5); break;
+    case Motif::Star:
+      flat(*p.s, star(at.x, at.y, size * 0.55, size * 0.24, 5), colour, withAlpha(p.c.ink, 0.7), 2.5);
+      break;
     case Motif::Flower: flowerAt(p, at, size * 0.9, colour, pal::kSunshine); break;
     case Motif::Dot: {
       Path d;

@@ -7,9 +7,7 @@
 
 namespace frk::art {
 
-std::vector<FootSide> feet(const Anchors& r) {
-  return {{r.footLeft, r.legLeft, -1}, {r.footRight, r.legRight, 1}};
-}
+std::vector<FootSide> feet(const Anchors& r) { return {{r.footLeft, r.legLeft, -1}, {r.footRight, r.legRight, 1}}; }
 
 // A rounded shoe over the foot, reaching `up` above the ankle's base; toes lean outwards a little.
 Path shoeShape(const FootSide& s, double up, double grow, double toe) {
@@ -20,7 +18,8 @@ Path shoeShape(const FootSide& s, double up, double grow, double toe) {
   Path p;
   p.moveTo(ax - aw, ay);
   p.lineTo(ax + aw, ay);
-  p.cubicTo(ax + aw, c.y - ry * 0.6, c.x + rx + s.out * toe, c.y - ry * 0.6, c.x + rx + (s.out > 0 ? toe : 0), c.y + ry * 0.2);
+  p.cubicTo(ax + aw, c.y - ry * 0.6, c.x + rx + s.out * toe, c.y - ry * 0.6, c.x + rx + (s.out > 0 ? toe : 0),
+            c.y + ry * 0.2);
   p.cubicTo(c.x + rx, c.y + ry * 1.1, c.x - rx, c.y + ry * 1.1, c.x - rx - (s.out < 0 ? toe : 0), c.y + ry * 0.2);
   p.cubicTo(c.x - rx - s.out * toe * 0, c.y - ry * 0.6, ax - aw, c.y - ry * 0.6, ax - aw, ay);
   return p.close();
@@ -66,7 +65,9 @@ void drawShoes(Pen& p, bool sandals) {
       }
       case 2: {  // pumps with a heel
         Path heel;
-        heel.polygon({{c.x - s.out * 14 - 5, c.y + 8}, {c.x - s.out * 14 + 5, c.y + 8}, {c.x - s.out * 16 + 3, c.y + 40},
+        heel.polygon({{c.x - s.out * 14 - 5, c.y + 8},
+                      {c.x - s.out * 14 + 5, c.y + 8},
+                      {c.x - s.out * 16 + 3, c.y + 40},
                       {c.x - s.out * 16 - 3, c.y + 40}});
         p.body(heel, darker(p.c.main, 0.25));
         p.body(shoeShape(s, 4, 5, 14));
@@ -76,7 +77,8 @@ void drawShoes(Pen& p, bool sandals) {
       case 3: {  // tall boots
         p.merged({shaft(s, 0.62, 7), shoeShape(s, 10, 7, 6)});
         const Point top = alongLeg(s.leg, 0.62);
-        p.trim(band(top, alongLeg(s.leg, 0.66), legRadiusAt(s.leg, 0.62) + 9, legRadiusAt(s.leg, 0.66) + 9), p.c.accent);
+        p.trim(band(top, alongLeg(s.leg, 0.66), legRadiusAt(s.leg, 0.62) + 9, legRadiusAt(s.leg, 0.66) + 9),
+               p.c.accent);
         p.trim(sole(s, 8, 7), darker(p.c.main, 0.4));
         break;
       }
@@ -179,7 +181,8 @@ void drawSocks(Pen& p, bool stockings) {
         case 1:  // striped crew socks
           for (double t = top + 0.04; t < 0.98; t += 0.07) {
             const Point a = alongLeg(s.leg, t);
-            p.plain(band(a, alongLeg(s.leg, t + 0.03), legRadiusAt(s.leg, t) + 3, legRadiusAt(s.leg, t + 0.03) + 3), p.c.accent);
+            p.plain(band(a, alongLeg(s.leg, t + 0.03), legRadiusAt(s.leg, t) + 3, legRadiusAt(s.leg, t + 0.03) + 3),
+                    p.c.accent);
           }
           break;
         case 2:  // knee socks with a cuff
@@ -203,7 +206,9 @@ void drawSocks(Pen& p, bool stockings) {
     Path seat;
     const double top = r.waistY + 10;
     seat.moveTo(-clothHalf(r, top, 2), top).lineTo(clothHalf(r, top, 2), top).lineTo(clothHalf(r, r.hipY, 2), r.hipY);
-    seat.lineTo(r.hipHalf * 0.6, r.crotchY + 12).lineTo(-r.hipHalf * 0.6, r.crotchY + 12).lineTo(-clothHalf(r, r.hipY, 2), r.hipY);
+    seat.lineTo(r.hipHalf * 0.6, r.crotchY + 12)
+        .lineTo(-r.hipHalf * 0.6, r.crotchY + 12)
+        .lineTo(-clothHalf(r, r.hipY, 2), r.hipY);
     legs.push_back(seat.close());
   }
   for (const FootSide& s : feet(r)) {

@@ -46,25 +46,30 @@ Path crown(const H& h, Fringe f, double temple, double volume) {
   std::vector<Point> line;
   switch (f) {
     case Fringe::Bangs:
-      line = {{h.x + 0.9 * h.rx, sideY}, h.at(0.8, -0.08), h.at(0.45, -0.2), h.at(0, -0.17), h.at(-0.45, -0.2),
-              h.at(-0.8, -0.08), {h.x - 0.9 * h.rx, sideY}};
+      line = {{h.x + 0.9 * h.rx, sideY}, h.at(0.8, -0.08),  h.at(0.45, -0.2),         h.at(0, -0.17),
+              h.at(-0.45, -0.2),         h.at(-0.8, -0.08), {h.x - 0.9 * h.rx, sideY}};
       break;
     case Fringe::Swept:
-      line = {{h.x + 0.92 * h.rx, sideY}, h.at(0.8, -0.02), h.at(0.35, -0.16), h.at(-0.2, -0.34), h.at(-0.6, -0.46),
-              h.at(-0.85, -0.3), {h.x - 0.92 * h.rx, sideY}};
+      line = {{h.x + 0.92 * h.rx, sideY}, h.at(0.8, -0.02),  h.at(0.35, -0.16),         h.at(-0.2, -0.34),
+              h.at(-0.6, -0.46),          h.at(-0.85, -0.3), {h.x - 0.92 * h.rx, sideY}};
       break;
     case Fringe::Parted:
-      line = {{h.x + 0.92 * h.rx, sideY}, h.at(0.78, -0.1), h.at(0.38, -0.4), h.at(0, -0.5), h.at(-0.38, -0.4),
-              h.at(-0.78, -0.1), {h.x - 0.92 * h.rx, sideY}};
+      line = {{h.x + 0.92 * h.rx, sideY}, h.at(0.78, -0.1),  h.at(0.38, -0.4),          h.at(0, -0.5),
+              h.at(-0.38, -0.4),          h.at(-0.78, -0.1), {h.x - 0.92 * h.rx, sideY}};
       break;
     case Fringe::Short:
-      line = {{h.x + 0.95 * h.rx, std::min(sideY, h.y)}, h.at(0.75, -0.3), h.at(0.3, -0.42), h.at(-0.2, -0.38),
-              h.at(-0.7, -0.34), {h.x - 0.95 * h.rx, std::min(sideY, h.y)}};
+      line = {{h.x + 0.95 * h.rx, std::min(sideY, h.y)},
+              h.at(0.75, -0.3),
+              h.at(0.3, -0.42),
+              h.at(-0.2, -0.38),
+              h.at(-0.7, -0.34),
+              {h.x - 0.95 * h.rx, std::min(sideY, h.y)}};
       break;
     case Fringe::Curly:
     case Fringe::Spiky:
-      line = {{h.x + 0.92 * h.rx, sideY}, h.at(0.75, -0.15), h.at(0.5, -0.28), h.at(0.25, -0.2), h.at(0, -0.3),
-              h.at(-0.25, -0.2), h.at(-0.5, -0.28), h.at(-0.75, -0.15), {h.x - 0.92 * h.rx, sideY}};
+      line = {{h.x + 0.92 * h.rx, sideY}, h.at(0.75, -0.15),  h.at(0.5, -0.28),
+              h.at(0.25, -0.2),           h.at(0, -0.3),      h.at(-0.25, -0.2),
+              h.at(-0.5, -0.28),          h.at(-0.75, -0.15), {h.x - 0.92 * h.rx, sideY}};
       break;
   }
   p.lineTo(line.front().x, line.front().y);
@@ -88,12 +93,13 @@ Path crown(const H& h, Fringe f, double temple, double volume) {
 // the chin, `wave` ripples its outer edge.
 Path lock(const H& h, double side, double bottom, double spread, double wave, bool pointedTips) {
   const double chin = h.y + h.ry;
-  std::vector<Point> outer = {{h.x + side * h.rx * 1.1, h.y - 0.2 * h.ry}, {h.x + side * h.rx * 1.16, h.y + 0.3 * h.ry}};
+  std::vector<Point> outer = {{h.x + side * h.rx * 1.1, h.y - 0.2 * h.ry},
+                              {h.x + side * h.rx * 1.16, h.y + 0.3 * h.ry}};
   const double steps = 4;
   for (int i = 1; i <= steps; ++i) {
     const double y = h.y + 0.3 * h.ry + (bottom - (h.y + 0.3 * h.ry)) * (i / steps);
-    const double w = 1.16 + (y > chin ? spread * (y - chin) / std::max(1.0, bottom - chin) : 0) +
-                     ((i % 2) ? wave : -wave * 0.5);
+    const double w =
+        1.16 + (y > chin ? spread * (y - chin) / std::max(1.0, bottom - chin) : 0) + ((i % 2) ? wave : -wave * 0.5);
     outer.push_back({h.x + side * h.rx * w, y});
   }
   // Inner edge: hugging the cheek, then tucking in under the jaw.
@@ -198,7 +204,8 @@ void girlHair(Pen& p, const H& h) {
                 crown(h, Fringe::Bangs, 0.32, 0.06)});
       break;
     case 1:  // long and straight
-      p.merged({lock(h, -1, chest, 0.35, 0, true), lock(h, 1, chest, 0.35, 0, true), crown(h, Fringe::Parted, 0.3, 0.05)});
+      p.merged(
+          {lock(h, -1, chest, 0.35, 0, true), lock(h, 1, chest, 0.35, 0, true), crown(h, Fringe::Parted, 0.3, 0.05)});
       break;
     case 2:  // pigtails
       p.merged({tail(h.at(-1.0, -0.35), h.ry * 1.25, h.rx * 0.34, M_PI * 0.62),
@@ -223,8 +230,9 @@ void girlHair(Pen& p, const H& h) {
       p.merged({crown(h, Fringe::Curly, 0.3, 0.1)});
       break;
     case 5:  // ponytail
-      p.merged({tail(h.at(0.95, -0.45), h.ry * 1.9, h.rx * 0.36, M_PI * 0.44), lock(h, -1, h.y + 0.8 * h.ry, 0, 0, false),
-                lock(h, 1, h.y + 0.45 * h.ry, 0, 0, false), crown(h, Fringe::Swept, 0.3, 0.04)});
+      p.merged({tail(h.at(0.95, -0.45), h.ry * 1.9, h.rx * 0.36, M_PI * 0.44),
+                lock(h, -1, h.y + 0.8 * h.ry, 0, 0, false), lock(h, 1, h.y + 0.45 * h.ry, 0, 0, false),
+                crown(h, Fringe::Swept, 0.3, 0.04)});
       tie(p, h.at(1.0, -0.4), h.rx * 0.13);
       break;
     case 6:  // long waves

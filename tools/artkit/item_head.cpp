@@ -101,8 +101,10 @@ void drawHat(Pen& p) {
       p.body(b.close());
       Path crown;
       crown.moveTo(h.x - h.rx * 0.72, brimY);
-      crown.cubicTo(h.x - h.rx * 0.8, brimY - h.ry * 0.9, h.x - h.rx * 0.2, brimY - h.ry * 0.7, h.x, brimY - h.ry * 0.6);
-      crown.cubicTo(h.x + h.rx * 0.2, brimY - h.ry * 0.7, h.x + h.rx * 0.8, brimY - h.ry * 0.9, h.x + h.rx * 0.72, brimY);
+      crown.cubicTo(h.x - h.rx * 0.8, brimY - h.ry * 0.9, h.x - h.rx * 0.2, brimY - h.ry * 0.7, h.x,
+                    brimY - h.ry * 0.6);
+      crown.cubicTo(h.x + h.rx * 0.2, brimY - h.ry * 0.7, h.x + h.rx * 0.8, brimY - h.ry * 0.9, h.x + h.rx * 0.72,
+                    brimY);
       crown.quadTo(h.x, brimY + h.ry * 0.06, h.x - h.rx * 0.72, brimY);
       p.body(crown.close());
       Path band;
@@ -138,7 +140,9 @@ void drawHat(Pen& p) {
     default: {  // bucket hat
       Path b;
       b.moveTo(h.x - h.rx * 1.3, brimY + h.ry * 0.22);
-      b.lineTo(h.x - h.rx * 0.9, brimY - h.ry * 0.08).lineTo(h.x + h.rx * 0.9, brimY - h.ry * 0.08).lineTo(h.x + h.rx * 1.3, brimY + h.ry * 0.22);
+      b.lineTo(h.x - h.rx * 0.9, brimY - h.ry * 0.08)
+          .lineTo(h.x + h.rx * 0.9, brimY - h.ry * 0.08)
+          .lineTo(h.x + h.rx * 1.3, brimY + h.ry * 0.22);
       b.quadTo(h.x, brimY + h.ry * 0.4, h.x - h.rx * 1.3, brimY + h.ry * 0.22);
       p.body(b.close(), darker(p.c.main, 0.1));
       p.body(dome(h, brimY, h.ry * 0.52, h.rx * 0.92));
@@ -213,13 +217,17 @@ void drawTiara(Pen& p, bool crown) {
   c.lineTo(h.x + w, base);
   c.quadTo(h.x, base + tall * 0.15, h.x - w, base);
   c.close();
-  const Matrix turn = tilt != 0 ? Matrix::translation(-h.x, -base).then(Matrix::compose(h.x + w * 0.5, base - tall * 0.1, 1, 1, tilt * 57.3))
-                                : Matrix{};
+  const Matrix turn =
+      tilt != 0
+          ? Matrix::translation(-h.x, -base).then(Matrix::compose(h.x + w * 0.5, base - tall * 0.1, 1, 1, tilt * 57.3))
+          : Matrix{};
   flat(*p.s, mapped(c, turn), gold, darker(gold, 0.45), 4);
   if (p.cut == 3) {
     // A king's crown: red velvet cap and a fur band.
     Path cap;
-    cap.moveTo(h.x - w * 0.9, base - tall * 0.4).quadTo(h.x, base - tall * 1.6, h.x + w * 0.9, base - tall * 0.4).close();
+    cap.moveTo(h.x - w * 0.9, base - tall * 0.4)
+        .quadTo(h.x, base - tall * 1.6, h.x + w * 0.9, base - tall * 0.4)
+        .close();
     flat(*p.s, cap, 0xFFD03A4A, darker(0xFFD03A4A, 0.4), 3);
     flat(*p.s, mapped(c, turn), gold, darker(gold, 0.45), 4);
     Path fur;
@@ -253,10 +261,12 @@ void drawHeadband(Pen& p) {
       Path band;
       band.moveTo(h.x - h.rx * 0.98, h.y - h.ry * 0.32);
       band.quadTo(h.x, h.y - h.ry * 0.5, h.x + h.rx * 0.98, h.y - h.ry * 0.32);
-      band.lineTo(h.x + h.rx * 0.98, h.y - h.ry * 0.12).quadTo(h.x, h.y - h.ry * 0.3, h.x - h.rx * 0.98, h.y - h.ry * 0.12);
+      band.lineTo(h.x + h.rx * 0.98, h.y - h.ry * 0.12)
+          .quadTo(h.x, h.y - h.ry * 0.3, h.x - h.rx * 0.98, h.y - h.ry * 0.12);
       p.body(band.close());
       Path stripe;
-      stripe.moveTo(h.x - h.rx * 0.98, h.y - h.ry * 0.22).quadTo(h.x, h.y - h.ry * 0.4, h.x + h.rx * 0.98, h.y - h.ry * 0.22);
+      stripe.moveTo(h.x - h.rx * 0.98, h.y - h.ry * 0.22)
+          .quadTo(h.x, h.y - h.ry * 0.4, h.x + h.rx * 0.98, h.y - h.ry * 0.22);
       p.line_(stripe, pal::kWhite, 6);
       return;
     }
@@ -270,10 +280,14 @@ void drawHeadband(Pen& p) {
       for (double side : {-1.0, 1.0}) {
         const Point q = onEllipse(h.x, h.y + lift * h.ry, h.rx, h.ry, -M_PI / 2 + side * 0.6);
         Path ear;
-        ear.moveTo(q.x - h.rx * 0.2, q.y + h.ry * 0.06).lineTo(q.x + side * h.rx * 0.08, q.y - h.ry * 0.34).lineTo(q.x + h.rx * 0.2, q.y + h.ry * 0.06);
+        ear.moveTo(q.x - h.rx * 0.2, q.y + h.ry * 0.06)
+            .lineTo(q.x + side * h.rx * 0.08, q.y - h.ry * 0.34)
+            .lineTo(q.x + h.rx * 0.2, q.y + h.ry * 0.06);
         p.body(ear.close());
         Path in;
-        in.moveTo(q.x - h.rx * 0.1, q.y + h.ry * 0.02).lineTo(q.x + side * h.rx * 0.06, q.y - h.ry * 0.2).lineTo(q.x + h.rx * 0.1, q.y + h.ry * 0.02);
+        in.moveTo(q.x - h.rx * 0.1, q.y + h.ry * 0.02)
+            .lineTo(q.x + side * h.rx * 0.06, q.y - h.ry * 0.2)
+            .lineTo(q.x + h.rx * 0.1, q.y + h.ry * 0.02);
         p.plain(in.close(), 0xFFFFB4C6);
       }
       break;
@@ -282,7 +296,8 @@ void drawHeadband(Pen& p) {
       Path knot;
       knot.circle(h.x, h.y - h.ry * 0.98, h.rx * 0.16);
       p.body(knot, darker(p.c.main, 0.1));
-      for (double side : {-1.0, 1.0}) p.body(teardrop(h.x, h.y - h.ry * 0.98, h.rx * 0.13, h.rx * 0.32, -M_PI / 2 + side * 0.7));
+      for (double side : {-1.0, 1.0})
+        p.body(teardrop(h.x, h.y - h.ry * 0.98, h.rx * 0.13, h.rx * 0.32, -M_PI / 2 + side * 0.7));
       break;
     }
   }
@@ -308,7 +323,8 @@ void drawHeadFlowers(Pen& p) {
     const Argb petal = p.cut == 1 ? pal::kWhite : cheerful(p.index + k * 5);
     if (p.cut == 3) {
       // A hibiscus: big round petals.
-      for (const Path& pt : petals(q.x, q.y, size * 0.45, 5, size * 0.42, size * 0.36)) flat(*p.s, pt, p.c.main, p.c.ink, 2.5);
+      for (const Path& pt : petals(q.x, q.y, size * 0.45, 5, size * 0.42, size * 0.36))
+        flat(*p.s, pt, p.c.main, p.c.ink, 2.5);
       Path c;
       c.circle(q.x, q.y, size * 0.14);
       flat(*p.s, c, pal::kSunshine);
@@ -326,7 +342,8 @@ void drawHelmet(Pen& p) {
       p.body(dome(h, brimY, h.ry * 0.72, h.rx * 1.05));
       for (int k = -2; k <= 2; ++k) {
         Path v;
-        v.moveTo(h.x + k * h.rx * 0.26, brimY - h.ry * 0.62 + std::abs(k) * 10).lineTo(h.x + k * h.rx * 0.34, brimY - h.ry * 0.2);
+        v.moveTo(h.x + k * h.rx * 0.26, brimY - h.ry * 0.62 + std::abs(k) * 10)
+            .lineTo(h.x + k * h.rx * 0.34, brimY - h.ry * 0.2);
         p.line_(v, darker(p.c.main, 0.35), 9);
       }
       break;
@@ -338,9 +355,11 @@ void drawHelmet(Pen& p) {
       cap.cubicTo(h.x - h.rx * 1.05, h.y - h.ry * 1.3, h.x + h.rx * 1.05, h.y - h.ry * 1.3, h.x + h.rx * 1.05, brimY);
       cap.lineTo(h.x + h.rx * 1.05, h.y + h.ry * 0.5);
       cap.lineTo(h.x + h.rx * 0.85, h.y + h.ry * 0.5).lineTo(h.x + h.rx * 0.85, brimY + h.ry * 0.1);
-      cap.quadTo(h.x, brimY - h.ry * 0.05, h.x - h.rx * 0.85, brimY + h.ry * 0.1).lineTo(h.x - h.rx * 0.85, h.y + h.ry * 0.5);
+      cap.quadTo(h.x, brimY - h.ry * 0.05, h.x - h.rx * 0.85, brimY + h.ry * 0.1)
+          .lineTo(h.x - h.rx * 0.85, h.y + h.ry * 0.5);
       p.body(cap.close(), pal::kSilver);
-      for (int k = 0; k < 3; ++k) p.body(teardrop(h.x, h.y - h.ry * 1.0, h.rx * 0.14, h.ry * 0.6, -M_PI / 2 - 0.5 + k * 0.5));
+      for (int k = 0; k < 3; ++k)
+        p.body(teardrop(h.x, h.y - h.ry * 1.0, h.rx * 0.14, h.ry * 0.6, -M_PI / 2 - 0.5 + k * 0.5));
       break;
     }
     case 2: {  // a space helmet: a glass bubble round the head
@@ -367,7 +386,8 @@ void drawHelmet(Pen& p) {
       stripe.moveTo(h.x, brimY - h.ry * 0.56).lineTo(h.x, brimY + h.ry * 0.1);
       p.line_(stripe, pal::kWhite, 14);
       Path guard;
-      guard.moveTo(h.x - h.rx * 0.9, h.y + h.ry * 0.45).quadTo(h.x, h.y + h.ry * 0.75, h.x + h.rx * 0.9, h.y + h.ry * 0.45);
+      guard.moveTo(h.x - h.rx * 0.9, h.y + h.ry * 0.45)
+          .quadTo(h.x, h.y + h.ry * 0.75, h.x + h.rx * 0.9, h.y + h.ry * 0.45);
       p.line_(guard, p.c.ink, 9);
       p.line_(guard, pal::kSilver, 5);
       break;
@@ -385,9 +405,11 @@ void drawVeil(Pen& p) {
   for (double side : {-1.0, 1.0}) {
     Path v;
     v.moveTo(h.x + side * h.rx * 0.2, h.y - h.ry * 1.0);
-    v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.9, h.x + side * h.rx * 1.4, h.y + h.ry * 0.5, h.x + side * (h.rx * 1.5 + 40), bottom);
+    v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.9, h.x + side * h.rx * 1.4, h.y + h.ry * 0.5,
+              h.x + side * (h.rx * 1.5 + 40), bottom);
     v.quadTo(h.x + side * (h.rx * 1.2 + 20), bottom + 16, h.x + side * h.rx * 1.0, bottom - 10);
-    v.cubicTo(h.x + side * h.rx * 1.15, h.y + h.ry * 0.6, h.x + side * h.rx * 1.05, h.y - h.ry * 0.3, h.x + side * h.rx * 0.6, h.y - h.ry * 0.75);
+    v.cubicTo(h.x + side * h.rx * 1.15, h.y + h.ry * 0.6, h.x + side * h.rx * 1.05, h.y - h.ry * 0.3,
+              h.x + side * h.rx * 0.6, h.y - h.ry * 0.75);
     cloth.push_back(v.close());
   }
   silhouette(*p.s, cloth, pal::kWhite, mix(p.c.main, pal::kInk, 0.3), p.line / 2, false);
@@ -395,7 +417,9 @@ void drawVeil(Pen& p) {
   const Point top = h.at(0, -0.95);
   switch (p.cut) {
     case 2:
-      for (int k = -2; k <= 2; ++k) flowerAt(p, {top.x + k * h.rx * 0.22, top.y + std::abs(k) * 6}, h.rx * 0.22, cheerful(p.index + k), pal::kSunshine);
+      for (int k = -2; k <= 2; ++k)
+        flowerAt(p, {top.x + k * h.rx * 0.22, top.y + std::abs(k) * 6}, h.rx * 0.22, cheerful(p.index + k),
+                 pal::kSunshine);
       break;
     case 3:
       for (int k = -4; k <= 4; ++k) p.pearl(top.x + k * h.rx * 0.12, top.y + k * k * 1.2, h.rx * 0.05);

@@ -30,7 +30,9 @@ void purse(Pen& p) {
   const double top = h.y + 34;
   auto handle = [&](double w, double up) {
     Path arc;
-    arc.moveTo(h.x - w, top + 4).quadTo(h.x - w, h.y - up, h.x, h.y - up * 0.6).quadTo(h.x + w, h.y - up, h.x + w, top + 4);
+    arc.moveTo(h.x - w, top + 4)
+        .quadTo(h.x - w, h.y - up, h.x, h.y - up * 0.6)
+        .quadTo(h.x + w, h.y - up, h.x + w, top + 4);
     p.line_(arc, p.c.ink, 11);
     p.line_(arc, darker(p.c.main, 0.2), 7);
   };
@@ -38,7 +40,10 @@ void purse(Pen& p) {
     case 0: {  // handbag
       handle(30, 20);
       Path b;
-      b.moveTo(h.x - 44, top).lineTo(h.x + 44, top).lineTo(h.x + 56, top + 78).quadTo(h.x, top + 90, h.x - 56, top + 78);
+      b.moveTo(h.x - 44, top)
+          .lineTo(h.x + 44, top)
+          .lineTo(h.x + 56, top + 78)
+          .quadTo(h.x, top + 90, h.x - 56, top + 78);
       p.body(b.close());
       Path flap;
       flap.moveTo(h.x - 46, top + 2).lineTo(h.x + 46, top + 2).lineTo(h.x, top + 34);
@@ -176,7 +181,9 @@ void object(Pen& p) {
     case 5: {  // umbrella
       stick(p, {h.x, h.y + 30}, {h.x, h.y - 200}, 0xFF8A6A5A, 6);
       Path canopy;
-      canopy.moveTo(h.x - 110, h.y - 180).quadTo(h.x - 100, h.y - 300, h.x, h.y - 306).quadTo(h.x + 100, h.y - 300, h.x + 110, h.y - 180);
+      canopy.moveTo(h.x - 110, h.y - 180)
+          .quadTo(h.x - 100, h.y - 300, h.x, h.y - 306)
+          .quadTo(h.x + 100, h.y - 300, h.x + 110, h.y - 180);
       scallopTo(canopy, {h.x + 110, h.y - 180}, {h.x - 110, h.y - 180}, 4, -14);
       p.body(canopy.close());
       for (int k = -1; k <= 1; k += 2) {
@@ -308,15 +315,20 @@ void flowers(Pen& p) {
         break;
       }
       case 1: flowerAt(p, tip, 44, pal::kWhite, pal::kSunshine); break;  // daisies
-      case 2: {                                                           // tulips
+      case 2: {                                                          // tulips
         Path t;
-        t.moveTo(tip.x - 18, tip.y - 12).lineTo(tip.x - 8, tip.y - 2).lineTo(tip.x, tip.y - 20).lineTo(tip.x + 8, tip.y - 2);
-        t.lineTo(tip.x + 18, tip.y - 12).quadTo(tip.x + 20, tip.y + 22, tip.x, tip.y + 22).quadTo(tip.x - 20, tip.y + 22, tip.x - 18, tip.y - 12);
+        t.moveTo(tip.x - 18, tip.y - 12)
+            .lineTo(tip.x - 8, tip.y - 2)
+            .lineTo(tip.x, tip.y - 20)
+            .lineTo(tip.x + 8, tip.y - 2);
+        t.lineTo(tip.x + 18, tip.y - 12)
+            .quadTo(tip.x + 20, tip.y + 22, tip.x, tip.y + 22)
+            .quadTo(tip.x - 20, tip.y + 22, tip.x - 18, tip.y - 12);
         flat(*p.s, t.close(), col, darker(col, 0.45), 3);
         break;
       }
       case 3: flowerAt(p, tip, 52, pal::kSunshine, 0xFF7A4A2A); break;  // sunflowers
-      default: {                                                          // a single big rose with leaves
+      default: {                                                        // a single big rose with leaves
         flat(*p.s, rotatedEllipse(tip.x + 20, tip.y + 50, 24, 10, 0.5), 0xFF6CC160, 0xFF3E7A38, 2);
         Path rose;
         rose.circle(tip.x, tip.y, 34);
@@ -339,7 +351,10 @@ void guitar(Pen& p) {
   switch (p.cut) {
     case 1: {  // electric, a pointed body
       Path b;
-      smoothClosed(b, {{body.x - 40, body.y - 70}, {body.x + 54, body.y - 20}, {body.x + 46, body.y + 60}, {body.x - 50, body.y + 62},
+      smoothClosed(b, {{body.x - 40, body.y - 70},
+                       {body.x + 54, body.y - 20},
+                       {body.x + 46, body.y + 60},
+                       {body.x - 50, body.y + 62},
                        {body.x - 30, body.y}});
       p.body(b);
       for (int k = 0; k < 3; ++k) {
@@ -528,7 +543,8 @@ void fish(Pen& p) {
     for (int k = 0; k < 10; ++k) {
       const double a = k * 2 * M_PI / 10;
       Path sp;
-      sp.moveTo(c.x + std::cos(a) * len * 0.9, c.y + std::sin(a) * tall * 0.9).lineTo(c.x + std::cos(a) * len * 1.15, c.y + std::sin(a) * tall * 1.2);
+      sp.moveTo(c.x + std::cos(a) * len * 0.9, c.y + std::sin(a) * tall * 0.9)
+          .lineTo(c.x + std::cos(a) * len * 1.15, c.y + std::sin(a) * tall * 1.2);
       p.line_(sp, s.ink, 3);
     }
   Path eye, pupil;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "tools/artkit/item_cloth.h"
-#include "tools/artkit/path_kit.h"
 #include "tools/artkit/item_decor.h"
+#include "tools/artkit/path_kit.h"
 
 namespace frk::art {
 
@@ -115,7 +115,7 @@ void drawEarrings(Pen& p) {
   for (const Point& e : {r.earLeft, r.earRight}) {
     switch (p.cut) {
       case 0: p.gem(e.x, e.y, 9 * s, p.c.main); break;  // studs
-      case 1: {                                          // hoops
+      case 1: {                                         // hoops
         Path hoop;
         hoop.circle(e.x, e.y + 16 * s, 16 * s);
         const Argb metal = mix(pal::kGold, p.c.main, 0.5);
@@ -147,7 +147,8 @@ void drawEarrings(Pen& p) {
         Path link;
         link.moveTo(e.x, e.y).lineTo(e.x, e.y + 26 * s);
         p.line_(link, pal::kGold, 3);
-        for (int k = -1; k <= 1; ++k) p.gem(e.x + k * 9 * s, e.y + (30 + std::abs(k) * -6) * s, 6 * s, cheerful(p.index + k + 2));
+        for (int k = -1; k <= 1; ++k)
+          p.gem(e.x + k * 9 * s, e.y + (30 + std::abs(k) * -6) * s, 6 * s, cheerful(p.index + k + 2));
         break;
       }
     }
@@ -262,7 +263,8 @@ void drawHandAccessory(Pen& p) {
         for (int k = 0; k < 5; ++k) {
           Path d;
           const double ang = k * 2 * M_PI / 5;
-          d.circle(h->hand.x + std::cos(ang) * h->handRadius * 0.5, h->hand.y + std::sin(ang) * h->handRadius * 0.5, 3.5);
+          d.circle(h->hand.x + std::cos(ang) * h->handRadius * 0.5, h->hand.y + std::sin(ang) * h->handRadius * 0.5,
+                   3.5);
           p.plain(d, p.c.main);
         }
       break;
@@ -358,7 +360,8 @@ void drawGlasses(Pen& p) {
   Path bridge;
   const double narrowL = r.facing < 0 ? 0.72 : 1, narrowR = r.facing > 0 ? 0.72 : 1;
   bridge.moveTo(r.eyeLeft.x + er * 1.3 * narrowL, r.eyeLeft.y - er * 0.4)
-      .quadTo((r.eyeLeft.x + r.eyeRight.x) / 2, r.eyeLeft.y - er * 0.9, r.eyeRight.x - er * 1.3 * narrowR, r.eyeRight.y - er * 0.4);
+      .quadTo((r.eyeLeft.x + r.eyeRight.x) / 2, r.eyeLeft.y - er * 0.9, r.eyeRight.x - er * 1.3 * narrowR,
+              r.eyeRight.y - er * 0.4);
   p.line_(bridge, frame, er * 0.3);
   for (const Path& l : lenses) {
     const Rect b = l.bounds().value_or(Rect{});
@@ -439,9 +442,11 @@ void drawBeard(Pen& p) {
   auto moustache = [&](double w, bool curl) {
     Path mo;
     mo.moveTo(m.x, m.y - h.ry * 0.06);
-    mo.cubicTo(m.x - w * 0.4, m.y - h.ry * 0.16, m.x - w, m.y - h.ry * 0.12, m.x - w * (curl ? 1.15 : 1.0), m.y + (curl ? -h.ry * 0.1 : h.ry * 0.04));
+    mo.cubicTo(m.x - w * 0.4, m.y - h.ry * 0.16, m.x - w, m.y - h.ry * 0.12, m.x - w * (curl ? 1.15 : 1.0),
+               m.y + (curl ? -h.ry * 0.1 : h.ry * 0.04));
     mo.cubicTo(m.x - w * 0.8, m.y + h.ry * 0.02, m.x - w * 0.3, m.y + h.ry * 0.0, m.x, m.y - h.ry * 0.01);
-    mo.cubicTo(m.x + w * 0.3, m.y + h.ry * 0.0, m.x + w * 0.8, m.y + h.ry * 0.02, m.x + w * (curl ? 1.15 : 1.0), m.y + (curl ? -h.ry * 0.1 : h.ry * 0.04));
+    mo.cubicTo(m.x + w * 0.3, m.y + h.ry * 0.0, m.x + w * 0.8, m.y + h.ry * 0.02, m.x + w * (curl ? 1.15 : 1.0),
+               m.y + (curl ? -h.ry * 0.1 : h.ry * 0.04));
     mo.cubicTo(m.x + w, m.y - h.ry * 0.12, m.x + w * 0.4, m.y - h.ry * 0.16, m.x, m.y - h.ry * 0.06);
     p.body(mo.close());
   };
@@ -450,9 +455,11 @@ void drawBeard(Pen& p) {
       Path b;
       b.moveTo(h.x - h.rx * 0.93, h.y + h.ry * 0.2);
       b.cubicTo(h.x - h.rx * 0.9, h.y + h.ry * 1.1, h.x - h.rx * 0.4, h.y + h.ry * 1.3, h.x, h.y + h.ry * 1.3);
-      b.cubicTo(h.x + h.rx * 0.4, h.y + h.ry * 1.3, h.x + h.rx * 0.9, h.y + h.ry * 1.1, h.x + h.rx * 0.93, h.y + h.ry * 0.2);
+      b.cubicTo(h.x + h.rx * 0.4, h.y + h.ry * 1.3, h.x + h.rx * 0.9, h.y + h.ry * 1.1, h.x + h.rx * 0.93,
+                h.y + h.ry * 0.2);
       b.cubicTo(h.x + h.rx * 0.7, h.y + h.ry * 0.45, h.x + h.rx * 0.4, h.y + h.ry * 0.72, h.x, h.y + h.ry * 0.76);
-      b.cubicTo(h.x - h.rx * 0.4, h.y + h.ry * 0.72, h.x - h.rx * 0.7, h.y + h.ry * 0.45, h.x - h.rx * 0.93, h.y + h.ry * 0.2);
+      b.cubicTo(h.x - h.rx * 0.4, h.y + h.ry * 0.72, h.x - h.rx * 0.7, h.y + h.ry * 0.45, h.x - h.rx * 0.93,
+                h.y + h.ry * 0.2);
       p.body(b.close());
       moustache(h.rx * 0.3, false);
       break;
@@ -482,9 +489,12 @@ void drawBeard(Pen& p) {
     default: {  // a wizard's long beard
       Path b;
       b.moveTo(h.x - h.rx * 0.85, h.y + h.ry * 0.35);
-      b.cubicTo(h.x - h.rx * 0.7, h.y + h.ry * 1.6, h.x - h.rx * 0.2, h.y + h.ry * 2.0, h.x + h.rx * 0.05, h.y + h.ry * 2.4);
-      b.cubicTo(h.x + h.rx * 0.2, h.y + h.ry * 1.9, h.x + h.rx * 0.7, h.y + h.ry * 1.6, h.x + h.rx * 0.85, h.y + h.ry * 0.35);
-      b.cubicTo(h.x + h.rx * 0.5, h.y + h.ry * 0.7, h.x - h.rx * 0.5, h.y + h.ry * 0.7, h.x - h.rx * 0.85, h.y + h.ry * 0.35);
+      b.cubicTo(h.x - h.rx * 0.7, h.y + h.ry * 1.6, h.x - h.rx * 0.2, h.y + h.ry * 2.0, h.x + h.rx * 0.05,
+                h.y + h.ry * 2.4);
+      b.cubicTo(h.x + h.rx * 0.2, h.y + h.ry * 1.9, h.x + h.rx * 0.7, h.y + h.ry * 1.6, h.x + h.rx * 0.85,
+                h.y + h.ry * 0.35);
+      b.cubicTo(h.x + h.rx * 0.5, h.y + h.ry * 0.7, h.x - h.rx * 0.5, h.y + h.ry * 0.7, h.x - h.rx * 0.85,
+                h.y + h.ry * 0.35);
       p.body(b.close(), lighter(p.c.main, 0.2));
       moustache(h.rx * 0.32, false);
       break;

@@ -67,8 +67,11 @@ constexpr std::array kAliases = {
 // clang-format on
 
 constexpr std::array<std::pair<std::string_view, Wearer>, 5> kWearers = {{
-    {"princess", Wearer::Princess}, {"mother", Wearer::Mother}, {"baby", Wearer::Baby},
-    {"girl", Wearer::Girl},         {"boy", Wearer::Boy},
+    {"princess", Wearer::Princess},
+    {"mother", Wearer::Mother},
+    {"baby", Wearer::Baby},
+    {"girl", Wearer::Girl},
+    {"boy", Wearer::Boy},
 }};
 
 // clang-format off

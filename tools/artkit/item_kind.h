@@ -43,8 +43,24 @@ const char* itemTypeName(ItemType t);
 // Stacking on the dress-up stage, bottom first. Wings and cloaks go behind the figure; hand-held things
 // go on top of everything.
 enum class Layer {
-  Back, Figure, Skin, Legwear, Bottom, Shoes, Tail, Top, Dress, Belt, Jacket, Neckwear, Wrists, Hair, Face,
-  Ears, Headwear, Held,
+  Back,
+  Figure,
+  Skin,
+  Legwear,
+  Bottom,
+  Shoes,
+  Tail,
+  Top,
+  Dress,
+  Belt,
+  Jacket,
+  Neckwear,
+  Wrists,
+  Hair,
+  Face,
+  Ears,
+  Headwear,
+  Held,
 };
 // A mermaid's tail covers the legs; an animal's tail hangs behind it.
 Layer layerOf(ItemType t, FigureKind wearer);

@@ -36,8 +36,8 @@ void jeansDetails(Pen& p, double top, double length) {
   }
   for (double side : {-1.0, 1.0}) {
     Path pk;
-    pk.moveTo(side * clothHalf(r, top + 16, 6) * 0.95, top + 18).quadTo(side * r.waistHalf * 0.55, top + 24,
-                                                                       side * r.waistHalf * 0.45, top + 16);
+    pk.moveTo(side * clothHalf(r, top + 16, 6) * 0.95, top + 18)
+        .quadTo(side * r.waistHalf * 0.55, top + 24, side * r.waistHalf * 0.45, top + 16);
     p.seam(pk, 3);
   }
   Path fly;
@@ -200,10 +200,16 @@ void boyOutfit(Pen& p) {
       }
       p.merged(jacket);
       Path shirt;
-      shirt.moveTo(-r.neckHalf - 6, r.shoulderY - 2).lineTo(r.neckHalf + 6, r.shoulderY - 2).lineTo(0, r.shoulderY + 64);
+      shirt.moveTo(-r.neckHalf - 6, r.shoulderY - 2)
+          .lineTo(r.neckHalf + 6, r.shoulderY - 2)
+          .lineTo(0, r.shoulderY + 64);
       p.trim(shirt.close(), pal::kWhite);
       Path tie;
-      tie.polygon({{-7, r.shoulderY + 4}, {7, r.shoulderY + 4}, {10, r.shoulderY + 52}, {0, r.shoulderY + 62}, {-10, r.shoulderY + 52}});
+      tie.polygon({{-7, r.shoulderY + 4},
+                   {7, r.shoulderY + 4},
+                   {10, r.shoulderY + 52},
+                   {0, r.shoulderY + 62},
+                   {-10, r.shoulderY + 52}});
       p.trim(tie, p.c.accent);
       buttonsDown(p, 0, r.waistY - 10, r.waistY + 30, 2, p.c.accent);
       break;
@@ -297,13 +303,13 @@ void drawDress(Pen& p, bool withBodice, bool withSkirt) {
   d.bodice.top = r.shoulderY + 34;
   if (d.bodice.neck == Neck::Sweetheart) d.bodice.top = r.chestY - 28;
   switch (p.cut % 7) {
-    case 0: d.skirtHem = knee - 6, d.skirtHalf = r.hipHalf + 70; break;    // sundress
-    case 1: d.skirtHem = ankle, d.skirtHalf = span + 190; break;          // ball gown
+    case 0: d.skirtHem = knee - 6, d.skirtHalf = r.hipHalf + 70; break;        // sundress
+    case 1: d.skirtHem = ankle, d.skirtHalf = span + 190; break;               // ball gown
     case 2: d.skirtHem = r.crotchY + 60, d.skirtHalf = r.hipHalf + 44; break;  // party mini
-    case 3: d.skirtHem = ankle, d.skirtHalf = span + 70; break;            // mermaid
-    case 4: d.skirtHem = ankle - 20, d.skirtHalf = span + 110; break;      // empire maxi
-    case 5: d.skirtHem = knee + 10, d.skirtHalf = r.hipHalf + 90; break;   // tiered
-    default: d.skirtHem = ankle, d.skirtHalf = span + 150; break;          // princess
+    case 3: d.skirtHem = ankle, d.skirtHalf = span + 70; break;                // mermaid
+    case 4: d.skirtHem = ankle - 20, d.skirtHalf = span + 110; break;          // empire maxi
+    case 5: d.skirtHem = knee + 10, d.skirtHalf = r.hipHalf + 90; break;       // tiered
+    default: d.skirtHem = ankle, d.skirtHalf = span + 150; break;              // princess
   }
   const double skirtTop = w - 6;
   if (withSkirt) {
@@ -363,9 +369,7 @@ void drawBikini(Pen& p) {
   const Motif motif = motifFor(p.index);
   // Top.
   switch (p.cut % 3) {
-    case 0:
-      triangleCups(p, cy + 22, 0.95, cy - 34);
-      break;
+    case 0: triangleCups(p, cy + 22, 0.95, cy - 34); break;
     case 1: p.body(bandAcross(r, cy - 22, cy + 22, 4)); break;
     default:
       for (double side : {-1.0, 1.0}) {
@@ -448,7 +452,10 @@ void drawSari(Pen& p) {
   p.line_(edge, border, 10);
   // Hanging behind the shoulder.
   Path drape;
-  drape.moveTo(sx - 14, r.shoulderY + 26).lineTo(sx - 34, r.waistY + 60).lineTo(sx + 6, r.waistY + 70).lineTo(sx + 30, r.chestY + 40);
+  drape.moveTo(sx - 14, r.shoulderY + 26)
+      .lineTo(sx - 34, r.waistY + 60)
+      .lineTo(sx + 6, r.waistY + 70)
+      .lineTo(sx + 30, r.chestY + 40);
   p.body(drape.close(), darker(p.c.main, 0.08));
 }
 

@@ -26,7 +26,7 @@ struct Pen {
   ItemKind kind;
   Clip& clip;
   Style style = Style::Auto;  // resolved: what the item depicts
-  Shape* s = nullptr;  // the current shape
+  Shape* s = nullptr;         // the current shape
 
   // Starts another shape above the ones so far (a translucent veil over a solid comb, say).
   Shape& layer(const std::string& name);

@@ -21,7 +21,7 @@ struct StyleDef {
   const char* name;
   std::vector<ItemType> types;
   std::vector<int> cuts;
-  std::vector<int> boyCuts;  // empty: the same as `cuts`
+  std::vector<int> boyCuts;    // empty: the same as `cuts`
   StyleDrawer draw = nullptr;  // with `variants` cuts of its own
   std::vector<Argb> colours;
   Argb accent = 0;   // 0: the item's usual trim colour
@@ -40,8 +40,8 @@ std::vector<ItemType> dresses() { return {T::Dress, T::DressTop, T::DressSkirt};
 std::vector<ItemType> tops() { return {T::Top, T::Jacket, T::Dress}; }
 
 // A kind drawn by its type's own cuts.
-StyleDef kind(Style s, const char* name, std::vector<ItemType> types, std::vector<int> cuts, std::vector<int> boyCuts = {},
-              std::vector<Argb> colours = {}) {
+StyleDef kind(Style s, const char* name, std::vector<ItemType> types, std::vector<int> cuts,
+              std::vector<int> boyCuts = {}, std::vector<Argb> colours = {}) {
   StyleDef d{s, name, std::move(types), std::move(cuts), std::move(boyCuts), nullptr, std::move(colours), 0, 0};
   return d;
 }

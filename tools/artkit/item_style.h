@@ -233,8 +233,8 @@ std::string kindName(ItemType type, Style resolved);
 // How items 1, 2, 3... of a list in `style` are cut and coloured: cut `n - 1 + cutShift` of the style's
 // run, and the style's colours (the cheerful run where it has none), item 1 in `first` when given.
 struct StyleCut {
-  int cut = 0;          // the cut the drawer draws (a cut of the type's own drawer, or of the style's)
-  bool ownDrawer = false;  // drawn by the style's own code
+  int cut = 0;                // the cut the drawer draws (a cut of the type's own drawer, or of the style's)
+  bool ownDrawer = false;     // drawn by the style's own code
   Argb main = 0, accent = 0;  // 0: the item's usual scheme
 };
 StyleCut styleCut(ItemType type, Style resolved, bool boy, int index, int cutShift, Argb first, Argb firstAccent);

@@ -26,7 +26,9 @@ struct H {
   double x, y, rx, ry;
   Point at(double u, double v) const { return {x + u * rx, y + v * ry}; }
 };
-H headOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06}; }
+H headOf(const Anchors& r) {
+  return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06};
+}
 
 // Another drawer's item in other colours (a uniform's skirt in its own shade).
 void drawnIn(Pen& p, Argb colour, void (*draw)(Pen&)) {
@@ -46,7 +48,8 @@ void outfitLegs(Pen& p, Argb colour, bool skirt) {
 
 // A closed body with sleeves, as one silhouette.
 void closedTop(Pen& p, double hem, double ease, Neck neck, double depth, double sleeve, Argb colour, double flare = 0) {
-  p.merged(withSleeves({bodice(p.r, {hem, 0, ease, flare, neck, depth, Hem::Straight})}, p.r, sleeve, ease - 3), colour);
+  p.merged(withSleeves({bodice(p.r, {hem, 0, ease, flare, neck, depth, Hem::Straight})}, p.r, sleeve, ease - 3),
+           colour);
 }
 
 // Buttons down the front in columns at `xs`, all of them one part.
@@ -79,8 +82,18 @@ Path shieldAt(Point c, double s) {
 Path crossAt(Point c, double s) {
   const double t = s * 0.32;
   Path x;
-  x.polygon({{c.x - t, c.y - s}, {c.x + t, c.y - s}, {c.x + t, c.y - t}, {c.x + s, c.y - t}, {c.x + s, c.y + t}, {c.x + t, c.y + t},
-             {c.x + t, c.y + s}, {c.x - t, c.y + s}, {c.x - t, c.y + t}, {c.x - s, c.y + t}, {c.x - s, c.y - t}, {c.x - t, c.y - t}});
+  x.polygon({{c.x - t, c.y - s},
+             {c.x + t, c.y - s},
+             {c.x + t, c.y - t},
+             {c.x + s, c.y - t},
+             {c.x + s, c.y + t},
+             {c.x + t, c.y + t},
+             {c.x + t, c.y + s},
+             {c.x - t, c.y + s},
+             {c.x - t, c.y + t},
+             {c.x - s, c.y + t},
+             {c.x - s, c.y - t},
+             {c.x - t, c.y - t}});
   return x;
 }
 
@@ -143,7 +156,8 @@ void drawMotoJacket(Pen& p) {
       break;
     }
     case 2:  // a winged patch on the chest
-      for (double side : {-1.0, 1.0}) p.trim(teardrop(r.chestHalf * 0.5 + side * 10, r.chestY + 10, 7, 30, side < 0 ? M_PI : 0), mark);
+      for (double side : {-1.0, 1.0})
+        p.trim(teardrop(r.chestHalf * 0.5 + side * 10, r.chestY + 10, 7, 30, side < 0 ? M_PI : 0), mark);
       break;
     default: {  // a flame on the front panel
       Path flame;
@@ -184,7 +198,8 @@ void drawCarriedHelmet(Pen& p) {
     case 1: p.plain(star(c.x - R * 0.45, c.y - R * 0.45, 15, 6, 5), mark); break;
     case 2: {  // flames along the chin
       std::vector<Path> flames;
-      for (int k = 0; k < 3; ++k) flames.push_back(teardrop(c.x - R * 0.7 + k * 22, c.y + R * 0.35, 8, 30, -M_PI / 2 - 0.3));
+      for (int k = 0; k < 3; ++k)
+        flames.push_back(teardrop(c.x - R * 0.7 + k * 22, c.y + R * 0.35, 8, 30, -M_PI / 2 - 0.3));
       p.plain(joined(flames), 0xFFFF7A1A);
       break;
     }
@@ -235,7 +250,9 @@ void drawSiteHardHat(Pen& p) {
     }
     default: {  // ribs either side of the ridge
       Path ribs;
-      for (double side : {-1.0, 1.0}) ribs.moveTo(h.x + side * 40, brimY - 6).quadTo(h.x + side * 46, brimY - h.ry * 0.5, h.x + side * 20, brimY - h.ry * 0.62);
+      for (double side : {-1.0, 1.0})
+        ribs.moveTo(h.x + side * 40, brimY - 6)
+            .quadTo(h.x + side * 46, brimY - h.ry * 0.5, h.x + side * 20, brimY - h.ry * 0.62);
       p.seam(ribs, 5);
       break;
     }
@@ -264,9 +281,12 @@ void drawSafetyVest(Pen& p) {
   std::vector<Path> tape = {bandAcross(r, r.waistY + 8, r.waistY + 26, 12.5)};
   if (p.cut % 4 != 2 && p.cut % 4 != 3) tape.push_back(bandAcross(r, r.chestY + 44, r.chestY + 62, 12.5));
   if (p.cut % 4 == 1)
-    for (double side : {-1.0, 1.0}) tape.push_back(band(Point{side * (r.neckHalf + 26), r.shoulderY - 2}, Point{side * (r.neckHalf + 22), r.chestY + 44}, 9, 9));
+    for (double side : {-1.0, 1.0})
+      tape.push_back(
+          band(Point{side * (r.neckHalf + 26), r.shoulderY - 2}, Point{side * (r.neckHalf + 22), r.chestY + 44}, 9, 9));
   if (p.cut % 4 == 2)
-    for (double side : {-1.0, 1.0}) tape.push_back(band(Point{side * (r.neckHalf + 26), r.shoulderY - 2}, Point{side * 12, r.waistY + 8}, 8, 8));
+    for (double side : {-1.0, 1.0})
+      tape.push_back(band(Point{side * (r.neckHalf + 26), r.shoulderY - 2}, Point{side * 12, r.waistY + 8}, 8, 8));
   for (const Path& b : tape) p.trim(b, pal::kSilver);
   Path zip;
   zip.moveTo(0, r.shoulderY + 10).lineTo(0, hem - 4);
@@ -291,7 +311,10 @@ void drawHandTool(Pen& p) {
       head.roundRect(h.x - 34, h.y - 124, 84, 30, 6);
       p.body(head, steel);
       Path claw;
-      claw.moveTo(h.x + 50, h.y - 122).quadTo(h.x + 74, h.y - 122, h.x + 80, h.y - 100).lineTo(h.x + 50, h.y - 100).close();
+      claw.moveTo(h.x + 50, h.y - 122)
+          .quadTo(h.x + 74, h.y - 122, h.x + 80, h.y - 100)
+          .lineTo(h.x + 50, h.y - 100)
+          .close();
       p.body(claw, steel);
       break;
     }
@@ -311,7 +334,11 @@ void drawHandTool(Pen& p) {
       body.roundRect(h.x - 30, h.y - 78, 104, 46, 18);
       p.body(body);
       Path grip;
-      grip.moveTo(h.x - 12, h.y - 40).lineTo(h.x + 18, h.y - 40).lineTo(h.x + 14, h.y + 30).lineTo(h.x - 14, h.y + 30).close();
+      grip.moveTo(h.x - 12, h.y - 40)
+          .lineTo(h.x + 18, h.y - 40)
+          .lineTo(h.x + 14, h.y + 30)
+          .lineTo(h.x - 14, h.y + 30)
+          .close();
       p.body(grip, darker(p.c.main, 0.1));
       Path battery;
       battery.roundRect(h.x - 24, h.y + 24, 48, 26, 5);
@@ -349,16 +376,22 @@ void drawBeltedTrench(Pen& p) {
   const double hem = longCoat ? kneeOf(r) + 14 : r.hipY + 46;
   // A double-breasted coat with a wide collar, a belt, epaulettes and a storm flap.
   Path scarf;
-  scarf.moveTo(-r.neckHalf - 10, r.shoulderY - 6).lineTo(r.neckHalf + 10, r.shoulderY - 6).lineTo(0, r.shoulderY + 50).close();
+  scarf.moveTo(-r.neckHalf - 10, r.shoulderY - 6)
+      .lineTo(r.neckHalf + 10, r.shoulderY - 6)
+      .lineTo(0, r.shoulderY + 50)
+      .close();
   p.trim(scarf, p.cut % 4 == 3 ? 0xFFC8203A : 0xFFF4F0E8);
   p.merged(withSleeves({bodice(r, {hem, 0, 13, longCoat ? 46.0 : 14.0, Neck::Vee, 40, Hem::Straight})}, r, 0.98, 10));
   lapels(p, 50, darker(p.c.main, 0.14));
   Path flap;
-  flap.moveTo(-r.chestHalf - 8, r.shoulderY + 24).lineTo(-r.chestHalf * 0.2, r.shoulderY + 24).lineTo(-r.chestHalf * 0.3, r.chestY + 30);
+  flap.moveTo(-r.chestHalf - 8, r.shoulderY + 24)
+      .lineTo(-r.chestHalf * 0.2, r.shoulderY + 24)
+      .lineTo(-r.chestHalf * 0.3, r.chestY + 30);
   flap.lineTo(-r.chestHalf - 6, r.chestY + 24).close();
   p.trim(flap, darker(p.c.main, 0.05));
   Path eps;
-  for (double side : {-1.0, 1.0}) eps.roundRect(side > 0 ? r.shoulderHalf - 40 : -r.shoulderHalf + 4, r.shoulderY - 2, 36, 14, 5);
+  for (double side : {-1.0, 1.0})
+    eps.roundRect(side > 0 ? r.shoulderHalf - 40 : -r.shoulderHalf + 4, r.shoulderY - 2, 36, 14, 5);
   p.trim(eps, darker(p.c.main, 0.1));
   buttons(p, {-24, 24}, r.chestY + 14, r.waistY - 24, 3, darker(p.c.main, 0.4));
   const double y = r.waistY;
@@ -371,7 +404,8 @@ void drawBeltedTrench(Pen& p) {
     p.line_(buckle, darker(p.c.main, 0.5), 5);
   }
   Path pockets;
-  for (double side : {-1.0, 1.0}) pockets.moveTo(side * r.hipHalf * 0.4, r.hipY + 20).lineTo(side * (r.hipHalf + 4), r.hipY - 10);
+  for (double side : {-1.0, 1.0})
+    pockets.moveTo(side * r.hipHalf * 0.4, r.hipY + 20).lineTo(side * (r.hipHalf + 4), r.hipY - 10);
   p.seam(pockets, 4);
   if (p.cut % 4 == 2 && longCoat) {  // the checked lining shows at the hem
     Path lining;
@@ -429,7 +463,8 @@ void drawStrawSunHat(Pen& p) {
   p.seam(weave, 3);
   Path crown;
   crown.moveTo(h.x - h.rx * 0.8, brimY + 4);
-  crown.cubicTo(h.x - h.rx * 0.86, brimY - h.ry * 0.75, h.x + h.rx * 0.86, brimY - h.ry * 0.75, h.x + h.rx * 0.8, brimY + 4);
+  crown.cubicTo(h.x - h.rx * 0.86, brimY - h.ry * 0.75, h.x + h.rx * 0.86, brimY - h.ry * 0.75, h.x + h.rx * 0.8,
+                brimY + 4);
   crown.quadTo(h.x, brimY + 14, h.x - h.rx * 0.8, brimY + 4);
   p.body(crown.close());
   Path band;
@@ -451,7 +486,8 @@ void drawStrawSunHat(Pen& p) {
       stalk.moveTo(h.x + h.rx * 0.5, brimY - 10).lineTo(h.x + h.rx * 0.8, brimY - h.ry * 0.5);
       p.line_(stalk, 0xFFC8A040, 4);
       std::vector<Path> grains;
-      for (int k = 0; k < 4; ++k) grains.push_back(rotatedEllipse(h.x + h.rx * (0.56 + k * 0.07), brimY - 20 - k * 14, 6, 11, 0.6));
+      for (int k = 0; k < 4; ++k)
+        grains.push_back(rotatedEllipse(h.x + h.rx * (0.56 + k * 0.07), brimY - 20 - k * 14, 6, 11, 0.6));
       p.plain(joined(grains), 0xFFE0B850);
       break;
     }
@@ -490,15 +526,21 @@ void drawDungarees(Pen& p) {
       const Point q = alongArm(*a, t);
       checks.moveTo(q.x - a->upper - 6, q.y).lineTo(q.x + a->upper + 6, q.y);
     }
-  for (double y = r.shoulderY + 20; y < r.waistY; y += 28) checks.moveTo(-clothHalf(r, y, 8), y).lineTo(clothHalf(r, y, 8), y);
+  for (double y = r.shoulderY + 20; y < r.waistY; y += 28)
+    checks.moveTo(-clothHalf(r, y, 8), y).lineTo(clothHalf(r, y, 8), y);
   p.line_(checks, withAlpha(pal::kWhite, 0.55), 7);
   collar(p, lighter(shirt, 0.15));
   const double bibTop = r.chestY - 8, bibHalf = r.chestHalf * 0.62;
   Path bib;
-  bib.moveTo(-bibHalf, bibTop).lineTo(bibHalf, bibTop).lineTo(bibHalf + 6, r.waistY).lineTo(-bibHalf - 6, r.waistY).close();
+  bib.moveTo(-bibHalf, bibTop)
+      .lineTo(bibHalf, bibTop)
+      .lineTo(bibHalf + 6, r.waistY)
+      .lineTo(-bibHalf - 6, r.waistY)
+      .close();
   std::vector<Path> dungarees = {bib, bandAcross(r, r.waistY - 6, r.waistY + 26, 9)};
   for (double side : {-1.0, 1.0})
-    dungarees.push_back(band(Point{side * (bibHalf - 8), bibTop + 4}, Point{side * (r.shoulderHalf - 18), r.shoulderY - 2}, 9, 9));
+    dungarees.push_back(
+        band(Point{side * (bibHalf - 8), bibTop + 4}, Point{side * (r.shoulderHalf - 18), r.shoulderY - 2}, 9, 9));
   p.merged(dungarees, denim);
   Path pocketPath;
   pocketPath.roundRect(-bibHalf * 0.55, bibTop + 22, bibHalf * 1.1, 44, 6);
@@ -531,23 +573,31 @@ void drawHarvestBasket(Pen& p) {
     }
     case 2: {  // carrots
       std::vector<Path> tops;
-      for (int k = 0; k < 3; ++k) tops.push_back(teardrop(h.x - 26 + k * 26, top - 20, 6, 30, -M_PI / 2 + (k - 1) * 0.3));
+      for (int k = 0; k < 3; ++k)
+        tops.push_back(teardrop(h.x - 26 + k * 26, top - 20, 6, 30, -M_PI / 2 + (k - 1) * 0.3));
       p.plain(joined(tops), 0xFF4CB050);
       Path carrots;
-      for (int k = 0; k < 3; ++k) carrots.polygon({{h.x - 38 + k * 26, top - 20}, {h.x - 14 + k * 26, top - 20}, {h.x - 26 + k * 26, top + 24}});
+      for (int k = 0; k < 3; ++k)
+        carrots.polygon({{h.x - 38 + k * 26, top - 20}, {h.x - 14 + k * 26, top - 20}, {h.x - 26 + k * 26, top + 24}});
       flat(*p.s, carrots, 0xFFFF8A2A, p.c.ink, 2.5);
       break;
     }
     default:  // flowers
-      for (int k = 0; k < 3; ++k) flowerAt(p, {h.x - 30 + k * 30, top - 12 - (k % 2) * 10}, 24, cheerful(p.index + k * 4), pal::kSunshine);
+      for (int k = 0; k < 3; ++k)
+        flowerAt(p, {h.x - 30 + k * 30, top - 12 - (k % 2) * 10}, 24, cheerful(p.index + k * 4), pal::kSunshine);
       break;
   }
   handleUp(p, w * 0.8, top, darker(p.c.main, 0.15));
   Path basket;
-  basket.moveTo(h.x - w, top).lineTo(h.x + w, top).lineTo(h.x + w * 0.8, top + ht).lineTo(h.x - w * 0.8, top + ht).close();
+  basket.moveTo(h.x - w, top)
+      .lineTo(h.x + w, top)
+      .lineTo(h.x + w * 0.8, top + ht)
+      .lineTo(h.x - w * 0.8, top + ht)
+      .close();
   p.body(basket);
   Path weave;
-  for (double t : {0.33, 0.66}) weave.moveTo(h.x - w * (1 - 0.2 * t), top + ht * t).lineTo(h.x + w * (1 - 0.2 * t), top + ht * t);
+  for (double t : {0.33, 0.66})
+    weave.moveTo(h.x - w * (1 - 0.2 * t), top + ht * t).lineTo(h.x + w * (1 - 0.2 * t), top + ht * t);
   for (int k = -2; k <= 2; ++k) weave.moveTo(h.x + k * w * 0.36, top).lineTo(h.x + k * w * 0.3, top + ht);
   p.seam(weave, 3);
   Path rim;
@@ -646,7 +696,8 @@ void drawCoinNecklace(Pen& p) {
   const int rows = p.cut % 4 >= 2 ? 2 : 1;
   for (int row = 0; row < rows; ++row)
     for (int k = 0; k < 7; ++k) {
-      const Point q = onEllipse(0, r.shoulderY - 30, r.neckHalf + 22 + row * 18, drop + 30 + row * 20, M_PI * (0.18 + k * 0.64 / 6));
+      const Point q = onEllipse(0, r.shoulderY - 30, r.neckHalf + 22 + row * 18, drop + 30 + row * 20,
+                                M_PI * (0.18 + k * 0.64 / 6));
       coins.circle(q.x, q.y + 8, 7);
     }
   flat(*p.s, coins, p.c.main, darker(p.c.main, 0.45), 2);
@@ -670,11 +721,19 @@ void drawCrystalBall(Pen& p) {
   const double R = 48;
   std::vector<Path> stand(1);
   switch (p.cut % 4) {
-    case 0: stand[0].moveTo(c.x - 32, h.y - 20).lineTo(c.x + 32, h.y - 20).lineTo(c.x + 40, h.y + 6).lineTo(c.x - 40, h.y + 6).close(); break;
+    case 0:
+      stand[0]
+          .moveTo(c.x - 32, h.y - 20)
+          .lineTo(c.x + 32, h.y - 20)
+          .lineTo(c.x + 40, h.y + 6)
+          .lineTo(c.x - 40, h.y + 6)
+          .close();
+      break;
     case 1: stand[0].roundRect(c.x - 38, h.y - 22, 76, 26, 8); break;
     case 2:  // three claws round the ball
       stand[0].roundRect(c.x - 30, h.y - 12, 60, 18, 6);
-      for (int k = 0; k < 3; ++k) stand.push_back(teardrop(c.x - 26 + k * 26, h.y - 2, 8, 30, -M_PI / 2 + (k - 1) * 0.5));
+      for (int k = 0; k < 3; ++k)
+        stand.push_back(teardrop(c.x - 26 + k * 26, h.y - 2, 8, 30, -M_PI / 2 + (k - 1) * 0.5));
       break;
     default: stand[0].ellipse(c.x, h.y - 8, 40, 15); break;
   }
@@ -771,8 +830,10 @@ void drawStethoscope(Pen& p) {
   // The tubes round the neck, one end with the earpieces, the other with the chest piece.
   Path tube;
   tube.moveTo(-side * 30, r.chestY + 30);
-  tube.cubicTo(-side * (r.neckHalf + 26), r.shoulderY + 20, -side * (r.neckHalf + 18), r.shoulderY - 30, 0, r.shoulderY - 34);
-  tube.cubicTo(side * (r.neckHalf + 18), r.shoulderY - 30, side * (r.neckHalf + 30), r.shoulderY + 30, side * 34, r.chestY + 56 + (p.cut % 4 >= 2 ? 40 : 0));
+  tube.cubicTo(-side * (r.neckHalf + 26), r.shoulderY + 20, -side * (r.neckHalf + 18), r.shoulderY - 30, 0,
+               r.shoulderY - 34);
+  tube.cubicTo(side * (r.neckHalf + 18), r.shoulderY - 30, side * (r.neckHalf + 30), r.shoulderY + 30, side * 34,
+               r.chestY + 56 + (p.cut % 4 >= 2 ? 40 : 0));
   p.line_(tube, p.c.ink, 11);
   p.line_(tube, p.c.main, 7);
   Path ears;
@@ -827,7 +888,8 @@ void drawPatrolCap(Pen& p) {
   const Argb top = p.cut % 4 == 3 ? 0xFFF4F4F8 : p.c.main;
   Path crown;
   crown.moveTo(h.x - h.rx * 0.96, bandY - 0.2 * h.ry);
-  crown.cubicTo(h.x - h.rx * 1.25, bandY - 0.66 * h.ry, h.x + h.rx * 1.25, bandY - 0.66 * h.ry, h.x + h.rx * 0.96, bandY - 0.2 * h.ry);
+  crown.cubicTo(h.x - h.rx * 1.25, bandY - 0.66 * h.ry, h.x + h.rx * 1.25, bandY - 0.66 * h.ry, h.x + h.rx * 0.96,
+                bandY - 0.2 * h.ry);
   crown.lineTo(h.x + h.rx * 0.94, bandY).lineTo(h.x - h.rx * 0.94, bandY).close();
   p.body(crown, top);
   Path band;
@@ -835,7 +897,9 @@ void drawPatrolCap(Pen& p) {
   p.trim(band, kBlack);
   if (p.cut % 4 == 1) {  // a chequered band
     Path checks;
-    for (int k = 0; k < 9; ++k) checks.rect(h.x - h.rx * 0.9 + k * h.rx * 0.2, bandY - 0.24 * h.ry + (k % 2) * 0.13 * h.ry, h.rx * 0.1, 0.13 * h.ry);
+    for (int k = 0; k < 9; ++k)
+      checks.rect(h.x - h.rx * 0.9 + k * h.rx * 0.2, bandY - 0.24 * h.ry + (k % 2) * 0.13 * h.ry, h.rx * 0.1,
+                  0.13 * h.ry);
     flat(*p.s, checks, pal::kWhite);
   }
   Path visor;
@@ -984,7 +1048,8 @@ void drawPillboxHat(Pen& p) {
   const Argb gold = p.c.accent ? p.c.accent : pal::kGold;
   switch (p.cut % 4) {
     case 0: {  // gold wings
-      for (double s : {-1.0, 1.0}) p.trim(teardrop(c.x + s * 6, c.y - ht * 0.4, 6, 30, s < 0 ? M_PI + 0.15 : -0.15), gold);
+      for (double s : {-1.0, 1.0})
+        p.trim(teardrop(c.x + s * 6, c.y - ht * 0.4, 6, 30, s < 0 ? M_PI + 0.15 : -0.15), gold);
       Path disc;
       disc.circle(c.x, c.y - ht * 0.4, 8);
       p.trim(disc, gold);
@@ -1006,7 +1071,10 @@ void drawFlightUniform(Pen& p) {
   // A fitted jacket over a white blouse with a neck scarf, wings on the breast, and a pencil skirt.
   if (p.kind.type == ItemType::Dress) drawnIn(p, darker(p.c.main, 0.08), p.boy ? drawSuitTrousers : drawPencilSkirt);
   Path blouse;
-  blouse.moveTo(-r.neckHalf - 10, r.shoulderY - 4).lineTo(r.neckHalf + 10, r.shoulderY - 4).lineTo(0, r.shoulderY + 74).close();
+  blouse.moveTo(-r.neckHalf - 10, r.shoulderY - 4)
+      .lineTo(r.neckHalf + 10, r.shoulderY - 4)
+      .lineTo(0, r.shoulderY + 74)
+      .close();
   p.trim(blouse, pal::kWhite);
   closedTop(p, r.hipY + 10, 10, Neck::Vee, 56, 0.98, p.c.main, 6);
   lapels(p, 46, darker(p.c.main, 0.15));
@@ -1082,7 +1150,9 @@ void drawDinerCap(Pen& p) {
   // A folded paper cap sitting on the crown.
   const double w = h.rx * 0.78, ht = h.ry * 0.32;
   Path cap;
-  cap.moveTo(h.x - w, base + 6).lineTo(h.x - w * 0.78, base - ht).quadTo(h.x, base - ht - 16, h.x + w * 0.78, base - ht);
+  cap.moveTo(h.x - w, base + 6)
+      .lineTo(h.x - w * 0.78, base - ht)
+      .quadTo(h.x, base - ht - 16, h.x + w * 0.78, base - ht);
   cap.lineTo(h.x + w, base + 6).quadTo(h.x, base + 16, h.x - w, base + 6);
   p.body(cap.close());
   Path stripe;
@@ -1106,7 +1176,8 @@ void drawApronDress(Pen& p) {
     p.body(skirt(r, waist - 4, hem, hemHalf, Hem::Curve), p.c.main);
     Path lines;
     if (p.cut % 4 == 1) {
-      for (int i = -4; i <= 4; ++i) lines.moveTo(i * clothHalf(r, waist, 6) / 4.5, waist + 10).lineTo(i * hemHalf / 4.5, hem - 6);
+      for (int i = -4; i <= 4; ++i)
+        lines.moveTo(i * clothHalf(r, waist, 6) / 4.5, waist + 10).lineTo(i * hemHalf / 4.5, hem - 6);
       p.line_(lines, withAlpha(pal::kWhite, 0.6), 6);
     } else if (p.cut % 4 == 3) {
       dotsOn(p, waist + 20, hem - 20, 40, withAlpha(pal::kWhite, 0.7), 6);
@@ -1120,7 +1191,8 @@ void drawApronDress(Pen& p) {
     if (p.cut % 4 == 2) stripesOn(p, r.chestY, waist, 3, 7, withAlpha(pal::kWhite, 0.6));
   }
   if (p.kind.type == ItemType::DressTop) return;
-  const double a0 = waist + 6, a1 = hem - 44, topHalf = clothHalf(r, a0, 8), botHalf = skirtHalf(r, waist - 4, hem, hemHalf, a1) - 22;
+  const double a0 = waist + 6, a1 = hem - 44, topHalf = clothHalf(r, a0, 8),
+               botHalf = skirtHalf(r, waist - 4, hem, hemHalf, a1) - 22;
   Path apron;
   apron.moveTo(-topHalf, a0).lineTo(topHalf, a0).lineTo(botHalf, a1);
   scallopTo(apron, {botHalf, a1}, {-botHalf, a1}, 7, 10);
@@ -1148,7 +1220,11 @@ void drawServingTray(Pen& p) {
       straw.moveTo(c.x + 8, c.y - 110).lineTo(c.x + 26, c.y - 160);
       p.line_(straw, pal::kRed, 6);
       Path glass;
-      glass.moveTo(c.x - 24, c.y - 110).lineTo(c.x + 24, c.y - 110).lineTo(c.x + 12, c.y - 8).lineTo(c.x - 12, c.y - 8).close();
+      glass.moveTo(c.x - 24, c.y - 110)
+          .lineTo(c.x + 24, c.y - 110)
+          .lineTo(c.x + 12, c.y - 8)
+          .lineTo(c.x - 12, c.y - 8)
+          .close();
       p.body(glass, 0xFFFFB8D0);
       std::vector<Path> cream;
       for (int k = 0; k < 3; ++k) cream.push_back(Path().circle(c.x - 14 + k * 14, c.y - 116 - (k % 2) * 8, 14));
@@ -1160,19 +1236,27 @@ void drawServingTray(Pen& p) {
     }
     case 1: {  // a cup of coffee on its saucer, steaming
       Path cup;
-      cup.moveTo(c.x - 30, c.y - 58).lineTo(c.x + 30, c.y - 58).quadTo(c.x + 28, c.y - 12, c.x, c.y - 12).quadTo(c.x - 28, c.y - 12, c.x - 30, c.y - 58).close();
+      cup.moveTo(c.x - 30, c.y - 58)
+          .lineTo(c.x + 30, c.y - 58)
+          .quadTo(c.x + 28, c.y - 12, c.x, c.y - 12)
+          .quadTo(c.x - 28, c.y - 12, c.x - 30, c.y - 58)
+          .close();
       p.body(cup, pal::kWhite);
       Path handle;
       handle.circle(c.x + 34, c.y - 40, 12);
       p.line_(handle, p.c.ink, 6);
       Path steam;
-      for (double dx : {-12.0, 10.0}) steam.moveTo(c.x + dx, c.y - 66).quadTo(c.x + dx + 12, c.y - 84, c.x + dx, c.y - 100);
+      for (double dx : {-12.0, 10.0})
+        steam.moveTo(c.x + dx, c.y - 66).quadTo(c.x + dx + 12, c.y - 84, c.x + dx, c.y - 100);
       p.line_(steam, withAlpha(pal::kWhite, 0.8), 5);
       break;
     }
     case 2: {  // a burger and a soda
       Path bun;
-      bun.moveTo(c.x - 46, c.y - 20).quadTo(c.x - 46, c.y - 64, c.x - 6, c.y - 64).quadTo(c.x + 34, c.y - 64, c.x + 34, c.y - 20).close();
+      bun.moveTo(c.x - 46, c.y - 20)
+          .quadTo(c.x - 46, c.y - 64, c.x - 6, c.y - 64)
+          .quadTo(c.x + 34, c.y - 64, c.x + 34, c.y - 20)
+          .close();
       p.body(bun, 0xFFE0A050);
       Path patty;
       patty.roundRect(c.x - 48, c.y - 22, 84, 12, 5);
@@ -1250,7 +1334,11 @@ void drawBookBag(Pen& p) {
   switch (p.cut % 4) {
     case 0: {  // a satchel's flap and two buckles
       Path flapPath;
-      flapPath.moveTo(h.x - w, top).lineTo(h.x + w, top).lineTo(h.x + w, top + ht * 0.55).quadTo(h.x, top + ht * 0.7, h.x - w, top + ht * 0.55).close();
+      flapPath.moveTo(h.x - w, top)
+          .lineTo(h.x + w, top)
+          .lineTo(h.x + w, top + ht * 0.55)
+          .quadTo(h.x, top + ht * 0.7, h.x - w, top + ht * 0.55)
+          .close();
       p.trim(flapPath, darker(p.c.main, 0.12));
       Path buckles;
       for (double side : {-1.0, 1.0}) buckles.roundRect(h.x + side * w * 0.45 - 8, top + ht * 0.42, 16, 18, 3);
@@ -1300,7 +1388,10 @@ void drawSheathDress(Pen& p) {
     case 1: collar(p, pal::kWhite); break;
     case 2: {  // a white shirt front with buttons
       Path front;
-      front.moveTo(-r.neckHalf - 6, r.shoulderY - 4).lineTo(r.neckHalf + 6, r.shoulderY - 4).lineTo(0, r.chestY + 20).close();
+      front.moveTo(-r.neckHalf - 6, r.shoulderY - 4)
+          .lineTo(r.neckHalf + 6, r.shoulderY - 4)
+          .lineTo(0, r.chestY + 20)
+          .close();
       p.trim(front, pal::kWhite);
       buttons(p, {0}, r.chestY + 34, r.waistY - 16, 2, darker(p.c.main, 0.3));
       break;
@@ -1344,7 +1435,8 @@ void drawPufferCoat(Pen& p) {
   // A quilted coat with puffy sleeves, a zip and a fur-trimmed hood behind the neck.
   Path hoodPath;
   hoodPath.moveTo(-r.shoulderHalf * 0.85, r.shoulderY + 10);
-  hoodPath.cubicTo(-r.shoulderHalf, r.shoulderY - 72, r.shoulderHalf, r.shoulderY - 72, r.shoulderHalf * 0.85, r.shoulderY + 10);
+  hoodPath.cubicTo(-r.shoulderHalf, r.shoulderY - 72, r.shoulderHalf, r.shoulderY - 72, r.shoulderHalf * 0.85,
+                   r.shoulderY + 10);
   p.body(hoodPath.close(), darker(p.c.main, 0.1));
   p.merged(withSleeves({bodice(r, {hem, 0, 16, 12, Neck::High, 0, Hem::Curve})}, r, 1.0, 15));
   if (p.cut % 2 == 0) {  // the hood's fur trim, fluffed round the neck: a scalloped collar, one part
@@ -1352,11 +1444,14 @@ void drawPufferCoat(Pen& p) {
     Path fur;
     fur.moveTo(-outer, y + 18);
     scallopTo(fur, {-outer, y + 18}, {outer, y + 18}, 7, -12);
-    fur.quadTo(outer - 4, y - 30, inner, y - 26).quadTo(0, y - 4, -inner, y - 26).quadTo(-outer + 4, y - 30, -outer, y + 18);
+    fur.quadTo(outer - 4, y - 30, inner, y - 26)
+        .quadTo(0, y - 4, -inner, y - 26)
+        .quadTo(-outer + 4, y - 30, -outer, y + 18);
     p.trim(fur.close(), 0xFFF4EEE4);
   }
   Path quilt;
-  for (double y = r.chestY - 16; y < hem - 20; y += 44) quilt.moveTo(-clothHalf(r, y, 15), y).quadTo(0, y + 10, clothHalf(r, y, 15), y);
+  for (double y = r.chestY - 16; y < hem - 20; y += 44)
+    quilt.moveTo(-clothHalf(r, y, 15), y).quadTo(0, y + 10, clothHalf(r, y, 15), y);
   for (const Arm* a : {&r.armLeft, &r.armRight})
     for (double t : {0.3, 0.55, 0.8}) {
       const Point q = alongArm(*a, t);
@@ -1390,7 +1485,10 @@ void drawKnitMittens(Pen& p) {
     const Point c{a->hand.x, a->hand.y + 8};
     switch (p.cut % 4) {
       case 0: marks.push_back(star(c.x, c.y, 10, 4, 6)); break;
-      case 1: marks.push_back(band({c.x - 14, c.y - 4}, {c.x + 14, c.y - 4}, 3, 3)); marks.push_back(band({c.x - 14, c.y + 8}, {c.x + 14, c.y + 8}, 3, 3)); break;
+      case 1:
+        marks.push_back(band({c.x - 14, c.y - 4}, {c.x + 14, c.y - 4}, 3, 3));
+        marks.push_back(band({c.x - 14, c.y + 8}, {c.x + 14, c.y + 8}, 3, 3));
+        break;
       case 2: marks.push_back(heart(c.x, c.y, 16)); break;
       default: marks.push_back(Path().circle(c.x, c.y, 5)); break;
     }
@@ -1447,7 +1545,8 @@ void drawSprayCan(Pen& p) {
     case 1: p.plain(star(h.x, top + 44, 16, 7, 5), pal::kWhite); break;
     case 2: {  // drips down the can
       std::vector<Path> drips;
-      for (double dx : {-12.0, 2.0, 14.0}) drips.push_back(teardrop(h.x + dx, top + 6, 5, 30 + std::fabs(dx), M_PI / 2));
+      for (double dx : {-12.0, 2.0, 14.0})
+        drips.push_back(teardrop(h.x + dx, top + 6, 5, 30 + std::fabs(dx), M_PI / 2));
       p.plain(joined(drips), darker(p.c.main, 0.3));
       break;
     }
@@ -1466,7 +1565,8 @@ void drawLaceGown(Pen& p) {
   p.trim(skirt(r, r.hipY, hem + 12, hemHalf + 34, Hem::Scallop), darker(p.c.main, 0.06));  // the train behind
   static constexpr Neck kNecks[] = {Neck::Square, Neck::Scoop, Neck::Halter, Neck::Boat};
   const Neck neck = kNecks[p.cut % 4];
-  std::vector<Path> gown = {skirt(r, waist - 4, hem, hemHalf, Hem::Scallop), bodice(r, {waist + 14, 0, 6, 0, neck, 30})};
+  std::vector<Path> gown = {skirt(r, waist - 4, hem, hemHalf, Hem::Scallop),
+                            bodice(r, {waist + 14, 0, 6, 0, neck, 30})};
   if (neck == Neck::Boat) gown = withSleeves(gown, r, 0.97, 4);
   p.merged(gown, p.c.main);
   Path hemLace;

@@ -64,7 +64,8 @@ Path armsPath(const Anchors& r, double length, double ease, double flare) {
     const Point start = lerp(a->shoulder, a->elbow, 0.08);
     if (d <= l1 + 1) {
       const double t = d / l1;
-      arms.push_back(limbPath({start, lerp(a->shoulder, a->elbow, t)}, {a->upper + ease, a->upper + (mid - a->upper) * t + ease + flare}));
+      arms.push_back(limbPath({start, lerp(a->shoulder, a->elbow, t)},
+                              {a->upper + ease, a->upper + (mid - a->upper) * t + ease + flare}));
     } else {
       const double t = (d - l1) / l2;
       arms.push_back(limbPath({start, a->elbow, lerp(a->elbow, a->wrist, t)},
@@ -88,7 +89,8 @@ std::vector<Path> slacks(const Anchors& r, double top, double length, double eas
     const Point hip{l->hip.x + outward * 4, l->hip.y - 8};
     const Point end = alongLeg(*l, length);
     const double rEnd = legRadiusAt(*l, length) + ease + flare;
-    if (length > 0.52) legs.push_back(limbPath({hip, l->knee, end}, {l->thigh + ease + 4, legRadiusAt(*l, 0.5) + ease, rEnd}));
+    if (length > 0.52)
+      legs.push_back(limbPath({hip, l->knee, end}, {l->thigh + ease + 4, legRadiusAt(*l, 0.5) + ease, rEnd}));
     else legs.push_back(limbPath({hip, end}, {l->thigh + ease + 4, rEnd}));
   }
   // Wide legs may overlap between the knees: kept apart, so neither cuts a hole in the other.
@@ -111,7 +113,9 @@ struct H {
   double x, y, rx, ry;
   Point at(double angle, double grow = 1) const { return onEllipse(x, y, rx * grow, ry * grow, angle); }
 };
-H headOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06}; }
+H headOf(const Anchors& r) {
+  return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06};
+}
 
 int distance(Argb a, Argb b) {
   return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
@@ -176,23 +180,40 @@ Path withEyeHoles(Path m, const Anchors& r) {
 }
 
 // See-through cloth in one part, its colour thinned rather than the layer's, which would cost a pass.
-void sheer(Pen& p, Path path, Argb fill, double alpha) { flat(*p.s, std::move(path), withAlpha(fill, alpha), withAlpha(p.c.ink, 0.7), p.line * 0.5); }
+void sheer(Pen& p, Path path, Argb fill, double alpha) {
+  flat(*p.s, std::move(path), withAlpha(fill, alpha), withAlpha(p.c.ink, 0.7), p.line * 0.5);
+}
 
 // Slim shapes of one colour in one part (straps, stripes, strips).
-void bands(Pen& p, const std::vector<Path>& shapes, Argb colour) { flat(*p.s, joined(shapes), colour, p.c.ink, p.line * 0.5); }
+void bands(Pen& p, const std::vector<Path>& shapes, Argb colour) {
+  flat(*p.s, joined(shapes), colour, p.c.ink, p.line * 0.5);
+}
 
 // A cross of the kind on nurses' caps and first-aid kits.
 Path crossAt(double cx, double cy, double size) {
   const double a = size * 0.5, b = size * 0.17;
   Path c;
-  c.polygon({{cx - b, cy - a}, {cx + b, cy - a}, {cx + b, cy - b}, {cx + a, cy - b}, {cx + a, cy + b}, {cx + b, cy + b},
-             {cx + b, cy + a}, {cx - b, cy + a}, {cx - b, cy + b}, {cx - a, cy + b}, {cx - a, cy - b}, {cx - b, cy - b}});
+  c.polygon({{cx - b, cy - a},
+             {cx + b, cy - a},
+             {cx + b, cy - b},
+             {cx + a, cy - b},
+             {cx + a, cy + b},
+             {cx + b, cy + b},
+             {cx + b, cy + a},
+             {cx - b, cy + a},
+             {cx - b, cy + b},
+             {cx - a, cy + b},
+             {cx - a, cy - b},
+             {cx - b, cy - b}});
   return c;
 }
 
 void knot(Pen& p, Point at, double w, double length, Argb colour) {
   Path t;
-  t.polygon({{at.x - w * 0.5, at.y}, {at.x + w * 0.5, at.y}, {at.x + w * 0.7, at.y + length * 0.85}, {at.x, at.y + length},
+  t.polygon({{at.x - w * 0.5, at.y},
+             {at.x + w * 0.5, at.y},
+             {at.x + w * 0.7, at.y + length * 0.85},
+             {at.x, at.y + length},
              {at.x - w * 0.7, at.y + length * 0.85}});
   p.trim(t, colour);
 }
@@ -230,14 +251,22 @@ void drawCapedSuit(Pen& p) {
   // The emblem on the chest: a star, a bolt, a diamond or a heart, on a shield of the trim colour.
   const Point c{0, r.chestY + 12};
   Path badge;
-  badge.moveTo(c.x - 34, c.y - 28).lineTo(c.x + 34, c.y - 28).lineTo(c.x + 30, c.y + 6).quadTo(c.x + 18, c.y + 30, c.x, c.y + 40);
+  badge.moveTo(c.x - 34, c.y - 28)
+      .lineTo(c.x + 34, c.y - 28)
+      .lineTo(c.x + 30, c.y + 6)
+      .quadTo(c.x + 18, c.y + 30, c.x, c.y + 40);
   badge.quadTo(c.x - 18, c.y + 30, c.x - 30, c.y + 6).close();
   p.trim(badge, gold);
   switch (p.cut % 4) {
     case 0: p.plain(star(c.x, c.y + 2, 24, 10, 5), main); break;
     case 1: {
       Path bolt;
-      bolt.polygon({{c.x + 6, c.y - 24}, {c.x - 16, c.y + 6}, {c.x - 1, c.y + 6}, {c.x - 8, c.y + 32}, {c.x + 16, c.y - 4}, {c.x + 1, c.y - 4}});
+      bolt.polygon({{c.x + 6, c.y - 24},
+                    {c.x - 16, c.y + 6},
+                    {c.x - 1, c.y + 6},
+                    {c.x - 8, c.y + 32},
+                    {c.x + 16, c.y - 4},
+                    {c.x + 1, c.y - 4}});
       p.plain(bolt, main);
       break;
     }
@@ -265,7 +294,8 @@ void drawNurseDress(Pen& p) {
   }
   const double hem = kneeOf(r) - 16;
   p.merged({skirt(r, r.waistY - 4, hem, r.hipHalf + 40, Hem::Straight),
-            bodice(r, {r.waistY + 10, 0, 8, 0, p.cut % 2 ? Neck::Vee : Neck::Round, 16})}, main);
+            bodice(r, {r.waistY + 10, 0, 8, 0, p.cut % 2 ? Neck::Vee : Neck::Round, 16})},
+           main);
   p.merged(withArms({}, r, 0.18, 9), main);
   switch (p.cut % 4) {
     case 0:  // a round collar and buttons
@@ -306,7 +336,8 @@ void drawDoctorCoat(Pen& p) {
   // The shirt and tie, or scrubs, under the open coat.
   static constexpr Argb kShirts[] = {0xFF9CC8F0, 0xFF3FA898, 0xFFFFFFFF, 0xFF7A9AD8};
   const Argb shirt = kShirts[p.cut % 4];
-  p.merged({bodice(r, {r.waistY + 30, 0, 8, 0, p.cut % 4 == 1 ? Neck::Vee : Neck::Round, p.cut % 4 == 1 ? 16.0 : 8.0})}, shirt);
+  p.merged({bodice(r, {r.waistY + 30, 0, 8, 0, p.cut % 4 == 1 ? Neck::Vee : Neck::Round, p.cut % 4 == 1 ? 16.0 : 8.0})},
+           shirt);
   if (p.cut % 4 != 1) knot(p, {0, r.shoulderY + 2}, 16, 100, p.cut % 2 ? 0xFFC8203A : 0xFF2A3A7A);
   const double hem = r.crotchY + 110;
   std::vector<Path> coat = {panel(r, -1, hem, 26, 14, 70), panel(r, 1, hem, 26, 14, 70)};
@@ -332,7 +363,8 @@ void drawArmour(Pen& p) {
   if (sleevesOnly(p)) {
     // Leather bracers on the forearms and plates over the shoulders.
     std::vector<Path> bracers;
-    for (const Arm* a : {&r.armLeft, &r.armRight}) bracers.push_back(tube(alongArm(*a, 0.64), alongArm(*a, 0.95), a->lower + 8, a->lower + 7));
+    for (const Arm* a : {&r.armLeft, &r.armRight})
+      bracers.push_back(tube(alongArm(*a, 0.64), alongArm(*a, 0.95), a->lower + 8, a->lower + 7));
     p.merged(bracers, kLeather);
     std::vector<Path> plates;
     for (const Arm* a : {&r.armLeft, &r.armRight}) {
@@ -344,13 +376,15 @@ void drawArmour(Pen& p) {
     p.merged(plates, metal);
     std::vector<Path> straps;
     for (const Arm* a : {&r.armLeft, &r.armRight})
-      for (double t : {0.72, 0.86}) straps.push_back(band(alongArm(*a, t), alongArm(*a, t + 0.03), a->lower + 9, a->lower + 9));
+      for (double t : {0.72, 0.86})
+        straps.push_back(band(alongArm(*a, t), alongArm(*a, t + 0.03), a->lower + 9, a->lower + 9));
     bands(p, straps, cloth);
     return;
   }
   // The tunic: a short one under a man's breastplate, a dress to the knee under a woman's.
   const double tunicHem = p.boy ? r.crotchY + 60 : kneeOf(r) - 10;
-  p.merged(withArms({bodice(r, {tunicHem, 0, 9, p.boy ? 10.0 : 34.0, Neck::Round, 8, Hem::Straight})}, r, 0.24, 8), cloth);
+  p.merged(withArms({bodice(r, {tunicHem, 0, 9, p.boy ? 10.0 : 34.0, Neck::Round, 8, Hem::Straight})}, r, 0.24, 8),
+           cloth);
   // Leather strips hanging from the belt.
   std::vector<Path> strips;
   const double s0 = r.waistY + 16, s1 = p.boy ? r.crotchY + 40 : r.crotchY + 30;
@@ -458,7 +492,8 @@ void drawEgyptianDress(Pen& p) {
   if (sleevesOnly(p)) {
     if (p.boy) {  // gold bands round the upper arms
       std::vector<Path> b;
-      for (const Arm* a : {&r.armLeft, &r.armRight}) b.push_back(band(alongArm(*a, 0.22), alongArm(*a, 0.3), a->upper + 5, a->upper + 5));
+      for (const Arm* a : {&r.armLeft, &r.armRight})
+        b.push_back(band(alongArm(*a, 0.22), alongArm(*a, 0.3), a->upper + 5, a->upper + 5));
       p.merged(b, gold);
     } else {  // sheer winged sleeves falling from the shoulders
       sheer(p, armsPath(r, 0.55, 14, 26), main, 0.75);
@@ -495,13 +530,17 @@ void drawEgyptianDress(Pen& p) {
   }
   // A linen sheath to the ankles, a jewelled belt with a sash falling in front.
   const double hem = ankleOf(r) - 6;
-  p.merged(withArms({bodice(r, {hem, 0, 8, 18, p.cut % 2 ? Neck::Vee : Neck::Boat, 18, Hem::Straight})}, r, 0.12, 8), main);
+  p.merged(withArms({bodice(r, {hem, 0, 8, 18, p.cut % 2 ? Neck::Vee : Neck::Boat, 18, Hem::Straight})}, r, 0.12, 8),
+           main);
   Path pleats;
   for (int k = -2; k <= 2; ++k) pleats.moveTo(k * 16, r.hipY + 40).lineTo(k * 26, hem - 10);
   p.seam(pleats, 2.5);
   p.trim(bandAcross(r, r.waistY - 12, r.waistY + 10, 9), gold);
   Path fall;
-  fall.moveTo(-18, r.waistY + 8).lineTo(18, r.waistY + 8).lineTo(22, hem - 30 - (p.cut % 4 >= 2 ? 160 : 0)).lineTo(0, hem - 14 - (p.cut % 4 >= 2 ? 160 : 0));
+  fall.moveTo(-18, r.waistY + 8)
+      .lineTo(18, r.waistY + 8)
+      .lineTo(22, hem - 30 - (p.cut % 4 >= 2 ? 160 : 0))
+      .lineTo(0, hem - 14 - (p.cut % 4 >= 2 ? 160 : 0));
   fall.lineTo(-22, hem - 30 - (p.cut % 4 >= 2 ? 160 : 0)).close();
   p.trim(fall, sash);
   Path hemBand;
@@ -523,10 +562,14 @@ void drawPharaohCrown(Pen& p) {
     Path cloth;
     cloth.moveTo(h.x - h.rx * 0.86, brow);
     cloth.cubicTo(h.x - h.rx * 0.9, h.y - h.ry * 1.3, h.x + h.rx * 0.9, h.y - h.ry * 1.3, h.x + h.rx * 0.86, brow);
-    cloth.lineTo(h.x + h.rx * 1.18, h.y + h.ry * 0.2).lineTo(h.x + h.rx * 0.9, h.y + h.ry * 1.55).lineTo(h.x + h.rx * 0.66, h.y + h.ry * 1.5);
+    cloth.lineTo(h.x + h.rx * 1.18, h.y + h.ry * 0.2)
+        .lineTo(h.x + h.rx * 0.9, h.y + h.ry * 1.55)
+        .lineTo(h.x + h.rx * 0.66, h.y + h.ry * 1.5);
     cloth.lineTo(h.x + h.rx * 0.86, h.y + h.ry * 0.3).lineTo(h.x + h.rx * 0.78, brow + 18);
     cloth.quadTo(h.x, brow + 6, h.x - h.rx * 0.78, brow + 18);
-    cloth.lineTo(h.x - h.rx * 0.86, h.y + h.ry * 0.3).lineTo(h.x - h.rx * 0.66, h.y + h.ry * 1.5).lineTo(h.x - h.rx * 0.9, h.y + h.ry * 1.55);
+    cloth.lineTo(h.x - h.rx * 0.86, h.y + h.ry * 0.3)
+        .lineTo(h.x - h.rx * 0.66, h.y + h.ry * 1.5)
+        .lineTo(h.x - h.rx * 0.9, h.y + h.ry * 1.55);
     cloth.lineTo(h.x - h.rx * 1.18, h.y + h.ry * 0.2).close();
     p.body(cloth, main);
     Path stripes;
@@ -553,14 +596,19 @@ void drawPharaohCrown(Pen& p) {
     case 2: {  // a vulture cap: wings over the hair, falling beside the face
       Path cap;
       cap.moveTo(h.x - h.rx * 0.9, brow + 6);
-      cap.cubicTo(h.x - h.rx * 0.95, h.y - h.ry * 1.25, h.x + h.rx * 0.95, h.y - h.ry * 1.25, h.x + h.rx * 0.9, brow + 6);
-      cap.lineTo(h.x + h.rx * 1.1, h.y + h.ry * 0.7).lineTo(h.x + h.rx * 0.94, h.y + h.ry * 0.75).lineTo(h.x + h.rx * 0.8, brow + 24);
+      cap.cubicTo(h.x - h.rx * 0.95, h.y - h.ry * 1.25, h.x + h.rx * 0.95, h.y - h.ry * 1.25, h.x + h.rx * 0.9,
+                  brow + 6);
+      cap.lineTo(h.x + h.rx * 1.1, h.y + h.ry * 0.7)
+          .lineTo(h.x + h.rx * 0.94, h.y + h.ry * 0.75)
+          .lineTo(h.x + h.rx * 0.8, brow + 24);
       cap.quadTo(h.x, brow + 10, h.x - h.rx * 0.8, brow + 24);
       cap.lineTo(h.x - h.rx * 0.94, h.y + h.ry * 0.75).lineTo(h.x - h.rx * 1.1, h.y + h.ry * 0.7).close();
       p.body(cap, gold);
       Path feathers;
       for (double s : {-1.0, 1.0})
-        for (int k = 0; k < 3; ++k) feathers.moveTo(h.x + s * h.rx * (0.3 + k * 0.2), h.y - h.ry * 0.95 + k * 22).lineTo(h.x + s * h.rx * (0.7 + k * 0.1), brow + 20 + k * 30);
+        for (int k = 0; k < 3; ++k)
+          feathers.moveTo(h.x + s * h.rx * (0.3 + k * 0.2), h.y - h.ry * 0.95 + k * 22)
+              .lineTo(h.x + s * h.rx * (0.7 + k * 0.1), brow + 20 + k * 30);
       p.line_(feathers, main, 7);
       if (p.cut % 4 == 2) {  // a sun disc between horns on top
         Path horns;
@@ -587,7 +635,12 @@ void drawPharaohCrown(Pen& p) {
       flat(*p.s, beads, main, p.c.ink, 2);
       if (p.cut % 4 == 3) {
         Path plume;
-        plume.moveTo(h.x - 20, brow - 40).lineTo(h.x - 26, h.y - h.ry * 1.6).lineTo(h.x, h.y - h.ry * 1.45).lineTo(h.x + 26, h.y - h.ry * 1.6).lineTo(h.x + 20, brow - 40).close();
+        plume.moveTo(h.x - 20, brow - 40)
+            .lineTo(h.x - 26, h.y - h.ry * 1.6)
+            .lineTo(h.x, h.y - h.ry * 1.45)
+            .lineTo(h.x + 26, h.y - h.ry * 1.6)
+            .lineTo(h.x + 20, brow - 40)
+            .close();
         p.trim(plume, main);
       }
       cobra(h.y + h.ry * 0.1 - h.ry * 0.62 - 6);
@@ -609,7 +662,8 @@ void drawBroadCollar(Pen& p) {
   for (int k = 0; k < 2; ++k) {
     Path row;
     const double t = 0.45 + k * 0.28;
-    arcTo(row, 0, cy, r.neckHalf + 6 + (outer - r.neckHalf - 6) * t, 32 + (60 + (p.cut % 2) * 12) * t, M_PI * 0.1, M_PI * 0.9, false);
+    arcTo(row, 0, cy, r.neckHalf + 6 + (outer - r.neckHalf - 6) * t, 32 + (60 + (p.cut % 2) * 12) * t, M_PI * 0.1,
+          M_PI * 0.9, false);
     p.line_(row, rows[(k + p.cut / 2) % 2], 9);
   }
   std::vector<Path> drops;
@@ -637,7 +691,10 @@ void drawPharaohSceptre(Pen& p) {
     }
     case 1: {  // the crook, striped
       Path crook;
-      crook.moveTo(h.x, h.y + 60).lineTo(h.x + 8, h.y - 120).quadTo(h.x + 12, h.y - 170, h.x + 46, h.y - 168).quadTo(h.x + 74, h.y - 160, h.x + 66, h.y - 130);
+      crook.moveTo(h.x, h.y + 60)
+          .lineTo(h.x + 8, h.y - 120)
+          .quadTo(h.x + 12, h.y - 170, h.x + 46, h.y - 168)
+          .quadTo(h.x + 74, h.y - 160, h.x + 66, h.y - 130);
       p.line_(crook, p.c.ink, 18);
       p.line_(crook, main, 13);
       Path stripes;
@@ -699,7 +756,8 @@ void drawMatadorSuit(Pen& p) {
     p.merged(withArms({}, r, 0.97, 7), p.cut % 2 ? lighter(gold, 0.2) : gold);
     std::vector<Path> rings;
     for (const Arm* a : {&r.armLeft, &r.armRight})
-      for (double t : {0.3, 0.6, 0.9}) rings.push_back(band(alongArm(*a, t - 0.04), alongArm(*a, t), a->upper + 8, a->upper + 8));
+      for (double t : {0.3, 0.6, 0.9})
+        rings.push_back(band(alongArm(*a, t - 0.04), alongArm(*a, t), a->upper + 8, a->upper + 8));
     bands(p, rings, main);
     return;
   }
@@ -707,13 +765,15 @@ void drawMatadorSuit(Pen& p) {
   if (p.kind.type == ItemType::Dress) {
     // Pink stockings, then tight breeches to below the knee with gold down the sides.
     std::vector<Path> stockings;
-    for (const Leg* l : {&r.legLeft, &r.legRight}) stockings.push_back(tube(l->knee, l->ankle, l->calf + 8, l->calf + 3));
+    for (const Leg* l : {&r.legLeft, &r.legRight})
+      stockings.push_back(tube(l->knee, l->ankle, l->calf + 8, l->calf + 3));
     p.merged(stockings, 0xFFF4A0B8);
     p.merged(slacks(r, r.waistY - 6, 0.58, 5), main);
     Path sides;
     for (const Leg* l : {&r.legLeft, &r.legRight}) {
       const double out = l->hip.x < 0 ? -1 : 1;
-      sides.moveTo(l->hip.x + out * (l->thigh + 4), r.hipY).lineTo(l->knee.x + out * (legRadiusAt(*l, 0.5) + 4), breech - 12);
+      sides.moveTo(l->hip.x + out * (l->thigh + 4), r.hipY)
+          .lineTo(l->knee.x + out * (legRadiusAt(*l, 0.5) + 4), breech - 12);
     }
     p.line_(sides, gold, 10);
   }
@@ -731,17 +791,23 @@ void drawMatadorSuit(Pen& p) {
     shoulder.ellipse(s * (r.shoulderHalf + 2), r.shoulderY + 12, 32, 22);
     em.push_back(shoulder);
     Path edge;
-    edge.moveTo(s * (r.neckHalf + 8), r.shoulderY - 2).lineTo(s * 40, r.waistY - 30).lineTo(s * 54, r.waistY - 30).lineTo(s * (r.neckHalf + 22), r.shoulderY + 4).close();
+    edge.moveTo(s * (r.neckHalf + 8), r.shoulderY - 2)
+        .lineTo(s * 40, r.waistY - 30)
+        .lineTo(s * 54, r.waistY - 30)
+        .lineTo(s * (r.neckHalf + 22), r.shoulderY + 4)
+        .close();
     em.push_back(edge);
   }
   bands(p, em, gold);
   std::vector<Path> rings;
   for (const Arm* a : {&r.armLeft, &r.armRight})
-    for (double t : {0.3, 0.9}) rings.push_back(band(alongArm(*a, t - 0.04), alongArm(*a, t), a->upper + 8, a->upper + 8));
+    for (double t : {0.3, 0.9})
+      rings.push_back(band(alongArm(*a, t - 0.04), alongArm(*a, t), a->upper + 8, a->upper + 8));
   bands(p, rings, gold);
   Path tassels;
   for (double s : {-1.0, 1.0})
-    for (int k = 0; k < 3; ++k) tassels.circle(s * (r.shoulderHalf + 8) + (k - 1) * 12, r.shoulderY + 40 + (k % 2) * 6, 6);
+    for (int k = 0; k < 3; ++k)
+      tassels.circle(s * (r.shoulderHalf + 8) + (k - 1) * 12, r.shoulderY + 40 + (k % 2) * 6, 6);
   flat(*p.s, tassels, lighter(gold, 0.3), p.c.ink, 2);
   p.trim(bandAcross(r, r.waistY - 4, r.waistY + 14, 8), p.cut % 4 >= 2 ? 0xFFC8203A : gold);
 }
@@ -752,7 +818,9 @@ void drawMontera(Pen& p) {
   // The matador's hat: a crown with a lobe on either side, in tight black curls.
   std::vector<Path> hat;
   Path crown;
-  crown.moveTo(h.x - h.rx * 0.7, base + 8).cubicTo(h.x - h.rx * 0.7, h.y - h.ry * 1.3, h.x + h.rx * 0.7, h.y - h.ry * 1.3, h.x + h.rx * 0.7, base + 8).close();
+  crown.moveTo(h.x - h.rx * 0.7, base + 8)
+      .cubicTo(h.x - h.rx * 0.7, h.y - h.ry * 1.3, h.x + h.rx * 0.7, h.y - h.ry * 1.3, h.x + h.rx * 0.7, base + 8)
+      .close();
   hat.push_back(crown);
   const double lobe = p.cut % 2 ? 46 : 40;
   for (double s : {-1.0, 1.0}) {
@@ -787,7 +855,9 @@ void drawFlamencoDress(Pen& p) {
       const Point e = alongArm(*a, 0.45);
       const double out = a->shoulder.x < 0 ? -1 : 1;
       Path f;
-      f.moveTo(e.x - 26, e.y - 8).lineTo(e.x + 26, e.y - 8).quadTo(e.x + out * 50 + 10, e.y + 40, e.x + out * 30, e.y + 56);
+      f.moveTo(e.x - 26, e.y - 8)
+          .lineTo(e.x + 26, e.y - 8)
+          .quadTo(e.x + out * 50 + 10, e.y + 40, e.x + out * 30, e.y + 56);
       scallopTo(f, {e.x + out * 30, e.y + 56}, {e.x - out * 40, e.y + 40}, 4, -8);
       frills.push_back(f.close());
     }
@@ -812,11 +882,13 @@ void drawFlamencoDress(Pen& p) {
   if (p.cut % 2 == 0) dotsOn(p, r.chestY, r.hipY + 60, 8, dots, 7);
   else {
     Path fringe;
-    fringe.moveTo(-clothHalf(r, r.hipY + 20, 8), r.hipY + 20).quadTo(0, r.hipY + 50, clothHalf(r, r.hipY + 20, 8), r.hipY + 20);
+    fringe.moveTo(-clothHalf(r, r.hipY + 20, 8), r.hipY + 20)
+        .quadTo(0, r.hipY + 50, clothHalf(r, r.hipY + 20, 8), r.hipY + 20);
     p.line_(fringe, dots, 8);
   }
   // A big flower at the waist.
-  p.merged(petals(clothHalf(r, r.waistY, 4) - 14, r.waistY - 6, 14, 5, 12, 10), against(main, {0xFFC8203A, 0xFFFFFFFF}));
+  p.merged(petals(clothHalf(r, r.waistY, 4) - 14, r.waistY - 6, 14, 5, 12, 10),
+           against(main, {0xFFC8203A, 0xFFFFFFFF}));
 }
 
 // --- Airfield ----------------------------------------------------------------------------------------
@@ -825,7 +897,11 @@ namespace {
 // A pilot's winged badge.
 void wingsAt(Pen& p, Point c, double w, Argb colour) {
   Path wings;
-  for (double s : {-1.0, 1.0}) wings.polygon({{c.x, c.y - w * 0.12}, {c.x + s * w, c.y - w * 0.22}, {c.x + s * w * 0.8, c.y + w * 0.02}, {c.x, c.y + w * 0.16}});
+  for (double s : {-1.0, 1.0})
+    wings.polygon({{c.x, c.y - w * 0.12},
+                   {c.x + s * w, c.y - w * 0.22},
+                   {c.x + s * w * 0.8, c.y + w * 0.02},
+                   {c.x, c.y + w * 0.16}});
   flat(*p.s, wings, colour, darker(colour, 0.45), 2);
 }
 }  // namespace
@@ -838,15 +914,22 @@ void drawPilotCap(Pen& p) {
     case 0:
     case 1: {  // the peaked cap, dark or with a white top
       Path crown;
-      crown.moveTo(h.x - h.rx * 0.8, band + 12).lineTo(h.x - h.rx * 1.02, band - 50).quadTo(h.x, band - 96, h.x + h.rx * 1.02, band - 50);
+      crown.moveTo(h.x - h.rx * 0.8, band + 12)
+          .lineTo(h.x - h.rx * 1.02, band - 50)
+          .quadTo(h.x, band - 96, h.x + h.rx * 1.02, band - 50);
       crown.lineTo(h.x + h.rx * 0.8, band + 12).close();
       p.body(crown, p.cut % 4 == 1 ? pal::kWhite : main);
       Path bandShape;
-      bandShape.moveTo(h.x - h.rx * 0.82, band - 14).quadTo(h.x, band - 24, h.x + h.rx * 0.82, band - 14).lineTo(h.x + h.rx * 0.8, band + 14);
+      bandShape.moveTo(h.x - h.rx * 0.82, band - 14)
+          .quadTo(h.x, band - 24, h.x + h.rx * 0.82, band - 14)
+          .lineTo(h.x + h.rx * 0.8, band + 14);
       bandShape.quadTo(h.x, band + 4, h.x - h.rx * 0.8, band + 14).close();
       p.trim(bandShape, p.cut % 4 == 1 ? main : darker(main, 0.3));
       Path visor;
-      visor.moveTo(h.x - h.rx * 0.7, band + 10).quadTo(h.x, band + 4, h.x + h.rx * 0.7, band + 10).quadTo(h.x, band + 46, h.x - h.rx * 0.7, band + 10).close();
+      visor.moveTo(h.x - h.rx * 0.7, band + 10)
+          .quadTo(h.x, band + 4, h.x + h.rx * 0.7, band + 10)
+          .quadTo(h.x, band + 46, h.x - h.rx * 0.7, band + 10)
+          .close();
       p.trim(visor, 0xFF2E2A36);
       Path braid;
       braid.moveTo(h.x - h.rx * 0.66, band + 8).quadTo(h.x, band + 2, h.x + h.rx * 0.66, band + 8);
@@ -856,7 +939,11 @@ void drawPilotCap(Pen& p) {
     }
     case 2: {  // a side cap, tilted
       Path cap;
-      cap.moveTo(h.x - h.rx * 0.8, band - 10).lineTo(h.x + h.rx * 0.7, band - 30).lineTo(h.x + h.rx * 0.5, band - 76).lineTo(h.x - h.rx * 0.6, band - 56).close();
+      cap.moveTo(h.x - h.rx * 0.8, band - 10)
+          .lineTo(h.x + h.rx * 0.7, band - 30)
+          .lineTo(h.x + h.rx * 0.5, band - 76)
+          .lineTo(h.x - h.rx * 0.6, band - 56)
+          .close();
       p.body(cap, main);
       Path pipe;
       pipe.moveTo(h.x - h.rx * 0.78, band - 18).lineTo(h.x + h.rx * 0.68, band - 38);
@@ -866,8 +953,13 @@ void drawPilotCap(Pen& p) {
     }
     default: {  // an aviator's leather helmet with goggles pushed up
       Path helmet;
-      helmet.moveTo(h.x - h.rx * 0.98, h.y + h.ry * 0.15).cubicTo(h.x - h.rx * 1.05, h.y - h.ry * 1.25, h.x + h.rx * 1.05, h.y - h.ry * 1.25, h.x + h.rx * 0.98, h.y + h.ry * 0.15);
-      helmet.lineTo(h.x + h.rx * 0.82, h.y + h.ry * 0.1).quadTo(h.x + h.rx * 0.8, band + 30, h.x, band + 24).quadTo(h.x - h.rx * 0.8, band + 30, h.x - h.rx * 0.82, h.y + h.ry * 0.1).close();
+      helmet.moveTo(h.x - h.rx * 0.98, h.y + h.ry * 0.15)
+          .cubicTo(h.x - h.rx * 1.05, h.y - h.ry * 1.25, h.x + h.rx * 1.05, h.y - h.ry * 1.25, h.x + h.rx * 0.98,
+                   h.y + h.ry * 0.15);
+      helmet.lineTo(h.x + h.rx * 0.82, h.y + h.ry * 0.1)
+          .quadTo(h.x + h.rx * 0.8, band + 30, h.x, band + 24)
+          .quadTo(h.x - h.rx * 0.8, band + 30, h.x - h.rx * 0.82, h.y + h.ry * 0.1)
+          .close();
       p.body(helmet, main);
       Path strap;
       strap.moveTo(h.x - h.rx * 0.95, band + 4).quadTo(h.x, band - 14, h.x + h.rx * 0.95, band + 4);
@@ -923,12 +1015,18 @@ void drawPilotJacket(Pen& p) {
   wingsAt(p, {-r.chestHalf * 0.45, r.chestY}, 30, gold);
   if (!p.boy) {  // a scarf knotted at the neck
     Path scarf;
-    scarf.polygon({{-r.neckHalf - 6, r.shoulderY - 8}, {r.neckHalf + 6, r.shoulderY - 8}, {r.neckHalf + 22, r.shoulderY + 34}, {4, r.shoulderY + 14}});
+    scarf.polygon({{-r.neckHalf - 6, r.shoulderY - 8},
+                   {r.neckHalf + 6, r.shoulderY - 8},
+                   {r.neckHalf + 22, r.shoulderY + 34},
+                   {4, r.shoulderY + 14}});
     p.trim(scarf, cut == 2 ? 0xFFC8203A : 0xFF4FA0E0);
   }
   for (double s : {-1.0, 1.0}) {  // epaulettes
     Path ep;
-    ep.polygon({{s * (r.neckHalf + 10), r.shoulderY - 2}, {s * (r.shoulderHalf + 8), r.shoulderY + 8}, {s * (r.shoulderHalf + 6), r.shoulderY + 22}, {s * (r.neckHalf + 10), r.shoulderY + 12}});
+    ep.polygon({{s * (r.neckHalf + 10), r.shoulderY - 2},
+                {s * (r.shoulderHalf + 8), r.shoulderY + 8},
+                {s * (r.shoulderHalf + 6), r.shoulderY + 22},
+                {s * (r.neckHalf + 10), r.shoulderY + 12}});
     p.trim(ep, cut == 3 ? gold : darker(main, 0.2));
   }
 }
@@ -955,10 +1053,18 @@ void drawOfficeThing(Pen& p) {
     }
     case 0: {  // a coffee to go
       Path cup;
-      cup.moveTo(h.x - 30, h.y - 90).lineTo(h.x + 30, h.y - 90).lineTo(h.x + 22, h.y + 20).lineTo(h.x - 22, h.y + 20).close();
+      cup.moveTo(h.x - 30, h.y - 90)
+          .lineTo(h.x + 30, h.y - 90)
+          .lineTo(h.x + 22, h.y + 20)
+          .lineTo(h.x - 22, h.y + 20)
+          .close();
       p.body(cup, pal::kWhite);
       Path sleeveBand;
-      sleeveBand.moveTo(h.x - 28, h.y - 52).lineTo(h.x + 28, h.y - 52).lineTo(h.x + 25, h.y - 10).lineTo(h.x - 25, h.y - 10).close();
+      sleeveBand.moveTo(h.x - 28, h.y - 52)
+          .lineTo(h.x + 28, h.y - 52)
+          .lineTo(h.x + 25, h.y - 10)
+          .lineTo(h.x - 25, h.y - 10)
+          .close();
       p.trim(sleeveBand, main);
       Path lid;
       lid.roundRect(h.x - 36, h.y - 106, 72, 18, 7);
@@ -971,7 +1077,11 @@ void drawOfficeThing(Pen& p) {
       papers.rect(h.x - 40, h.y - 96, 84, 110);
       p.trim(papers, pal::kWhite);
       Path folder;
-      folder.moveTo(h.x - 50, h.y - 80).lineTo(h.x + 46, h.y - 80).lineTo(h.x + 52, h.y + 26).lineTo(h.x - 44, h.y + 26).close();
+      folder.moveTo(h.x - 50, h.y - 80)
+          .lineTo(h.x + 46, h.y - 80)
+          .lineTo(h.x + 52, h.y + 26)
+          .lineTo(h.x - 44, h.y + 26)
+          .close();
       p.body(folder, main);
       Path tab;
       tab.roundRect(h.x - 46, h.y - 94, 40, 20, 5);
@@ -1047,14 +1157,24 @@ void drawVampireCloak(Pen& p) {
   // A cloak to the ankles, black outside and coloured within, its collar standing up behind the head.
   capeBehind(p, ankleOf(r) - 10, 150, lining, false);
   Path outside;
-  outside.moveTo(-r.shoulderHalf + 6, r.shoulderY).cubicTo(-r.shoulderHalf - 40, r.shoulderY + 160, -r.hipHalf - 150, ankleOf(r) - 200, -r.hipHalf - 126, ankleOf(r) - 10);
-  outside.lineTo(-r.hipHalf - 60, ankleOf(r) - 6).cubicTo(-r.hipHalf - 40, r.hipY, -r.shoulderHalf, r.shoulderY + 120, -r.shoulderHalf + 6, r.shoulderY).close();
-  outside.moveTo(r.shoulderHalf - 6, r.shoulderY).cubicTo(r.shoulderHalf + 40, r.shoulderY + 160, r.hipHalf + 150, ankleOf(r) - 200, r.hipHalf + 126, ankleOf(r) - 10);
-  outside.lineTo(r.hipHalf + 60, ankleOf(r) - 6).cubicTo(r.hipHalf + 40, r.hipY, r.shoulderHalf, r.shoulderY + 120, r.shoulderHalf - 6, r.shoulderY).close();
+  outside.moveTo(-r.shoulderHalf + 6, r.shoulderY)
+      .cubicTo(-r.shoulderHalf - 40, r.shoulderY + 160, -r.hipHalf - 150, ankleOf(r) - 200, -r.hipHalf - 126,
+               ankleOf(r) - 10);
+  outside.lineTo(-r.hipHalf - 60, ankleOf(r) - 6)
+      .cubicTo(-r.hipHalf - 40, r.hipY, -r.shoulderHalf, r.shoulderY + 120, -r.shoulderHalf + 6, r.shoulderY)
+      .close();
+  outside.moveTo(r.shoulderHalf - 6, r.shoulderY)
+      .cubicTo(r.shoulderHalf + 40, r.shoulderY + 160, r.hipHalf + 150, ankleOf(r) - 200, r.hipHalf + 126,
+               ankleOf(r) - 10);
+  outside.lineTo(r.hipHalf + 60, ankleOf(r) - 6)
+      .cubicTo(r.hipHalf + 40, r.hipY, r.shoulderHalf, r.shoulderY + 120, r.shoulderHalf - 6, r.shoulderY)
+      .close();
   flat(*p.s, outside, black, p.c.ink, p.line);
   Path col;
   for (double s : {-1.0, 1.0})
-    col.polygon({{s * (r.neckHalf + 6), r.shoulderY - 6}, {s * (r.shoulderHalf + 34), r.shoulderY - 110}, {s * (r.shoulderHalf + 6), r.shoulderY + 10}});
+    col.polygon({{s * (r.neckHalf + 6), r.shoulderY - 6},
+                 {s * (r.shoulderHalf + 34), r.shoulderY - 110},
+                 {s * (r.shoulderHalf + 6), r.shoulderY + 10}});
   p.trim(col, lining);
   // The suit: black trousers, a white shirt with a cravat, a waistcoat in the lining's colour.
   if (p.kind.type == ItemType::Dress) p.merged(slacks(r, r.waistY - 2, 0.98, 7, 2), black);
@@ -1063,7 +1183,10 @@ void drawVampireCloak(Pen& p) {
   std::vector<Path> vest = {panel(r, -1, r.waistY + 30, 6, 8, 50), panel(r, 1, r.waistY + 30, 6, 8, 50)};
   p.merged(vest, lining);
   Path shirt;
-  shirt.polygon({{-r.neckHalf - 6, r.shoulderY - 16}, {r.neckHalf + 6, r.shoulderY - 16}, {14, r.chestY + 40}, {-14, r.chestY + 40}});
+  shirt.polygon({{-r.neckHalf - 6, r.shoulderY - 16},
+                 {r.neckHalf + 6, r.shoulderY - 16},
+                 {14, r.chestY + 40},
+                 {-14, r.chestY + 40}});
   p.trim(shirt, pal::kWhite);
   if (p.cut % 2) bowAt(p, {0, r.shoulderY + 4}, 20, black);
   else {
@@ -1091,7 +1214,8 @@ void drawWitchDress(Pen& p) {
   // Striped stockings under a ragged dress, a laced bodice, stars and moons.
   const double hem = kneeOf(r) + 40 + (p.cut % 2) * 60;
   std::vector<Path> legs;
-  for (const Leg* l : {&r.legLeft, &r.legRight}) legs.push_back(tube(l->knee, l->ankle, legRadiusAt(*l, 0.5) + 4, l->calf + 3));
+  for (const Leg* l : {&r.legLeft, &r.legRight})
+    legs.push_back(tube(l->knee, l->ankle, legRadiusAt(*l, 0.5) + 4, l->calf + 3));
   p.merged(legs, 0xFF24202C);
   Path stripes;
   for (const Leg* l : {&r.legLeft, &r.legRight})
@@ -1110,7 +1234,8 @@ void drawWitchDress(Pen& p) {
   p.trim(bandAcross(r, r.waistY - 60, r.waistY + 40, 9), darker(main, 0.35));
   p.line_(lacing, lace, 4);
   std::vector<Path> marks;
-  const Point spots[] = {{-90, r.hipY + 90}, {60, r.hipY + 60}, {-30, r.hipY + 170}, {100, r.hipY + 180}, {10, r.hipY + 110}};
+  const Point spots[] = {
+      {-90, r.hipY + 90}, {60, r.hipY + 60}, {-30, r.hipY + 170}, {100, r.hipY + 180}, {10, r.hipY + 110}};
   for (int k = 0; k < 5; ++k) {
     const Point c = spots[(k + p.cut) % 5];
     if (k % 2) marks.push_back(star(c.x, c.y, 14, 6, 5));
@@ -1141,7 +1266,11 @@ void drawSpookyThing(Pen& p) {
       Path face;
       face.polygon({{h.x - 30, h.y + 60}, {h.x - 12, h.y + 60}, {h.x - 21, h.y + 44}});
       face.polygon({{h.x + 12, h.y + 60}, {h.x + 30, h.y + 60}, {h.x + 21, h.y + 44}});
-      face.moveTo(h.x - 34, h.y + 86).lineTo(h.x - 18, h.y + 96).lineTo(h.x - 6, h.y + 88).lineTo(h.x + 6, h.y + 98).lineTo(h.x + 18, h.y + 88);
+      face.moveTo(h.x - 34, h.y + 86)
+          .lineTo(h.x - 18, h.y + 96)
+          .lineTo(h.x - 6, h.y + 88)
+          .lineTo(h.x + 6, h.y + 98)
+          .lineTo(h.x + 18, h.y + 88);
       face.lineTo(h.x + 34, h.y + 86).quadTo(h.x, h.y + 124, h.x - 34, h.y + 86).close();
       p.plain(face, 0xFF3A2A1A);
       fingers(p);
@@ -1150,7 +1279,11 @@ void drawSpookyThing(Pen& p) {
     case 1: {  // a broom
       stick(p, {h.x - 30, h.y + 150}, {h.x + 40, h.y - 200}, 0xFF8A5A3A, 10);
       Path bristles;
-      bristles.moveTo(h.x - 36, h.y + 120).lineTo(h.x - 20, h.y + 124).lineTo(h.x + 10, h.y + 250).lineTo(h.x - 90, h.y + 236).close();
+      bristles.moveTo(h.x - 36, h.y + 120)
+          .lineTo(h.x - 20, h.y + 124)
+          .lineTo(h.x + 10, h.y + 250)
+          .lineTo(h.x - 90, h.y + 236)
+          .close();
       p.body(bristles, 0xFFD8A850);
       Path tie;
       tie.moveTo(h.x - 38, h.y + 136).lineTo(h.x - 16, h.y + 140);
@@ -1162,9 +1295,16 @@ void drawSpookyThing(Pen& p) {
       stick(p, {h.x, h.y + 30}, {h.x + 10, h.y - 120}, main, 8);
       Path bat;
       const Point c{h.x + 10, h.y - 140};
-      bat.moveTo(c.x, c.y - 10).quadTo(c.x + 30, c.y - 40, c.x + 70, c.y - 26).quadTo(c.x + 56, c.y - 12, c.x + 62, c.y + 6);
-      bat.quadTo(c.x + 40, c.y - 4, c.x + 26, c.y + 14).quadTo(c.x + 12, c.y + 4, c.x, c.y + 18).quadTo(c.x - 12, c.y + 4, c.x - 26, c.y + 14);
-      bat.quadTo(c.x - 40, c.y - 4, c.x - 62, c.y + 6).quadTo(c.x - 56, c.y - 12, c.x - 70, c.y - 26).quadTo(c.x - 30, c.y - 40, c.x, c.y - 10).close();
+      bat.moveTo(c.x, c.y - 10)
+          .quadTo(c.x + 30, c.y - 40, c.x + 70, c.y - 26)
+          .quadTo(c.x + 56, c.y - 12, c.x + 62, c.y + 6);
+      bat.quadTo(c.x + 40, c.y - 4, c.x + 26, c.y + 14)
+          .quadTo(c.x + 12, c.y + 4, c.x, c.y + 18)
+          .quadTo(c.x - 12, c.y + 4, c.x - 26, c.y + 14);
+      bat.quadTo(c.x - 40, c.y - 4, c.x - 62, c.y + 6)
+          .quadTo(c.x - 56, c.y - 12, c.x - 70, c.y - 26)
+          .quadTo(c.x - 30, c.y - 40, c.x, c.y - 10)
+          .close();
       p.body(bat, 0xFF2E2A36);
       Path eyes;
       eyes.circle(c.x - 7, c.y - 6, 4).circle(c.x + 7, c.y - 6, 4);
@@ -1174,8 +1314,14 @@ void drawSpookyThing(Pen& p) {
     }
     default: {  // a potion bottle
       Path bottle;
-      bottle.moveTo(h.x - 12, h.y - 100).lineTo(h.x + 12, h.y - 100).lineTo(h.x + 12, h.y - 70).quadTo(h.x + 50, h.y - 50, h.x + 44, h.y - 10);
-      bottle.quadTo(h.x + 36, h.y + 30, h.x, h.y + 30).quadTo(h.x - 36, h.y + 30, h.x - 44, h.y - 10).quadTo(h.x - 50, h.y - 50, h.x - 12, h.y - 70).close();
+      bottle.moveTo(h.x - 12, h.y - 100)
+          .lineTo(h.x + 12, h.y - 100)
+          .lineTo(h.x + 12, h.y - 70)
+          .quadTo(h.x + 50, h.y - 50, h.x + 44, h.y - 10);
+      bottle.quadTo(h.x + 36, h.y + 30, h.x, h.y + 30)
+          .quadTo(h.x - 36, h.y + 30, h.x - 44, h.y - 10)
+          .quadTo(h.x - 50, h.y - 50, h.x - 12, h.y - 70)
+          .close();
       p.body(bottle, main);
       Path cork;
       cork.roundRect(h.x - 14, h.y - 118, 28, 22, 5);
@@ -1197,22 +1343,35 @@ void drawSpookyMask(Pen& p) {
   switch ((p.cut + (p.boy ? 0 : 1)) % 4) {
     case 0:  // bat wings
       m.moveTo(mx, ey - er * 1.2).quadTo(mx + dx * 0.5, ey - er * 2.4, mx + dx * 1.5, ey - er * 2.6);
-      m.quadTo(mx + dx * 1.2, ey - er * 1.4, mx + dx * 1.3, ey - er * 0.2).quadTo(mx + dx * 1.0, ey, mx + dx * 1.0, ey + er * 1.0);
-      m.quadTo(mx + dx * 0.6, ey + er * 0.6, mx + dx * 0.4, ey + er * 1.6).quadTo(mx, ey + er * 0.6, mx - dx * 0.4, ey + er * 1.6);
-      m.quadTo(mx - dx * 0.6, ey + er * 0.6, mx - dx * 1.0, ey + er * 1.0).quadTo(mx - dx * 1.0, ey, mx - dx * 1.3, ey - er * 0.2);
-      m.quadTo(mx - dx * 1.2, ey - er * 1.4, mx - dx * 1.5, ey - er * 2.6).quadTo(mx - dx * 0.5, ey - er * 2.4, mx, ey - er * 1.2);
+      m.quadTo(mx + dx * 1.2, ey - er * 1.4, mx + dx * 1.3, ey - er * 0.2)
+          .quadTo(mx + dx * 1.0, ey, mx + dx * 1.0, ey + er * 1.0);
+      m.quadTo(mx + dx * 0.6, ey + er * 0.6, mx + dx * 0.4, ey + er * 1.6)
+          .quadTo(mx, ey + er * 0.6, mx - dx * 0.4, ey + er * 1.6);
+      m.quadTo(mx - dx * 0.6, ey + er * 0.6, mx - dx * 1.0, ey + er * 1.0)
+          .quadTo(mx - dx * 1.0, ey, mx - dx * 1.3, ey - er * 0.2);
+      m.quadTo(mx - dx * 1.2, ey - er * 1.4, mx - dx * 1.5, ey - er * 2.6)
+          .quadTo(mx - dx * 0.5, ey - er * 2.4, mx, ey - er * 1.2);
       break;
     case 1:  // a cat's eyes with ears
-      m.moveTo(mx - dx, ey + er * 0.4).lineTo(mx - dx * 0.95, ey - er * 3.0).lineTo(mx - dx * 0.4, ey - er * 1.7).lineTo(mx + dx * 0.4, ey - er * 1.7);
-      m.lineTo(mx + dx * 0.95, ey - er * 3.0).lineTo(mx + dx, ey + er * 0.4).quadTo(mx + dx * 0.5, ey + er * 2.0, mx, ey + er * 1.0);
+      m.moveTo(mx - dx, ey + er * 0.4)
+          .lineTo(mx - dx * 0.95, ey - er * 3.0)
+          .lineTo(mx - dx * 0.4, ey - er * 1.7)
+          .lineTo(mx + dx * 0.4, ey - er * 1.7);
+      m.lineTo(mx + dx * 0.95, ey - er * 3.0)
+          .lineTo(mx + dx, ey + er * 0.4)
+          .quadTo(mx + dx * 0.5, ey + er * 2.0, mx, ey + er * 1.0);
       m.quadTo(mx - dx * 0.5, ey + er * 2.0, mx - dx, ey + er * 0.4);
       break;
     case 2:  // a spider-web lace, round
-      m.moveTo(mx - dx, ey).quadTo(mx - dx, ey - er * 2.2, mx, ey - er * 1.4).quadTo(mx + dx, ey - er * 2.2, mx + dx, ey);
+      m.moveTo(mx - dx, ey)
+          .quadTo(mx - dx, ey - er * 2.2, mx, ey - er * 1.4)
+          .quadTo(mx + dx, ey - er * 2.2, mx + dx, ey);
       scallopTo(m, {mx + dx, ey}, {mx - dx, ey}, 5, -er * 0.9);
       break;
     default:  // a skull's half face
-      m.moveTo(mx - dx, ey + er * 1.6).quadTo(mx - dx * 1.1, ey - er * 2.8, mx, ey - er * 2.8).quadTo(mx + dx * 1.1, ey - er * 2.8, mx + dx, ey + er * 1.6);
+      m.moveTo(mx - dx, ey + er * 1.6)
+          .quadTo(mx - dx * 1.1, ey - er * 2.8, mx, ey - er * 2.8)
+          .quadTo(mx + dx * 1.1, ey - er * 2.8, mx + dx, ey + er * 1.6);
       m.quadTo(mx, ey + er * 2.4, mx - dx, ey + er * 1.6);
       break;
   }
@@ -1220,7 +1379,10 @@ void drawSpookyMask(Pen& p) {
   const Argb mark = against(p.c.main, {pal::kWhite, 0xFF2E2A36});
   Path lines;
   lines.moveTo(mx, ey - er * 1.4).lineTo(mx, ey + er * 0.6);
-  lines.moveTo(mx - dx * 0.7, ey - er * 1.6).lineTo(mx - dx * 0.9, ey - er * 2.2).moveTo(mx + dx * 0.7, ey - er * 1.6).lineTo(mx + dx * 0.9, ey - er * 2.2);
+  lines.moveTo(mx - dx * 0.7, ey - er * 1.6)
+      .lineTo(mx - dx * 0.9, ey - er * 2.2)
+      .moveTo(mx + dx * 0.7, ey - er * 1.6)
+      .lineTo(mx + dx * 0.9, ey - er * 2.2);
   p.line_(lines, withAlpha(mark, 0.7), 3);
 }
 
@@ -1288,7 +1450,8 @@ void drawBridalSari(Pen& p) {
   const Argb main = p.c.main, gold = p.c.accent ? p.c.accent : pal::kGold;
   const double hem = ankleOf(r) + 12;
   // The blouse, a glimpse of waist, then the pleated skirt of the sari with its gold border.
-  p.merged(withArms({bodice(r, {r.chestY + 56, 0, 6, 0, Neck::Scoop, 14})}, r, p.cut % 2 ? 0.5 : 0.3, 6), darker(main, 0.12));
+  p.merged(withArms({bodice(r, {r.chestY + 56, 0, 6, 0, Neck::Scoop, 14})}, r, p.cut % 2 ? 0.5 : 0.3, 6),
+           darker(main, 0.12));
   cuffBand(p, p.cut % 2 ? 0.5 : 0.3, 7, gold);
   p.body(skirt(r, r.waistY - 8, hem, r.hipHalf + 54, Hem::Straight, 8), main);
   Path pleats;
@@ -1296,12 +1459,17 @@ void drawBridalSari(Pen& p) {
   p.seam(pleats, 2.5);
   const double bw = 16 + (p.cut % 4 >= 2 ? 10 : 0);
   Path border;
-  border.moveTo(-r.hipHalf - 54, hem - bw).lineTo(r.hipHalf + 54, hem - bw).lineTo(r.hipHalf + 54, hem).lineTo(-r.hipHalf - 54, hem).close();
+  border.moveTo(-r.hipHalf - 54, hem - bw)
+      .lineTo(r.hipHalf + 54, hem - bw)
+      .lineTo(r.hipHalf + 54, hem)
+      .lineTo(-r.hipHalf - 54, hem)
+      .close();
   p.plain(border, gold);
   // The pallu: from the right hip across the chest, over the left shoulder and down over the arm.
   const double knee = kneeOf(r), rx = clothHalf(r, r.hipY, 10);
   const Point neck{-r.neckHalf - 2, r.shoulderY - 8}, shoulder{-r.shoulderHalf - 16, r.shoulderY + 6};
-  const Point fallOut{-r.shoulderHalf - 50, knee - 10 + (p.cut % 2) * 40}, fallIn{-r.shoulderHalf + 6, knee + 14 + (p.cut % 2) * 40};
+  const Point fallOut{-r.shoulderHalf - 50, knee - 10 + (p.cut % 2) * 40},
+      fallIn{-r.shoulderHalf + 6, knee + 14 + (p.cut % 2) * 40};
   Path pallu;
   pallu.moveTo(rx, r.hipY + 6).lineTo(clothHalf(r, r.waistY, 12), r.waistY - 64).lineTo(neck.x, neck.y);
   pallu.quadTo(-r.shoulderHalf + 4, r.shoulderY - 14, shoulder.x, shoulder.y);
@@ -1310,7 +1478,9 @@ void drawBridalSari(Pen& p) {
   p.body(pallu, main);
   Path edge;
   edge.moveTo(clothHalf(r, r.waistY, 12) - 4, r.waistY - 60).lineTo(neck.x + 4, neck.y + 4);
-  edge.moveTo(shoulder.x + 4, shoulder.y + 4).quadTo(fallOut.x, (shoulder.y + fallOut.y) / 2, fallOut.x + 4, fallOut.y - 4).lineTo(fallIn.x - 2, fallIn.y - 6);
+  edge.moveTo(shoulder.x + 4, shoulder.y + 4)
+      .quadTo(fallOut.x, (shoulder.y + fallOut.y) / 2, fallOut.x + 4, fallOut.y - 4)
+      .lineTo(fallIn.x - 2, fallIn.y - 6);
   p.line_(edge, gold, bw * 0.7);
   // The left forearm comes out from under the drape.
   const Arm& arm = r.armLeft;
@@ -1319,8 +1489,8 @@ void drawBridalSari(Pen& p) {
   flat(*p.s, forearm, r.skinColour, mix(darker(r.skinColour, 0.5), pal::kInk, 0.45), 2.5);
   // Gold motifs scattered on the silk, as one part: dots, or little paisleys.
   std::vector<Path> motifs;
-  const Point spots[] = {{-60, r.hipY + 90}, {50, r.hipY + 120}, {-20, r.hipY + 200}, {70, r.hipY + 230}, {-70, r.hipY + 260},
-                         {10, r.hipY + 300}, {-20, r.chestY + 70}};
+  const Point spots[] = {{-60, r.hipY + 90},  {50, r.hipY + 120}, {-20, r.hipY + 200}, {70, r.hipY + 230},
+                         {-70, r.hipY + 260}, {10, r.hipY + 300}, {-20, r.chestY + 70}};
   for (const Point& c : spots) {
     if (p.cut % 2) motifs.push_back(teardrop(c.x, c.y, 7, 20, -M_PI / 3));
     else {
@@ -1339,15 +1509,23 @@ void drawMaangTikka(Pen& p) {
   // A sheer red veil over the hair on two of the cuts.
   if (p.cut % 4 < 2) {
     Path veil;
-    veil.moveTo(h.x - h.rx * 0.95, h.y + h.ry * 0.2).cubicTo(h.x - h.rx * 1.05, h.y - h.ry * 1.35, h.x + h.rx * 1.05, h.y - h.ry * 1.35, h.x + h.rx * 0.95, h.y + h.ry * 0.2);
-    veil.quadTo(h.x + h.rx * 1.3, r.shoulderY - 20, h.x + h.rx * 1.6, r.shoulderY + 130).lineTo(h.x + h.rx * 1.02, r.shoulderY + 110);
+    veil.moveTo(h.x - h.rx * 0.95, h.y + h.ry * 0.2)
+        .cubicTo(h.x - h.rx * 1.05, h.y - h.ry * 1.35, h.x + h.rx * 1.05, h.y - h.ry * 1.35, h.x + h.rx * 0.95,
+                 h.y + h.ry * 0.2);
+    veil.quadTo(h.x + h.rx * 1.3, r.shoulderY - 20, h.x + h.rx * 1.6, r.shoulderY + 130)
+        .lineTo(h.x + h.rx * 1.02, r.shoulderY + 110);
     veil.quadTo(h.x + h.rx * 1.0, h.y + h.ry * 0.4, h.x + h.rx * 0.86, h.y - h.ry * 0.3);
-    veil.quadTo(h.x, h.y - h.ry * 0.95, h.x - h.rx * 0.86, h.y - h.ry * 0.3).quadTo(h.x - h.rx * 1.0, h.y + h.ry * 0.4, h.x - h.rx * 1.02, r.shoulderY + 110);
-    veil.lineTo(h.x - h.rx * 1.6, r.shoulderY + 130).quadTo(h.x - h.rx * 1.3, r.shoulderY - 20, h.x - h.rx * 0.95, h.y + h.ry * 0.2).close();
+    veil.quadTo(h.x, h.y - h.ry * 0.95, h.x - h.rx * 0.86, h.y - h.ry * 0.3)
+        .quadTo(h.x - h.rx * 1.0, h.y + h.ry * 0.4, h.x - h.rx * 1.02, r.shoulderY + 110);
+    veil.lineTo(h.x - h.rx * 1.6, r.shoulderY + 130)
+        .quadTo(h.x - h.rx * 1.3, r.shoulderY - 20, h.x - h.rx * 0.95, h.y + h.ry * 0.2)
+        .close();
     sheer(p, veil, p.cut % 2 ? 0xFFE0407A : 0xFFC8102E, 0.8);
     Path hemLine;
-    hemLine.moveTo(h.x - h.rx * 1.0, r.shoulderY + 100).quadTo(h.x - h.rx * 0.98, h.y, h.x - h.rx * 0.84, h.y - h.ry * 0.34);
-    hemLine.quadTo(h.x, h.y - h.ry * 0.99, h.x + h.rx * 0.84, h.y - h.ry * 0.34).quadTo(h.x + h.rx * 0.98, h.y, h.x + h.rx * 1.0, r.shoulderY + 100);
+    hemLine.moveTo(h.x - h.rx * 1.0, r.shoulderY + 100)
+        .quadTo(h.x - h.rx * 0.98, h.y, h.x - h.rx * 0.84, h.y - h.ry * 0.34);
+    hemLine.quadTo(h.x, h.y - h.ry * 0.99, h.x + h.rx * 0.84, h.y - h.ry * 0.34)
+        .quadTo(h.x + h.rx * 0.98, h.y, h.x + h.rx * 1.0, r.shoulderY + 100);
     p.line_(hemLine, gold, 7);
   }
   // The chain along the parting to a pendant above the brows, side chains, and the bindi.
@@ -1355,11 +1533,16 @@ void drawMaangTikka(Pen& p) {
   Path chain;
   chain.moveTo(h.x, partingTop).lineTo(h.x, pendantY - 14);
   if (p.cut % 2) {
-    for (double s : {-1.0, 1.0}) chain.moveTo(h.x, pendantY - 30).quadTo(h.x + s * h.rx * 0.5, pendantY - 14, h.x + s * h.rx * 0.86, pendantY + 10);
+    for (double s : {-1.0, 1.0})
+      chain.moveTo(h.x, pendantY - 30)
+          .quadTo(h.x + s * h.rx * 0.5, pendantY - 14, h.x + s * h.rx * 0.86, pendantY + 10);
   }
   p.line_(chain, gold, 4);
   Path pendant;
-  pendant.moveTo(h.x, pendantY - 16).quadTo(h.x + 16, pendantY, h.x, pendantY + 18).quadTo(h.x - 16, pendantY, h.x, pendantY - 16).close();
+  pendant.moveTo(h.x, pendantY - 16)
+      .quadTo(h.x + 16, pendantY, h.x, pendantY + 18)
+      .quadTo(h.x - 16, pendantY, h.x, pendantY - 16)
+      .close();
   p.trim(pendant, gold);
   Path gems;
   gems.circle(h.x, pendantY + 1, 6);
@@ -1383,11 +1566,15 @@ void drawKundanNecklace(Pen& p) {
   flat(*p.s, stones, stone, darker(stone, 0.4), 1.5);
   const double drop = 70 + (p.cut % 2) * 40;
   Path haar;
-  haar.moveTo(-r.neckHalf - 24, r.shoulderY - 6).quadTo(-28, r.chestY + drop, 0, r.chestY + drop).quadTo(28, r.chestY + drop, r.neckHalf + 24, r.shoulderY - 6);
+  haar.moveTo(-r.neckHalf - 24, r.shoulderY - 6)
+      .quadTo(-28, r.chestY + drop, 0, r.chestY + drop)
+      .quadTo(28, r.chestY + drop, r.neckHalf + 24, r.shoulderY - 6);
   p.line_(haar, gold, 6);
   Path pendant;
   if (p.cut % 4 >= 2) pendant.ellipse(0, r.chestY + drop + 20, 18, 22);
-  else pendant.polygon({{0, r.chestY + drop - 6}, {18, r.chestY + drop + 16}, {0, r.chestY + drop + 40}, {-18, r.chestY + drop + 16}});
+  else
+    pendant.polygon(
+        {{0, r.chestY + drop - 6}, {18, r.chestY + drop + 16}, {0, r.chestY + drop + 40}, {-18, r.chestY + drop + 16}});
   p.trim(pendant, gold);
   Path heart;
   heart.circle(0, r.chestY + drop + 18, 8);
@@ -1429,7 +1616,8 @@ void drawJacketSleeves(Pen& p) {
   p.merged(withArms({}, r, 0.98, 9), p.c.main);
   cuffBand(p, 0.98, 11, darker(p.c.main, 0.15));
   std::vector<Path> shirt;
-  for (const Arm* a : {&r.armLeft, &r.armRight}) shirt.push_back(band(alongArm(*a, 0.985), alongArm(*a, 1.0), a->lower + 6, a->lower + 6));
+  for (const Arm* a : {&r.armLeft, &r.armRight})
+    shirt.push_back(band(alongArm(*a, 0.985), alongArm(*a, 1.0), a->lower + 6, a->lower + 6));
   bands(p, shirt, pal::kWhite);
   if (p.cut % 2) {
     Path links;
@@ -1509,6 +1697,4 @@ void drawCasualShirt(Pen& p) {
 
 }  // namespace frk::art
 
-namespace frk::art {
-
-}  // namespace frk::art
+namespace frk::art {}  // namespace frk::art

@@ -169,7 +169,8 @@ void drawPetalDress(Pen& p) {
       const double t = (i + 0.5) / (n - 1) * 2 - 1;
       const double ang = M_PI / 2 + t * 0.62;
       const Point base{t * clothHalf(r, waist + 10, 6) * 0.9, waist + 12};
-      veins.moveTo(base.x, base.y).lineTo(base.x + std::cos(ang) * (hem - waist) * 0.6, base.y + std::sin(ang) * (hem - waist) * 0.6);
+      veins.moveTo(base.x, base.y)
+          .lineTo(base.x + std::cos(ang) * (hem - waist) * 0.6, base.y + std::sin(ang) * (hem - waist) * 0.6);
     }
     p.seam(veins, 2.5);
   }
@@ -219,7 +220,9 @@ void drawSchoolDress(Pen& p) {
     collar.lineTo(r.neckHalf + 8, r.shoulderY - 6).lineTo(0, r.shoulderY + 22 * 2.2).close();
     p.trim(collar, p.cut % 4 >= 2 ? main : pal::kWhite);
     Path stripe;
-    stripe.moveTo(-r.shoulderHalf + 4, r.shoulderY + 48).lineTo(0, r.shoulderY + 44 + 22 * 2.2).lineTo(r.shoulderHalf - 4, r.shoulderY + 48);
+    stripe.moveTo(-r.shoulderHalf + 4, r.shoulderY + 48)
+        .lineTo(0, r.shoulderY + 44 + 22 * 2.2)
+        .lineTo(r.shoulderHalf - 4, r.shoulderY + 48);
     p.line_(stripe, p.cut % 4 >= 2 ? pal::kWhite : main, 4);
     bowAt(p, {0, r.shoulderY + 22 * 2.2 + 6}, 26, p.c.accent ? p.c.accent : pal::kRed);
   }

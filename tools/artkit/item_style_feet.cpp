@@ -47,7 +47,8 @@ void drawRainBoots(Pen& p) {
   for (const FootSide& s : feet(p.r)) {
     p.merged({shaft(s, 0.6, 10), shoeShape(s, 12, 9, 6)});
     const Point top = alongLeg(s.leg, 0.6);
-    p.trim(band(top, alongLeg(s.leg, 0.64), legRadiusAt(s.leg, 0.6) + 13, legRadiusAt(s.leg, 0.64) + 13), lighter(p.c.main, 0.3));
+    p.trim(band(top, alongLeg(s.leg, 0.64), legRadiusAt(s.leg, 0.6) + 13, legRadiusAt(s.leg, 0.64) + 13),
+           lighter(p.c.main, 0.3));
     p.trim(sole(s, 10, 9), darker(p.c.main, 0.35));
     // The rubber's gloss and a print of the cut: dots, hearts, ducks' bills or plain.
     const Point mid = alongLeg(s.leg, 0.78);
@@ -57,7 +58,9 @@ void drawRainBoots(Pen& p) {
     switch (p.cut % 4) {
       case 0: {
         Path dots;
-        dots.circle(mid.x + s.out * 6, mid.y - 20, 6).circle(mid.x - s.out * 4, mid.y + 14, 6).circle(mid.x + s.out * 8, mid.y + 44, 5);
+        dots.circle(mid.x + s.out * 6, mid.y - 20, 6)
+            .circle(mid.x - s.out * 4, mid.y + 14, 6)
+            .circle(mid.x + s.out * 8, mid.y + 44, 5);
         flat(*p.s, dots, pal::kWhite);
         break;
       }
@@ -74,7 +77,8 @@ void drawFlipFlops(Pen& p) {
     p.trim(sole(s, 6, 7), p.cut % 2 ? lighter(p.c.main, 0.4) : darker(p.c.main, 0.15));
     strap(p, {c.x - s.f.rx * 0.8, c.y + 4}, {c.x + s.out * 4, c.y - 10}, 7, p.c.main);
     strap(p, {c.x + s.f.rx * 0.8, c.y + 4}, {c.x + s.out * 4, c.y - 10}, 7, p.c.main);
-    if (p.cut % 3 == 0) drawMotif(p, Motif::Flower, {c.x + s.out * 4, c.y - 10}, 18, p.c.accent ? p.c.accent : pal::kWhite);
+    if (p.cut % 3 == 0)
+      drawMotif(p, Motif::Flower, {c.x + s.out * 4, c.y - 10}, 18, p.c.accent ? p.c.accent : pal::kWhite);
     else if (p.cut % 3 == 1) p.plain(star(c.x + s.out * 4, c.y - 10, 10, 4, 5), pal::kSunshine);
   }
 }

@@ -45,7 +45,8 @@ void blossoms(Pen& p, const std::vector<Point>& at, double size, Argb petals, Ar
 }
 
 // Points spread over a garment's front between two heights, each `margin` inside its edge.
-std::vector<Point> spreadOver(const Anchors& r, double y0, double y1, double ease, double step, double margin, int seed) {
+std::vector<Point> spreadOver(const Anchors& r, double y0, double y1, double ease, double step, double margin,
+                              int seed) {
   std::vector<Point> out;
   int row = 0;
   for (double y = y0; y <= y1; y += step, ++row) {
@@ -90,7 +91,9 @@ void mittens(Pen& p, Argb colour) {
   }
   p.merged(both, colour);
   Path rib;
-  for (const Arm* a : {&p.r.armLeft, &p.r.armRight}) rib.moveTo(a->hand.x - a->handRadius, a->hand.y - a->handRadius * 0.9).lineTo(a->hand.x + a->handRadius, a->hand.y - a->handRadius * 0.9);
+  for (const Arm* a : {&p.r.armLeft, &p.r.armRight})
+    rib.moveTo(a->hand.x - a->handRadius, a->hand.y - a->handRadius * 0.9)
+        .lineTo(a->hand.x + a->handRadius, a->hand.y - a->handRadius * 0.9);
   p.line_(rib, lighter(colour, 0.45), 7);
 }
 
@@ -129,7 +132,8 @@ void straps(Pen& p, Argb colour) {
   const Anchors& r = p.r;
   const double y0 = r.chestY - 26;
   Path s;
-  for (double side : {-1.0, 1.0}) s.moveTo(side * r.shoulderHalf * 0.52, r.shoulderY).lineTo(side * (r.bodyHalfWidth(y0) + 1) * 0.62, y0 + 14);
+  for (double side : {-1.0, 1.0})
+    s.moveTo(side * r.shoulderHalf * 0.52, r.shoulderY).lineTo(side * (r.bodyHalfWidth(y0) + 1) * 0.62, y0 + 14);
   p.line_(s, p.c.ink, 11);
   p.line_(s, colour, 7);
 }
@@ -154,7 +158,8 @@ void drawBrideBouquet(Pen& p) {
   std::vector<Path> leaves;
   for (int k = 0; k < 10; ++k) leaves.push_back(teardrop(c.x, c.y, R * 0.17, R * 0.98, k * M_PI / 5 + 0.2));
   if (cut == 1)  // a cascade trailing down past the hand
-    for (int k = 0; k < 3; ++k) leaves.push_back(teardrop(c.x + 6 - k * 6, c.y + R * 0.8 + k * 36, 16, 46, M_PI / 2 + 0.2 * (k - 1)));
+    for (int k = 0; k < 3; ++k)
+      leaves.push_back(teardrop(c.x + 6 - k * 6, c.y + R * 0.8 + k * 36, 16, 46, M_PI / 2 + 0.2 * (k - 1)));
   // The leaves cross only under the roses, so they are painted as one part, without an outline: stroking
   // their crossings would cost more than the rest of the bouquet.
   p.plain(joined(leaves), 0xFF4F8F42);
@@ -251,9 +256,11 @@ void drawSnowParka(Pen& p) {
   // The hood hangs behind the neck, its rim in fur.
   Path hoodBack;
   hoodBack.moveTo(-r.shoulderHalf * 0.9, r.shoulderY + 14);
-  hoodBack.cubicTo(-r.shoulderHalf * 1.05, r.shoulderY - 80, r.shoulderHalf * 1.05, r.shoulderY - 80, r.shoulderHalf * 0.9, r.shoulderY + 14);
+  hoodBack.cubicTo(-r.shoulderHalf * 1.05, r.shoulderY - 80, r.shoulderHalf * 1.05, r.shoulderY - 80,
+                   r.shoulderHalf * 0.9, r.shoulderY + 14);
   p.body(hoodBack.close(), darker(main, 0.08));
-  p.merged(withSleeves({bodice(r, {hem, 0, 22, cut % 2 ? 26.0 : 10.0, Neck::High, 0, Hem::Straight})}, r, 1.0, 17), main);
+  p.merged(withSleeves({bodice(r, {hem, 0, 22, cut % 2 ? 26.0 : 10.0, Neck::High, 0, Hem::Straight})}, r, 1.0, 17),
+           main);
   // Quilting: the puffs of the coat across the body and down the sleeves, one stroke.
   Path quilt;
   for (double y = r.chestY - 10; y < hem - 20; y += 58) {
@@ -290,14 +297,16 @@ void drawKnitSweater(Pen& p) {
   // Ribbing at the hem, the cuffs and the neck (a roll neck on every other cut).
   p.trim(bandAcross(r, hem - 22, hem, 14), darker(p.c.main, 0.12));
   cuffs(p, 0.99, 13, darker(p.c.main, 0.12));
-  if (cut % 2) p.trim(Path().roundRect(-r.neckHalf - 8, r.shoulderY - 44, 2 * r.neckHalf + 16, 50, 16), darker(p.c.main, 0.08));
+  if (cut % 2)
+    p.trim(Path().roundRect(-r.neckHalf - 8, r.shoulderY - 44, 2 * r.neckHalf + 16, 50, 16), darker(p.c.main, 0.08));
   switch (cut) {
     case 0: {  // snowflakes
       Path flakes;
       for (const Point& q : {Point{-32, r.chestY + 10}, Point{34, r.chestY + 40}, Point{-6, r.waistY - 20}}) {
         for (int k = 0; k < 3; ++k) {
           const double a = k * M_PI / 3;
-          flakes.moveTo(q.x - std::cos(a) * 20, q.y - std::sin(a) * 20).lineTo(q.x + std::cos(a) * 20, q.y + std::sin(a) * 20);
+          flakes.moveTo(q.x - std::cos(a) * 20, q.y - std::sin(a) * 20)
+              .lineTo(q.x + std::cos(a) * 20, q.y + std::sin(a) * 20);
         }
       }
       p.line_(flakes, knit, 5);
@@ -340,7 +349,8 @@ void drawFurBoots(Pen& p) {
     scallopTo(fur, {top.x + rad, top.y - 8}, {top.x - rad, top.y - 8}, 4, -10);
     p.trim(fur.close(), 0xFFFFF6E8);
     p.trim(sole(s, 12, 10), darker(p.c.main, 0.4));
-    if (p.cut % 4 >= 2) p.trim(Path().circle(top.x + s.out * rad * 0.7, top.y + 30, 14), p.c.accent ? p.c.accent : pal::kWhite);
+    if (p.cut % 4 >= 2)
+      p.trim(Path().circle(top.x + s.out * rad * 0.7, top.y + 30, 14), p.c.accent ? p.c.accent : pal::kWhite);
   }
 }
 
@@ -358,7 +368,10 @@ void drawHeroSuit(Pen& p) {
   for (double side : {-1.0, 1.0}) {
     Path s;
     const double y0 = r.chestY + 20, x0 = side * (clothHalf(r, y0, 4) - 2), x1 = side * (clothHalf(r, hem, 4) - 2);
-    s.moveTo(x0, y0).quadTo(side * (r.waistHalf - 10), r.waistY, side * (std::abs(x1) - 26), hem).lineTo(x1, hem).quadTo(side * (r.waistHalf + 6), r.waistY, x0, y0);
+    s.moveTo(x0, y0)
+        .quadTo(side * (r.waistHalf - 10), r.waistY, side * (std::abs(x1) - 26), hem)
+        .lineTo(x1, hem)
+        .quadTo(side * (r.waistHalf + 6), r.waistY, x0, y0);
     panels.push_back(s.close());
   }
   p.plain(joined(panels), darker(main, 0.25));
@@ -366,16 +379,27 @@ void drawHeroSuit(Pen& p) {
   // The emblem on the chest: a badge with a star, a bolt, a heart or wings.
   const Point c{0, r.chestY + 14};
   Path badge;
-  if (cut < 2) badge.polygon({{c.x - 44, c.y - 30}, {c.x + 44, c.y - 30}, {c.x + 30, c.y + 20}, {c.x, c.y + 42}, {c.x - 30, c.y + 20}});
+  if (cut < 2)
+    badge.polygon(
+        {{c.x - 44, c.y - 30}, {c.x + 44, c.y - 30}, {c.x + 30, c.y + 20}, {c.x, c.y + 42}, {c.x - 30, c.y + 20}});
   else badge.circle(c.x, c.y, 40);
   p.trim(badge, accent);
   const Argb mark = darker(main, 0.05);
   switch (cut) {
     case 0: p.trim(star(c.x, c.y - 2, 28, 12, 5), mark); break;
-    case 1: p.trim(Path().polygon({{c.x + 8, c.y - 30}, {c.x - 18, c.y + 4}, {c.x - 2, c.y + 4}, {c.x - 10, c.y + 34}, {c.x + 18, c.y - 6}, {c.x + 2, c.y - 6}}), mark); break;
+    case 1:
+      p.trim(Path().polygon({{c.x + 8, c.y - 30},
+                             {c.x - 18, c.y + 4},
+                             {c.x - 2, c.y + 4},
+                             {c.x - 10, c.y + 34},
+                             {c.x + 18, c.y - 6},
+                             {c.x + 2, c.y - 6}}),
+             mark);
+      break;
     case 2: p.trim(heart(c.x, c.y, 44), mark); break;
     default:
-      for (double side : {-1.0, 1.0}) p.trim(teardrop(c.x + side * 6, c.y + 4, 9, 34, side < 0 ? M_PI * 1.1 : -M_PI * 0.1), mark);
+      for (double side : {-1.0, 1.0})
+        p.trim(teardrop(c.x + side * 6, c.y + 4, 9, 34, side < 0 ? M_PI * 1.1 : -M_PI * 0.1), mark);
       break;
   }
 }
@@ -391,7 +415,8 @@ void drawHeroCape(Pen& p) {
   switch (cut) {
     case 0: cape.quadTo(0, hem + 30, half, hem); break;
     case 1: {  // a pointed hem
-      for (int i = 1; i <= 5; ++i) cape.lineTo(-half + (i - 0.5) * 2 * half / 5, hem + 40).lineTo(-half + i * 2 * half / 5, hem);
+      for (int i = 1; i <= 5; ++i)
+        cape.lineTo(-half + (i - 0.5) * 2 * half / 5, hem + 40).lineTo(-half + i * 2 * half / 5, hem);
       break;
     }
     case 2: scallopTo(cape, {-half, hem}, {half, hem}, 6, -24); break;
@@ -409,10 +434,14 @@ void drawHeroCape(Pen& p) {
   // A standing collar behind the neck.
   Path collarPath;
   collarPath.moveTo(-r.shoulderHalf + 6, r.shoulderY + 4).lineTo(-r.neckHalf - 50, r.shoulderY - 70);
-  collarPath.quadTo(0, r.shoulderY - 36, r.neckHalf + 50, r.shoulderY - 70).lineTo(r.shoulderHalf - 6, r.shoulderY + 4).close();
+  collarPath.quadTo(0, r.shoulderY - 36, r.neckHalf + 50, r.shoulderY - 70)
+      .lineTo(r.shoulderHalf - 6, r.shoulderY + 4)
+      .close();
   p.body(collarPath, darker(main, 0.18));
   Path fold;
-  for (double side : {-1.0, 1.0}) fold.moveTo(side * (r.shoulderHalf + 30), r.waistY).quadTo(side * (half - 40), hem - 160, side * (half - 30), hem - 6);
+  for (double side : {-1.0, 1.0})
+    fold.moveTo(side * (r.shoulderHalf + 30), r.waistY)
+        .quadTo(side * (half - 40), hem - 160, side * (half - 30), hem - 6);
   p.seam(fold, 3);
 }
 
@@ -462,15 +491,21 @@ void drawTricorn(Pen& p) {
   p.body(hat.close());
   const Argb trim = p.c.accent ? p.c.accent : pal::kGold;
   Path edge;
-  if (cut < 2) edge.moveTo(h.x - h.rx * 1.36, base - 8).cubicTo(h.x - h.rx * 1.05, base - h.ry * 0.6, h.x + h.rx * 1.05, base - h.ry * 0.6, h.x + h.rx * 1.36, base - 8);
-  else edge.moveTo(h.x - h.rx * 1.2, base - h.ry * 0.22).quadTo(h.x, base + h.ry * 0.22, h.x + h.rx * 1.2, base - h.ry * 0.22);
+  if (cut < 2)
+    edge.moveTo(h.x - h.rx * 1.36, base - 8)
+        .cubicTo(h.x - h.rx * 1.05, base - h.ry * 0.6, h.x + h.rx * 1.05, base - h.ry * 0.6, h.x + h.rx * 1.36,
+                 base - 8);
+  else
+    edge.moveTo(h.x - h.rx * 1.2, base - h.ry * 0.22)
+        .quadTo(h.x, base + h.ry * 0.22, h.x + h.rx * 1.2, base - h.ry * 0.22);
   p.line_(edge, trim, 8);
   // The skull and crossbones, or a plume.
   const Point c{h.x, base - h.ry * (cut < 2 ? 0.42 : 0.28)};
   if (cut % 2 == 0) {
-    p.merged({band({c.x - 34, c.y - 20}, {c.x + 34, c.y + 26}, 6, 6), band({c.x + 34, c.y - 20}, {c.x - 34, c.y + 26}, 6, 6),
-              Path().circle(c.x, c.y - 6, 22), Path().roundRect(c.x - 13, c.y + 6, 26, 16, 5)},
-             pal::kWhite);
+    p.merged(
+        {band({c.x - 34, c.y - 20}, {c.x + 34, c.y + 26}, 6, 6), band({c.x + 34, c.y - 20}, {c.x - 34, c.y + 26}, 6, 6),
+         Path().circle(c.x, c.y - 6, 22), Path().roundRect(c.x - 13, c.y + 6, 26, 16, 5)},
+        pal::kWhite);
     dots(p, {{c.x - 8, c.y - 8}, {c.x + 8, c.y - 8}}, 5.5, 0xFF2E2A36);
   } else {
     const Argb plume = p.c.accent ? lighter(p.c.accent, 0.2) : pal::kRed;
@@ -590,9 +625,13 @@ void drawWesternShirt(Pen& p) {
   p.line_(down, withAlpha(darker(main, 0.3), 0.5), cut == 1 ? 12 : 4);
   // The pointed yoke, fringed on one cut.
   Path yoke;
-  yoke.moveTo(-r.shoulderHalf - 4, r.shoulderY + 16).lineTo(-r.chestHalf * 0.5, r.shoulderY + 44).lineTo(-r.neckHalf, r.shoulderY + 62);
+  yoke.moveTo(-r.shoulderHalf - 4, r.shoulderY + 16)
+      .lineTo(-r.chestHalf * 0.5, r.shoulderY + 44)
+      .lineTo(-r.neckHalf, r.shoulderY + 62);
   yoke.lineTo(-r.neckHalf, r.shoulderY - 2).lineTo(-r.neckHalf - 10, r.shoulderY - 4).close();
-  yoke.moveTo(r.shoulderHalf + 4, r.shoulderY + 16).lineTo(r.chestHalf * 0.5, r.shoulderY + 44).lineTo(r.neckHalf, r.shoulderY + 62);
+  yoke.moveTo(r.shoulderHalf + 4, r.shoulderY + 16)
+      .lineTo(r.chestHalf * 0.5, r.shoulderY + 44)
+      .lineTo(r.neckHalf, r.shoulderY + 62);
   yoke.lineTo(r.neckHalf, r.shoulderY - 2).lineTo(r.neckHalf + 10, r.shoulderY - 4).close();
   p.trim(yoke, darker(main, 0.22));
   if (cut == 2) {
@@ -612,7 +651,12 @@ void drawWesternShirt(Pen& p) {
   flat(*p.s, joined(snaps), pal::kWhite, withAlpha(p.c.ink, 0.6), 2);
   if (cut == 3) {  // tied in a knot at the waist
     Path knot;
-    knot.moveTo(-6, hem - 20).quadTo(-40, hem + 20, -26, hem + 40).lineTo(-4, hem + 10).quadTo(30, hem + 36, 24, hem + 44).lineTo(10, hem - 16).close();
+    knot.moveTo(-6, hem - 20)
+        .quadTo(-40, hem + 20, -26, hem + 40)
+        .lineTo(-4, hem + 10)
+        .quadTo(30, hem + 36, 24, hem + 44)
+        .lineTo(10, hem - 16)
+        .close();
     p.body(knot, main);
   }
   cuffs(p, cut == 3 ? 0.32 : 0.97, 8, darker(main, 0.22));
@@ -627,7 +671,11 @@ void drawWesternBoots(Pen& p) {
     const double rad = legRadiusAt(s.leg, fromT) + 9;
     // The scalloped top with its dip at the front, and the pull tabs.
     Path notch;
-    notch.polygon({{top.x - rad, top.y - 2}, {top.x, top.y + 26}, {top.x + rad, top.y - 2}, {top.x + rad, top.y - 6}, {top.x - rad, top.y - 6}});
+    notch.polygon({{top.x - rad, top.y - 2},
+                   {top.x, top.y + 26},
+                   {top.x + rad, top.y - 2},
+                   {top.x + rad, top.y - 6},
+                   {top.x - rad, top.y - 6}});
     p.trim(notch, darker(p.c.main, 0.25));
     // Stitching on the shaft: a swirl, a star, a heart or a flame.
     const Point mid = alongLeg(s.leg, 0.72);
@@ -644,7 +692,9 @@ void drawWesternBoots(Pen& p) {
       case 2: p.trim(heart(mid.x, mid.y - 10, 30), stitch); break;
       default: {
         Path flame;
-        flame.moveTo(mid.x - 16, mid.y + 40).quadTo(mid.x - 20, mid.y - 10, mid.x, mid.y - 50).quadTo(mid.x + 20, mid.y - 10, mid.x + 16, mid.y + 40);
+        flame.moveTo(mid.x - 16, mid.y + 40)
+            .quadTo(mid.x - 20, mid.y - 10, mid.x, mid.y - 50)
+            .quadTo(mid.x + 20, mid.y - 10, mid.x + 16, mid.y + 40);
         p.line_(flame, stitch, 4);
         break;
       }
@@ -653,7 +703,8 @@ void drawWesternBoots(Pen& p) {
     if (cut % 2) {
       const Point c = s.f.centre;
       Path spur;
-      spur.moveTo(s.leg.ankle.x + s.out * (s.leg.calf + 8), s.leg.ankle.y + 6).lineTo(c.x + s.out * (s.f.rx + 6), s.leg.ankle.y + 2);
+      spur.moveTo(s.leg.ankle.x + s.out * (s.leg.calf + 8), s.leg.ankle.y + 6)
+          .lineTo(c.x + s.out * (s.f.rx + 6), s.leg.ankle.y + 2);
       p.line_(spur, pal::kSilver, 5);
       p.trim(star(c.x + s.out * (s.f.rx + 12), s.leg.ankle.y, 11, 5, 6), pal::kSilver);
     }
@@ -665,7 +716,11 @@ void drawNeckerchief(Pen& p) {
   const int cut = p.cut % 4;
   const double y = r.shoulderY - 10;
   Path kerchief;
-  kerchief.moveTo(-r.neckHalf - 30, y).quadTo(0, y + 18, r.neckHalf + 30, y).lineTo(8, y + 104).quadTo(0, y + 110, -8, y + 104).close();
+  kerchief.moveTo(-r.neckHalf - 30, y)
+      .quadTo(0, y + 18, r.neckHalf + 30, y)
+      .lineTo(8, y + 104)
+      .quadTo(0, y + 110, -8, y + 104)
+      .close();
   p.body(kerchief);
   // The knot at the side and its two ends.
   const Point k{r.neckHalf + 20, y + 2};
@@ -676,7 +731,8 @@ void drawNeckerchief(Pen& p) {
   switch (cut) {
     case 0: {  // paisley drops
       std::vector<Path> drops;
-      for (const Point& q : {Point{-24, y + 22}, Point{20, y + 26}, Point{-2, y + 52}, Point{0, y + 80}}) drops.push_back(teardrop(q.x, q.y, 6, 16, M_PI * 0.35));
+      for (const Point& q : {Point{-24, y + 22}, Point{20, y + 26}, Point{-2, y + 52}, Point{0, y + 80}})
+        drops.push_back(teardrop(q.x, q.y, 6, 16, M_PI * 0.35));
       p.plain(joined(drops), print);
       break;
     }
@@ -686,7 +742,9 @@ void drawNeckerchief(Pen& p) {
       p.line_(border, print, 5);
       break;
     }
-    case 2: dots(p, {{-22, y + 20}, {18, y + 24}, {-4, y + 46}, {4, y + 74}, {-36, y + 12}, {34, y + 14}}, 5, print); break;
+    case 2:
+      dots(p, {{-22, y + 20}, {18, y + 24}, {-4, y + 46}, {4, y + 74}, {-36, y + 12}, {34, y + 14}}, 5, print);
+      break;
     default: p.plain(star(0, y + 46, 20, 8, 5), print); break;
   }
 }
@@ -698,14 +756,22 @@ void drawSixShooter(Pen& p) {
   // Held low by the grip, the barrel pointing out and down, away from the body.
   const double len = cut == 1 ? 120 : cut == 3 ? 56 : 90;
   Path barrel;
-  barrel.moveTo(h.x + 10, h.y - 34).lineTo(h.x + 20 + len, h.y - 30).lineTo(h.x + 20 + len, h.y - 14).lineTo(h.x + 10, h.y - 14).close();
+  barrel.moveTo(h.x + 10, h.y - 34)
+      .lineTo(h.x + 20 + len, h.y - 30)
+      .lineTo(h.x + 20 + len, h.y - 14)
+      .lineTo(h.x + 10, h.y - 14)
+      .close();
   p.body(barrel, steel);
   p.body(Path().roundRect(h.x - 8, h.y - 44, 40, 36, 12), steel);  // the cylinder
   Path flutes;
   flutes.moveTo(h.x, h.y - 32).lineTo(h.x + 26, h.y - 32).moveTo(h.x, h.y - 20).lineTo(h.x + 26, h.y - 20);
   p.seam(flutes, 3);
   Path handle;
-  handle.moveTo(h.x - 12, h.y - 14).lineTo(h.x + 12, h.y - 14).quadTo(h.x + 10, h.y + 30, h.x - 4, h.y + 50).lineTo(h.x - 26, h.y + 44).quadTo(h.x - 10, h.y + 20, h.x - 12, h.y - 14);
+  handle.moveTo(h.x - 12, h.y - 14)
+      .lineTo(h.x + 12, h.y - 14)
+      .quadTo(h.x + 10, h.y + 30, h.x - 4, h.y + 50)
+      .lineTo(h.x - 26, h.y + 44)
+      .quadTo(h.x - 10, h.y + 20, h.x - 12, h.y - 14);
   p.body(handle.close(), grip);
   Path hammer;
   hammer.polygon({{h.x - 10, h.y - 40}, {h.x - 26, h.y - 56}, {h.x - 16, h.y - 36}});
@@ -780,12 +846,20 @@ void drawArmyCap(Pen& p) {
   switch (cut) {
     case 0: {  // a patrol cap: a flat-topped crown and a short peak
       Path crown;
-      crown.moveTo(h.x - h.rx * 0.92, base + 6).lineTo(h.x - h.rx * 0.8, base - h.ry * 0.62).quadTo(h.x, base - h.ry * 0.7, h.x + h.rx * 0.8, base - h.ry * 0.62);
+      crown.moveTo(h.x - h.rx * 0.92, base + 6)
+          .lineTo(h.x - h.rx * 0.8, base - h.ry * 0.62)
+          .quadTo(h.x, base - h.ry * 0.7, h.x + h.rx * 0.8, base - h.ry * 0.62);
       crown.lineTo(h.x + h.rx * 0.92, base + 6).quadTo(h.x, base + 16, h.x - h.rx * 0.92, base + 6);
       p.body(crown.close());
-      camo(p, {{h.x - h.rx * 0.45, base - h.ry * 0.4}, {h.x + h.rx * 0.5, base - h.ry * 0.22}, {h.x + h.rx * 0.1, base - h.ry * 0.12}}, 18, darker(main, 0.3), mix(main, 0xFF8A6A3A, 0.45));
+      camo(p,
+           {{h.x - h.rx * 0.45, base - h.ry * 0.4},
+            {h.x + h.rx * 0.5, base - h.ry * 0.22},
+            {h.x + h.rx * 0.1, base - h.ry * 0.12}},
+           18, darker(main, 0.3), mix(main, 0xFF8A6A3A, 0.45));
       Path peak;
-      peak.moveTo(h.x - h.rx * 0.9, base + 4).quadTo(h.x, base + h.ry * 0.3, h.x + h.rx * 0.9, base + 4).quadTo(h.x, base + 18, h.x - h.rx * 0.9, base + 4);
+      peak.moveTo(h.x - h.rx * 0.9, base + 4)
+          .quadTo(h.x, base + h.ry * 0.3, h.x + h.rx * 0.9, base + 4)
+          .quadTo(h.x, base + 18, h.x - h.rx * 0.9, base + 4);
       p.body(peak.close(), darker(main, 0.15));
       break;
     }
@@ -797,7 +871,9 @@ void drawArmyCap(Pen& p) {
     }
     case 2: {  // a side cap
       Path cap;
-      cap.moveTo(h.x - h.rx * 0.9, base + 4).lineTo(h.x - h.rx * 0.7, base - h.ry * 0.42).quadTo(h.x, base - h.ry * 0.3, h.x + h.rx * 0.8, base - h.ry * 0.46);
+      cap.moveTo(h.x - h.rx * 0.9, base + 4)
+          .lineTo(h.x - h.rx * 0.7, base - h.ry * 0.42)
+          .quadTo(h.x, base - h.ry * 0.3, h.x + h.rx * 0.8, base - h.ry * 0.46);
       cap.lineTo(h.x + h.rx * 0.9, base + 4).quadTo(h.x, base + 12, h.x - h.rx * 0.9, base + 4);
       p.body(cap.close());
       Path fold;
@@ -809,7 +885,10 @@ void drawArmyCap(Pen& p) {
     default: {  // a peaked officer's cap with its cord
       p.body(Path().ellipse(h.x, base - h.ry * 0.42, h.rx * 1.15, h.ry * 0.26));
       Path band;
-      band.moveTo(h.x - h.rx * 0.86, base - h.ry * 0.36).lineTo(h.x + h.rx * 0.86, base - h.ry * 0.36).lineTo(h.x + h.rx * 0.9, base + 4).quadTo(h.x, base + 14, h.x - h.rx * 0.9, base + 4);
+      band.moveTo(h.x - h.rx * 0.86, base - h.ry * 0.36)
+          .lineTo(h.x + h.rx * 0.86, base - h.ry * 0.36)
+          .lineTo(h.x + h.rx * 0.9, base + 4)
+          .quadTo(h.x, base + 14, h.x - h.rx * 0.9, base + 4);
       p.body(band.close(), darker(main, 0.3));
       Path peak;
       peak.moveTo(h.x - h.rx * 0.8, base + 2).quadTo(h.x, base + h.ry * 0.28, h.x + h.rx * 0.8, base + 2).close();
@@ -838,7 +917,12 @@ void drawDogTags(Pen& p) {
     p.body(mapped(Path().roundRect(-17, -24, 34, 48, 10), m));
   }
   Path stamp;
-  stamp.moveTo(-8, at.y - 8).lineTo(8, at.y - 8).moveTo(-8, at.y).lineTo(6, at.y).moveTo(-8, at.y + 8).lineTo(4, at.y + 8);
+  stamp.moveTo(-8, at.y - 8)
+      .lineTo(8, at.y - 8)
+      .moveTo(-8, at.y)
+      .lineTo(6, at.y)
+      .moveTo(-8, at.y + 8)
+      .lineTo(4, at.y + 8);
   p.seam(stamp, 2.5);
   if (p.cut % 4 >= 2) p.plain(star(at.x, at.y + 14, 6, 2.5, 5), pal::kWhite);
 }
@@ -869,7 +953,8 @@ void drawFieldRifle(Pen& p) {
   }
   if (cut >= 2) {  // a sight on top
     const Point t = along(0.56);
-    p.body(Path().polygon({side(along(0.5), -12), side(along(0.62), -12), side(t, -26), side(along(0.52), -26)}), 0xFF2E2A36);
+    p.body(Path().polygon({side(along(0.5), -12), side(along(0.62), -12), side(t, -26), side(along(0.52), -26)}),
+           0xFF2E2A36);
   }
   // The sling along the back of the stock.
   Path sling;
@@ -893,13 +978,19 @@ void drawFlowerBasket(Pen& p) {
   std::vector<Point> heads;
   for (int k = 0; k < 4; ++k) heads.push_back({h.x - w * 0.6 + k * w * 0.4, top - 8 - (k % 2) * 14});
   std::vector<Path> leaves;
-  for (int k = 0; k < 3; ++k) leaves.push_back(teardrop(h.x - w * 0.4 + k * w * 0.4, top, 9, 34, -M_PI / 2 + (k - 1) * 0.8));
+  for (int k = 0; k < 3; ++k)
+    leaves.push_back(teardrop(h.x - w * 0.4 + k * w * 0.4, top, 9, 34, -M_PI / 2 + (k - 1) * 0.8));
   p.plain(joined(leaves), 0xFF4CB050);
   const Argb bloom = p.c.accent ? p.c.accent : pal::kPink;
   blossoms(p, {heads[0], heads[2]}, 30, bloom, pal::kSunshine);
-  blossoms(p, {heads[1], heads[3]}, 30, cut % 2 ? pal::kWhite : lighter(bloom, 0.45), cut == 2 ? bloom : pal::kSunshine);
+  blossoms(p, {heads[1], heads[3]}, 30, cut % 2 ? pal::kWhite : lighter(bloom, 0.45),
+           cut == 2 ? bloom : pal::kSunshine);
   Path basket;
-  if (cut == 1) basket.moveTo(h.x - w, top).lineTo(h.x + w, top).quadTo(h.x + w, top + ht, h.x, top + ht).quadTo(h.x - w, top + ht, h.x - w, top);
+  if (cut == 1)
+    basket.moveTo(h.x - w, top)
+        .lineTo(h.x + w, top)
+        .quadTo(h.x + w, top + ht, h.x, top + ht)
+        .quadTo(h.x - w, top + ht, h.x - w, top);
   else basket.moveTo(h.x - w, top).lineTo(h.x + w, top).lineTo(h.x + w * 0.8, top + ht).lineTo(h.x - w * 0.8, top + ht);
   p.body(basket.close());
   Path weave;
@@ -914,7 +1005,9 @@ void drawSpringBlouse(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
   const double hem = r.waistY + 26;
-  p.merged(withSleeves({bodice(r, {hem, 0, 10, 4, cut % 2 ? Neck::Square : Neck::Scoop, 24, Hem::Curve})}, r, 0.3, 14, 6), p.c.main);
+  p.merged(
+      withSleeves({bodice(r, {hem, 0, 10, 4, cut % 2 ? Neck::Square : Neck::Scoop, 24, Hem::Curve})}, r, 0.3, 14, 6),
+      p.c.main);
   // A frill along the neckline, puffs at the shoulders, and a scatter of little blossoms.
   Path frill;
   scallopTo(frill, {-r.neckHalf - 22, r.shoulderY + 2}, {r.neckHalf + 22, r.shoulderY + 2}, 6, 8);
@@ -965,14 +1058,18 @@ void drawFlamenco(Pen& p) {
     const double fit = clothHalf(r, r.hipY, 9);
     Path s;
     s.moveTo(-clothHalf(r, waist, 6), waist - 4).lineTo(clothHalf(r, waist, 6), waist - 4);
-    s.quadTo(fit + 4, r.hipY - 30, fit, r.hipY).lineTo(fit - 4, flounce + 10).lineTo(-fit + 4, flounce + 10).lineTo(-fit, r.hipY);
+    s.quadTo(fit + 4, r.hipY - 30, fit, r.hipY)
+        .lineTo(fit - 4, flounce + 10)
+        .lineTo(-fit + 4, flounce + 10)
+        .lineTo(-fit, r.hipY);
     s.quadTo(-fit - 4, r.hipY - 30, -clothHalf(r, waist, 6), waist - 4);
     p.body(s.close(), main);
     ruffleTiers(p, flounce, hem, fit, fit + 130 + cut * 10, 3, main);
     std::vector<Point> at;
     for (const Point& q : spreadOver(r, waist + 40, flounce - 10, 9, 44, 16, cut)) at.push_back(q);
     for (int k = 0; k < 3; ++k)
-      for (int i = -2; i <= 2; ++i) at.push_back({i * (fit + 40 + k * 40) / 2.6, flounce + (k + 0.5) * (hem - flounce) / 3});
+      for (int i = -2; i <= 2; ++i)
+        at.push_back({i * (fit + 40 + k * 40) / 2.6, flounce + (k + 0.5) * (hem - flounce) / 3});
     dots(p, at, 7, withAlpha(spot, 0.9));
   }
   if (top) {
@@ -1016,15 +1113,20 @@ void drawHairFlower(Pen& p) {
   auto at = [&](const Path& path) { return held ? mapped(path, m) : path; };
   const Point c{h.x + h.rx * 0.78, h.y - h.ry * 0.42};
   const double s = 44;
-  p.plain(at(joined({teardrop(c.x - 10, c.y + 10, 12, 58, M_PI * 0.8), teardrop(c.x + 10, c.y + 12, 12, 52, M_PI * 0.15)})), 0xFF3F9A4A);
+  p.plain(
+      at(joined({teardrop(c.x - 10, c.y + 10, 12, 58, M_PI * 0.8), teardrop(c.x + 10, c.y + 12, 12, 52, M_PI * 0.15)})),
+      0xFF3F9A4A);
   const Argb main = p.c.main;
   switch (cut) {
     case 0: {  // a rose: a round bloom with its petals spiralling in
       p.body(at(Path().circle(c.x, c.y, s)), main);
       Path spiral;
       spiral.moveTo(c.x - s * 0.7, c.y + s * 0.2).quadTo(c.x - s * 0.6, c.y - s * 0.7, c.x + s * 0.1, c.y - s * 0.7);
-      spiral.quadTo(c.x + s * 0.75, c.y - s * 0.5, c.x + s * 0.6, c.y + s * 0.2).quadTo(c.x + s * 0.3, c.y + s * 0.7, c.x - s * 0.2, c.y + s * 0.5);
-      spiral.moveTo(c.x - s * 0.3, c.y + s * 0.1).quadTo(c.x - s * 0.2, c.y - s * 0.35, c.x + s * 0.15, c.y - s * 0.3).quadTo(c.x + s * 0.35, c.y, c.x, c.y + s * 0.15);
+      spiral.quadTo(c.x + s * 0.75, c.y - s * 0.5, c.x + s * 0.6, c.y + s * 0.2)
+          .quadTo(c.x + s * 0.3, c.y + s * 0.7, c.x - s * 0.2, c.y + s * 0.5);
+      spiral.moveTo(c.x - s * 0.3, c.y + s * 0.1)
+          .quadTo(c.x - s * 0.2, c.y - s * 0.35, c.x + s * 0.15, c.y - s * 0.3)
+          .quadTo(c.x + s * 0.35, c.y, c.x, c.y + s * 0.15);
       p.line_(at(spiral), darker(main, 0.3), 4 * k);
       break;
     }
@@ -1041,7 +1143,8 @@ void drawHairFlower(Pen& p) {
       bloom.moveTo(c.x + s, c.y);
       for (int n = 1; n <= 14; ++n) {
         const double a = n * 2 * M_PI / 14, am = (n - 0.5) * 2 * M_PI / 14;
-        bloom.quadTo(c.x + std::cos(am) * s * 1.2, c.y + std::sin(am) * s * 1.2, c.x + std::cos(a) * s, c.y + std::sin(a) * s);
+        bloom.quadTo(c.x + std::cos(am) * s * 1.2, c.y + std::sin(am) * s * 1.2, c.x + std::cos(a) * s,
+                     c.y + std::sin(a) * s);
       }
       p.body(at(bloom.close()), main);
       p.line_(at(Path().circle(c.x, c.y, s * 0.5)), lighter(main, 0.4), 5 * k);
@@ -1049,7 +1152,8 @@ void drawHairFlower(Pen& p) {
     }
     default: {  // a frangipani: five rounded petals with a yellow heart
       std::vector<Path> ring;
-      for (int n = 0; n < 5; ++n) ring.push_back(at(teardrop(c.x, c.y, s * 0.36, s * 0.95, n * 2 * M_PI / 5 - M_PI / 2)));
+      for (int n = 0; n < 5; ++n)
+        ring.push_back(at(teardrop(c.x, c.y, s * 0.36, s * 0.95, n * 2 * M_PI / 5 - M_PI / 2)));
       p.merged(ring, main);
       p.plain(at(Path().circle(c.x, c.y, s * 0.3)), pal::kSunshine);
       break;

@@ -13,7 +13,9 @@ struct H {
   double x, y, rx, ry;
   Point at(double angle, double grow = 1) const { return onEllipse(x, y, rx * grow, ry * grow, angle); }
 };
-H headOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06}; }
+H headOf(const Anchors& r) {
+  return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06};
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ void drawKanzashi(Pen& p) {
     case 2: {  // a cluster of blossoms with silk dangles
       const Point at = h.at(-0.25, 0.98);
       Path dangles;
-      for (int k = 0; k < 4; ++k) dangles.moveTo(at.x - 12 + k * 8, at.y + 10).lineTo(at.x - 16 + k * 10, at.y + 70 + (k % 2) * 16);
+      for (int k = 0; k < 4; ++k)
+        dangles.moveTo(at.x - 12 + k * 8, at.y + 10).lineTo(at.x - 16 + k * 10, at.y + 70 + (k % 2) * 16);
       p.line_(dangles, pal::kGold, 3);
       for (int k = 0; k < 4; ++k) {
         Path bead;
@@ -134,7 +137,8 @@ void drawPartyHat(Pen& p) {
     const Point c{base.x + up.x * tall * t, base.y + up.y * tall * t};
     const double half = w * (1 - t);
     if (p.cut % 3 == 0) {
-      marks.push_back(band(Point{c.x - side.x * half, c.y - side.y * half}, Point{c.x + side.x * half, c.y + side.y * half}, 6, 6));
+      marks.push_back(
+          band(Point{c.x - side.x * half, c.y - side.y * half}, Point{c.x + side.x * half, c.y + side.y * half}, 6, 6));
     } else if (p.cut % 3 == 1) {
       Path d;
       d.circle(c.x, c.y, 7);
@@ -148,7 +152,8 @@ void drawPartyHat(Pen& p) {
   pom.circle(tip.x, tip.y, 16);
   p.trim(pom, mark);
   Path elastic;
-  elastic.moveTo(base.x - side.x * w, base.y - side.y * w).quadTo(h.x - h.rx * 0.9, h.y + h.ry * 0.2, h.x - h.rx * 0.6, h.y + h.ry * 0.9);
+  elastic.moveTo(base.x - side.x * w, base.y - side.y * w)
+      .quadTo(h.x - h.rx * 0.9, h.y + h.ry * 0.2, h.x - h.rx * 0.6, h.y + h.ry * 0.9);
   p.line_(elastic, withAlpha(p.c.ink, 0.5), 2);
 }
 

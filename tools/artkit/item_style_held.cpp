@@ -26,7 +26,8 @@ void drawShoppingBags(Pen& p) {
     Path fold;
     fold.moveTo(x + 2, top + 12).lineTo(x + w - 2, top + 12);
     p.seam(fold, 3);
-    if (k == 0) drawMotif(p, motifFor(p.index + p.cut), {x + w / 2, top + ht * 0.55}, 28, p.c.accent ? p.c.accent : pal::kWhite);
+    if (k == 0)
+      drawMotif(p, motifFor(p.index + p.cut), {x + w / 2, top + ht * 0.55}, 28, p.c.accent ? p.c.accent : pal::kWhite);
   }
   fingers(p);
 }
@@ -79,7 +80,9 @@ void drawTrident(Pen& p) {
   p.line_(prongs, metal, 8);
   for (double dx : {-44.0, 0.0, 44.0}) {
     Path tip;
-    tip.polygon({{t.x + dx - 9, t.y - (dx == 0 ? 74 : 56)}, {t.x + dx + 9, t.y - (dx == 0 ? 74 : 56)}, {t.x + dx, t.y - (dx == 0 ? 96 : 78)}});
+    tip.polygon({{t.x + dx - 9, t.y - (dx == 0 ? 74 : 56)},
+                 {t.x + dx + 9, t.y - (dx == 0 ? 74 : 56)},
+                 {t.x + dx, t.y - (dx == 0 ? 96 : 78)}});
     p.trim(tip, metal);
   }
   p.gem(t.x, t.y + 20, 10, p.cut % 2 ? pal::kAqua : 0xFFFF6FA8);
@@ -96,7 +99,9 @@ void drawSeashell(Pen& p) {
     conch.quadTo(c.x + 60, c.y - 40, c.x + 40, c.y + 10).quadTo(c.x + 20, c.y + 40, c.x - 40, c.y + 30);
     p.body(conch.close());
     Path spiral;
-    spiral.moveTo(c.x + 10, c.y - 50).quadTo(c.x + 40, c.y - 30, c.x + 20, c.y - 8).quadTo(c.x, c.y + 6, c.x - 14, c.y - 10);
+    spiral.moveTo(c.x + 10, c.y - 50)
+        .quadTo(c.x + 40, c.y - 30, c.x + 20, c.y - 8)
+        .quadTo(c.x, c.y + 6, c.x - 14, c.y - 10);
     p.seam(spiral, 4);
   }
   p.pearl(c.x, c.y + 16, 9, pal::kWhite);
@@ -126,7 +131,11 @@ void drawBalloons(Pen& p) {
 void drawMicrophone(Pen& p) {
   const Point h = p.r.armRight.hand;
   Path handle;
-  handle.moveTo(h.x - 10, h.y + 50).lineTo(h.x + 10, h.y + 50).lineTo(h.x + 14, h.y - 40).lineTo(h.x - 14, h.y - 40).close();
+  handle.moveTo(h.x - 10, h.y + 50)
+      .lineTo(h.x + 10, h.y + 50)
+      .lineTo(h.x + 14, h.y - 40)
+      .lineTo(h.x - 14, h.y - 40)
+      .close();
   p.body(handle);
   Path head;
   head.circle(h.x, h.y - 62, 30);

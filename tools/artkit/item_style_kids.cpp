@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "tools/artkit/item_blossom.h"
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
-#include "tools/artkit/item_blossom.h"
 #include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
@@ -84,7 +84,8 @@ Path petalSkirt(const Anchors& r, double top, double hem, double half, int petal
 
 // A costume's bodice and skirt: a dress in one piece from the shoulders to `hem`.
 void costumeDress(Pen& p, double hem, Neck neck, double sleeve, double flare, Hem edge, Argb colour) {
-  p.merged(withSleeves({bodice(p.r, {hem, 0, 9, flare, neck, 18, edge})}, p.r, sleeve, 8, sleeve > 0.6 ? 14 : 0), colour);
+  p.merged(withSleeves({bodice(p.r, {hem, 0, 9, flare, neck, 18, edge})}, p.r, sleeve, 8, sleeve > 0.6 ? 14 : 0),
+           colour);
 }
 
 void witchCostume(Pen& p) {
@@ -98,7 +99,8 @@ void witchCostume(Pen& p) {
   buckle.rect(-14, r.waistY - 13, 28, 26);
   p.line_(buckle, accent, 6);
   std::vector<Path> marks;
-  const Point at[5] = {{-40, r.hipY + 40}, {34, r.hipY + 90}, {-10, kneeOf(r) - 10}, {50, r.waistY + 40}, {-56, kneeOf(r) + 10}};
+  const Point at[5] = {
+      {-40, r.hipY + 40}, {34, r.hipY + 90}, {-10, kneeOf(r) - 10}, {50, r.waistY + 40}, {-56, kneeOf(r) + 10}};
   for (int k = 0; k < 5; ++k) {
     if (k % 2) marks.push_back(star(at[k].x, at[k].y, 14, 6, 5, 0.2 * k));
     else {
@@ -130,14 +132,16 @@ void pumpkinCostume(Pen& p) {
   const Argb carved = 0xFF3A2418;
   Path face;
   for (double side : {-1.0, 1.0})
-    face.polygon({{side * rx * 0.42, cy - ry * 0.32}, {side * rx * 0.18, cy - ry * 0.08}, {side * rx * 0.62, cy - ry * 0.05}});
+    face.polygon(
+        {{side * rx * 0.42, cy - ry * 0.32}, {side * rx * 0.18, cy - ry * 0.08}, {side * rx * 0.62, cy - ry * 0.05}});
   face.moveTo(-rx * 0.55, cy + ry * 0.2).lineTo(-rx * 0.3, cy + ry * 0.34).lineTo(-rx * 0.1, cy + ry * 0.22);
   face.lineTo(rx * 0.1, cy + ry * 0.34).lineTo(rx * 0.3, cy + ry * 0.22).lineTo(rx * 0.55, cy + ry * 0.2);
   face.quadTo(0, cy + ry * 0.7, -rx * 0.55, cy + ry * 0.2).close();
   p.plain(face, carved);
   // The green stalk leaves round the neck.
   std::vector<Path> leaves;
-  for (double side : {-1.0, 1.0}) leaves.push_back(teardrop(side * 8, top + 6, 14, 44, side < 0 ? M_PI * 0.9 : M_PI * 0.1));
+  for (double side : {-1.0, 1.0})
+    leaves.push_back(teardrop(side * 8, top + 6, 14, 44, side < 0 ? M_PI * 0.9 : M_PI * 0.1));
   p.merged(leaves, 0xFF4CA040);
 }
 
@@ -148,7 +152,10 @@ void vampireCostume(Pen& p) {
   // shoulders, below the chin.
   costumeDress(p, kneeOf(r) - 10, Neck::Vee, 0.97, 20, Hem::Straight, 0xFF2E2A36);
   Path front;
-  front.moveTo(-r.neckHalf - 6, r.shoulderY - 2).lineTo(r.neckHalf + 6, r.shoulderY - 2).lineTo(0, r.chestY + 40).close();
+  front.moveTo(-r.neckHalf - 6, r.shoulderY - 2)
+      .lineTo(r.neckHalf + 6, r.shoulderY - 2)
+      .lineTo(0, r.chestY + 40)
+      .close();
   p.trim(front, pal::kWhite);
   for (double side : {-1.0, 1.0}) {
     Path c;
@@ -195,7 +202,8 @@ void drawPainterSmock(Pen& p) {
   const double hem = r.hipY + (r.crotchY - r.hipY) * 0.7;
   p.merged(withSleeves({bodice(r, {hem, 0, 13, 26, Neck::Round, 6, Hem::Curve})}, r, 0.78, 12, 8));
   // A floppy bow or a round collar at the neck.
-  if (p.cut % 2 == 0) bowAt(p, {0, r.shoulderY + 10}, 26, p.c.accent && p.c.accent != pal::kWhite ? p.c.accent : pal::kRed);
+  if (p.cut % 2 == 0)
+    bowAt(p, {0, r.shoulderY + 10}, 26, p.c.accent && p.c.accent != pal::kWhite ? p.c.accent : pal::kRed);
   else collar(p, lighter(p.c.main, 0.4));
   // A patch pocket with brushes standing in it.
   const double px = (p.cut % 4 < 2 ? 1 : -1) * r.hipHalf * 0.5, py = r.waistY + 46;
@@ -209,7 +217,8 @@ void drawPainterSmock(Pen& p) {
   // Splashes of paint in three colours, placed by the cut.
   for (int k = 0; k < 3; ++k) {
     const double x = ((k + p.cut) % 3 - 1) * r.chestHalf * 0.6, y = r.chestY + 10 + k * 48 + (p.cut % 2) * 18;
-    p.plain(joined({splash(x, y, 16, k + p.cut), splash(-x * 0.7 + 14, y + 90, 10, k)}), cheerful(p.index * 3 + k * 4 + 1));
+    p.plain(joined({splash(x, y, 16, k + p.cut), splash(-x * 0.7 + 14, y + 90, 10, k)}),
+            cheerful(p.index * 3 + k * 4 + 1));
   }
 }
 
@@ -259,7 +268,8 @@ void drawFairyFrock(Pen& p) {
     p.body(petalSkirt(r, waist + 4, hem + 30, r.hipHalf + 92, 5, 10), lighter(p.c.main, 0.4));
     p.body(petalSkirt(r, waist, hem, r.hipHalf + 66, 4, 8));
     Path veins;
-    for (int k = -2; k <= 2; ++k) veins.moveTo(k * clothHalf(r, waist, 8) / 3, waist + 16).lineTo(k * (r.hipHalf + 60) / 3, hem - 26);
+    for (int k = -2; k <= 2; ++k)
+      veins.moveTo(k * clothHalf(r, waist, 8) / 3, waist + 16).lineTo(k * (r.hipHalf + 60) / 3, hem - 26);
     p.seam(veins, 2.5);
   }
   if (!wantsTop) return;
@@ -293,7 +303,8 @@ void drawBalletShoes(Pen& p) {
     ribbons.moveTo(lo.x + wLo, lo.y).lineTo(mid.x - wMid, mid.y).lineTo(hi.x + wHi, hi.y);
     slippers.push_back(shoeShape(s, 4, 7, 5));
     const Point c = s.f.centre;
-    toes.moveTo(c.x + s.out * s.f.rx * 0.35, c.y - s.f.ry).quadTo(c.x + s.out * s.f.rx * 0.15, c.y, c.x + s.out * s.f.rx * 0.4, c.y + s.f.ry);
+    toes.moveTo(c.x + s.out * s.f.rx * 0.35, c.y - s.f.ry)
+        .quadTo(c.x + s.out * s.f.rx * 0.15, c.y, c.x + s.out * s.f.rx * 0.4, c.y + s.f.ry);
   }
   p.line_(ribbons, p.c.ink, 8);
   p.line_(ribbons, ribbon, 5);
@@ -313,7 +324,9 @@ void drawSportsJersey(Pen& p) {
     case 1: p.trim(bandAcross(r, r.chestY - 8, r.chestY + 14, 11), trim); break;
     case 2: {  // stripes down the sides
       Path sides;
-      for (double side : {-1.0, 1.0}) sides.moveTo(side * (clothHalf(r, r.chestY, 11) - 10), r.chestY - 10).lineTo(side * (clothHalf(r, hem, 11) - 10), hem - 4);
+      for (double side : {-1.0, 1.0})
+        sides.moveTo(side * (clothHalf(r, r.chestY, 11) - 10), r.chestY - 10)
+            .lineTo(side * (clothHalf(r, hem, 11) - 10), hem - 4);
       p.line_(sides, trim, 12);
       break;
     }
@@ -379,7 +392,11 @@ void drawSafariShirt(Pen& p) {
     const double x = side * r.chestHalf * 0.5;
     pocket(p, x, r.chestY + 26, 40, 40);
     Path flap;
-    flap.moveTo(x - 22, r.chestY + 2).lineTo(x + 22, r.chestY + 2).lineTo(x + 22, r.chestY + 14).lineTo(x, r.chestY + 22).lineTo(x - 22, r.chestY + 14);
+    flap.moveTo(x - 22, r.chestY + 2)
+        .lineTo(x + 22, r.chestY + 2)
+        .lineTo(x + 22, r.chestY + 14)
+        .lineTo(x, r.chestY + 22)
+        .lineTo(x - 22, r.chestY + 14);
     p.trim(flap.close(), darker(p.c.main, 0.12));
     Path strap;
     strap.roundRect(side * (r.shoulderHalf - 6) - 18, r.shoulderY - 2, 36, 14, 5);
@@ -392,7 +409,10 @@ void drawSafariShirt(Pen& p) {
   buttonsDown(p, 0, r.shoulderY + 30, hem - 14, 4, darker(p.c.main, 0.4));
   if (p.cut % 4 >= 2) {  // a knotted neckerchief
     Path scarf;
-    scarf.moveTo(-r.neckHalf - 16, r.shoulderY - 6).lineTo(r.neckHalf + 16, r.shoulderY - 6).lineTo(0, r.shoulderY + 40).close();
+    scarf.moveTo(-r.neckHalf - 16, r.shoulderY - 6)
+        .lineTo(r.neckHalf + 16, r.shoulderY - 6)
+        .lineTo(0, r.shoulderY + 40)
+        .close();
     p.trim(scarf, p.cut % 4 == 2 ? 0xFFE0303F : 0xFF22B8B0);
   }
 }

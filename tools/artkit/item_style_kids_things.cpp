@@ -4,9 +4,9 @@
 // a pet's collar, a flower lei, a beaded collar and a costume mask.
 #include <cmath>
 
+#include "tools/artkit/item_blossom.h"
 #include "tools/artkit/item_cloth.h"
 #include "tools/artkit/item_decor.h"
-#include "tools/artkit/item_blossom.h"
 #include "tools/artkit/item_tailor.h"
 
 namespace frk::art {
@@ -18,7 +18,9 @@ struct H {
   double x, y, rx, ry;
   Point at(double u, double v) const { return {x + u * rx, y + v * ry}; }
 };
-H headOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06}; }
+H headOf(const Anchors& r) {
+  return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06};
+}
 
 // A hat's crown: half an ellipse over the head standing on the brim line, its lower edge dipping a little.
 Path domeOver(const H& h, double brimY, double height, double half) {
@@ -37,7 +39,8 @@ Argb bandColour(const Pen& p) { return p.index == 1 && p.c.accent ? p.c.accent :
 // A face mask's outline with the eyes cut out, so that they show through whatever the fill rule.
 Path withEyeHoles(const Path& m, const Anchors& r) {
   const double er = r.eyeRadius;
-  return joined({m, ellipseReversed(r.eyeLeft.x, r.eyeLeft.y, er * 1.05, er * 1.25), ellipseReversed(r.eyeRight.x, r.eyeRight.y, er * 1.05, er * 1.25)});
+  return joined({m, ellipseReversed(r.eyeLeft.x, r.eyeLeft.y, er * 1.05, er * 1.25),
+                 ellipseReversed(r.eyeRight.x, r.eyeRight.y, er * 1.05, er * 1.25)});
 }
 
 }  // namespace
@@ -82,12 +85,16 @@ void drawDeerstalker(Pen& p) {
   // Peaks front and back, the ear flaps tied up over the crown, a check in the cloth.
   Path peaks;
   peaks.moveTo(h.x - h.rx * 1.12, brimY + 8).quadTo(h.x - h.rx * 0.8, brimY - 14, h.x, brimY - 4);
-  peaks.quadTo(h.x + h.rx * 0.8, brimY - 14, h.x + h.rx * 1.12, brimY + 8).quadTo(h.x, brimY + 34, h.x - h.rx * 1.12, brimY + 8);
+  peaks.quadTo(h.x + h.rx * 0.8, brimY - 14, h.x + h.rx * 1.12, brimY + 8)
+      .quadTo(h.x, brimY + 34, h.x - h.rx * 1.12, brimY + 8);
   p.body(peaks.close(), darker(p.c.main, 0.12));
   p.body(domeOver(h, brimY, h.ry * 0.52, h.rx * 0.96));
   Path check;
-  for (int k = -2; k <= 2; ++k) check.moveTo(h.x + k * h.rx * 0.3, brimY - 6).quadTo(h.x + k * h.rx * 0.2, brimY - h.ry * 0.5, h.x + k * h.rx * 0.1, brimY - h.ry * 0.62);
-  check.moveTo(h.x - h.rx * 0.9, brimY - h.ry * 0.22).quadTo(h.x, brimY - h.ry * 0.34, h.x + h.rx * 0.9, brimY - h.ry * 0.22);
+  for (int k = -2; k <= 2; ++k)
+    check.moveTo(h.x + k * h.rx * 0.3, brimY - 6)
+        .quadTo(h.x + k * h.rx * 0.2, brimY - h.ry * 0.5, h.x + k * h.rx * 0.1, brimY - h.ry * 0.62);
+  check.moveTo(h.x - h.rx * 0.9, brimY - h.ry * 0.22)
+      .quadTo(h.x, brimY - h.ry * 0.34, h.x + h.rx * 0.9, brimY - h.ry * 0.22);
   p.line_(check, withAlpha(darker(p.c.main, 0.5), 0.6), p.cut % 2 ? 4 : 7);
   Path flaps;
   for (double side : {-1.0, 1.0}) flaps.ellipse(h.x + side * h.rx * 0.62, brimY - h.ry * 0.3, h.rx * 0.22, h.ry * 0.16);
@@ -116,7 +123,9 @@ void drawPithHelmet(Pen& p) {
   p.trim(b.close(), p.cut % 2 ? lighter(band, 0.3) : band);
   Path seams;
   seams.moveTo(h.x, brimY - 14).lineTo(h.x, brimY - h.ry * 0.78);
-  for (double side : {-1.0, 1.0}) seams.moveTo(h.x + side * h.rx * 0.45, brimY - 14).quadTo(h.x + side * h.rx * 0.4, brimY - h.ry * 0.6, h.x + side * 4, brimY - h.ry * 0.78);
+  for (double side : {-1.0, 1.0})
+    seams.moveTo(h.x + side * h.rx * 0.45, brimY - 14)
+        .quadTo(h.x + side * h.rx * 0.4, brimY - h.ry * 0.6, h.x + side * 4, brimY - h.ry * 0.78);
   p.seam(seams, 3);
   Path knob;
   knob.circle(h.x, brimY - h.ry * 0.8, p.cut % 4 >= 2 ? 12 : 8);
@@ -129,8 +138,14 @@ void drawHairBow(Pen& p) {
   const Point at = h.at(p.cut % 2 ? 0.38 : 0.0, -0.9);
   const double size = h.rx * (p.cut % 4 >= 2 ? 0.42 : 0.36);
   Path tails;
-  tails.polygon({{at.x - 4, at.y}, {at.x - size * 0.5, at.y + size * 0.9}, {at.x - size * 0.25, at.y + size * 0.8}, {at.x, at.y + 4}});
-  tails.polygon({{at.x + 4, at.y}, {at.x + size * 0.5, at.y + size * 0.9}, {at.x + size * 0.25, at.y + size * 0.8}, {at.x, at.y + 4}});
+  tails.polygon({{at.x - 4, at.y},
+                 {at.x - size * 0.5, at.y + size * 0.9},
+                 {at.x - size * 0.25, at.y + size * 0.8},
+                 {at.x, at.y + 4}});
+  tails.polygon({{at.x + 4, at.y},
+                 {at.x + size * 0.5, at.y + size * 0.9},
+                 {at.x + size * 0.25, at.y + size * 0.8},
+                 {at.x, at.y + 4}});
   p.trim(tails, darker(p.c.main, 0.12));
   bowAt(p, at, size, p.c.main);
   // Dots, a stripe or a heart on the bow by the cut.
@@ -138,7 +153,9 @@ void drawHairBow(Pen& p) {
   switch (p.cut % 4) {
     case 0: {
       Path dots;
-      for (double side : {-1.0, 1.0}) dots.circle(at.x + side * size * 0.55, at.y - size * 0.1, size * 0.09).circle(at.x + side * size * 0.75, at.y + size * 0.12, size * 0.07);
+      for (double side : {-1.0, 1.0})
+        dots.circle(at.x + side * size * 0.55, at.y - size * 0.1, size * 0.09)
+            .circle(at.x + side * size * 0.75, at.y + size * 0.12, size * 0.07);
       flat(*p.s, dots, mark);
       break;
     }
@@ -154,7 +171,8 @@ void drawRidingHelmet(Pen& p) {
   // The short peak in front, the harness strap and a bow or a button on top.
   Path peak;
   peak.moveTo(h.x - h.rx * 0.78, brimY - 4).quadTo(h.x, brimY + 14, h.x + h.rx * 0.78, brimY - 4);
-  peak.quadTo(h.x + h.rx * 0.5, brimY + 40, h.x, brimY + 44).quadTo(h.x - h.rx * 0.5, brimY + 40, h.x - h.rx * 0.78, brimY - 4);
+  peak.quadTo(h.x + h.rx * 0.5, brimY + 40, h.x, brimY + 44)
+      .quadTo(h.x - h.rx * 0.5, brimY + 40, h.x - h.rx * 0.78, brimY - 4);
   p.body(peak.close(), lighter(p.c.main, 0.18));
   Path strap;
   strap.moveTo(h.x - h.rx * 0.96, brimY - 2).quadTo(h.x - h.rx * 1.0, h.y, h.x - h.rx * 0.92, h.y + h.ry * 0.2);
@@ -185,10 +203,14 @@ void drawConicalHat(Pen& p) {
   p.seam(rings, 3);
   const Argb ribbon = bandColour(p);
   Path tie;
-  tie.moveTo(h.x - h.rx * 0.9, baseY + 6).quadTo(h.x - h.rx * 1.0, h.y + h.ry * 0.3, h.x - h.rx * 0.85, h.y + h.ry * 0.55);
-  tie.moveTo(h.x + h.rx * 0.9, baseY + 6).quadTo(h.x + h.rx * 1.0, h.y + h.ry * 0.3, h.x + h.rx * 0.85, h.y + h.ry * 0.55);
+  tie.moveTo(h.x - h.rx * 0.9, baseY + 6)
+      .quadTo(h.x - h.rx * 1.0, h.y + h.ry * 0.3, h.x - h.rx * 0.85, h.y + h.ry * 0.55);
+  tie.moveTo(h.x + h.rx * 0.9, baseY + 6)
+      .quadTo(h.x + h.rx * 1.0, h.y + h.ry * 0.3, h.x + h.rx * 0.85, h.y + h.ry * 0.55);
   p.line_(tie, ribbon, 5);
-  if (p.cut % 4 >= 2) p.plain(joined({star(h.x - half * 0.45, baseY - 14, 10, 4, 5), star(h.x + half * 0.45, baseY - 14, 10, 4, 5)}), ribbon);
+  if (p.cut % 4 >= 2)
+    p.plain(joined({star(h.x - half * 0.45, baseY - 14, 10, 4, 5), star(h.x + half * 0.45, baseY - 14, 10, 4, 5)}),
+            ribbon);
 }
 
 void drawPaintPalette(Pen& p) {
@@ -209,7 +231,9 @@ void drawPaintPalette(Pen& p) {
   }
   stick(p, {h.x - 6, h.y + 36}, {h.x + 70, h.y - 120}, p.cut % 2 ? 0xFFE0303F : 0xFFB07A50, 6);
   Path tip;
-  tip.moveTo(h.x + 66, h.y - 112).quadTo(h.x + 80, h.y - 130, h.x + 82, h.y - 146).quadTo(h.x + 62, h.y - 134, h.x + 66, h.y - 112);
+  tip.moveTo(h.x + 66, h.y - 112)
+      .quadTo(h.x + 80, h.y - 130, h.x + 82, h.y - 146)
+      .quadTo(h.x + 62, h.y - 134, h.x + 66, h.y - 112);
   flat(*p.s, tip.close(), cheerful(p.index + 7), p.c.ink, 2);
   fingers(p);
 }
@@ -240,7 +264,9 @@ void drawPlayKite(Pen& p) {
     p.plain(half, withAlpha(other, 0.9));
   }
   Path tail;
-  tail.moveTo(k.x, k.y + 60).quadTo(k.x - 30, k.y + 110, k.x + 10, k.y + 150).quadTo(k.x + 40, k.y + 180, k.x + 10, k.y + 220);
+  tail.moveTo(k.x, k.y + 60)
+      .quadTo(k.x - 30, k.y + 110, k.x + 10, k.y + 150)
+      .quadTo(k.x + 40, k.y + 180, k.x + 10, k.y + 220);
   p.line_(tail, p.c.ink, 3);
   Path bows;
   for (const Point& b : {Point{k.x - 14, k.y + 102}, Point{k.x + 18, k.y + 162}, Point{k.x + 14, k.y + 214}}) {
@@ -261,7 +287,8 @@ void drawPlayBall(Pen& p) {
     case 0: {  // a football: white with dark patches
       p.body(ball, pal::kWhite);
       Path patches;
-      patches.polygon({{c.x, c.y - 14}, {c.x + 14, c.y - 4}, {c.x + 9, c.y + 13}, {c.x - 9, c.y + 13}, {c.x - 14, c.y - 4}});
+      patches.polygon(
+          {{c.x, c.y - 14}, {c.x + 14, c.y - 4}, {c.x + 9, c.y + 13}, {c.x - 9, c.y + 13}, {c.x - 14, c.y - 4}});
       for (int k = 0; k < 5; ++k) {
         const double a = -M_PI / 2 + k * 2 * M_PI / 5;
         const Point q = onEllipse(c.x, c.y, rad * 0.82, rad * 0.82, a);
@@ -308,7 +335,9 @@ void drawTreatPail(Pen& p) {
     flat(*p.s, sweets, cheerful(p.index * 3 + 2), p.c.ink, 2);
   }
   Path handle;
-  handle.moveTo(c.x - w * 0.85, top + 8).quadTo(c.x - w * 0.8, h.y - 20, c.x, h.y - 14).quadTo(c.x + w * 0.8, h.y - 20, c.x + w * 0.85, top + 8);
+  handle.moveTo(c.x - w * 0.85, top + 8)
+      .quadTo(c.x - w * 0.8, h.y - 20, c.x, h.y - 14)
+      .quadTo(c.x + w * 0.8, h.y - 20, c.x + w * 0.85, top + 8);
   p.line_(handle, p.c.ink, 9);
   p.line_(handle, pal::kSilver, 5);
   Path pail;
@@ -322,7 +351,8 @@ void drawTreatPail(Pen& p) {
   switch (p.cut % 4) {
     case 0:
     case 1:  // a jack-o'-lantern
-      for (double side : {-1.0, 1.0}) f.polygon({{c.x + side * 26, c.y - 18}, {c.x + side * 12, c.y}, {c.x + side * 38, c.y}});
+      for (double side : {-1.0, 1.0})
+        f.polygon({{c.x + side * 26, c.y - 18}, {c.x + side * 12, c.y}, {c.x + side * 38, c.y}});
       f.moveTo(c.x - 32, c.y + 10).lineTo(c.x - 18, c.y + 20).lineTo(c.x - 6, c.y + 12).lineTo(c.x + 6, c.y + 20);
       f.lineTo(c.x + 18, c.y + 12).lineTo(c.x + 32, c.y + 10).quadTo(c.x, c.y + 42, c.x - 32, c.y + 10).close();
       break;
@@ -355,7 +385,12 @@ void drawBanana(Pen& p) {
   flat(*p.s, tips, 0xFF5A3A20);
   if (p.cut % 4 >= 2) {  // half peeled
     Path peel;
-    peel.moveTo(h.x + 64, h.y - 150).lineTo(h.x + 40, h.y - 118).lineTo(h.x + 58, h.y - 122).lineTo(h.x + 56, h.y - 96).lineTo(h.x + 72, h.y - 128).close();
+    peel.moveTo(h.x + 64, h.y - 150)
+        .lineTo(h.x + 40, h.y - 118)
+        .lineTo(h.x + 58, h.y - 122)
+        .lineTo(h.x + 56, h.y - 96)
+        .lineTo(h.x + 72, h.y - 128)
+        .close();
     p.trim(peel, 0xFFFFF4C8);
   }
   Path stalk;
@@ -374,13 +409,20 @@ void drawAcorn(Pen& p) {
     const Point a{c.x + k * 44, c.y + k * 20};
     const double s = k ? 0.7 : 1.0;
     Path nut;
-    nut.moveTo(a.x - 30 * s, a.y).quadTo(a.x - 30 * s, a.y + 46 * s, a.x, a.y + 56 * s).quadTo(a.x + 30 * s, a.y + 46 * s, a.x + 30 * s, a.y).close();
+    nut.moveTo(a.x - 30 * s, a.y)
+        .quadTo(a.x - 30 * s, a.y + 46 * s, a.x, a.y + 56 * s)
+        .quadTo(a.x + 30 * s, a.y + 46 * s, a.x + 30 * s, a.y)
+        .close();
     p.body(nut, p.c.main);
     Path cap;
-    cap.moveTo(a.x - 36 * s, a.y + 4).quadTo(a.x - 34 * s, a.y - 30 * s, a.x, a.y - 32 * s).quadTo(a.x + 34 * s, a.y - 30 * s, a.x + 36 * s, a.y + 4).close();
+    cap.moveTo(a.x - 36 * s, a.y + 4)
+        .quadTo(a.x - 34 * s, a.y - 30 * s, a.x, a.y - 32 * s)
+        .quadTo(a.x + 34 * s, a.y - 30 * s, a.x + 36 * s, a.y + 4)
+        .close();
     p.body(cap, 0xFF8A6A3A);
     Path hatch;
-    for (int j = -2; j <= 2; ++j) hatch.moveTo(a.x + j * 12 * s - 8, a.y + 2).lineTo(a.x + j * 12 * s + 8, a.y - 24 * s);
+    for (int j = -2; j <= 2; ++j)
+      hatch.moveTo(a.x + j * 12 * s - 8, a.y + 2).lineTo(a.x + j * 12 * s + 8, a.y - 24 * s);
     p.seam(hatch, 2.5);
     Path stem;
     stem.moveTo(a.x, a.y - 30 * s).quadTo(a.x + 4, a.y - 44 * s, a.x + 12, a.y - 48 * s);
@@ -409,7 +451,10 @@ void drawHoneyPot(Pen& p) {
   Path drip;
   drip.moveTo(c.x - 44, c.y - 40).lineTo(c.x + 44, c.y - 40).lineTo(c.x + 42, c.y - 22);
   drip.quadTo(c.x + 30, c.y - 22, c.x + 28, c.y - 8).quadTo(c.x + 22, c.y + 6, c.x + 16, c.y - 12);
-  drip.quadTo(c.x, c.y - 24, c.x - 10, c.y - 14).quadTo(c.x - 18, c.y + 10, c.x - 26, c.y - 16).lineTo(c.x - 42, c.y - 22).close();
+  drip.quadTo(c.x, c.y - 24, c.x - 10, c.y - 14)
+      .quadTo(c.x - 18, c.y + 10, c.x - 26, c.y - 16)
+      .lineTo(c.x - 42, c.y - 22)
+      .close();
   p.body(drip, honey);
   if (p.cut % 2) {
     Path label;
@@ -454,7 +499,10 @@ void drawCostumeMask(Pen& p) {
       for (int w = 0; w < 2; ++w) {
         const double sx = side[w];
         const Point tip{sx * ex * 2.8, ey - er * 2.6}, inner{sx * ex * 0.7, ey + er * 1.5};
-        if (w == 0) m.lineTo(ex * 0.35, ey - er * 2.3).lineTo(ex * 0.65, ey - er * 1.5).quadTo(ex * 1.6, ey - er * 1.9, tip.x, tip.y);
+        if (w == 0)
+          m.lineTo(ex * 0.35, ey - er * 2.3)
+              .lineTo(ex * 0.65, ey - er * 1.5)
+              .quadTo(ex * 1.6, ey - er * 1.9, tip.x, tip.y);
         Point from = w == 0 ? tip : inner;
         const Point to = w == 0 ? inner : tip;
         for (int k = 1; k <= 3; ++k) {
@@ -464,21 +512,32 @@ void drawCostumeMask(Pen& p) {
           from = q;
         }
         if (w == 0) m.quadTo(0, ey + er * 0.9, -ex * 0.7, ey + er * 1.5);
-        else m.quadTo(-ex * 1.6, ey - er * 1.9, -ex * 0.65, ey - er * 1.5).lineTo(-ex * 0.35, ey - er * 2.3).lineTo(0, ey - er * 1.1);
+        else
+          m.quadTo(-ex * 1.6, ey - er * 1.9, -ex * 0.65, ey - er * 1.5)
+              .lineTo(-ex * 0.35, ey - er * 2.3)
+              .lineTo(0, ey - er * 1.1);
       }
       break;
     }
     case 1:  // a cat with pointed ears
-      m.moveTo(-ex * 1.9, ey + er * 0.6).lineTo(-ex * 1.7, ey - er * 3.2).lineTo(-ex * 0.7, ey - er * 1.7).lineTo(ex * 0.7, ey - er * 1.7);
+      m.moveTo(-ex * 1.9, ey + er * 0.6)
+          .lineTo(-ex * 1.7, ey - er * 3.2)
+          .lineTo(-ex * 0.7, ey - er * 1.7)
+          .lineTo(ex * 0.7, ey - er * 1.7);
       m.lineTo(ex * 1.7, ey - er * 3.2).lineTo(ex * 1.9, ey + er * 0.6).quadTo(ex, ey + er * 2.0, 0, ey + er * 1.0);
       m.quadTo(-ex, ey + er * 2.0, -ex * 1.9, ey + er * 0.6);
       break;
     case 2:  // a round owl's face with tufts
-      m.moveTo(-ex * 2.0, ey).lineTo(-ex * 1.6, ey - er * 2.8).quadTo(0, ey - er * 1.6, ex * 1.6, ey - er * 2.8).lineTo(ex * 2.0, ey);
+      m.moveTo(-ex * 2.0, ey)
+          .lineTo(-ex * 1.6, ey - er * 2.8)
+          .quadTo(0, ey - er * 1.6, ex * 1.6, ey - er * 2.8)
+          .lineTo(ex * 2.0, ey);
       m.quadTo(ex * 1.6, ey + er * 2.0, 0, ey + er * 1.8).quadTo(-ex * 1.6, ey + er * 2.0, -ex * 2.0, ey);
       break;
     default:  // a plain band with a spider's web drawn on it
-      m.moveTo(-ex * 2.1, ey - er * 1.3).quadTo(0, ey - er * 2.1, ex * 2.1, ey - er * 1.3).quadTo(ex * 2.2, ey + er * 1.4, ex * 1.6, ey + er * 1.5);
+      m.moveTo(-ex * 2.1, ey - er * 1.3)
+          .quadTo(0, ey - er * 2.1, ex * 2.1, ey - er * 1.3)
+          .quadTo(ex * 2.2, ey + er * 1.4, ex * 1.6, ey + er * 1.5);
       m.quadTo(0, ey + er * 1.2, -ex * 1.6, ey + er * 1.5).quadTo(-ex * 2.2, ey + er * 1.4, -ex * 2.1, ey - er * 1.3);
       break;
   }
@@ -488,20 +547,24 @@ void drawCostumeMask(Pen& p) {
   if (p.cut % 4 == 1) {
     Path whiskers;
     for (double side : {-1.0, 1.0})
-      for (int k = -1; k <= 1; ++k) whiskers.moveTo(side * ex * 1.5, ey + er * 0.6 + k * er * 0.4).lineTo(side * ex * 2.5, ey + er * 0.4 + k * er * 0.7);
+      for (int k = -1; k <= 1; ++k)
+        whiskers.moveTo(side * ex * 1.5, ey + er * 0.6 + k * er * 0.4)
+            .lineTo(side * ex * 2.5, ey + er * 0.4 + k * er * 0.7);
     p.line_(whiskers, mark, 3);
   } else if (p.cut % 4 == 3) {
     Path web;
     for (const Point& e : {r.eyeLeft, r.eyeRight}) {
       for (int k = 0; k < 6; ++k) {
-        const Point a = onEllipse(e.x, e.y, er * 1.1, er * 1.3, k * M_PI / 3), b = onEllipse(e.x, e.y, er * 2.0, er * 1.6, k * M_PI / 3);
+        const Point a = onEllipse(e.x, e.y, er * 1.1, er * 1.3, k * M_PI / 3),
+                    b = onEllipse(e.x, e.y, er * 2.0, er * 1.6, k * M_PI / 3);
         web.moveTo(a.x, a.y).lineTo(b.x, b.y);
       }
       arcTo(web, e.x, e.y, er * 1.6, er * 1.45, 0, 2 * M_PI, false);
     }
     p.line_(web, withAlpha(mark, 0.8), 2.5);
   } else if (p.cut % 4 == 2) {
-    p.plain(Path().polygon({{-er * 0.35, ey + er * 0.4}, {er * 0.35, ey + er * 0.4}, {0, ey + er * 1.3}}), pal::kSunshine);
+    p.plain(Path().polygon({{-er * 0.35, ey + er * 0.4}, {er * 0.35, ey + er * 0.4}, {0, ey + er * 1.3}}),
+            pal::kSunshine);
   }
 }
 
@@ -510,7 +573,11 @@ void drawPetCollar(Pen& p) {
   const double y = r.shoulderY - 14;
   // A band round the neck with a buckle and a tag of the cut: a bone, a heart, a disc or a bell.
   Path band;
-  band.moveTo(-r.neckHalf - 16, y - 8).quadTo(0, y + 8, r.neckHalf + 16, y - 8).lineTo(r.neckHalf + 16, y + 10).quadTo(0, y + 26, -r.neckHalf - 16, y + 10).close();
+  band.moveTo(-r.neckHalf - 16, y - 8)
+      .quadTo(0, y + 8, r.neckHalf + 16, y - 8)
+      .lineTo(r.neckHalf + 16, y + 10)
+      .quadTo(0, y + 26, -r.neckHalf - 16, y + 10)
+      .close();
   p.body(band);
   Path studs;
   for (int k = -2; k <= 2; ++k)

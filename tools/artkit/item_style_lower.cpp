@@ -11,7 +11,9 @@ namespace {
 
 double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
 
-void waistband(Pen& p, double top, double ease, Argb colour) { p.trim(bandAcross(p.r, top, top + 14, ease + 1), colour); }
+void waistband(Pen& p, double top, double ease, Argb colour) {
+  p.trim(bandAcross(p.r, top, top + 14, ease + 1), colour);
+}
 
 // Crossing lines over a skirt between two heights: the plaid.
 void plaid(Pen& p, double top, double hem, double hemHalf, Argb a, Argb b) {
@@ -150,7 +152,8 @@ void drawBreeches(Pen& p) {
   // Tights below the knee band.
   Path bands;
   for (const Leg* l : {&r.legLeft, &r.legRight})
-    bands = joined({bands, band(alongLeg(*l, 0.5), alongLeg(*l, 0.56), legRadiusAt(*l, 0.5) + 12, legRadiusAt(*l, 0.56) + 12)});
+    bands = joined(
+        {bands, band(alongLeg(*l, 0.5), alongLeg(*l, 0.56), legRadiusAt(*l, 0.5) + 12, legRadiusAt(*l, 0.56) + 12)});
   p.trim(bands, p.c.accent ? p.c.accent : pal::kGold);
   waistband(p, top, 9, p.c.accent ? p.c.accent : pal::kGold);
 }

@@ -47,7 +47,9 @@ void feathers(Pen& p, const std::vector<Feather>& fs) {
   for (const Feather& f : fs) {
     const Point d{std::cos(f.angle), std::sin(f.angle)}, n{-d.y, d.x};
     const double w = f.length * 0.17, L = f.length;
-    auto along = [&](double t, double side) { return Point{f.at.x + d.x * L * t + n.x * w * side, f.at.y + d.y * L * t + n.y * w * side}; };
+    auto along = [&](double t, double side) {
+      return Point{f.at.x + d.x * L * t + n.x * w * side, f.at.y + d.y * L * t + n.y * w * side};
+    };
     Path vane;
     const Point a = along(0.12, 0), b = along(1, 0);
     const Point c1 = along(0.3, 1), c2 = along(0.9, 1), c3 = along(0.9, -1), c4 = along(0.3, -1);
@@ -102,11 +104,14 @@ void drawHaremSuit(Pen& p) {
       folds.moveTo(side * 70, r.hipY + 10).quadTo(side * 110, r.hipY + 110, side * 96, r.hipY + 220);
     }
     p.seam(folds, 3);
-    for (const Leg* l : {&L, &R}) p.trim(Path().roundRect(l->ankle.x - l->calf - 14, cuff - 6, 2 * (l->calf + 14), 22, 8), gold);
+    for (const Leg* l : {&L, &R})
+      p.trim(Path().roundRect(l->ankle.x - l->calf - 14, cuff - 6, 2 * (l->calf + 14), 22, 8), gold);
     // A hip sash with a point at the front, fringed with coins.
     const double deep = cut % 2 ? 100 : 64;
     Path sash;
-    sash.moveTo(-clothHalf(r, top, 12), top - 6).lineTo(clothHalf(r, top, 12), top - 6).lineTo(clothHalf(r, top + 30, 16), top + 24);
+    sash.moveTo(-clothHalf(r, top, 12), top - 6)
+        .lineTo(clothHalf(r, top, 12), top - 6)
+        .lineTo(clothHalf(r, top + 30, 16), top + 24);
     sash.lineTo(0, top + deep).lineTo(-clothHalf(r, top + 30, 16), top + 24).close();
     p.trim(sash, cut >= 2 ? gold : darker(main, 0.2));
     beadsAlong(p, {-clothHalf(r, top + 30, 16) + 8, top + 28}, {-8, top + deep - 6}, 5, 6, gold);
@@ -116,11 +121,13 @@ void drawHaremSuit(Pen& p) {
     // A fitted top to the waist, its sleeves puffed, coins along its hem; a little bolero on one cut.
     const double hem = top + 8;
     const Neck neck = cut % 2 ? Neck::Sweetheart : Neck::Vee;
-    std::vector<Path> body = {bodice(r, {hem, neck == Neck::Sweetheart ? r.chestY - 34 : 0, 6, 0, neck, 40, Hem::Curve})};
+    std::vector<Path> body = {
+        bodice(r, {hem, neck == Neck::Sweetheart ? r.chestY - 34 : 0, 6, 0, neck, 40, Hem::Curve})};
     if (neck == Neck::Vee) body = withSleeves(body, r, cut == 2 ? 0.95 : 0.28, 12, cut == 2 ? 16 : 4);
     else straps(p, main);
     p.merged(body, main);
-    beadsAlong(p, {-clothHalf(r, r.chestY + 44, 6) + 6, r.chestY + 44}, {clothHalf(r, r.chestY + 44, 6) - 6, r.chestY + 44}, 9, 6.5, gold);
+    beadsAlong(p, {-clothHalf(r, r.chestY + 44, 6) + 6, r.chestY + 44},
+               {clothHalf(r, r.chestY + 44, 6) - 6, r.chestY + 44}, 9, 6.5, gold);
     p.gem(0, r.chestY + 8, 10, cut % 2 ? pal::kRed : pal::kAqua);
     if (cut == 3) {
       std::vector<Path> bolero = {panel(r, -1, r.chestY + 60, 40, 10, 0), panel(r, 1, r.chestY + 60, 40, 10, 0)};
@@ -153,7 +160,9 @@ void drawFaceVeil(Pen& p) {
   beadsAlong(p, {-half + 6, y0 - 2}, {half - 6, y0 - 2}, 9, 5, gold);
   if (cut == 3) {  // a chain over the brow with a drop on the forehead
     Path chain;
-    chain.moveTo(-half, y0 - 8).quadTo(-half * 0.6, r.head.y + 40, 0, r.head.y + 60).quadTo(half * 0.6, r.head.y + 40, half, y0 - 8);
+    chain.moveTo(-half, y0 - 8)
+        .quadTo(-half * 0.6, r.head.y + 40, 0, r.head.y + 60)
+        .quadTo(half * 0.6, r.head.y + 40, half, y0 - 8);
     p.line_(chain, gold, 3.5);
     p.gem(0, r.head.y + 68, 9, pal::kRed);
   }
@@ -209,7 +218,8 @@ void drawCurledSlippers(Pen& p) {
     if (cut % 2 == 0) p.trim(Path().circle(toeX - s.out * 6, c.y - 36, 7), p.c.accent ? p.c.accent : pal::kGold);
     // An embroidered band over the instep.
     Path band;
-    band.moveTo(s.leg.ankle.x - 22, s.leg.ankle.y + 12).quadTo(c.x + s.out * 6, c.y - 4, c.x + s.out * (s.f.rx + 6), c.y - 4);
+    band.moveTo(s.leg.ankle.x - 22, s.leg.ankle.y + 12)
+        .quadTo(c.x + s.out * 6, c.y - 4, c.x + s.out * (s.f.rx + 6), c.y - 4);
     p.line_(band, cut >= 2 ? pal::kWhite : pal::kGold, 5);
   }
 }
@@ -230,7 +240,8 @@ void drawFringeDress(Pen& p) {
   }
   if (wantsTop(p)) {
     const double length = cut == 1 ? 0 : 0.6;
-    std::vector<Path> body = {bodice(r, {wantsSkirt(p) ? r.waistY + 10 : r.waistY + 30, 0, 8, 0, cut == 3 ? Neck::Vee : Neck::Round, 14})};
+    std::vector<Path> body = {
+        bodice(r, {wantsSkirt(p) ? r.waistY + 10 : r.waistY + 30, 0, 8, 0, cut == 3 ? Neck::Vee : Neck::Round, 14})};
     if (length > 0) body = withSleeves(body, r, length, 8, 6);
     p.merged(body, main);
     // Fringe under the sleeves, a beaded yoke across the chest and a belt with round conchos.
@@ -242,7 +253,8 @@ void drawFringeDress(Pen& p) {
       }
     beadwork(p, r.shoulderY + 30, r.shoulderY + 62, 10, bead1, bead2);
     p.trim(bandAcross(p.r, r.waistY - 6, r.waistY + 14, 10), darker(main, 0.4));
-    beadsAlong(p, {-clothHalf(r, r.waistY, 10) + 16, r.waistY + 4}, {clothHalf(r, r.waistY, 10) - 16, r.waistY + 4}, 5, 9, pal::kSilver);
+    beadsAlong(p, {-clothHalf(r, r.waistY, 10) + 16, r.waistY + 4}, {clothHalf(r, r.waistY, 10) - 16, r.waistY + 4}, 5,
+               9, pal::kSilver);
   }
 }
 
@@ -267,9 +279,14 @@ void drawFeatherBand(Pen& p) {
   switch (cut) {
     case 0: feathers(p, {{{h.x + h.rx * 0.35, y - 4}, 170, -M_PI / 2 + 0.12, f1}}); break;
     case 1:
-      feathers(p, {{{h.x - 20, y - 8}, 130, -M_PI / 2 - 0.38, f2}, {{h.x + 20, y - 8}, 130, -M_PI / 2 + 0.38, f2}, {{h.x, y - 8}, 150, -M_PI / 2, f1}});
+      feathers(p, {{{h.x - 20, y - 8}, 130, -M_PI / 2 - 0.38, f2},
+                   {{h.x + 20, y - 8}, 130, -M_PI / 2 + 0.38, f2},
+                   {{h.x, y - 8}, 150, -M_PI / 2, f1}});
       break;
-    case 2: feathers(p, {{{h.x + h.rx * 0.7, y + 10}, 130, -M_PI / 2 + 0.85, f2}, {{h.x + h.rx * 0.8, y + 6}, 150, -M_PI / 2 + 0.5, f1}}); break;
+    case 2:
+      feathers(p, {{{h.x + h.rx * 0.7, y + 10}, 130, -M_PI / 2 + 0.85, f2},
+                   {{h.x + h.rx * 0.8, y + 6}, 150, -M_PI / 2 + 0.5, f1}});
+      break;
     default:
       feathers(p, {{{h.x + h.rx * 0.98, y + 30}, 130, M_PI / 2 - 0.15, f1}});
       beadsAlong(p, {h.x + h.rx * 0.98, y + 40}, {h.x + h.rx * 0.98, y + 110}, 4, 6, bead);
@@ -291,7 +308,8 @@ void drawMoccasins(Pen& p) {
     for (int k = -1; k <= 1; ++k) beads.push_back(Path().circle(c.x + k * 10, c.y - 4 - std::abs(k) * 3, 4.5));
     p.plain(joined(beads), p.c.accent ? p.c.accent : 0xFF2EA8B8);
     const Point cuff = alongLeg(s.leg, cut == 3 ? 0.78 : 0.94);
-    if (cut % 2 == 0) fringe(p, {cuff.x - s.leg.calf - 8, cuff.y}, {cuff.x + s.leg.calf + 8, cuff.y}, 5, 22, darker(p.c.main, 0.2));
+    if (cut % 2 == 0)
+      fringe(p, {cuff.x - s.leg.calf - 8, cuff.y}, {cuff.x + s.leg.calf + 8, cuff.y}, 5, 22, darker(p.c.main, 0.2));
     if (cut == 3) {
       Path ties;
       for (double t : {0.84, 0.9}) {
@@ -315,7 +333,8 @@ void drawDreamcatcher(Pen& p) {
   Path web;
   const int n = 6 + cut % 2 * 2;
   for (int k = 0; k < n; ++k) {
-    const Point a = onEllipse(c.x, c.y, rad, rad, k * 2 * M_PI / n), b = onEllipse(c.x, c.y, rad * 0.45, rad * 0.45, (k + 0.5) * 2 * M_PI / n);
+    const Point a = onEllipse(c.x, c.y, rad, rad, k * 2 * M_PI / n),
+                b = onEllipse(c.x, c.y, rad * 0.45, rad * 0.45, (k + 0.5) * 2 * M_PI / n);
     const Point a2 = onEllipse(c.x, c.y, rad, rad, (k + 1) * 2 * M_PI / n);
     web.moveTo(a.x, a.y).lineTo(b.x, b.y).lineTo(a2.x, a2.y);
   }
@@ -324,10 +343,12 @@ void drawDreamcatcher(Pen& p) {
   p.line_(Path().circle(c.x, c.y, rad), p.c.main, 8);
   p.gem(c.x, c.y, 8, p.c.accent ? p.c.accent : 0xFF2EA8B8);
   Path strings;
-  for (int k = -1; k <= 1; ++k) strings.moveTo(c.x + k * 34, c.y + rad * 0.8 - std::abs(k) * 14).lineTo(c.x + k * 38, c.y + rad + 40);
+  for (int k = -1; k <= 1; ++k)
+    strings.moveTo(c.x + k * 34, c.y + rad * 0.8 - std::abs(k) * 14).lineTo(c.x + k * 38, c.y + rad + 40);
   p.line_(strings, 0xFF8A5A3A, 3);
   const double len = cut >= 2 ? 70 : 58;
-  feathers(p, {{{c.x - 38, c.y + rad + 36}, len, M_PI / 2, pal::kWhite}, {{c.x, c.y + rad + 36}, len, M_PI / 2, lighter(p.c.main, 0.3)},
+  feathers(p, {{{c.x - 38, c.y + rad + 36}, len, M_PI / 2, pal::kWhite},
+               {{c.x, c.y + rad + 36}, len, M_PI / 2, lighter(p.c.main, 0.3)},
                {{c.x + 38, c.y + rad + 36}, len, M_PI / 2, pal::kWhite}});
   fingers(p);
 }
@@ -348,7 +369,12 @@ void drawArmourDress(Pen& p) {
     for (int k = 0; k < n; ++k) {
       const double t = (k + 0.5) / n * 2 - 1, x0 = t * clothHalf(r, r.waistY + 10, 12), x1 = t * (half - 20);
       const double w = 26;
-      strips.push_back(Path().moveTo(x0 - w / 2, r.waistY + 6).lineTo(x0 + w / 2, r.waistY + 6).lineTo(x1 + w / 2, hem - 70).quadTo(x1, hem - 56, x1 - w / 2, hem - 70).close());
+      strips.push_back(Path()
+                           .moveTo(x0 - w / 2, r.waistY + 6)
+                           .lineTo(x0 + w / 2, r.waistY + 6)
+                           .lineTo(x1 + w / 2, hem - 70)
+                           .quadTo(x1, hem - 56, x1 - w / 2, hem - 70)
+                           .close());
     }
     p.body(joined(strips), darker(metal, cut == 2 ? 0 : 0.1));
   }
@@ -361,7 +387,8 @@ void drawArmourDress(Pen& p) {
     p.line_(ridge, withAlpha(pal::kWhite, 0.7), 5);
     if (cut == 1) {  // scales
       Path scales;
-      for (double y = r.chestY; y < r.waistY - 10; y += 26) scallopTo(scales, {-clothHalf(r, y, 8), y}, {clothHalf(r, y, 8), y}, 6, 8);
+      for (double y = r.chestY; y < r.waistY - 10; y += 26)
+        scallopTo(scales, {-clothHalf(r, y, 8), y}, {clothHalf(r, y, 8), y}, 6, 8);
       p.seam(scales, 3);
     } else if (cut == 2) {  // studs on leather
       std::vector<Path> studs;
@@ -373,7 +400,8 @@ void drawArmourDress(Pen& p) {
     for (double side : {-1.0, 1.0}) {
       Path pauldron;
       const double x = side * (r.shoulderHalf + 4);
-      pauldron.moveTo(x - side * 46, r.shoulderY - 4).quadTo(x + side * 6, r.shoulderY - 30, x + side * 34, r.shoulderY + 40);
+      pauldron.moveTo(x - side * 46, r.shoulderY - 4)
+          .quadTo(x + side * 6, r.shoulderY - 30, x + side * 34, r.shoulderY + 40);
       pauldron.quadTo(x, r.shoulderY + 54, x - side * 46, r.shoulderY + 26).close();
       p.body(pauldron, metal);
     }
@@ -390,11 +418,18 @@ void drawWarShield(Pen& p) {
   Path shield;
   switch (cut) {
     case 0:  // a heater shield
-      shield.moveTo(c.x - 80, c.y - 90).lineTo(c.x + 80, c.y - 90).quadTo(c.x + 84, c.y + 40, c.x, c.y + 110).quadTo(c.x - 84, c.y + 40, c.x - 80, c.y - 90);
+      shield.moveTo(c.x - 80, c.y - 90)
+          .lineTo(c.x + 80, c.y - 90)
+          .quadTo(c.x + 84, c.y + 40, c.x, c.y + 110)
+          .quadTo(c.x - 84, c.y + 40, c.x - 80, c.y - 90);
       break;
     case 1: shield.circle(c.x, c.y, 92); break;
     case 2:  // a kite shield
-      shield.moveTo(c.x, c.y - 110).quadTo(c.x + 80, c.y - 90, c.x + 70, c.y - 20).lineTo(c.x, c.y + 130).lineTo(c.x - 70, c.y - 20).quadTo(c.x - 80, c.y - 90, c.x, c.y - 110);
+      shield.moveTo(c.x, c.y - 110)
+          .quadTo(c.x + 80, c.y - 90, c.x + 70, c.y - 20)
+          .lineTo(c.x, c.y + 130)
+          .lineTo(c.x - 70, c.y - 20)
+          .quadTo(c.x - 80, c.y - 90, c.x, c.y - 110);
       break;
     default: shield.ellipse(c.x, c.y, 78, 104); break;
   }
@@ -404,7 +439,12 @@ void drawWarShield(Pen& p) {
   switch (cut) {
     case 0: {  // a chevron under a star
       Path chevron;
-      chevron.polygon({{c.x - 76, c.y + 30}, {c.x, c.y - 26}, {c.x + 76, c.y + 30}, {c.x + 70, c.y + 60}, {c.x, c.y + 8}, {c.x - 70, c.y + 60}});
+      chevron.polygon({{c.x - 76, c.y + 30},
+                       {c.x, c.y - 26},
+                       {c.x + 76, c.y + 30},
+                       {c.x + 70, c.y + 60},
+                       {c.x, c.y + 8},
+                       {c.x - 70, c.y + 60}});
       p.trim(chevron, mark);
       p.trim(star(c.x, c.y - 56, 20, 9, 5), rim);
       break;
@@ -447,7 +487,8 @@ void drawSceptre(Pen& p) {
     case 2: {  // a star with rays
       Path rays;
       for (int k = 0; k < 8; ++k) {
-        const Point a = onEllipse(top.x, top.y - 40, 30, 30, k * M_PI / 4), b = onEllipse(top.x, top.y - 40, 56, 56, k * M_PI / 4);
+        const Point a = onEllipse(top.x, top.y - 40, 30, 30, k * M_PI / 4),
+                    b = onEllipse(top.x, top.y - 40, 56, 56, k * M_PI / 4);
         rays.moveTo(a.x, a.y).lineTo(b.x, b.y);
       }
       p.line_(rays, gold, 4);
@@ -456,7 +497,13 @@ void drawSceptre(Pen& p) {
     }
     default: {  // a little crown holding a gem
       Path crown;
-      crown.polygon({{top.x - 30, top.y}, {top.x + 30, top.y}, {top.x + 36, top.y - 44}, {top.x + 16, top.y - 24}, {top.x, top.y - 54}, {top.x - 16, top.y - 24}, {top.x - 36, top.y - 44}});
+      crown.polygon({{top.x - 30, top.y},
+                     {top.x + 30, top.y},
+                     {top.x + 36, top.y - 44},
+                     {top.x + 16, top.y - 24},
+                     {top.x, top.y - 54},
+                     {top.x - 16, top.y - 24},
+                     {top.x - 36, top.y - 44}});
       p.body(crown, gold);
       p.gem(top.x, top.y - 14, 11, gem);
       break;

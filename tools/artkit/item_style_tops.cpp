@@ -84,7 +84,8 @@ void drawSchoolBlazer(Pen& p) {
   const Point crest{-r.chestHalf * 0.55, r.chestY + 16};
   Path shield;
   shield.moveTo(crest.x - 16, crest.y - 16).lineTo(crest.x + 16, crest.y - 16).lineTo(crest.x + 16, crest.y + 2);
-  shield.quadTo(crest.x + 14, crest.y + 16, crest.x, crest.y + 22).quadTo(crest.x - 14, crest.y + 16, crest.x - 16, crest.y + 2);
+  shield.quadTo(crest.x + 14, crest.y + 16, crest.x, crest.y + 22)
+      .quadTo(crest.x - 14, crest.y + 16, crest.x - 16, crest.y + 2);
   p.trim(shield.close(), pal::kGold);
   buttonsDown(p, -18, r.waistY - 10, r.waistY + 30, 2, pal::kGold);
 }
@@ -95,7 +96,8 @@ void drawRaincoat(Pen& p) {
   // The hood hangs behind the neck.
   Path h;
   h.moveTo(-r.shoulderHalf * 0.8, r.shoulderY + 10);
-  h.cubicTo(-r.shoulderHalf, r.shoulderY - 70, r.shoulderHalf, r.shoulderY - 70, r.shoulderHalf * 0.8, r.shoulderY + 10);
+  h.cubicTo(-r.shoulderHalf, r.shoulderY - 70, r.shoulderHalf, r.shoulderY - 70, r.shoulderHalf * 0.8,
+            r.shoulderY + 10);
   p.body(h.close(), darker(p.c.main, 0.08));
   p.merged(withSleeves({bodice(r, {hem, 0, 14, 16, Neck::High, 0, Hem::Straight})}, r, 1.0, 10), p.c.main);
   // Toggles down the front and two patch pockets.
@@ -184,19 +186,26 @@ void drawBikiniTop(Pen& p) {
 void drawBandTee(Pen& p) {
   const Anchors& r = p.r;
   lowerHalf(p, 0xFF3A3A4A);
-  p.merged(withSleeves({bodice(r, {r.waistY + 26, 0, 9, 0, Neck::Round, 10, Hem::Zigzag})}, r, p.cut % 2 ? 0.0 : 0.26, 7));
+  p.merged(
+      withSleeves({bodice(r, {r.waistY + 26, 0, 9, 0, Neck::Round, 10, Hem::Zigzag})}, r, p.cut % 2 ? 0.0 : 0.26, 7));
   const Point c{0, r.chestY + 34};
   const Argb ink = p.c.accent ? p.c.accent : pal::kWhite;
   switch (p.cut % 4) {
     case 0: {  // a lightning bolt
       Path bolt;
-      bolt.polygon({{c.x + 10, c.y - 46}, {c.x - 22, c.y + 4}, {c.x - 2, c.y + 4}, {c.x - 12, c.y + 46}, {c.x + 22, c.y - 8}, {c.x + 2, c.y - 8}});
+      bolt.polygon({{c.x + 10, c.y - 46},
+                    {c.x - 22, c.y + 4},
+                    {c.x - 2, c.y + 4},
+                    {c.x - 12, c.y + 46},
+                    {c.x + 22, c.y - 8},
+                    {c.x + 2, c.y - 8}});
       p.trim(bolt, pal::kSunshine);
       break;
     }
     case 1: p.trim(star(c.x, c.y, 40, 17, 5), ink); break;
     case 2: {  // a heart with wings
-      for (double side : {-1.0, 1.0}) p.trim(teardrop(c.x + side * 14, c.y - 4, 10, 44, side < 0 ? M_PI * 0.9 : M_PI * 0.1), ink);
+      for (double side : {-1.0, 1.0})
+        p.trim(teardrop(c.x + side * 14, c.y - 4, 10, 44, side < 0 ? M_PI * 0.9 : M_PI * 0.1), ink);
       p.trim(heart(c.x, c.y + 4, 40), pal::kRed);
       break;
     }
@@ -228,7 +237,9 @@ void drawPetalTop(Pen& p) {
   }
   p.merged(leaves, lighter(p.c.main, 0.3));
   p.merged({bodice(r, {hem, 0, 7, 0, Neck::Scoop, 18, Hem::Curve})});
-  for (double side : {-1.0, 1.0}) p.body(teardrop(side * (r.shoulderHalf - 8), r.shoulderY + 8, 16, 56, M_PI / 2 + side * 0.9), darker(p.c.main, 0.05));
+  for (double side : {-1.0, 1.0})
+    p.body(teardrop(side * (r.shoulderHalf - 8), r.shoulderY + 8, 16, 56, M_PI / 2 + side * 0.9),
+           darker(p.c.main, 0.05));
   flowerAt(p, {0, r.chestY - 2}, 30, p.c.accent, pal::kSunshine);
 }
 
@@ -287,7 +298,9 @@ void drawSuit(Pen& p) {
     case 1: bowTie(p, {0, r.shoulderY + 6}, 22, accent); break;
     case 2: {  // a pocket square
       Path sq;
-      sq.polygon({{-r.chestHalf * 0.75, r.chestY + 8}, {-r.chestHalf * 0.35, r.chestY + 8}, {-r.chestHalf * 0.5, r.chestY - 12}});
+      sq.polygon({{-r.chestHalf * 0.75, r.chestY + 8},
+                  {-r.chestHalf * 0.35, r.chestY + 8},
+                  {-r.chestHalf * 0.5, r.chestY - 12}});
       p.trim(sq, accent);
       tie(p, r.shoulderY + 2, 64, darker(p.c.main, 0.35));
       break;
@@ -325,7 +338,9 @@ void drawPrinceCoat(Pen& p) {
     ep.ellipse(side * (r.shoulderHalf + 6), r.shoulderY + 6, 30, 14);
     p.trim(ep, gold);
     Path fringe;
-    for (int k = -2; k <= 2; ++k) fringe.moveTo(side * (r.shoulderHalf + 6) + k * 10, r.shoulderY + 16).lineTo(side * (r.shoulderHalf + 6) + k * 11, r.shoulderY + 34);
+    for (int k = -2; k <= 2; ++k)
+      fringe.moveTo(side * (r.shoulderHalf + 6) + k * 10, r.shoulderY + 16)
+          .lineTo(side * (r.shoulderHalf + 6) + k * 11, r.shoulderY + 34);
     p.line_(fringe, gold, 4);
   }
   cuffs(p, 0.98, 11, gold);
@@ -343,7 +358,8 @@ void drawHawaiianShirt(Pen& p) {
   collar(p, lighter(p.c.main, 0.2));
   // Big flowers and leaves printed all over.
   std::vector<Path> flowersAt, leavesAt;
-  const Point spots[] = {{-38, r.chestY - 6}, {40, r.chestY + 40}, {-30, r.waistY - 10}, {34, r.waistY + 22}, {0, r.chestY + 70}};
+  const Point spots[] = {
+      {-38, r.chestY - 6}, {40, r.chestY + 40}, {-30, r.waistY - 10}, {34, r.waistY + 22}, {0, r.chestY + 70}};
   for (int i = 0; i < 5; ++i) {
     const Point c = spots[(i + p.cut) % 5];
     flowersAt.push_back(hibiscus(c.x, c.y, 20));
@@ -359,7 +375,9 @@ void drawSwimShirt(Pen& p) {
   closedBody(p, r.waistY + 30, 7, Neck::High, 0, p.cut % 2 ? 0.97 : 0.3, p.c.main);
   p.trim(bandAcross(r, r.chestY - 10, r.chestY + 16, 7), p.c.accent ? p.c.accent : pal::kWhite);
   Path wave;
-  wave.moveTo(-30, r.waistY - 10).quadTo(-15, r.waistY - 30, 0, r.waistY - 10).quadTo(15, r.waistY + 10, 30, r.waistY - 10);
+  wave.moveTo(-30, r.waistY - 10)
+      .quadTo(-15, r.waistY - 30, 0, r.waistY - 10)
+      .quadTo(15, r.waistY + 10, 30, r.waistY - 10);
   p.line_(wave, pal::kWhite, 6);
 }
 
@@ -372,7 +390,8 @@ void drawPartyShirt(Pen& p) {
   Path dots;
   int row = 0;
   for (double y = r.chestY - 10; y < r.waistY + 20; y += 30, ++row)
-    for (double x = -clothHalf(r, y, 6) + 14 + (row % 2) * 15; x < clothHalf(r, y, 6) - 10; x += 30) dots.circle(x, y, 5);
+    for (double x = -clothHalf(r, y, 6) + 14 + (row % 2) * 15; x < clothHalf(r, y, 6) - 10; x += 30)
+      dots.circle(x, y, 5);
   flat(*p.s, dots, withAlpha(p.c.accent ? p.c.accent : pal::kWhite, 0.85));
   bowTie(p, {0, r.shoulderY + 4}, 20, p.cut % 2 ? pal::kGold : 0xFF2E2A36);
 }
@@ -388,7 +407,8 @@ void drawVarsityJacket(Pen& p) {
   const Argb rib = p.c.accent ? p.c.accent : pal::kWhite;
   p.trim(bandAcross(r, r.waistY + 24, r.waistY + 40, 13), p.c.main);
   Path stripes;
-  stripes.moveTo(-clothHalf(r, r.waistY + 32, 13), r.waistY + 32).lineTo(clothHalf(r, r.waistY + 32, 13), r.waistY + 32);
+  stripes.moveTo(-clothHalf(r, r.waistY + 32, 13), r.waistY + 32)
+      .lineTo(clothHalf(r, r.waistY + 32, 13), r.waistY + 32);
   p.line_(stripes, rib, 4);
   cuffs(p, 1.0, 12, p.c.main);
   // The felt patch on the chest and the snaps.

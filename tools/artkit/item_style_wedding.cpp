@@ -48,7 +48,10 @@ std::vector<Path> inChunks(const Path& path, std::size_t maxOps = 240) {
   std::size_t c = 0;
   for (PathOp op : path.ops()) {
     if (op == PathOp::Move && ops.size() >= maxOps) flush();
-    const std::size_t n = op == PathOp::Move || op == PathOp::Line ? 2 : op == PathOp::Quad ? 4 : op == PathOp::Cubic ? 6 : 0;
+    const std::size_t n = op == PathOp::Move || op == PathOp::Line ? 2
+                          : op == PathOp::Quad                     ? 4
+                          : op == PathOp::Cubic                    ? 6
+                                                                   : 0;
     ops.push_back(op);
     coords.insert(coords.end(), path.coords().begin() + long(c), path.coords().begin() + long(c + n));
     c += n;
@@ -68,7 +71,9 @@ struct Crown {
   double x, y, rx, ry;
   Point at(double u, double v) const { return {x + u * rx, y + v * ry}; }
 };
-Crown crownOf(const Anchors& r) { return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06}; }
+Crown crownOf(const Anchors& r) {
+  return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06};
+}
 
 // A soft band of fur along a line of points, `thick` across, its edges in little bumps.
 Path fluffAlong(const std::vector<Point>& pts, double thick) {
@@ -85,10 +90,13 @@ Path fluffAlong(const std::vector<Point>& pts, double thick) {
   const double depth = thick * 0.16;
   Path p;
   for (std::size_t i = 0; i + 1 < n; ++i) scallopTo(p, up[i], up[i + 1], bumps(up[i], up[i + 1]), depth);
-  const Point endOut = along(pts[n - 2], pts[n - 1], 1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[n - 1].x - pts[n - 2].x, pts[n - 1].y - pts[n - 2].y)));
+  const Point endOut =
+      along(pts[n - 2], pts[n - 1],
+            1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[n - 1].x - pts[n - 2].x, pts[n - 1].y - pts[n - 2].y)));
   p.quadTo(endOut.x, endOut.y, down[n - 1].x, down[n - 1].y);
   for (std::size_t i = n - 1; i > 0; --i) scallopTo(p, down[i], down[i - 1], bumps(down[i], down[i - 1]), depth);
-  const Point startOut = along(pts[1], pts[0], 1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
+  const Point startOut =
+      along(pts[1], pts[0], 1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
   p.quadTo(startOut.x, startOut.y, up[0].x, up[0].y);
   return p.close();
 }
@@ -123,7 +131,8 @@ std::vector<Point> scatter(const Anchors& r, double top, double hem, double half
   int row = seed;
   for (double y = top + step * 0.7; y < hem - step * 0.4; y += step, ++row) {
     const double t = (y - top) / std::max(1.0, hem - top);
-    const double w = clothHalf(r, std::min(y, r.hipY), 4) + (half - clothHalf(r, r.hipY, 4)) * std::max(0.0, t) * 0.9 - step * 0.5;
+    const double w =
+        clothHalf(r, std::min(y, r.hipY), 4) + (half - clothHalf(r, r.hipY, 4)) * std::max(0.0, t) * 0.9 - step * 0.5;
     for (double x = (row % 2 ? step / 2 : 0); x < w; x += step) {
       at.push_back({x, y});
       if (x > 0) at.push_back({-x, y});
@@ -146,7 +155,9 @@ Path sparklesAt(const std::vector<Point>& at, double size) {
 
 // A bow tied at the waist, its two tails hanging.
 void sashBow(Pen& p, Point at, double size, Argb colour) {
-  for (double side : {-0.6, 0.5}) p.trim(teardrop(at.x + side * size * 0.3, at.y + 6, size * 0.22, size * 1.4, M_PI / 2 + side * 0.5), darker(colour, 0.08));
+  for (double side : {-0.6, 0.5})
+    p.trim(teardrop(at.x + side * size * 0.3, at.y + 6, size * 0.22, size * 1.4, M_PI / 2 + side * 0.5),
+           darker(colour, 0.08));
   bowAt(p, at, size, colour);
 }
 
@@ -167,7 +178,8 @@ void straps(Pen& p, Argb colour) {
   const Anchors& r = p.r;
   const double y0 = r.chestY - 26;
   Path s;
-  for (double side : {-1.0, 1.0}) s.moveTo(side * r.shoulderHalf * 0.52, r.shoulderY + 2).lineTo(side * (r.bodyHalfWidth(y0) + 1) * 0.62, y0 + 6);
+  for (double side : {-1.0, 1.0})
+    s.moveTo(side * r.shoulderHalf * 0.52, r.shoulderY + 2).lineTo(side * (r.bodyHalfWidth(y0) + 1) * 0.62, y0 + 6);
   p.line_(s, mix(colour, p.c.ink, 0.8), 11);
   p.line_(s, colour, 7);
 }
@@ -255,12 +267,16 @@ SkirtSize gownSkirt(Pen& p, const Gown& g, Argb colour) {
   const Anchors& r = p.r;
   const SkirtSize k = sizeOf(r, g.line);
   if (!skirtPart(p)) return k;
-  if (g.line == Line::HighLow) flat(*p.s, skirt(r, k.top, ankleAt(r) + 10, k.half + 70, g.hem), darker(colour, 0.07), p.c.ink, p.line);
+  if (g.line == Line::HighLow)
+    flat(*p.s, skirt(r, k.top, ankleAt(r) + 10, k.half + 70, g.hem), darker(colour, 0.07), p.c.ink, p.line);
   // So wide a skirt painted flat, its folds drawn in: a gradient over it costs twice as much.
-  flat(*p.s, g.line == Line::Mermaid ? mermaidSkirt(r, k) : skirt(r, k.top, k.hem, k.half, g.hem), colour, p.c.ink, p.line);
+  flat(*p.s, g.line == Line::Mermaid ? mermaidSkirt(r, k) : skirt(r, k.top, k.hem, k.half, g.hem), colour, p.c.ink,
+       p.line);
   if (g.line != Line::Mermaid) {
     Path folds;
-    for (double t : {-0.62, -0.22, 0.22, 0.62}) folds.moveTo(t * clothHalf(r, k.top, 6) * 0.8, k.top + 60).quadTo(t * k.half * 0.55, (k.top + k.hem) / 2, t * k.half * 0.86, k.hem - 16);
+    for (double t : {-0.62, -0.22, 0.22, 0.62})
+      folds.moveTo(t * clothHalf(r, k.top, 6) * 0.8, k.top + 60)
+          .quadTo(t * k.half * 0.55, (k.top + k.hem) / 2, t * k.half * 0.86, k.hem - 16);
     p.line_(folds, mix(colour, p.c.ink, 0.22), 3);
   }
   return k;
@@ -327,9 +343,9 @@ void cord(Pen& p, double depth, Argb colour, double width, double widen = 0) {
 Path boneShape(Point c, double len, double w, double angle) {
   const Point d{std::cos(angle), std::sin(angle)}, n{-d.y, d.x};
   const double h = len / 2 - w * 0.36, t = w * 0.22, k = w * 0.34, o = w * 0.3;
-  const Point local[] = {{0, -t},         {h - 0.1 * w, -t}, {h, -o - k},     {h + k, -o},     {h + 0.16 * w, 0},
-                         {h + k, o},      {h, o + k},        {h - 0.1 * w, t}, {0, t},          {-h + 0.1 * w, t},
-                         {-h, o + k},     {-h - k, o},       {-h - 0.16 * w, 0}, {-h - k, -o},  {-h, -o - k},
+  const Point local[] = {{0, -t},           {h - 0.1 * w, -t}, {h, -o - k},        {h + k, -o},  {h + 0.16 * w, 0},
+                         {h + k, o},        {h, o + k},        {h - 0.1 * w, t},   {0, t},       {-h + 0.1 * w, t},
+                         {-h, o + k},       {-h - k, o},       {-h - 0.16 * w, 0}, {-h - k, -o}, {-h, -o - k},
                          {-h + 0.1 * w, -t}};
   std::vector<Point> pts;
   for (const Point& q : local) pts.push_back({c.x + d.x * q.x + n.x * q.y, c.y + d.y * q.x + n.y * q.y});
@@ -340,8 +356,11 @@ Path boneShape(Point c, double len, double w, double angle) {
 void gemsAt(Pen& p, const std::vector<Point>& at, double rad, Argb colour) {
   Path stones, glints;
   for (const Point& c : at) {
-    stones.polygon({{c.x, c.y - rad}, {c.x + rad * 0.85, c.y - rad * 0.2}, {c.x + rad * 0.55, c.y + rad * 0.8},
-                    {c.x - rad * 0.55, c.y + rad * 0.8}, {c.x - rad * 0.85, c.y - rad * 0.2}});
+    stones.polygon({{c.x, c.y - rad},
+                    {c.x + rad * 0.85, c.y - rad * 0.2},
+                    {c.x + rad * 0.55, c.y + rad * 0.8},
+                    {c.x - rad * 0.55, c.y + rad * 0.8},
+                    {c.x - rad * 0.85, c.y - rad * 0.2}});
     glints.ellipse(c.x - rad * 0.25, c.y - rad * 0.3, rad * 0.3, rad * 0.2);
   }
   flat(*p.s, stones, colour, darker(colour, 0.45), 2.5);
@@ -363,7 +382,8 @@ void berry(Pen& p, Point c, double size, Argb colour, bool seeds) {
   p.plain(star(c.x, c.y - size * 0.42, size * 0.36, size * 0.14, 5, M_PI), kLeaf);
   if (seeds) {
     Path s;
-    for (const Point& q : {Point{-0.2, -0.05}, Point{0.2, -0.05}, Point{0, 0.15}, Point{-0.12, 0.32}, Point{0.12, 0.32}})
+    for (const Point& q :
+         {Point{-0.2, -0.05}, Point{0.2, -0.05}, Point{0, 0.15}, Point{-0.12, 0.32}, Point{0.12, 0.32}})
       s.ellipse(c.x + q.x * size, c.y + q.y * size, size * 0.045, size * 0.07);
     p.plain(s, 0xFFFFE08A);
   }
@@ -434,17 +454,26 @@ void drawSantaCoat(Pen& p) {
     case 0: p.trim(fluff({0, r.shoulderY - 6}, {0, hem - 24}, 30), kFur); break;
     case 2:  // a shawl collar of fur meeting at the belt
       for (double side : {-1.0, 1.0})
-        p.trim(fluffAlong({{side * (r.neckHalf + 22), r.shoulderY - 14}, {side * (r.chestHalf * 0.5), r.chestY}, {side * 8, r.waistY - 18}}, 30), kFur);
+        p.trim(fluffAlong({{side * (r.neckHalf + 22), r.shoulderY - 14},
+                           {side * (r.chestHalf * 0.5), r.chestY},
+                           {side * 8, r.waistY - 18}},
+                          30),
+               kFur);
       break;
     case 3: {  // a little cape over the shoulders, edged with fur
       Path cape;
       cape.moveTo(-r.neckHalf - 8, r.shoulderY - 16);
-      cape.cubicTo(-r.shoulderHalf - 20, r.shoulderY - 6, -r.shoulderHalf - 34, r.shoulderY + 60, -r.shoulderHalf - 30, r.chestY + 30);
+      cape.cubicTo(-r.shoulderHalf - 20, r.shoulderY - 6, -r.shoulderHalf - 34, r.shoulderY + 60, -r.shoulderHalf - 30,
+                   r.chestY + 30);
       cape.quadTo(0, r.chestY + 64, r.shoulderHalf + 30, r.chestY + 30);
-      cape.cubicTo(r.shoulderHalf + 34, r.shoulderY + 60, r.shoulderHalf + 20, r.shoulderY - 6, r.neckHalf + 8, r.shoulderY - 16);
+      cape.cubicTo(r.shoulderHalf + 34, r.shoulderY + 60, r.shoulderHalf + 20, r.shoulderY - 6, r.neckHalf + 8,
+                   r.shoulderY - 16);
       p.body(cape.close(), darker(p.c.main, 0.08));
-      p.trim(fluffAlong({{-r.shoulderHalf - 30, r.chestY + 28}, {-r.chestHalf * 0.6, r.chestY + 46}, {0, r.chestY + 50},
-                         {r.chestHalf * 0.6, r.chestY + 46}, {r.shoulderHalf + 30, r.chestY + 28}},
+      p.trim(fluffAlong({{-r.shoulderHalf - 30, r.chestY + 28},
+                         {-r.chestHalf * 0.6, r.chestY + 46},
+                         {0, r.chestY + 50},
+                         {r.chestHalf * 0.6, r.chestY + 46},
+                         {r.shoulderHalf + 30, r.chestY + 28}},
                         28),
              kFur);
       break;
@@ -590,11 +619,13 @@ void drawChristmasDress(Pen& p) {
         Path wide, thin;
         for (int i = 1; i < 5; ++i) {
           const double y = top + (hem - top) * i / 5;
-          const double w = clothHalf(r, std::min(y, r.hipY), 6) + (half - clothHalf(r, r.hipY, 6)) * (y - top) / (hem - top);
+          const double w =
+              clothHalf(r, std::min(y, r.hipY), 6) + (half - clothHalf(r, r.hipY, 6)) * (y - top) / (hem - top);
           wide.moveTo(-w + 4, y).lineTo(w - 4, y);
           thin.moveTo(-w + 4, y + 16).lineTo(w - 4, y + 16);
         }
-        for (int i = -3; i <= 3; ++i) wide.moveTo(i / 3.6 * clothHalf(r, top, 6), top + 20).lineTo(i / 3.6 * half, hem - 18);
+        for (int i = -3; i <= 3; ++i)
+          wide.moveTo(i / 3.6 * clothHalf(r, top, 6), top + 20).lineTo(i / 3.6 * half, hem - 18);
         lineMarks(p, wide, withAlpha(0xFF1E5A3A, 0.55), 12);
         lineMarks(p, thin, withAlpha(pal::kWhite, 0.6), 3);
         p.trim(bandAcross(r, hem - 16, hem, 0, half - clothHalf(r, hem - 16, 0), half - clothHalf(r, hem, 0)), kBelt);
@@ -617,7 +648,9 @@ void drawChristmasDress(Pen& p) {
   if (kSleeve[cut] > 0.9) fur.push_back(furCuffs(r, kSleeve[cut], 6));
   switch (cut) {
     case 0: fur.push_back(fluff({-r.neckHalf - 26, r.shoulderY - 6}, {r.neckHalf + 26, r.shoulderY - 6}, 28)); break;
-    case 2: fur.push_back(fluff({-r.shoulderHalf - 16, r.shoulderY + 18}, {r.shoulderHalf + 16, r.shoulderY + 18}, 44)); break;
+    case 2:
+      fur.push_back(fluff({-r.shoulderHalf - 16, r.shoulderY + 18}, {r.shoulderHalf + 16, r.shoulderY + 18}, 44));
+      break;
     default: break;
   }
   if (!fur.empty()) p.trim(joined(fur), kFur);
@@ -650,10 +683,12 @@ void drawBridalGown(Pen& p) {
     case 0: {  // a strapless ball gown with a lace bodice and sparkles on its skirt
       const Gown g{Neck::Sweetheart, 0, Line::Ball, Hem::Scallop};
       const SkirtSize k = gown(p, g, main);
-      if (skirtPart(p)) plainMarks(p, sparklesAt(scatter(r, k.top + 40, k.hem - 30, k.half * 0.8, 70), 9), withAlpha(accent, 0.9));
+      if (skirtPart(p))
+        plainMarks(p, sparklesAt(scatter(r, k.top + 40, k.hem - 30, k.half * 0.8, 70), 9), withAlpha(accent, 0.9));
       if (topPart(p)) {
         laceEdge(p, {-r.chestHalf - 4, r.chestY - 20}, {r.chestHalf + 4, r.chestY - 20}, 7);
-        plainMarks(p, dotsAt(scatter(r, r.chestY, r.waistY, clothHalf(r, r.waistY, 0), 26), 3.5), withAlpha(p.c.ink, 0.25));
+        plainMarks(p, dotsAt(scatter(r, r.chestY, r.waistY, clothHalf(r, r.waistY, 0), 26), 3.5),
+                   withAlpha(p.c.ink, 0.25));
       }
       break;
     }
@@ -666,7 +701,8 @@ void drawBridalGown(Pen& p) {
         p.seam(flounce, 2.5);
       }
       if (topPart(p)) {
-        plainMarks(p, dotsAt(scatter(r, r.shoulderY + 10, r.waistY, clothHalf(r, r.waistY, 0), 30, 1), 4), withAlpha(p.c.ink, 0.22));
+        plainMarks(p, dotsAt(scatter(r, r.shoulderY + 10, r.waistY, clothHalf(r, r.waistY, 0), 30, 1), 4),
+                   withAlpha(p.c.ink, 0.22));
         p.trim(bandAcross(r, r.waistY - 4, r.waistY + 10, 8), pal::kSilver);
       }
       break;
@@ -776,7 +812,8 @@ void drawBeachGown(Pen& p) {
       const SkirtSize k = gown(p, g, main);
       if (skirtPart(p)) {
         Path slit;
-        slit.moveTo(r.hipHalf * 0.5, kneeAt(r) - 60).quadTo(r.hipHalf * 0.7, (kneeAt(r) + k.hem) / 2, k.half * 0.7, k.hem + 4);
+        slit.moveTo(r.hipHalf * 0.5, kneeAt(r) - 60)
+            .quadTo(r.hipHalf * 0.7, (kneeAt(r) + k.hem) / 2, k.half * 0.7, k.hem + 4);
         lineMarks(p, slit, withAlpha(p.c.ink, 0.5), 4);
       }
       if (topPart(p)) blossomField(p, {{-r.waistHalf * 0.7, r.waistY + 2}}, 48, accent, pal::kSunshine);
@@ -809,7 +846,8 @@ void drawBeachGown(Pen& p) {
       }
       if (topPart(p)) {
         Path rings;
-        for (const Point& q : scatter(r, r.chestY - 10, r.waistY - 4, clothHalf(r, r.waistY, 0), 24)) rings.circle(q.x, q.y, 7);
+        for (const Point& q : scatter(r, r.chestY - 10, r.waistY - 4, clothHalf(r, r.waistY, 0), 24))
+          rings.circle(q.x, q.y, 7);
         lineMarks(p, rings, withAlpha(darker(main, 0.3), 0.6), 2.5);
       }
       break;
@@ -817,7 +855,8 @@ void drawBeachGown(Pen& p) {
     default: {  // tea length with flowing sleeves and a belt of flowers
       const Gown g{Neck::Round, 0.5, Line::Tea, Hem::Curve, 26, 22};
       gown(p, g, main);
-      if (topPart(p)) blossomField(p, {{-46, r.waistY + 2}, {0, r.waistY + 6}, {46, r.waistY + 2}}, 30, accent, pal::kSunshine);
+      if (topPart(p))
+        blossomField(p, {{-46, r.waistY + 2}, {0, r.waistY + 6}, {46, r.waistY + 2}}, 30, accent, pal::kSunshine);
       break;
     }
   }
@@ -839,14 +878,17 @@ void drawWeddingVeil(Pen& p) {
     hems.push_back(hem);
     Path v;
     v.moveTo(h.x + side * h.rx * 0.1, h.y - h.ry * 1.02);
-    v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.95, h.x + side * h.rx * 1.4, h.y + h.ry * 0.5, h.x + side * out, bottom);
+    v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.95, h.x + side * h.rx * 1.4, h.y + h.ry * 0.5, h.x + side * out,
+              bottom);
     if (cut == 3) scallopTo(v, {h.x + side * out, bottom}, {h.x + side * h.rx * 1.0, bottom - 10}, 3, side * 8);
     else v.quadTo(h.x + side * (h.rx * 1.2 + 20), bottom + 16, h.x + side * h.rx * 1.0, bottom - 10);
-    v.cubicTo(h.x + side * h.rx * 1.12, h.y + h.ry * 0.6, h.x + side * h.rx * 1.04, h.y - h.ry * 0.3, h.x + side * h.rx * 0.55, h.y - h.ry * 0.78);
+    v.cubicTo(h.x + side * h.rx * 1.12, h.y + h.ry * 0.6, h.x + side * h.rx * 1.04, h.y - h.ry * 0.3,
+              h.x + side * h.rx * 0.55, h.y - h.ry * 0.78);
     cloth.push_back(v.close());
   }
   // Tulle tinted a little cool, so that a white veil shows against a white gown or wall.
-  sheer(p, cloth, hems, withAlpha(mix(p.c.main, 0xFFB8C6E6, 0.35), 0.62), withAlpha(mix(p.c.main, pal::kInk, 0.35), 0.6));
+  sheer(p, cloth, hems, withAlpha(mix(p.c.main, 0xFFB8C6E6, 0.35), 0.62),
+        withAlpha(mix(p.c.main, pal::kInk, 0.35), 0.6));
   const double lift = -0.1;
   switch (cut) {
     case 0:
@@ -867,13 +909,15 @@ void drawWeddingVeil(Pen& p) {
     }
     case 1: {  // a comb of pearls
       std::vector<Point> at;
-      for (int k = -4; k <= 4; ++k) at.push_back(onEllipse(h.x, h.y + lift * h.ry, h.rx * 0.98, h.ry * 0.98, -M_PI / 2 + k * 0.08 * M_PI));
+      for (int k = -4; k <= 4; ++k)
+        at.push_back(onEllipse(h.x, h.y + lift * h.ry, h.rx * 0.98, h.ry * 0.98, -M_PI / 2 + k * 0.08 * M_PI));
       plainMarks(p, pearlsAt(at, h.rx * 0.055), mix(0xFFFFF8F0, p.c.main, 0.3));
       break;
     }
     default: {  // white roses
       std::vector<Point> at;
-      for (int k = -2; k <= 2; ++k) at.push_back(onEllipse(h.x, h.y + lift * h.ry, h.rx, h.ry, -M_PI / 2 + k * 0.14 * M_PI));
+      for (int k = -2; k <= 2; ++k)
+        at.push_back(onEllipse(h.x, h.y + lift * h.ry, h.rx, h.ry, -M_PI / 2 + k * 0.14 * M_PI));
       blossomField(p, at, h.rx * 0.26, pal::kWhite, mix(pal::kSunshine, p.c.main, 0.3));
       break;
     }
@@ -887,15 +931,20 @@ void drawFlowerVeil(Pen& p) {
   const double bottom = cut == 1 ? r.shoulderY + 60 : cut == 3 ? r.waistY : r.hipY + 40;
   std::vector<Path> cloth, hems;
   for (double side : {-1.0, 1.0}) {
-    hems.push_back(Path().moveTo(h.x + side * (h.rx * 1.5 + 30), bottom).quadTo(h.x + side * (h.rx * 1.25), bottom + 18, h.x + side * h.rx * 1.0, bottom - 6));
+    hems.push_back(Path()
+                       .moveTo(h.x + side * (h.rx * 1.5 + 30), bottom)
+                       .quadTo(h.x + side * (h.rx * 1.25), bottom + 18, h.x + side * h.rx * 1.0, bottom - 6));
     Path v;
     v.moveTo(h.x + side * h.rx * 0.2, h.y - h.ry * 0.98);
-    v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.9, h.x + side * h.rx * 1.45, h.y + h.ry * 0.6, h.x + side * (h.rx * 1.5 + 30), bottom);
+    v.cubicTo(h.x + side * h.rx * 1.3, h.y - h.ry * 0.9, h.x + side * h.rx * 1.45, h.y + h.ry * 0.6,
+              h.x + side * (h.rx * 1.5 + 30), bottom);
     v.quadTo(h.x + side * (h.rx * 1.25), bottom + 18, h.x + side * h.rx * 1.0, bottom - 6);
-    v.cubicTo(h.x + side * h.rx * 1.12, h.y + h.ry * 0.5, h.x + side * h.rx * 1.0, h.y - h.ry * 0.4, h.x + side * h.rx * 0.6, h.y - h.ry * 0.76);
+    v.cubicTo(h.x + side * h.rx * 1.12, h.y + h.ry * 0.5, h.x + side * h.rx * 1.0, h.y - h.ry * 0.4,
+              h.x + side * h.rx * 0.6, h.y - h.ry * 0.76);
     cloth.push_back(v.close());
   }
-  sheer(p, cloth, hems, withAlpha(mix(mix(pal::kWhite, p.c.main, 0.25), 0xFFB8C6E6, 0.3), 0.56), withAlpha(mix(p.c.main, pal::kInk, 0.3), 0.55));
+  sheer(p, cloth, hems, withAlpha(mix(mix(pal::kWhite, p.c.main, 0.25), 0xFFB8C6E6, 0.3), 0.56),
+        withAlpha(mix(p.c.main, pal::kInk, 0.3), 0.55));
   const double lift = -0.06;
   // Leaves along the wreath, then the flowers: big ones in the item's colour, small ones lighter.
   std::vector<Path> leaves;
@@ -913,16 +962,16 @@ void drawFlowerVeil(Pen& p) {
   blossomField(p, small, h.rx * 0.2, cut == 2 ? pal::kWhite : lighter(p.c.main, 0.45), pal::kSunshine);
 }
 
-
 // ---- stone age ------------------------------------------------------------------------------------
 
 void drawCaveDress(Pen& p) {
   const Anchors& r = p.r;
   const Argb main = p.c.main, marks = darker(main, 0.5);
   const int cut = p.cut % 4;
-  const double hem = cut == 3 ? ankleAt(r) - 30 : kneeAt(r) + (cut == 2 ? 20 : -16), half = r.hipHalf + (cut == 3 ? 80 : 62), ease = 8;
-  const double y0 = r.waistY;  // where the skirt part begins
-  const double slant = cut == 2 ? 70 : 0;                  // the hem rises to the viewer's right
+  const double hem = cut == 3 ? ankleAt(r) - 30 : kneeAt(r) + (cut == 2 ? 20 : -16),
+               half = r.hipHalf + (cut == 3 ? 80 : 62), ease = 8;
+  const double y0 = r.waistY;              // where the skirt part begins
+  const double slant = cut == 2 ? 70 : 0;  // the hem rises to the viewer's right
   std::vector<Point> markAt;
   if (skirtPart(p)) {
     Path s;
@@ -935,7 +984,8 @@ void drawCaveDress(Pen& p) {
       const double x = half - 2 * half * t, y = hem - slant * (1 - t);
       s.lineTo(x + half / kTeeth, y + 24 + (i % 2) * 12).lineTo(x, y);
     }
-    s.cubicTo(-half, (r.hipY + hem) / 2, -clothHalf(r, r.hipY, ease) - 4, std::max(y0, r.hipY), -clothHalf(r, y0, ease), y0);
+    s.cubicTo(-half, (r.hipY + hem) / 2, -clothHalf(r, r.hipY, ease) - 4, std::max(y0, r.hipY), -clothHalf(r, y0, ease),
+              y0);
     p.body(s.close(), main);
     markAt = scatter(r, y0 + 6, hem - 40, half * 0.8, 56, cut);
   }
@@ -944,7 +994,8 @@ void drawCaveDress(Pen& p) {
     {
       Path t;
       if (cut % 2) {  // a tube held up by thongs
-        t.moveTo(-clothHalf(r, r.chestY - 26, ease), r.chestY - 26).lineTo(clothHalf(r, r.chestY - 26, ease), r.chestY - 26);
+        t.moveTo(-clothHalf(r, r.chestY - 26, ease), r.chestY - 26)
+            .lineTo(clothHalf(r, r.chestY - 26, ease), r.chestY - 26);
       } else {  // over one shoulder
         t.moveTo(-r.shoulderHalf * 0.8, r.shoulderY - 6).lineTo(-r.shoulderHalf * 0.3, r.shoulderY - 8);
         t.lineTo(clothHalf(r, r.chestY - 6, ease), r.chestY - 6);
@@ -955,7 +1006,8 @@ void drawCaveDress(Pen& p) {
       p.body(t.close(), main);
       if (cut % 2) straps(p, 0xFF8A5A3A);
     }
-    for (const Point& q : scatter(r, r.chestY - 14, r.waistY - 6, clothHalf(r, r.waistY, 0), 48, cut + 1)) markAt.push_back(q);
+    for (const Point& q : scatter(r, r.chestY - 14, r.waistY - 6, clothHalf(r, r.waistY, 0), 48, cut + 1))
+      markAt.push_back(q);
   }
   // The hide's markings: a tiger's stripes, or a leopard's rosettes.
   if (cut == 2) {
@@ -971,11 +1023,13 @@ void drawCaveDress(Pen& p) {
     switch (cut) {
       case 0: p.trim(boneShape({-r.shoulderHalf * 0.55, r.shoulderY - 4}, 70, 22, 0.4), kBone); break;
       case 1:  // fur along the top and a rope belt with its knot
-        p.trim(fluff({-clothHalf(r, r.chestY - 26, ease) - 4, r.chestY - 26}, {clothHalf(r, r.chestY - 26, ease) + 4, r.chestY - 26}, 26),
+        p.trim(fluff({-clothHalf(r, r.chestY - 26, ease) - 4, r.chestY - 26},
+                     {clothHalf(r, r.chestY - 26, ease) + 4, r.chestY - 26}, 26),
                lighter(main, 0.55));
         if (skirtPart(p)) {
           Path rope;
-          rope.moveTo(-clothHalf(r, r.waistY, ease), r.waistY).quadTo(0, r.waistY + 10, clothHalf(r, r.waistY, ease), r.waistY);
+          rope.moveTo(-clothHalf(r, r.waistY, ease), r.waistY)
+              .quadTo(0, r.waistY + 10, clothHalf(r, r.waistY, ease), r.waistY);
           rope.moveTo(r.waistHalf * 0.4, r.waistY + 4).lineTo(r.waistHalf * 0.3, r.waistY + 70);
           lineMarks(p, rope, darker(0xFFB08A50, 0.3), 10);
           lineMarks(p, rope, 0xFFB08A50, 6);
@@ -1005,7 +1059,10 @@ void drawBoneNecklace(Pen& p) {
       const auto line = necklaceLine(r, 40, 8);
       for (std::size_t i = 2; i + 2 < line.size(); ++i) {
         const Point q = line[i];
-        teeth.moveTo(q.x - 7, q.y).quadTo(q.x - 4, q.y + 22, q.x + 1, q.y + 30).quadTo(q.x + 5, q.y + 16, q.x + 7, q.y).close();
+        teeth.moveTo(q.x - 7, q.y)
+            .quadTo(q.x - 4, q.y + 22, q.x + 1, q.y + 30)
+            .quadTo(q.x + 5, q.y + 16, q.x + 7, q.y)
+            .close();
       }
       p.trim(teeth, kBone);
       p.trim(dotsAt({line[1], line[line.size() - 2]}, 7), main);
@@ -1017,7 +1074,8 @@ void drawBoneNecklace(Pen& p) {
       stone.circle(0, r.shoulderY + 52, 22);
       stone.circle(0, r.shoulderY + 52, 7);
       p.body(stone, main);
-      p.trim(joined({boneShape({-38, r.shoulderY + 36}, 34, 12, 0.5), boneShape({38, r.shoulderY + 36}, 34, 12, -0.5)}), kBone);
+      p.trim(joined({boneShape({-38, r.shoulderY + 36}, 34, 12, 0.5), boneShape({38, r.shoulderY + 36}, 34, 12, -0.5)}),
+             kBone);
       break;
     }
     default: {  // beads and little bones in turn
@@ -1044,7 +1102,10 @@ void drawBoneEarrings(Pen& p) {
     switch (p.cut % 4) {
       case 0: addTo(bone, boneShape({e.x, e.y + 18 * s}, 30 * s, 11 * s, M_PI / 2)); break;
       case 1:  // a fang on a bead
-        bone.moveTo(e.x - 6 * s, e.y + 6 * s).quadTo(e.x - 3 * s, e.y + 26 * s, e.x + 2 * s, e.y + 34 * s).quadTo(e.x + 6 * s, e.y + 18 * s, e.x + 6 * s, e.y + 6 * s).close();
+        bone.moveTo(e.x - 6 * s, e.y + 6 * s)
+            .quadTo(e.x - 3 * s, e.y + 26 * s, e.x + 2 * s, e.y + 34 * s)
+            .quadTo(e.x + 6 * s, e.y + 18 * s, e.x + 6 * s, e.y + 6 * s)
+            .close();
         colour.circle(e.x, e.y, 5 * s);
         break;
       case 2:  // a ring of polished stone
@@ -1095,14 +1156,16 @@ void drawWeddingSari(Pen& p) {
   const Argb main = p.c.main, gold = p.c.accent;
   const double top = r.waistY + 4, hem = ankleAt(r) + 14, half = feetSpan(r) + (cut == 1 ? 130 : 46);
   // The blouse, gold or the sari's own colour, to the elbow.
-  p.merged(withSleeves({bodice(r, {r.waistY + 10, 0, 6, 0, Neck::Round, 24})}, r, 0.5, 5), cut % 2 ? gold : darker(main, 0.12));
+  p.merged(withSleeves({bodice(r, {r.waistY + 10, 0, 6, 0, Neck::Round, 24})}, r, 0.5, 5),
+           cut % 2 ? gold : darker(main, 0.12));
   // The skirt, pleated at the front, with a wide gold border and gold dots.
   p.body(skirt(r, top, hem, half, Hem::Straight), main);
   Path pleats;
   for (int i = -2; i <= 2; ++i) pleats.moveTo(i * 10, top + 60).lineTo(i * 20, hem - 30);
   p.seam(pleats, 3);
   const double border = cut == 2 ? 56 : 36;
-  std::vector<Path> bands = {bandAcross(r, hem - border, hem, 0, half - clothHalf(r, hem - border, 0) - 4, half - clothHalf(r, hem, 0))};
+  std::vector<Path> bands = {
+      bandAcross(r, hem - border, hem, 0, half - clothHalf(r, hem - border, 0) - 4, half - clothHalf(r, hem, 0))};
   if (cut == 1) {  // a lehenga's bands of gold
     const double y = (top + hem) / 2;
     const double w0 = clothHalf(r, r.hipY, 6) + (half - clothHalf(r, r.hipY, 6)) * (y - 20 - top) / (hem - top);
@@ -1125,7 +1188,10 @@ void drawWeddingSari(Pen& p) {
   const double sx = -r.shoulderHalf;
   const Argb palluColour = cut == 3 ? mix(gold, main, 0.35) : lighter(main, 0.08);
   Path drape;
-  drape.moveTo(sx - 14, r.shoulderY + 26).lineTo(sx - 40, r.waistY + 90).lineTo(sx + 6, r.waistY + 100).lineTo(sx + 30, r.chestY + 40);
+  drape.moveTo(sx - 14, r.shoulderY + 26)
+      .lineTo(sx - 40, r.waistY + 90)
+      .lineTo(sx + 6, r.waistY + 100)
+      .lineTo(sx + 30, r.chestY + 40);
   p.body(drape.close(), darker(palluColour, 0.1));
   Path pallu;
   pallu.moveTo(clothHalf(r, top, 10), top + 6).lineTo(clothHalf(r, top + 70, 12), top + 70);
@@ -1137,7 +1203,9 @@ void drawWeddingSari(Pen& p) {
   edge.moveTo(sx - 40, r.waistY + 90).lineTo(sx + 6, r.waistY + 100);
   lineMarks(p, edge, darker(gold, 0.35), 18);
   lineMarks(p, edge, gold, 13);
-  plainMarks(p, dotsAt({{sx + 40, r.chestY + 6}, {0, r.chestY + 10}, {clothHalf(r, r.chestY, 6) - 50, r.waistY + 10}}, 6), gold);
+  plainMarks(p,
+             dotsAt({{sx + 40, r.chestY + 6}, {0, r.chestY + 10}, {clothHalf(r, r.chestY, 6) - 50, r.waistY + 10}}, 6),
+             gold);
 }
 
 void drawBridalCollar(Pen& p) {
@@ -1178,7 +1246,9 @@ void drawBridalCollar(Pen& p) {
     case 2: {  // a wide crescent with a pendant at its heart
       collarAt(10, 44, 0);
       Path pendant;
-      pendant.moveTo(0, r.shoulderY + 50).quadTo(26, r.shoulderY + 80, 0, r.shoulderY + 108).quadTo(-26, r.shoulderY + 80, 0, r.shoulderY + 50);
+      pendant.moveTo(0, r.shoulderY + 50)
+          .quadTo(26, r.shoulderY + 80, 0, r.shoulderY + 108)
+          .quadTo(-26, r.shoulderY + 80, 0, r.shoulderY + 50);
       p.body(pendant.close(), gold);
       gemsAt(p, {{0, r.shoulderY + 80}}, 12, gem);
       break;
@@ -1205,7 +1275,8 @@ void drawTikka(Pen& p) {
   Path chain;
   chain.moveTo(h.x, h.y - h.ry * 0.96).lineTo(h.x, jewelY - 14);
   if (cut == 1)  // a matha patti: chains along the hairline to both sides
-    for (double side : {-1.0, 1.0}) arcTo(chain, h.x, h.y - h.ry * 0.02, h.rx * 0.86, h.ry * 0.78, -M_PI / 2, -M_PI / 2 + side * 0.95, false);
+    for (double side : {-1.0, 1.0})
+      arcTo(chain, h.x, h.y - h.ry * 0.02, h.rx * 0.86, h.ry * 0.78, -M_PI / 2, -M_PI / 2 + side * 0.95, false);
   lineMarks(p, chain, darker(gold, 0.35), 6);
   lineMarks(p, chain, gold, 3.5);
   switch (cut) {
@@ -1229,7 +1300,8 @@ void drawTikka(Pen& p) {
   if (cut == 1) {
     std::vector<Point> beads;
     for (double side : {-1.0, 1.0})
-      for (double a : {0.45, 0.95}) beads.push_back(onEllipse(h.x, h.y - h.ry * 0.02, h.rx * 0.86, h.ry * 0.78, -M_PI / 2 + side * a));
+      for (double a : {0.45, 0.95})
+        beads.push_back(onEllipse(h.x, h.y - h.ry * 0.02, h.rx * 0.86, h.ry * 0.78, -M_PI / 2 + side * a));
     gemsAt(p, beads, 7, p.c.main);
   }
   if (cut == 3) {  // a passa: a fan of gold chains at the side of the head
@@ -1258,7 +1330,10 @@ void drawJhumka(Pen& p) {
   for (const Point& e : {r.earLeft, r.earRight}) {
     studs.push_back(e);
     auto bell = [&](double y, double w) {
-      metal.moveTo(e.x - w * s, y + 18 * s).quadTo(e.x - w * s, y, e.x, y - 2 * s).quadTo(e.x + w * s, y, e.x + w * s, y + 18 * s).close();
+      metal.moveTo(e.x - w * s, y + 18 * s)
+          .quadTo(e.x - w * s, y, e.x, y - 2 * s)
+          .quadTo(e.x + w * s, y, e.x + w * s, y + 18 * s)
+          .close();
       for (int k = -1; k <= 1; ++k) drops.push_back({e.x + k * w * 0.65 * s, y + 22 * s});
     };
     switch (cut) {
@@ -1278,7 +1353,8 @@ void drawJhumka(Pen& p) {
   }
   if (cut == 1) {  // a chain from each earring up into the hair
     Path chains;
-    for (const Point& e : {r.earLeft, r.earRight}) chains.moveTo(e.x, e.y).quadTo(e.x + (e.x < r.head.x + r.head.w / 2 ? -20 : 20), e.y - 40 * s, e.x, e.y - 80 * s);
+    for (const Point& e : {r.earLeft, r.earRight})
+      chains.moveTo(e.x, e.y).quadTo(e.x + (e.x < r.head.x + r.head.w / 2 ? -20 : 20), e.y - 40 * s, e.x, e.y - 80 * s);
     lineMarks(p, chains, gold, 3);
   }
   p.trim(metal, gold);
@@ -1310,7 +1386,9 @@ void drawQipao(Pen& p) {
       const double jh = r.hipY + 40;
       p.merged(withSleeves({bodice(r, {jh, 0, 12, 20, Neck::High, 0, Hem::Straight})}, r, 0.92, 10, 34), main);
       p.trim(bandAcross(r, jh - 22, jh, 12, 20, 20), gold);
-      for (const Point& q : {Point{-r.chestHalf * 0.55, r.chestY + 20}, Point{r.chestHalf * 0.55, r.chestY + 20}, Point{0, r.waistY + 20}}) motifs.push_back(q);
+      for (const Point& q : {Point{-r.chestHalf * 0.55, r.chestY + 20}, Point{r.chestHalf * 0.55, r.chestY + 20},
+                             Point{0, r.waistY + 20}})
+        motifs.push_back(q);
     }
   } else {
     const double bottom = skirtPart(p) ? hem : r.waistY + 30;
@@ -1320,18 +1398,23 @@ void drawQipao(Pen& p) {
     p.merged(body, main);
     if (skirtPart(p)) {  // the slit up the side, piped in gold
       Path slit;
-      slit.moveTo(clothHalf(r, kneeAt(r) - 40, 7) + flare * 0.3, kneeAt(r) - 40).lineTo(clothHalf(r, bottom, 7) + flare - 6, bottom - 4);
+      slit.moveTo(clothHalf(r, kneeAt(r) - 40, 7) + flare * 0.3, kneeAt(r) - 40)
+          .lineTo(clothHalf(r, bottom, 7) + flare - 6, bottom - 4);
       lineMarks(p, slit, gold, 5);
-      for (const Point& q : {Point{-r.hipHalf * 0.4, r.hipY + 60}, Point{r.hipHalf * 0.3, kneeAt(r) + 10}, Point{-r.hipHalf * 0.2, bottom - 120}}) motifs.push_back(q);
+      for (const Point& q : {Point{-r.hipHalf * 0.4, r.hipY + 60}, Point{r.hipHalf * 0.3, kneeAt(r) + 10},
+                             Point{-r.hipHalf * 0.2, bottom - 120}})
+        motifs.push_back(q);
     }
     if (topPart(p)) {
       if (kSleeve[cut] > 0.9) cuffs(p, kSleeve[cut], 7, gold);
       // The curved front flap from the collar to the underarm, with its frog buttons.
       Path flap;
-      flap.moveTo(0, r.shoulderY + 2).quadTo(-r.chestHalf * 0.7, r.shoulderY + 14, -clothHalf(r, r.chestY - 4, 7) + 4, r.chestY - 4);
+      flap.moveTo(0, r.shoulderY + 2)
+          .quadTo(-r.chestHalf * 0.7, r.shoulderY + 14, -clothHalf(r, r.chestY - 4, 7) + 4, r.chestY - 4);
       lineMarks(p, flap, gold, 6);
       Path frogs;
-      for (const Point& q : {Point{-r.chestHalf * 0.3, r.shoulderY + 12}, Point{-r.chestHalf * 0.7, r.shoulderY + 24}, Point{-clothHalf(r, r.chestY - 4, 7) + 12, r.chestY + 10}})
+      for (const Point& q : {Point{-r.chestHalf * 0.3, r.shoulderY + 12}, Point{-r.chestHalf * 0.7, r.shoulderY + 24},
+                             Point{-clothHalf(r, r.chestY - 4, 7) + 12, r.chestY + 10}})
         frogs.moveTo(q.x - 12, q.y).lineTo(q.x + 12, q.y);
       lineMarks(p, frogs, gold, 6);
       motifs.push_back({r.chestHalf * 0.4, r.chestY + 30});
@@ -1392,7 +1475,8 @@ void drawPhoenixCrown(Pen& p) {
   switch (cut) {
     case 0: {  // a phoenix rising over the crown, its tail feathers fanned
       std::vector<Path> tail;
-      for (int k = -2; k <= 2; ++k) tail.push_back(teardrop(top.x + k * 9, top.y - 6, 12, 70 - std::abs(k) * 8, -M_PI / 2 + k * 0.42));
+      for (int k = -2; k <= 2; ++k)
+        tail.push_back(teardrop(top.x + k * 9, top.y - 6, 12, 70 - std::abs(k) * 8, -M_PI / 2 + k * 0.42));
       p.trim(joined(tail), gold);
       gemsAt(p, {{top.x, top.y - 26}, {top.x - 30, top.y - 34}, {top.x + 30, top.y - 34}}, 8, red);
       break;
@@ -1413,7 +1497,10 @@ void drawPhoenixCrown(Pen& p) {
     case 2: {  // peonies on one side with gold sticks
       Path sticks;
       const Point at = h.at(0.45, -0.85);
-      sticks.moveTo(at.x - 50, at.y + 20).lineTo(at.x + 40, at.y - 40).moveTo(at.x - 40, at.y - 30).lineTo(at.x + 50, at.y + 14);
+      sticks.moveTo(at.x - 50, at.y + 20)
+          .lineTo(at.x + 40, at.y - 40)
+          .moveTo(at.x - 40, at.y - 30)
+          .lineTo(at.x + 50, at.y + 14);
       lineMarks(p, sticks, darker(gold, 0.35), 9);
       lineMarks(p, sticks, gold, 5);
       blossomField(p, {at, {at.x - 34, at.y + 8}, {at.x + 26, at.y + 20}}, 40, red, gold);
@@ -1421,7 +1508,9 @@ void drawPhoenixCrown(Pen& p) {
     }
     default: {  // a tall crown of gold flowers
       std::vector<Point> at;
-      for (int k = -2; k <= 2; ++k) at.push_back(onEllipse(h.x, h.y + lift * h.ry, h.rx + 14, h.ry + 14 + (2 - std::abs(k)) * 10, -M_PI / 2 + k * 0.3));
+      for (int k = -2; k <= 2; ++k)
+        at.push_back(
+            onEllipse(h.x, h.y + lift * h.ry, h.rx + 14, h.ry + 14 + (2 - std::abs(k)) * 10, -M_PI / 2 + k * 0.3));
       blossomField(p, at, 30, gold, red);
       break;
     }
@@ -1440,7 +1529,11 @@ void drawTasselEarrings(Pen& p) {
     if (cut == 2) jade.circle(e.x, e.y + 14 * s, 7 * s);
     for (int k = 0; k < (cut == 3 ? 2 : 1); ++k) {
       const double x = e.x + (cut == 3 ? (k ? 7 : -7) * s : 0);
-      tassels.moveTo(x - 4 * s, y).lineTo(x + 4 * s, y).lineTo(x + 8 * s, y + len * s).lineTo(x - 8 * s, y + len * s).close();
+      tassels.moveTo(x - 4 * s, y)
+          .lineTo(x + 4 * s, y)
+          .lineTo(x + 8 * s, y + len * s)
+          .lineTo(x - 8 * s, y + len * s)
+          .close();
     }
   }
   p.trim(tassels, p.c.main);
@@ -1483,7 +1576,8 @@ void drawStrawberryDress(Pen& p) {
       bib.roundRect(-r.chestHalf * 0.6, r.chestY - 16, r.chestHalf * 1.2, r.waistY - r.chestY + 20, 14);
       p.body(bib, main);
       Path straps;
-      for (double side : {-1.0, 1.0}) straps.moveTo(side * r.chestHalf * 0.5, r.chestY - 12).lineTo(side * r.shoulderHalf * 0.62, r.shoulderY - 6);
+      for (double side : {-1.0, 1.0})
+        straps.moveTo(side * r.chestHalf * 0.5, r.chestY - 12).lineTo(side * r.shoulderHalf * 0.62, r.shoulderY - 6);
       lineMarks(p, straps, p.c.ink, 16);
       lineMarks(p, straps, main, 11);
       berry(p, {0, r.chestY + 34}, 54, light ? 0xFFE8304A : lighter(main, 0.25), true);
@@ -1503,7 +1597,8 @@ void drawStrawberryDress(Pen& p) {
       }
       p.body(puffsPath, kLeaf);
     }
-    for (const Point& q : scatter(r, r.shoulderY + 40, hem - 16, clothHalf(r, hem, 0), light ? 60 : 32, cut + 1)) print.push_back(q);
+    for (const Point& q : scatter(r, r.shoulderY + 40, hem - 16, clothHalf(r, hem, 0), light ? 60 : 32, cut + 1))
+      print.push_back(q);
   }
   if (t == ItemType::Bottom || (lower && !upper)) {
     p.trim(leafBand(r.waistY - 2, clothHalf(r, r.waistY, 7), 22), kLeaf);  // a waistband of leaves
@@ -1512,7 +1607,10 @@ void drawStrawberryDress(Pen& p) {
     // Little berries printed over the white.
     Path berries, tops;
     for (const Point& q : print) {
-      berries.moveTo(q.x, q.y + 12).cubicTo(q.x - 13, q.y + 4, q.x - 11, q.y - 8, q.x, q.y - 6).cubicTo(q.x + 11, q.y - 8, q.x + 13, q.y + 4, q.x, q.y + 12).close();
+      berries.moveTo(q.x, q.y + 12)
+          .cubicTo(q.x - 13, q.y + 4, q.x - 11, q.y - 8, q.x, q.y - 6)
+          .cubicTo(q.x + 11, q.y - 8, q.x + 13, q.y + 4, q.x, q.y + 12)
+          .close();
       addTo(tops, star(q.x, q.y - 7, 7, 3, 5, M_PI));
     }
     plainMarks(p, berries, 0xFFE8304A);
@@ -1530,7 +1628,8 @@ void drawStrawberryDress(Pen& p) {
     for (int i = 0; i <= n; ++i) {
       const double a = M_PI * (0.05 + 0.9 * i / n);
       const double rad = i % 2 ? 54 : 30;
-      pts.push_back({std::cos(a) * (r.neckHalf + rad) * (i % 2 ? 1.0 : 1.0), r.shoulderY - 14 + std::sin(a) * rad * 0.9});
+      pts.push_back(
+          {std::cos(a) * (r.neckHalf + rad) * (i % 2 ? 1.0 : 1.0), r.shoulderY - 14 + std::sin(a) * rad * 0.9});
     }
     Path collarPath;
     collarPath.moveTo(-r.neckHalf - 6, r.shoulderY - 16);
@@ -1622,7 +1721,11 @@ void drawQueenGown(Pen& p) {
     for (const Point& q : at) tails.push_back(teardrop(q.x, q.y, 4, 16, M_PI / 2));
     plainMarks(p, joined(tails), kBelt);
   };
-  const Gown g{cut == 1 ? Neck::Vee : Neck::Square, cut == 3 ? 0.97 : (cut == 1 ? 0.6 : 0.97), Line::Ball, Hem::Curve, 24,
+  const Gown g{cut == 1 ? Neck::Vee : Neck::Square,
+               cut == 3 ? 0.97 : (cut == 1 ? 0.6 : 0.97),
+               Line::Ball,
+               Hem::Curve,
+               24,
                cut == 3 ? 40.0 : 0.0};
   const SkirtSize k = sizeOf(r, g.line);
   if (skirtPart(p) && cut == 0) {
@@ -1654,12 +1757,18 @@ void drawQueenGown(Pen& p) {
   gemsAt(p, {{0, r.waistY + 1}}, 10, cut == 2 ? pal::kWhite : 0xFFE0303F);
   switch (cut) {
     case 0: {  // an ermine cape over the shoulders
-      p.trim(fluffAlong({{-r.shoulderHalf - 34, r.shoulderY + 44}, {-r.shoulderHalf * 0.5, r.shoulderY + 14}, {0, r.shoulderY + 22},
-                         {r.shoulderHalf * 0.5, r.shoulderY + 14}, {r.shoulderHalf + 34, r.shoulderY + 44}},
+      p.trim(fluffAlong({{-r.shoulderHalf - 34, r.shoulderY + 44},
+                         {-r.shoulderHalf * 0.5, r.shoulderY + 14},
+                         {0, r.shoulderY + 22},
+                         {r.shoulderHalf * 0.5, r.shoulderY + 14},
+                         {r.shoulderHalf + 34, r.shoulderY + 44}},
                         50),
              kFur);
-      ermineSpots({{-r.shoulderHalf - 8, r.shoulderY + 22}, {-r.neckHalf - 6, r.shoulderY + 6}, {r.neckHalf + 6, r.shoulderY + 6},
-                   {r.shoulderHalf + 8, r.shoulderY + 22}, {0, r.shoulderY + 30}});
+      ermineSpots({{-r.shoulderHalf - 8, r.shoulderY + 22},
+                   {-r.neckHalf - 6, r.shoulderY + 6},
+                   {r.neckHalf + 6, r.shoulderY + 6},
+                   {r.shoulderHalf + 8, r.shoulderY + 22},
+                   {0, r.shoulderY + 30}});
       break;
     }
     case 2: {  // a sash across the chest and a star
@@ -1721,10 +1830,14 @@ void drawPufferJacket(Pen& p) {
   if (cut == 3) {  // a hood behind the neck, edged with fur
     Path hoodPath;
     hoodPath.moveTo(-r.shoulderHalf * 0.85, r.shoulderY + 14);
-    hoodPath.cubicTo(-r.shoulderHalf * 1.05, r.shoulderY - 80, r.shoulderHalf * 1.05, r.shoulderY - 80, r.shoulderHalf * 0.85, r.shoulderY + 14);
+    hoodPath.cubicTo(-r.shoulderHalf * 1.05, r.shoulderY - 80, r.shoulderHalf * 1.05, r.shoulderY - 80,
+                     r.shoulderHalf * 0.85, r.shoulderY + 14);
     p.body(hoodPath.close(), darker(p.c.main, 0.08));
-    p.trim(fluffAlong({{-r.shoulderHalf * 0.85, r.shoulderY + 8}, {-r.shoulderHalf * 0.6, r.shoulderY - 44}, {0, r.shoulderY - 62},
-                       {r.shoulderHalf * 0.6, r.shoulderY - 44}, {r.shoulderHalf * 0.85, r.shoulderY + 8}},
+    p.trim(fluffAlong({{-r.shoulderHalf * 0.85, r.shoulderY + 8},
+                       {-r.shoulderHalf * 0.6, r.shoulderY - 44},
+                       {0, r.shoulderY - 62},
+                       {r.shoulderHalf * 0.6, r.shoulderY - 44},
+                       {r.shoulderHalf * 0.85, r.shoulderY + 8}},
                       30),
            0xFFF4EEE4);
   }
@@ -1758,7 +1871,9 @@ void drawPufferJacket(Pen& p) {
       for (double side : {-1.0, 1.0}) {
         Path c;
         c.moveTo(side * 24, r.shoulderY + 20).lineTo(side * (r.neckHalf + 30), r.shoulderY - 50);
-        c.lineTo(side * (r.neckHalf + 52), r.shoulderY - 30).lineTo(side * (r.shoulderHalf - 10), r.shoulderY + 10).close();
+        c.lineTo(side * (r.neckHalf + 52), r.shoulderY - 30)
+            .lineTo(side * (r.shoulderHalf - 10), r.shoulderY + 10)
+            .close();
         p.body(c, lighter(p.c.main, 0.1));
       }
       break;
@@ -1777,7 +1892,9 @@ void drawSweater(Pen& p) {
     return;
   }
   const double hem = r.hipY + 6;
-  p.merged(withSleeves({bodice(r, {hem, 0, 10, 0, cut == 3 ? Neck::High : Neck::Round, 10, Hem::Straight})}, r, 0.98, 8), main);
+  p.merged(
+      withSleeves({bodice(r, {hem, 0, 10, 0, cut == 3 ? Neck::High : Neck::Round, 10, Hem::Straight})}, r, 0.98, 8),
+      main);
   // Ribbing at the hem, the cuffs and the neck.
   p.trim(bandAcross(r, hem - 24, hem, 10), darker(main, 0.12));
   cuffs(p, 0.98, 10, darker(main, 0.12));
@@ -1796,7 +1913,8 @@ void drawSweater(Pen& p) {
       for (double x = -w + 16; x <= w; x += 16) zig.lineTo(x, y + ((int((x + w) / 16)) % 2 ? -12 : 12));
       lineMarks(p, zig, main, 4);
       std::vector<Path> flakes;
-      for (const Point& q : {Point{-r.chestHalf * 0.45, r.waistY + 20}, Point{r.chestHalf * 0.45, r.waistY + 20}, Point{0, r.waistY + 60}})
+      for (const Point& q : {Point{-r.chestHalf * 0.45, r.waistY + 20}, Point{r.chestHalf * 0.45, r.waistY + 20},
+                             Point{0, r.waistY + 60}})
         flakes.push_back(star(q.x, q.y, 14, 4, 6));
       plainMarks(p, joined(flakes), accent);
       break;
@@ -1849,7 +1967,8 @@ void drawSwingDress(Pen& p) {
   static constexpr Neck kNeck[] = {Neck::Halter, Neck::Sweetheart, Neck::Square, Neck::Round};
   const Gown g{kNeck[cut], cut == 3 ? 0.24 : 0, Line::Tea, Hem::Curve, 22};
   const SkirtSize k = sizeOf(r, g.line);
-  if (skirtPart(p)) flat(*p.s, skirt(r, k.top, k.hem + 16, k.half + 10, Hem::Scallop), pal::kWhite, p.c.ink, p.line);  // the petticoat
+  if (skirtPart(p))
+    flat(*p.s, skirt(r, k.top, k.hem + 16, k.half + 10, Hem::Scallop), pal::kWhite, p.c.ink, p.line);  // the petticoat
   gown(p, g, main);
   std::vector<Point> at;
   if (skirtPart(p)) at = scatter(r, k.top + 16, k.hem - 20, k.half * 0.9, 44, cut);
@@ -1865,10 +1984,12 @@ void drawSwingDress(Pen& p) {
           const double w = clothHalf(r, std::min(y, r.hipY), 6) + (k.half - clothHalf(r, r.hipY, 6)) * t - 6;
           grid.moveTo(-w, y).lineTo(w, y);
         }
-        for (int i = -5; i <= 5; ++i) grid.moveTo(i / 5.6 * clothHalf(r, k.top, 6), k.top + 10).lineTo(i / 5.6 * k.half, k.hem - 12);
+        for (int i = -5; i <= 5; ++i)
+          grid.moveTo(i / 5.6 * clothHalf(r, k.top, 6), k.top + 10).lineTo(i / 5.6 * k.half, k.hem - 12);
       }
       if (topPart(p)) {
-        for (double y = r.chestY - 14; y < r.waistY - 4; y += 30) grid.moveTo(-clothHalf(r, y, 4), y).lineTo(clothHalf(r, y, 4), y);
+        for (double y = r.chestY - 14; y < r.waistY - 4; y += 30)
+          grid.moveTo(-clothHalf(r, y, 4), y).lineTo(clothHalf(r, y, 4), y);
         for (int i = -2; i <= 2; ++i) grid.moveTo(i * 30, r.chestY - 20).lineTo(i * 26, r.waistY - 6);
       }
       lineMarks(p, grid, withAlpha(pal::kWhite, 0.45), 12);
@@ -1878,7 +1999,10 @@ void drawSwingDress(Pen& p) {
       Path fruit, stems;
       for (const Point& q : at) {
         fruit.circle(q.x - 8, q.y + 6, 7).circle(q.x + 8, q.y + 8, 7);
-        stems.moveTo(q.x - 7, q.y).quadTo(q.x - 2, q.y - 14, q.x + 4, q.y - 18).moveTo(q.x + 7, q.y + 2).lineTo(q.x + 4, q.y - 18);
+        stems.moveTo(q.x - 7, q.y)
+            .quadTo(q.x - 2, q.y - 14, q.x + 4, q.y - 18)
+            .moveTo(q.x + 7, q.y + 2)
+            .lineTo(q.x + 4, q.y - 18);
       }
       plainMarks(p, fruit, luminance(main) > 0.5 ? 0xFFE0303F : pal::kWhite);
       lineMarks(p, stems, 0xFF2E8A4A, 3);
@@ -1926,7 +2050,8 @@ void drawGinghamTop(Pen& p) {
   switch (cut) {
     case 0: {  // the shirt tails tied in a knot
       const double y = hem - 2;
-      p.body(joined({teardrop(6, y, 12, 52, M_PI / 2 + 0.5), teardrop(6, y, 12, 46, M_PI / 2 - 0.4)}), darker(main, 0.08));
+      p.body(joined({teardrop(6, y, 12, 52, M_PI / 2 + 0.5), teardrop(6, y, 12, 46, M_PI / 2 - 0.4)}),
+             darker(main, 0.08));
       Path knot;
       knot.circle(6, y, 14);
       p.body(knot, main);
@@ -1966,7 +2091,9 @@ void drawBridalBouquet(Pen& p) {
   for (int k = -2; k <= 2; ++k) stems.moveTo(c.x + k * 5, c.y + rad * 0.5).lineTo(h.x + k * 7, h.y + 46);
   lineMarks(p, stems, 0xFF3E7A3E, 8);
   lineMarks(p, stems, 0xFF6ABA5A, 4);
-  p.trim(joined({teardrop(h.x - 4, h.y + 16, 7, 44, M_PI / 2 + 0.35), teardrop(h.x + 4, h.y + 16, 7, 40, M_PI / 2 - 0.3)}), p.c.accent);
+  p.trim(
+      joined({teardrop(h.x - 4, h.y + 16, 7, 44, M_PI / 2 + 0.35), teardrop(h.x + 4, h.y + 16, 7, 40, M_PI / 2 - 0.3)}),
+      p.c.accent);
   // Greenery round the flowers; a trail of it below the hand for a cascade.
   std::vector<Path> leaves;
   for (int k = 0; k < 7; ++k) {
@@ -1974,7 +2101,8 @@ void drawBridalBouquet(Pen& p) {
     leaves.push_back(teardrop(c.x + std::cos(a) * rad * 0.6, c.y + std::sin(a) * rad * 0.6, 11, rad * 0.5, a));
   }
   if (cut == 1)
-    for (int k = 0; k < 3; ++k) leaves.push_back(teardrop(h.x + (k - 1) * 14, h.y + 6, 9, 70 + k * 12, M_PI / 2 + (k - 1) * 0.25));
+    for (int k = 0; k < 3; ++k)
+      leaves.push_back(teardrop(h.x + (k - 1) * 14, h.y + 6, 9, 70 + k * 12, M_PI / 2 + (k - 1) * 0.25));
   plainMarks(p, joined(leaves), 0xFF5AAA5A);
   // The flowers: roses with a swirl, or for the last cut big open blossoms.
   std::vector<Point> at = {c};
@@ -1998,7 +2126,8 @@ void drawBridalBouquet(Pen& p) {
   lineMarks(p, swirls, darker(main, 0.3), 2.5);
   if (cut == 2) {  // sprigs of baby's breath between the roses
     std::vector<Point> sprigs;
-    for (int k = 0; k < 6; ++k) sprigs.push_back(onEllipse(c.x, c.y, rad * 0.92, rad * 0.86, -M_PI / 2 + (k + 0.5) * M_PI / 3));
+    for (int k = 0; k < 6; ++k)
+      sprigs.push_back(onEllipse(c.x, c.y, rad * 0.92, rad * 0.86, -M_PI / 2 + (k + 0.5) * M_PI / 3));
     plainMarks(p, dotsAt(sprigs, 5), pal::kWhite);
   }
 }

@@ -57,7 +57,8 @@ void hood(Pen& p) {
   const Anchors& r = p.r;
   Path h;
   h.moveTo(-r.shoulderHalf * 0.75, r.shoulderY + 8);
-  h.cubicTo(-r.shoulderHalf * 0.9, r.shoulderY - 60, r.shoulderHalf * 0.9, r.shoulderY - 60, r.shoulderHalf * 0.75, r.shoulderY + 8);
+  h.cubicTo(-r.shoulderHalf * 0.9, r.shoulderY - 60, r.shoulderHalf * 0.9, r.shoulderY - 60, r.shoulderHalf * 0.75,
+            r.shoulderY + 8);
   h.quadTo(0, r.shoulderY - 18, -r.shoulderHalf * 0.75, r.shoulderY + 8);
   p.body(h.close(), darker(p.c.main, 0.1));
 }
@@ -141,7 +142,8 @@ void girlTop(Pen& p) {
       p.merged({bodice(r, {waist + 10, r.shoulderY + 34, 7, 0, Neck::OffShoulder})});
       puffs(p, p.c.main);
       Path frill;
-      scallopTo(frill, {clothHalf(r, r.shoulderY + 34, 8), r.shoulderY + 36}, {-clothHalf(r, r.shoulderY + 34, 8), r.shoulderY + 36}, 6, 7);
+      scallopTo(frill, {clothHalf(r, r.shoulderY + 34, 8), r.shoulderY + 36},
+                {-clothHalf(r, r.shoulderY + 34, 8), r.shoulderY + 36}, 6, 7);
       p.line_(frill, p.c.accent, 6);
       break;
     }

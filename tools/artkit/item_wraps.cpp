@@ -15,8 +15,10 @@ void drawFur(Pen& p) {
   std::vector<Path> puffs;
   const double y0 = r.shoulderY + 4;
   for (double side : {-1.0, 1.0}) {
-    std::vector<Point> path = {{side * (r.shoulderHalf + 14), y0 + 16}, {side * (r.shoulderHalf * 0.7), y0 - 8},
-                               {side * (r.neckHalf + 14), y0 - 2}, {side * (r.neckHalf + 22), r.chestY},
+    std::vector<Point> path = {{side * (r.shoulderHalf + 14), y0 + 16},
+                               {side * (r.shoulderHalf * 0.7), y0 - 8},
+                               {side * (r.neckHalf + 14), y0 - 2},
+                               {side * (r.neckHalf + 22), r.chestY},
                                {side * (r.neckHalf + 28), r.chestY + 60}};
     for (std::size_t i = 0; i + 1 < path.size(); ++i)
       for (double t = 0; t < 1; t += 0.5) {

@@ -23,8 +23,8 @@ bool onlyShapes(const DisplayObject& node) {
 void move(Paint& paint, const Matrix& g) {
   if (paint.kind == Paint::Kind::Solid) return;
   const double hx = (paint.x1 - paint.x0) / 2, hy = (paint.y1 - paint.y0) / 2;
-  const Point centre = paint.kind == Paint::Kind::Radial ? g.apply({paint.x0, paint.y0})
-                                                         : g.apply({paint.x0 + hx, paint.y0 + hy});
+  const Point centre =
+      paint.kind == Paint::Kind::Radial ? g.apply({paint.x0, paint.y0}) : g.apply({paint.x0 + hx, paint.y0 + hy});
   if (paint.kind == Paint::Kind::Radial) {
     paint.x0 = centre.x;
     paint.y0 = centre.y;
@@ -58,7 +58,8 @@ void leanDrawing(DisplayObject& node, double degrees, Point pivot) {
   if (degrees == 0) return;
   if (!onlyShapes(node)) {
     const double rad = degrees * M_PI / 180, dx = node.x() - pivot.x, dy = node.y() - pivot.y;
-    node.setPosition(pivot.x + dx * std::cos(rad) - dy * std::sin(rad), pivot.y + dx * std::sin(rad) + dy * std::cos(rad));
+    node.setPosition(pivot.x + dx * std::cos(rad) - dy * std::sin(rad),
+                     pivot.y + dx * std::sin(rad) + dy * std::cos(rad));
     node.setRotation(node.rotation() + degrees);
     return;
   }

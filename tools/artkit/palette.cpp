@@ -3,14 +3,14 @@
 namespace frk::art {
 
 namespace {
-constexpr Argb kCheerful[kCheerfulCount] = {pal::kPink,  pal::kSky,   pal::kSunshine, pal::kMint,  pal::kLavender,
-                                           pal::kCoral, pal::kTeal,  pal::kMagenta,  pal::kLime,  pal::kRoyal,
-                                           pal::kPeach, pal::kPurple, pal::kRed,     pal::kAqua};
+constexpr Argb kCheerful[kCheerfulCount] = {pal::kPink,  pal::kSky,    pal::kSunshine, pal::kMint, pal::kLavender,
+                                            pal::kCoral, pal::kTeal,   pal::kMagenta,  pal::kLime, pal::kRoyal,
+                                            pal::kPeach, pal::kPurple, pal::kRed,      pal::kAqua};
 constexpr Argb kSkin[kSkinToneCount] = {0xFFFFE0CC, 0xFFF9D0B4, 0xFFF1BC96, 0xFFE0A77E,
-                                       0xFFC98A5E, 0xFFA86B45, 0xFF875236, 0xFF643B26};
+                                        0xFFC98A5E, 0xFFA86B45, 0xFF875236, 0xFF643B26};
 constexpr Argb kHair[kHairColourCount] = {0xFFF4CB6B, 0xFF8A5330, 0xFF3B2A33, 0xFFC0562E, 0xFFFFB3A0,
-                                         0xFFF2EEE0, 0xFFFF7EB9, 0xFFB59CFF, 0xFF5FA8FF, 0xFF6BD8B0,
-                                         0xFFD99A4E, 0xFF5C3A2A, 0xFFE04B5A, 0xFF9C6B4E};
+                                          0xFFF2EEE0, 0xFFFF7EB9, 0xFFB59CFF, 0xFF5FA8FF, 0xFF6BD8B0,
+                                          0xFFD99A4E, 0xFF5C3A2A, 0xFFE04B5A, 0xFF9C6B4E};
 
 int wrap(int i, std::size_t n) {
   const int m = int(n);

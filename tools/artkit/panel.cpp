@@ -48,7 +48,8 @@ ClipPtr makeBackdrop(std::string name, double w, double h, Argb argb) {
   return clip;
 }
 
-ClipPtr makeBanner(std::string name, std::string title, double w, double h, Argb fill, Argb textColour, std::string textName) {
+ClipPtr makeBanner(std::string name, std::string title, double w, double h, Argb fill, Argb textColour,
+                   std::string textName) {
   auto clip = Clip::create(1);
   clip->setName(std::move(name));
   auto s = Shape::create();
@@ -58,15 +59,25 @@ ClipPtr makeBanner(std::string name, std::string title, double w, double h, Argb
   for (double side : {-1.0, 1.0}) {
     const double x0 = side < 0 ? 0 : w, x1 = side < 0 ? tail * 1.4 : w - tail * 1.4;
     Path end;
-    end.moveTo(x1, h * 0.25).lineTo(x0, h * 0.25).lineTo(x0 + side * -tail * 0.5, h * 0.62).lineTo(x0, h).lineTo(x1, h).close();
+    end.moveTo(x1, h * 0.25)
+        .lineTo(x0, h * 0.25)
+        .lineTo(x0 + side * -tail * 0.5, h * 0.62)
+        .lineTo(x0, h)
+        .lineTo(x1, h)
+        .close();
     shaded(*s, end, darker(fill, 0.18), darker(fill, 0.45), 3);
   }
   Path band;
-  band.moveTo(tail, 0).quadTo(w / 2, h * 0.12, w - tail, 0).lineTo(w - tail, h * 0.78).quadTo(w / 2, h * 0.9, tail, h * 0.78).close();
+  band.moveTo(tail, 0)
+      .quadTo(w / 2, h * 0.12, w - tail, 0)
+      .lineTo(w - tail, h * 0.78)
+      .quadTo(w / 2, h * 0.9, tail, h * 0.78)
+      .close();
   shaded(*s, band, fill, darker(fill, 0.4), 4);
   clip->addChild(s);
   const double size = h * 0.4;
-  auto t = makeText(std::move(textName), std::move(title), size, textColour, w - 2 * tail, TextAlign::Center, true, true);
+  auto t =
+      makeText(std::move(textName), std::move(title), size, textColour, w - 2 * tail, TextAlign::Center, true, true);
   t->setPosition(tail, (h * 0.84 - t->boxHeight()) / 2);
   clip->addChild(t);
   return clip;
@@ -85,8 +96,8 @@ ClipPtr makeLabel(std::string name, std::string text, double w, double h, Argb f
 ClipPtr makeDialog(const DialogParams& d) {
   auto clip = makePanel(d.name, d.width, d.height, d.fill, d.border, std::min(d.width, d.height) * 0.08);
   const double pad = d.width * 0.07;
-  auto title = makeText(d.titleName, d.title, d.height * 0.1, darker(d.border, 0.35), d.width - 2 * pad, TextAlign::Center,
-                        d.embeddedFont, true);
+  auto title = makeText(d.titleName, d.title, d.height * 0.1, darker(d.border, 0.35), d.width - 2 * pad,
+                        TextAlign::Center, d.embeddedFont, true);
   title->setPosition(pad, d.height * 0.08);
   clip->addChild(title);
   auto message = makeText(d.messageName, d.message, d.height * 0.065, pal::kInk, d.width - 2 * pad, TextAlign::Center,

@@ -29,9 +29,9 @@ ClipPtr makeLabel(std::string name, std::string text, double w, double h, Argb f
                   bool centred = false, std::string textName = "label");
 
 struct DialogButton {
-  std::string name;                 // the button clip's name
-  std::string label;                // its text; empty with an icon
-  std::optional<IconKind> icon;     // an icon button instead of a text one
+  std::string name;              // the button clip's name
+  std::string label;             // its text; empty with an icon
+  std::optional<IconKind> icon;  // an icon button instead of a text one
   ButtonColours colours;
 };
 

@@ -64,8 +64,8 @@ void catmull(Path& p, const std::vector<Point>& pts, bool closed, double tension
   const double t = tension / 6.0;
   for (long i = 0; i < segs; ++i) {
     const Point &p0 = at(i - 1), &p1 = at(i), &p2 = at(i + 1), &p3 = at(i + 2);
-    p.cubicTo(p1.x + (p2.x - p0.x) * t, p1.y + (p2.y - p0.y) * t, p2.x - (p3.x - p1.x) * t,
-              p2.y - (p3.y - p1.y) * t, p2.x, p2.y);
+    p.cubicTo(p1.x + (p2.x - p0.x) * t, p1.y + (p2.y - p0.y) * t, p2.x - (p3.x - p1.x) * t, p2.y - (p3.y - p1.y) * t,
+              p2.x, p2.y);
   }
 }
 }  // namespace

@@ -24,19 +24,19 @@ constexpr std::array<std::pair<Scenery, const char*>, 12> kNames = {{
 
 // Words found in theme names and what they suggest.
 constexpr std::array<std::pair<const char*, Scenery>, 40> kHints = {{
-    {"room", Scenery::Room},       {"home", Scenery::Room},       {"bed", Scenery::Room},
-    {"baby", Scenery::Room},       {"beach", Scenery::Beach},     {"summer", Scenery::Beach},
-    {"bikini", Scenery::Beach},    {"surf", Scenery::Beach},      {"hawai", Scenery::Beach},
-    {"forest", Scenery::Forest},   {"wood", Scenery::Forest},     {"jungle", Scenery::Forest},
-    {"animal", Scenery::Forest},   {"monkey", Scenery::Forest},   {"squirrel", Scenery::Forest},
-    {"bear", Scenery::Forest},     {"sky", Scenery::Sky},         {"fairy", Scenery::Sky},
-    {"angel", Scenery::Sky},       {"garden", Scenery::Garden},   {"pet", Scenery::Garden},
-    {"rabbit", Scenery::Garden},   {"farm", Scenery::Garden},     {"spring", Scenery::Garden},
-    {"wedding", Scenery::Garden},  {"castle", Scenery::Castle},   {"princess", Scenery::Castle},
-    {"queen", Scenery::Castle},    {"royal", Scenery::Castle},    {"sea", Scenery::Ocean},
-    {"mermaid", Scenery::Ocean},   {"ocean", Scenery::Ocean},     {"night", Scenery::Night},
-    {"vampire", Scenery::Night},   {"witch", Scenery::Night},     {"snow", Scenery::Snow},
-    {"winter", Scenery::Snow},     {"party", Scenery::Party},     {"star", Scenery::Party},
+    {"room", Scenery::Room},      {"home", Scenery::Room},     {"bed", Scenery::Room},
+    {"baby", Scenery::Room},      {"beach", Scenery::Beach},   {"summer", Scenery::Beach},
+    {"bikini", Scenery::Beach},   {"surf", Scenery::Beach},    {"hawai", Scenery::Beach},
+    {"forest", Scenery::Forest},  {"wood", Scenery::Forest},   {"jungle", Scenery::Forest},
+    {"animal", Scenery::Forest},  {"monkey", Scenery::Forest}, {"squirrel", Scenery::Forest},
+    {"bear", Scenery::Forest},    {"sky", Scenery::Sky},       {"fairy", Scenery::Sky},
+    {"angel", Scenery::Sky},      {"garden", Scenery::Garden}, {"pet", Scenery::Garden},
+    {"rabbit", Scenery::Garden},  {"farm", Scenery::Garden},   {"spring", Scenery::Garden},
+    {"wedding", Scenery::Garden}, {"castle", Scenery::Castle}, {"princess", Scenery::Castle},
+    {"queen", Scenery::Castle},   {"royal", Scenery::Castle},  {"sea", Scenery::Ocean},
+    {"mermaid", Scenery::Ocean},  {"ocean", Scenery::Ocean},   {"night", Scenery::Night},
+    {"vampire", Scenery::Night},  {"witch", Scenery::Night},   {"snow", Scenery::Snow},
+    {"winter", Scenery::Snow},    {"party", Scenery::Party},   {"star", Scenery::Party},
     {"city", Scenery::City},
 }};
 
@@ -254,11 +254,14 @@ ClipPtr makeScenery(std::string name, Scenery kind, double w, double h, int vari
         tower.rect(w * tx, base - 460 * k, w * 0.1, 460 * k);
         flat(*s, tower, 0xFFF4E8FF, 0xFFB49AD6, 4);
         Path roof;
-        roof.polygon({{w * (tx - 0.02), base - 460 * k}, {w * (tx + 0.12), base - 460 * k}, {w * (tx + 0.05), base - 620 * k}});
+        roof.polygon(
+            {{w * (tx - 0.02), base - 460 * k}, {w * (tx + 0.12), base - 460 * k}, {w * (tx + 0.05), base - 620 * k}});
         flat(*s, roof, 0xFFFF7EB9, 0xFFC0508A, 4);
       }
       Path gate;
-      gate.moveTo(w * 0.43, base).lineTo(w * 0.43, base - 120 * k).quadTo(w * 0.5, base - 190 * k, w * 0.57, base - 120 * k);
+      gate.moveTo(w * 0.43, base)
+          .lineTo(w * 0.43, base - 120 * k)
+          .quadTo(w * 0.5, base - 190 * k, w * 0.57, base - 120 * k);
       gate.lineTo(w * 0.57, base).close();
       flat(*s, gate, 0xFFB49AD6);
       rect(*s, 0, base, w, h - base, vertical(base, h, 0xFFB5E8A0, 0xFF7CC66E));
@@ -297,7 +300,12 @@ ClipPtr makeScenery(std::string name, Scenery kind, double w, double h, int vari
       arcTo(moon, w * 0.82, h * 0.12, w * 0.075, w * 0.075, M_PI * 1.3, -M_PI * 0.3, true);
       flat(*s, moon.close(), 0xFFFFF0A0);
       Path hills;
-      hills.moveTo(0, h * 0.8).quadTo(w * 0.3, h * 0.72, w * 0.6, h * 0.8).quadTo(w * 0.8, h * 0.76, w, h * 0.79).lineTo(w, h).lineTo(0, h).close();
+      hills.moveTo(0, h * 0.8)
+          .quadTo(w * 0.3, h * 0.72, w * 0.6, h * 0.8)
+          .quadTo(w * 0.8, h * 0.76, w, h * 0.79)
+          .lineTo(w, h)
+          .lineTo(0, h)
+          .close();
       flat(*s, hills, 0xFF2E2A5E);
       break;
     }
@@ -321,7 +329,10 @@ ClipPtr makeScenery(std::string name, Scenery kind, double w, double h, int vari
       for (double side : {0.0, 1.0}) {
         Path curtain;
         const double x = side * w;
-        curtain.moveTo(x, 0).lineTo(side ? w - w * 0.22 : w * 0.22, 0).quadTo(side ? w - w * 0.1 : w * 0.1, h * 0.4, x, h * 0.75).close();
+        curtain.moveTo(x, 0)
+            .lineTo(side ? w - w * 0.22 : w * 0.22, 0)
+            .quadTo(side ? w - w * 0.1 : w * 0.1, h * 0.4, x, h * 0.75)
+            .close();
         flat(*s, curtain, 0xFFD8283A);
       }
       for (int i = 0; i < 3; ++i) {

@@ -106,8 +106,8 @@ ContainerPtr figureSheet() {
 
 ContainerPtr uiSheet() {
   auto sheet = canvas(2400, 1700);
-  const char* words[] = {"hair", "top", "bottom", "dress", "shoes", "necklace", "earrings", "glasses", "hat",
-                         "tiara", "jacket", "purse", "object", "wings", "tail", "blank"};
+  const char* words[] = {"hair", "top",   "bottom", "dress", "shoes",  "necklace", "earrings", "glasses",
+                         "hat",  "tiara", "jacket", "purse", "object", "wings",    "tail",     "blank"};
   double x = 30;
   for (const char* w : words) {
     auto b = makeCategoryButton(std::string("btn") + w, w, 130, 115);
@@ -130,7 +130,8 @@ ContainerPtr uiSheet() {
   DialogParams d;
   d.title = "Rate this game";
   d.message = "Do you like dressing up?\nTell us with five stars!";
-  d.buttons = {{"btnok", "OK", std::nullopt, buttonColours(3)}, {"btnlater", "Later", std::nullopt, buttonColours(1)},
+  d.buttons = {{"btnok", "OK", std::nullopt, buttonColours(3)},
+               {"btnlater", "Later", std::nullopt, buttonColours(1)},
                {"btnclose", "", IconKind::Close, buttonColours(6)}};
   auto dialog = makeDialog(d);
   dialog->setPosition(30, 640);

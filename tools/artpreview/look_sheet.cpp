@@ -45,7 +45,8 @@ void drawFitted(BitmapData& into, const DisplayObject& art, double x, double y, 
   if (!b || b->w <= 0 || b->h <= 0) return;
   const double k = std::min(w / b->w, h / b->h);
   const double ox = x + (w - b->w * k) / 2, oy = y + (h - b->h * k) / 2;
-  drawInto(into, art, trace, Matrix::translation(-b->x, -b->y).then(Matrix::scaling(k, k)).then(Matrix::translation(ox, oy)));
+  drawInto(into, art, trace,
+           Matrix::translation(-b->x, -b->y).then(Matrix::scaling(k, k)).then(Matrix::translation(ox, oy)));
 }
 
 void label(BitmapData& into, const std::string& text, double x, double y, double w, double size, Trace& trace) {
@@ -58,7 +59,8 @@ void drawPair(BitmapData& into, const std::string& id, double x, double y, doubl
   const int index = catalogueIndexOf(id);
   if (index >= 0) {
     auto card = artgen::makeThemeThumbnail(id, index);
-    drawInto(into, *card, trace, Matrix::scaling(thumb / artgen::kThumbSize, thumb / artgen::kThumbSize).then(Matrix::translation(x, y)));
+    drawInto(into, *card, trace,
+             Matrix::scaling(thumb / artgen::kThumbSize, thumb / artgen::kThumbSize).then(Matrix::translation(x, y)));
   }
   if (const auto movie = movieOf(id)) {
     const double k = look / kH;
@@ -102,8 +104,10 @@ bool writeLookSheets(const std::vector<std::string>& ids, const std::filesystem:
     const int height = int(kLook + 70 + double(rows) * (kCell + 8) + 20);
     BitmapData sheet(width, height, false, 0xFFF6F2FF);
     const artgen::ThemeLook* look = artgen::findLook(id);
-    label(sheet, id + "  (" + artgen::settingName(look ? look->setting : artgen::Setting::Room) +
-                     (look && look->written ? ")" : ", not written yet)"), 20, 10, width - 40, 28, trace);
+    label(sheet,
+          id + "  (" + artgen::settingName(look ? look->setting : artgen::Setting::Room) +
+              (look && look->written ? ")" : ", not written yet)"),
+          20, 10, width - 40, 28, trace);
     drawPair(sheet, id, 20, 56, kThumb, kLook, trace);
     // A strip per category: its word and style, then every item of its list drawn alone.
     auto stage = movie->root->child<Container>(theme::movie::kDressupStage);
@@ -113,7 +117,8 @@ bool writeLookSheets(const std::vector<std::string>& ids, const std::filesystem:
       label(sheet, e.word + " / " + art::styleName(e.style.style), 20, y + kCell / 2 - 14, kLabel - 20, 20, trace);
       for (std::size_t k = 0; k < e.items.size(); ++k) {
         const double x = kLabel + double(k) * kCell;
-        if (auto item = stage ? stage->childByName(e.items[k]) : nullptr) drawFitted(sheet, *item, x + 4, y + 4, kCell - 16, kCell - 16, trace);
+        if (auto item = stage ? stage->childByName(e.items[k]) : nullptr)
+          drawFitted(sheet, *item, x + 4, y + 4, kCell - 16, kCell - 16, trace);
         label(sheet, e.items[k], x, y + kCell - 22, kCell - 8, 13, trace);
       }
       y += kCell + 8;

@@ -42,21 +42,20 @@ class Routes {
 
   void install(httplib::Server& svr, int port) {
     // GET handlers answer HEAD too (without the body).
-    svr.Get(kProbePath, [this](const httplib::Request& q, httplib::Response& r) { answer(q, r, 200, "ok", "text/plain"); });
-    svr.Get(kCounterHitPath, [this](const httplib::Request& q, httplib::Response& r) {
-      answer(q, r, 200, "counted", "text/plain");
-    });
+    svr.Get(kProbePath,
+            [this](const httplib::Request& q, httplib::Response& r) { answer(q, r, 200, "ok", "text/plain"); });
+    svr.Get(kCounterHitPath,
+            [this](const httplib::Request& q, httplib::Response& r) { answer(q, r, 200, "counted", "text/plain"); });
     const std::string counter = nlohmann::json{{packs::kCounterField, baseOf(port) + kPacksPath}}.dump();
     svr.Get(kCounterDocumentPath, [this, counter](const httplib::Request& q, httplib::Response& r) {
-      if (o_.fault == Fault::CounterNotJson)
-        answer(q, r, 200, "<html><body>counter</body></html>", "text/html");
-      else
-        answer(q, r, 200, counter, "application/json");
+      if (o_.fault == Fault::CounterNotJson) answer(q, r, 200, "<html><body>counter</body></html>", "text/html");
+      else answer(q, r, 200, counter, "application/json");
     });
     for (const char* prefix : {kPacksPath, kFallbackPath})
       svr.Get(std::string(prefix) + "([^/]+)",
               [this](const httplib::Request& q, httplib::Response& r) { archive(q, r, q.matches[1].str()); });
-    svr.Get(".*", [this](const httplib::Request& q, httplib::Response& r) { answer(q, r, 404, "not found", "text/plain"); });
+    svr.Get(".*",
+            [this](const httplib::Request& q, httplib::Response& r) { answer(q, r, 404, "not found", "text/plain"); });
     // Other methods never reach a handler; they are logged here.
     svr.set_error_handler([this](const httplib::Request& q, httplib::Response& r) {
       if (q.method != "GET" && q.method != "HEAD") log(q, r.status);
@@ -69,8 +68,7 @@ class Routes {
   }
 
   // Logged before the body goes out, so the log is complete by the time a client has its answer.
-  void answer(const httplib::Request& q, httplib::Response& r, int status, const std::string& body,
-              const char* type) {
+  void answer(const httplib::Request& q, httplib::Response& r, int status, const std::string& body, const char* type) {
     log(q, status);
     r.status = status;
     r.set_content(body, type);
@@ -107,15 +105,13 @@ class Routes {
         break;
       }
       case Fault::Trickle:
-        r.set_content_provider(size, "application/zip",
-                               [bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                 std::this_thread::sleep_for(std::chrono::milliseconds(kTrickleEveryMs));
-                                 return sink.write(bytes->data() + offset, std::min<std::size_t>(kTrickleBytes, length));
-                               });
+        r.set_content_provider(
+            size, "application/zip", [bytes](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(kTrickleEveryMs));
+              return sink.write(bytes->data() + offset, std::min<std::size_t>(kTrickleBytes, length));
+            });
         break;
-      default:
-        r.set_content(*bytes, "application/zip");
-        break;
+      default: r.set_content(*bytes, "application/zip"); break;
     }
   }
 
@@ -158,9 +154,14 @@ std::string appSettingsFor(int port) {
 
 std::optional<Fault> parseFault(std::string_view name) {
   static const std::pair<std::string_view, Fault> kNames[] = {
-      {"good", Fault::Good},           {"digest", Fault::Digest}, {"truncated", Fault::Truncated},
-      {"404", Fault::NotFound},        {"slow", Fault::Slow},     {"trickle", Fault::Trickle},
-      {"counter-not-json", Fault::CounterNotJson}, {"down", Fault::Down},
+      {"good", Fault::Good},
+      {"digest", Fault::Digest},
+      {"truncated", Fault::Truncated},
+      {"404", Fault::NotFound},
+      {"slow", Fault::Slow},
+      {"trickle", Fault::Trickle},
+      {"counter-not-json", Fault::CounterNotJson},
+      {"down", Fault::Down},
   };
   for (const auto& [n, f] : kNames)
     if (n == name) return f;
@@ -170,7 +171,8 @@ std::optional<Fault> parseFault(std::string_view name) {
 bool serve(const ServerOptions& options, const std::function<void(int port)>& ready, std::string& error) {
   if (options.fault == Fault::Down) return holdPortRefusing(options.port, ready, error);
   httplib::Server svr;
-  const int port = options.port == 0 ? svr.bind_to_any_port(kHost) : (svr.bind_to_port(kHost, options.port) ? options.port : -1);
+  const int port =
+      options.port == 0 ? svr.bind_to_any_port(kHost) : (svr.bind_to_port(kHost, options.port) ? options.port : -1);
   if (port <= 0) return error = "cannot bind " + std::string(kHost) + ":" + std::to_string(options.port), false;
   Routes routes(options);
   routes.install(svr, port);

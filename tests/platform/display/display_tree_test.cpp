@@ -114,7 +114,7 @@ TEST(DisplayTree, ScaledAndNestedHitTest) {
   btn->setPosition(50, 50);
   holder->addChild(btn);
   stage->addChild(holder);
-  EXPECT_EQ(stage->hitTest({205, 205}), btn);   // 100 + 2 * (50 + 2.5)
+  EXPECT_EQ(stage->hitTest({205, 205}), btn);  // 100 + 2 * (50 + 2.5)
   EXPECT_EQ(stage->hitTest({195, 195}), stage);
   EXPECT_EQ(btn->localToGlobal({5, 5}), (Point{210, 210}));
 }

@@ -37,7 +37,7 @@ TEST(Events, RemovalDuringDispatchIsSafe) {
   ListenerId secondId = 0;
   d->addEventListener("x", [&](Event&) {
     ++first;
-    d->removeEventListener("x", secondId);                 // removes a later listener of this dispatch
+    d->removeEventListener("x", secondId);               // removes a later listener of this dispatch
     d->addEventListener("x", [&](Event&) { ++added; });  // waits for the next dispatch
   });
   secondId = d->addEventListener("x", [&](Event&) { ++second; });

@@ -134,7 +134,7 @@ TEST_F(PinchTest, SyntheticPinchesGoToTheInnermostTargetUnderTheCentreAndStayThe
   std::vector<Seen> innerSeen;
   record(innerRecognizer, innerSeen);
 
-  input.pinch(GesturePhase::Began, 1.25, {70, 70});  // over inner's dot
+  input.pinch(GesturePhase::Began, 1.25, {70, 70});     // over inner's dot
   input.pinch(GesturePhase::Changed, 0.5, {300, 300});  // moved over zoom: still inner's
   input.pinch(GesturePhase::Ended, 1, {300, 300});
   ASSERT_EQ(innerSeen.size(), 3u);
@@ -144,7 +144,7 @@ TEST_F(PinchTest, SyntheticPinchesGoToTheInnermostTargetUnderTheCentreAndStayThe
   EXPECT_EQ(innerSeen[2].phase, GesturePhase::Ended);
   EXPECT_TRUE(seen.empty());
 
-  input.pinch(GesturePhase::Began, 2, {300, 300});  // over zoom only
+  input.pinch(GesturePhase::Began, 2, {300, 300});      // over zoom only
   input.pinch(GesturePhase::Changed, NAN, {300, 300});  // ignored
   input.pinch(GesturePhase::Ended, 1, {300, 300});
   ASSERT_EQ(seen.size(), 2u);

@@ -99,7 +99,7 @@ TEST_F(ScrollerTest, AFlingEasesOutAndStopsAtTheEdge) {
   EXPECT_TRUE(scroller->flinging());
   loop.advance(50);
   EXPECT_LT(content->y(), atRelease);  // carries on after the finger is gone
-  loop.advance(550);  // long enough to reach the edge, far from easing out on its own
+  loop.advance(550);                   // long enough to reach the edge, far from easing out on its own
   EXPECT_EQ(content->y(), 100 + 300 - 1000);
   EXPECT_FALSE(scroller->flinging());
 

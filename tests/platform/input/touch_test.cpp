@@ -177,10 +177,10 @@ TEST_F(InputTest, DragKeepsTheFingerOffsetAndClampsToTheBounds) {
     Point want;
   };
   const Case moves[] = {
-      {{140, 150}, {15, 20}},   // inside: offset kept
-      {{300, 130}, {50, 10}},   // right edge
-      {{0, 0}, {0, 0}},         // left and top edges
-      {{130, 300}, {10, 40}},   // bottom edge
+      {{140, 150}, {15, 20}},  // inside: offset kept
+      {{300, 130}, {50, 10}},  // right edge
+      {{0, 0}, {0, 0}},        // left and top edges
+      {{130, 300}, {10, 40}},  // bottom edge
   };
   for (const Case& k : moves) {
     input.pointerMove(1, k.finger);

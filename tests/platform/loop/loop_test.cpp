@@ -23,8 +23,8 @@ TEST(Loop, TimersIntervalsAndFramesRunInVirtualTimeOrder) {
   loop.advance(250);
   loop.clear(iv);
   loop.advance(100);
-  EXPECT_EQ(log, (std::vector<std::string>{"frame@100", "interval@120", "timeout@150", "frame@200",
-                                           "interval@240", "frame@300"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"frame@100", "interval@120", "timeout@150", "frame@200", "interval@240",
+                                           "frame@300"}));
   EXPECT_DOUBLE_EQ(loop.now(), 350);
 }
 
@@ -95,7 +95,8 @@ TEST(Loop, WorkersReadTheClockAndMeetAWakeupThatChangesWhileTheUiThreadRuns) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
       return [] {};
     });
-  for (int ms = 1; ms <= 10; ++ms) loop.setTimeout(ms, [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); });
+  for (int ms = 1; ms <= 10; ++ms)
+    loop.setTimeout(ms, [] { std::this_thread::sleep_for(std::chrono::microseconds(200)); });
   loop.advance(10);  // the timers move the clock before the first frame, while the jobs run
   loop.setWakeup(nullptr);
   loop.settle();

@@ -97,8 +97,8 @@ TEST_F(MovieBinding, DocumentClassFallsBackToAnyKeyAndUnknownClassIsArtOnly) {
   struct Case {
     std::string cls, key, expectBind;
   };
-  for (const Case& c : {Case{"Doc", "themeB", "bind doc-any"}, Case{"Doc", "", "bind doc-any"},
-                        Case{"Nope", "themeA", ""}}) {
+  for (const Case& c :
+       {Case{"Doc", "themeB", "bind doc-any"}, Case{"Doc", "", "bind doc-any"}, Case{"Nope", "themeA", ""}}) {
     journal().clear();
     auto movie = instantiateMovie(familyMovie(c.cls, c.key), host_);
     ASSERT_TRUE(movie);

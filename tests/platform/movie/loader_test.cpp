@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "truncated"},
         LoadFailure{"NewerVersion",
                     [](const auto& d) {
-                      test::writeText(d / "v2.fmv", R"({"format":"frockora-movie","version":2,"root":{"type":"clip"}})");
+                      test::writeText(d / "v2.fmv",
+                                      R"({"format":"frockora-movie","version":2,"root":{"type":"clip"}})");
                       return (d / "v2.fmv").string();
                     },
                     "unsupported version 2"}),
@@ -203,7 +204,8 @@ class BusyLogic : public ClipLogic {
 TEST_F(MovieLoaderTest, UnloadUndoesListenersTimersFrameHooksAndScripts) {
   EventDispatcher outside;
   Counters n;
-  registry_.add("Doc", "themeA", [&](Clip& c, const MovieLibrary&) { return std::make_unique<BusyLogic>(c, outside, n); });
+  registry_.add("Doc", "themeA",
+                [&](Clip& c, const MovieLibrary&) { return std::make_unique<BusyLogic>(c, outside, n); });
   MovieLoader loader(host_);
   loader.load(writeMovie("m.fmv", test::richMovie(true)));
   loop_.advance(100);

@@ -245,8 +245,7 @@ std::string treeDifference(const DisplayObject& a, const DisplayObject& b, const
     if (ka->touchChildren() != kb->touchChildren()) return differ("touchChildren");
     if (ka->numChildren() != kb->numChildren()) return differ("child count");
     for (std::size_t i = 0; i < ka->numChildren(); ++i) {
-      auto d = treeDifference(*ka->children()[i], *kb->children()[i],
-                              where + ".children[" + std::to_string(i) + "]");
+      auto d = treeDifference(*ka->children()[i], *kb->children()[i], where + ".children[" + std::to_string(i) + "]");
       if (!d.empty()) return d;
     }
   }

@@ -32,20 +32,16 @@ TEST_P(MovieNumberText, IsRoundedShortAndReadsBackAsItsValue) {
   EXPECT_EQ(movieNumber(c.value, c.precision), std::stod(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MovieNumberText,
-                         ::testing::Values(NumberCase{281.1959594916, P::Coordinate, "281.2"},
-                                           NumberCase{55.67999999999999, P::Coordinate, "55.68"},
-                                           NumberCase{42.0, P::Coordinate, "42"},
-                                           NumberCase{-12.3456, P::Coordinate, "-12.35"},
-                                           NumberCase{-0.004, P::Coordinate, "0"},  // never "-0"
-                                           NumberCase{1e-7, P::Coordinate, "0"},
-                                           NumberCase{999999999.999, P::Coordinate, "1000000000"},
-                                           NumberCase{0.3333333333333333, P::Scale, "0.333333"},
-                                           NumberCase{1.0000004, P::Scale, "1"},
-                                           NumberCase{-29.99996, P::Angle, "-30"},
-                                           NumberCase{0.123456, P::Fraction, "0.1235"},
-                                           NumberCase{18.123456789, P::Exact, "18.123456789"},
-                                           NumberCase{1e-7, P::Exact, "1e-07"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovieNumberText,
+    ::testing::Values(NumberCase{281.1959594916, P::Coordinate, "281.2"},
+                      NumberCase{55.67999999999999, P::Coordinate, "55.68"}, NumberCase{42.0, P::Coordinate, "42"},
+                      NumberCase{-12.3456, P::Coordinate, "-12.35"},
+                      NumberCase{-0.004, P::Coordinate, "0"},  // never "-0"
+                      NumberCase{1e-7, P::Coordinate, "0"}, NumberCase{999999999.999, P::Coordinate, "1000000000"},
+                      NumberCase{0.3333333333333333, P::Scale, "0.333333"}, NumberCase{1.0000004, P::Scale, "1"},
+                      NumberCase{-29.99996, P::Angle, "-30"}, NumberCase{0.123456, P::Fraction, "0.1235"},
+                      NumberCase{18.123456789, P::Exact, "18.123456789"}, NumberCase{1e-7, P::Exact, "1e-07"}));
 
 TEST(MovieNumbers, WritingAValueReadBackGivesTheSameText) {
   std::uint32_t s = 12345;
@@ -71,7 +67,7 @@ TEST(MovieWriterNumbers, AreWrittenPerFieldAndLeftOutWhenTheyRoundToTheDefault) 
   auto s = Shape::create();
   s->setPosition(281.1959594916, 1e-7);  // y rounds to the default 0
   s->setScaleX(0.3333333333333333);
-  s->setScaleY(1.0000001);  // rounds to the default 1
+  s->setScaleY(1.0000001);     // rounds to the default 1
   s->setRotation(-179.99999);  // rounds to -180, which a display object keeps as 180
   s->setAlpha(0.50004);
   s->fill(0xFF000000).moveTo(0.004, 18.8040405084).lineTo(-2.5, 300);

@@ -17,9 +17,7 @@ namespace {
 
 constexpr std::size_t kKiB = 1024;
 
-std::string head(const std::string& version = "1") {
-  return R"({"format":"frockora-movie","version":)" + version;
-}
+std::string head(const std::string& version = "1") { return R"({"format":"frockora-movie","version":)" + version; }
 // A movie whose root clip carries `rootFields` (each starting with a comma).
 std::string withRoot(const std::string& rootFields, const std::string& symbols = "") {
   return head() + (symbols.empty() ? "" : R"(,"symbols":[)" + symbols + "]") + R"(,"root":{"type":"clip")" +
@@ -49,8 +47,9 @@ std::string expansionBomb() {
   std::string symbols;
   for (int i = 0; i < 7; ++i) {
     const std::string next = "s" + std::to_string(i + 1);
-    symbols += symbol("s" + std::to_string(i),
-                      R"({"type":"container","children":[)" + repeated(instanceOf(next), 10) + "]}") + ",";
+    symbols +=
+        symbol("s" + std::to_string(i), R"({"type":"container","children":[)" + repeated(instanceOf(next), 10) + "]}") +
+        ",";
   }
   symbols += symbol("s7", R"({"type":"shape"})");
   return withRoot(R"(,"children":[)" + instanceOf("s0") + "]", symbols);
@@ -108,8 +107,10 @@ std::vector<Rejection> rejections() {
       {"TopLevelArray", "[]", "not a movie file: the top level is not a JSON object"},
       {"NoFormat", R"({"version":1,"root":{"type":"clip"}})", "not a movie file: no \"format\" field"},
       {"WrongFormat", R"({"format":"other","version":1})", "format is \"other\", expected \"frockora-movie\""},
-      {"NewerVersion", head("2") + R"(,"root":{"type":"clip"}})", "unsupported version 2: this build reads version 1 (the file is newer)"},
-      {"OlderVersion", head("0") + R"(,"root":{"type":"clip"}})", "unsupported version 0: this build reads version 1 (the file is older)"},
+      {"NewerVersion", head("2") + R"(,"root":{"type":"clip"}})",
+       "unsupported version 2: this build reads version 1 (the file is newer)"},
+      {"OlderVersion", head("0") + R"(,"root":{"type":"clip"}})",
+       "unsupported version 0: this build reads version 1 (the file is older)"},
       {"VersionAsText", head("\"1\"") + "}", "version: expected an integer, got a string"},
       {"NoRoot", head() + "}", "top level: missing field \"root\""},
       {"RootNotClip", head() + R"(,"root":{"type":"shape"}})", "root: the root must be a clip, got \"shape\""},
@@ -127,7 +128,8 @@ std::vector<Rejection> rejections() {
       {"UnknownNodeType", withChild(R"({"type":"sprite"})"), "root.children[0].type: unknown node type \"sprite\""},
       {"Bitmap", withChild(R"({"type":"bitmap"})"), "root.children[0].type: bitmaps are not stored in movie files"},
       {"ChildNotObject", withChild("3"), "root.children[0]: expected an object, got a number"},
-      {"FieldOfOtherType", withChild(R"({"type":"shape","children":[]})"), "root.children[0]: unknown field \"children\""},
+      {"FieldOfOtherType", withChild(R"({"type":"shape","children":[]})"),
+       "root.children[0]: unknown field \"children\""},
       {"FieldOfOtherTypeBeforeType", withChild(R"({"children":[],"type":"shape"})"),
        "root.children[0]: unknown field \"children\""},
       {"NoType", withChild(R"({"name":"a"})"), "root.children[0]: missing field \"type\""},
@@ -145,12 +147,15 @@ std::vector<Rejection> rejections() {
       {"BadColourDigit", withChild(shape + R"({"kind":"solid","color":"#GG000000"}}]})"), "bad colour \"#GG000000\""},
       {"UnknownPaint", withChild(shape + R"({"kind":"pattern"}}]})"), "fill.kind: unknown paint kind \"pattern\""},
       {"FieldOfOtherPaintKind", withChild(shape + R"({"x0":1,"kind":"solid"}}]})"), "fill: unknown field \"x0\""},
-      {"TooManyStops", withChild(shape + R"({"kind":"linear","stops":[)" + repeated(R"({"color":"#FF000000"})", 257) + "]}}]}"),
+      {"TooManyStops",
+       withChild(shape + R"({"kind":"linear","stops":[)" + repeated(R"({"color":"#FF000000"})", 257) + "]}}]}"),
        "fill.stops: more than 256 stops"},
       {"StopOffset", withChild(shape + R"({"kind":"linear","stops":[{"offset":1.5,"color":"#FF000000"}]}}]})"),
        "fill.stops[0].offset: 1.5 is out of range 0..1"},
-      {"FontSizeZero", withChild(R"({"type":"text","format":{"size":0}})"), "root.children[0].format.size: a font size must be above 0"},
-      {"UnknownAlign", withChild(R"({"type":"text","format":{"align":"justify"}})"), "format.align: unknown value \"justify\" (left, center, right)"},
+      {"FontSizeZero", withChild(R"({"type":"text","format":{"size":0}})"),
+       "root.children[0].format.size: a font size must be above 0"},
+      {"UnknownAlign", withChild(R"({"type":"text","format":{"align":"justify"}})"),
+       "format.align: unknown value \"justify\" (left, center, right)"},
       {"TextTooLong", "", "root.children[0].text: text longer than 65536 bytes",
        [] { return withChild(R"({"type":"text","text":")" + std::string(64 * 1024 + 1, 'a') + R"("})"); }},
       {"TooManyFrames", withRoot(R"(,"totalFrames":10001)"), "root.totalFrames: 10001 is out of range 1..10000"},
@@ -164,35 +169,43 @@ std::vector<Rejection> rejections() {
        "root.labels[0].frame: 3 is out of range 1..2"},
       {"DuplicateLabel", withRoot(R"(,"totalFrames":2,"labels":[{"name":"a","frame":1},{"name":"a","frame":2}])"),
        "root.labels[1].name: duplicate label \"a\""},
-      {"SceneBeyondTimeline", withRoot(R"(,"totalFrames":4,"scenes":[{"name":"a","frames":3},{"name":"b","frames":2}])"),
+      {"SceneBeyondTimeline",
+       withRoot(R"(,"totalFrames":4,"scenes":[{"name":"a","frames":3},{"name":"b","frames":2}])"),
        "root.scenes[1].frames: the scene ends at frame 5, beyond totalFrames 4"},
       {"KeyframeBeyondTimeline", withRoot(R"(,"totalFrames":3,"tracks":[{"child":"c","keys":[{"frame":4}]}])"),
        "root.tracks[0].keys[0].frame: 4 is out of range 1..3"},
-      {"SecondKeyframeAtAFrame", withRoot(R"(,"totalFrames":3,"tracks":[{"child":"c","keys":[{"frame":2},{"frame":2}]}])"),
+      {"SecondKeyframeAtAFrame",
+       withRoot(R"(,"totalFrames":3,"tracks":[{"child":"c","keys":[{"frame":2},{"frame":2}]}])"),
        "root.tracks[0].keys[1].frame: a second keyframe at frame 2"},
-      {"EmptyTrack", withRoot(R"(,"tracks":[{"child":"c","keys":[]}])"), "root.tracks[0].keys: a track needs at least one keyframe"},
+      {"EmptyTrack", withRoot(R"(,"tracks":[{"child":"c","keys":[]}])"),
+       "root.tracks[0].keys: a track needs at least one keyframe"},
       {"DuplicateSymbol", withRoot("", symbol("a", R"({"type":"shape"})") + "," + symbol("a", R"({"type":"shape"})")),
        "symbols[1].name: duplicate symbol name \"a\""},
       {"UnnamedSymbol", withRoot("", symbol("", R"({"type":"shape"})")), "symbols[0].name: a symbol needs a name"},
       {"UnknownSymbol", withChild(instanceOf("ghost")), "root.children[0].symbol: unknown symbol \"ghost\""},
       {"SelfCycle", withRoot("", symbol("a", R"({"type":"container","children":[)" + instanceOf("a") + "]}")),
        "symbols[0] \"a\": the symbol contains itself through instances: a -> a"},
-      {"Cycle", withRoot("", symbol("a", instanceOf("b")) + "," + symbol("b", R"({"type":"container","children":[)" + instanceOf("a") + "]}")),
+      {"Cycle",
+       withRoot("", symbol("a", instanceOf("b")) + "," +
+                        symbol("b", R"({"type":"container","children":[)" + instanceOf("a") + "]}")),
        "the symbol contains itself through instances: a -> b -> a"},
       {"ExpansionBomb", expansionBomb(), "expands to more than 200000 display nodes through instances"},
       {"InstanceChainTooDeep", aliasChain(70), "symbol instances nest deeper than 64 levels"},
       {"TreeTooDeep", deepContainers(64), "the display tree is deeper than 64 levels"},
-      {"JsonTooDeep", withRoot(R"(,"x":)" + std::string(200, '[') + std::string(200, ']')), "JSON nested deeper than 160 levels"},
+      {"JsonTooDeep", withRoot(R"(,"x":)" + std::string(200, '[') + std::string(200, ']')),
+       "JSON nested deeper than 160 levels"},
       {"TooManyNodes", "", "root.children: the file holds more than 200000 display nodes",
        [] { return withRoot(R"(,"children":[)" + repeated(R"({"type":"shape"})", 200'000) + "]"); }},
       {"TooManyCoordinates", "", "path.coords: more than 1000000 coordinates",
-       [] { return withChild(R"({"type":"shape","parts":[{"path":{"ops":"M","coords":[)" + repeated("0", 1'000'002) + "]}}]}"); }},
+       [] {
+         return withChild(R"({"type":"shape","parts":[{"path":{"ops":"M","coords":[)" + repeated("0", 1'000'002) +
+                          "]}}]}");
+       }},
       {"ReusedLongText", "", "symbols[2] \"hundred\": more than 1 MiB of text once its instances are expanded",
        reusedLongText},
       {"TooMuchTextInOneTree", "", "root: more than 1 MiB of text",
        [] { return withRoot(R"(,"children":[)" + repeated(textNode(64 * kKiB), 17) + "]"); }},
-      {"ReusedLongPath", "", "root: more than 256 MiB of display data once its instances are expanded",
-       reusedLongPath},
+      {"ReusedLongPath", "", "root: more than 256 MiB of display data once its instances are expanded", reusedLongPath},
       {"FileTooLarge", "", "too large: 67108865 bytes (the limit is 64 MiB)",
        [] { return std::string(64 * 1024 * 1024 + 1, ' '); }},
   };
@@ -211,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MovieReaderRejects, ::testing::ValuesIn(rejectio
 
 // Members may come in any order: a file whose objects list them differently reads the same.
 TEST(MovieReader, ReadsMembersInAnyOrder) {
-  const std::string usual = head() + R"(,"frameRate":30,"root":{"type":"clip","totalFrames":3,)"
+  const std::string usual = head() +
+                            R"(,"frameRate":30,"root":{"type":"clip","totalFrames":3,)"
                             R"("labels":[{"name":"b","frame":3}],"tracks":[{"child":"s","keys":[{"frame":2,"x":4}]}],)"
                             R"("children":[{"type":"shape","name":"s","parts":[{"path":{"ops":"M","coords":[1,2]},)"
                             R"("fill":{"kind":"radial","r":5,"stops":[{"offset":0.5,"color":"#FF0000FF"}]}}]}]}})";
@@ -243,11 +257,12 @@ TEST(MovieReader, AcceptsTheLargestAllowedShapes) {
   EXPECT_TRUE(parseMovie(withRoot(R"(,"totalFrames":10000,"labels":[{"name":"end","frame":10000}])")).description);
   EXPECT_TRUE(parseMovie(withChild(R"({"type":"text","text":")" + std::string(64 * kKiB, 'a') + R"("})")).description);
   // 1 MiB of text in one tree, through instances.
-  const std::string sixteen = withRoot(R"(,"children":[)" + repeated(instanceOf("t"), 16) + "]",
-                                       symbol("t", textNode(64 * kKiB)));
+  const std::string sixteen =
+      withRoot(R"(,"children":[)" + repeated(instanceOf("t"), 16) + "]", symbol("t", textNode(64 * kKiB)));
   EXPECT_TRUE(parseMovie(sixteen).description) << parseMovie(sixteen).error;
   EXPECT_TRUE(parseMovie(withChild(R"({"type":"shape","parts":[{"path":{"ops":"M","coords":[0,0]},"fill":)"
-                                   R"({"kind":"solid","color":"#abcdef"}}]})")).description);
+                                   R"({"kind":"solid","color":"#abcdef"}}]})"))
+                  .description);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "platform/display/shape.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/movie.h"
-#include "platform/movie/movie_reader.h"
 #include "platform/movie/movie_description.h"
+#include "platform/movie/movie_reader.h"
 #include "platform/movie/movie_writer.h"
 #include "platform/movie/symbol_instance.h"
 

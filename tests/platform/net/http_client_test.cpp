@@ -183,7 +183,8 @@ TEST_F(HttpClientTest, AnHttpsPeerWhoseCertificateIsNotTrustedIsRefused) {
   });
   const int port = tls.bind_to_any_port("127.0.0.1");
   std::thread serving([&] { tls.listen_after_bind(); });
-  auto r = finish([&](auto done) { return client_->get("https://127.0.0.1:" + std::to_string(port) + "/probe", done); });
+  auto r =
+      finish([&](auto done) { return client_->get("https://127.0.0.1:" + std::to_string(port) + "/probe", done); });
   tls.stop();
   serving.join();
   ASSERT_TRUE(r);
@@ -266,7 +267,8 @@ TEST_F(HttpClientTest, LogLinesNeverShowTheQueryOrCredentials) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r->outcome, HttpOutcome::HttpStatus);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("GET " + srv->base() + "/missing?... failed (HTTP error): HTTP status 404"), std::string::npos)
+  EXPECT_NE(lines[0].find("GET " + srv->base() + "/missing?... failed (HTTP error): HTTP status 404"),
+            std::string::npos)
       << lines[0];
   for (const char* secret : {"hunter2", "s3cret", "user"}) EXPECT_EQ(lines[0].find(secret), std::string::npos);
 }

@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, ChangeInsideAFlattenedThumbnail,
     ::testing::Values(
         // The first thumbnail's item is centred at (32, 35) on the stage.
-        FlatChange{"ItemHidden", [](FlatCacheTest& t) { t.thumbs[0]->childAt(1)->setVisible(false); }, {32, 35},
-                   0xFFF0C0D0},
+        FlatChange{
+            "ItemHidden", [](FlatCacheTest& t) { t.thumbs[0]->childAt(1)->setVisible(false); }, {32, 35}, 0xFFF0C0D0},
         FlatChange{"ItemRecoloured",
                    [](FlatCacheTest& t) {
                      std::static_pointer_cast<Shape>(t.thumbs[0]->childAt(1))->mutableParts()[0].fill =
@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                    0xFFE0E000},
         FlatChange{"ItemMoved", [](FlatCacheTest& t) { t.thumbs[0]->childAt(1)->setX(15); }, {47, 35}, 0xFF4060E0},
         FlatChange{"ThumbnailFaded", [](FlatCacheTest& t) { t.thumbs[0]->setAlpha(0.5); }, {12, 12}, 0xFFF8E0E8},
-        FlatChange{"ItemAdded", [](FlatCacheTest& t) { t.thumbs[0]->addChild(rectShape(2, 2, 8, 8, 0xFF000000)); },
+        FlatChange{"ItemAdded",
+                   [](FlatCacheTest& t) { t.thumbs[0]->addChild(rectShape(2, 2, 8, 8, 0xFF000000)); },
                    {15, 15},
                    0xFF000000}),
     [](const auto& info) { return std::string(info.param.name); });

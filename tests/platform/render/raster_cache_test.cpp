@@ -15,7 +15,6 @@ ShapePtr badge() {
   return s;
 }
 
-
 class RasterCacheTest : public RenderTest {
  protected:
   // The same tree drawn without kept pixels.

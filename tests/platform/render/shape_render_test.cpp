@@ -12,7 +12,6 @@
 namespace frk::testing {
 namespace {
 
-
 struct PaintCase {
   const char* name;
   std::function<ShapePtr()> make;

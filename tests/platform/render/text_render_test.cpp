@@ -120,10 +120,8 @@ TEST_F(TextRenderTest, AlignmentPlacesTextInTheBox) {
     stage->addChild(t);
     render();
     const Ink ink = inkIn(out, 0, 0, 240, 100);
-    if (align == TextAlign::Center)
-      EXPECT_NEAR((ink.minX + ink.maxX) / 2.0, 100, 3);
-    else
-      EXPECT_NEAR(ink.maxX, 198, 3);
+    if (align == TextAlign::Center) EXPECT_NEAR((ink.minX + ink.maxX) / 2.0, 100, 3);
+    else EXPECT_NEAR(ink.maxX, 198, 3);
   }
 }
 

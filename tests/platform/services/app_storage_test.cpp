@@ -1,5 +1,5 @@
-#include "platform/loop/trace.h"
 #include "platform/services/app_storage.h"
+#include "platform/loop/trace.h"
 
 #include <gtest/gtest.h>
 
@@ -48,16 +48,14 @@ INSTANTIATE_TEST_SUITE_P(Paths, Containment,
                          ::testing::Values(ContainmentCase{"", false}, ContainmentCase{"/etc/passwd", false},
                                            ContainmentCase{"..", false}, ContainmentCase{"a/../b", false},
                                            ContainmentCase{"sub/../../x", false},
-                                           ContainmentCase{"out", false},          // symlink to outside
+                                           ContainmentCase{"out", false},           // symlink to outside
                                            ContainmentCase{"out/file.txt", false},  // symlinked parent
-                                           ContainmentCase{"dangle", false},       // would write through it
-                                           ContainmentCase{"in/file.txt", true},   // a link inside is fine
+                                           ContainmentCase{"dangle", false},        // would write through it
+                                           ContainmentCase{"in/file.txt", true},    // a link inside is fine
                                            ContainmentCase{"sub/deeper/new.bin", true},
                                            ContainmentCase{"./sub//a.txt", true}, ContainmentCase{".", true}));
 
-TEST_F(AppStorageTest, RejectsEmbeddedNul) {
-  EXPECT_FALSE(storage_->resolve(std::string_view("a\0b", 3)));
-}
+TEST_F(AppStorageTest, RejectsEmbeddedNul) { EXPECT_FALSE(storage_->resolve(std::string_view("a\0b", 3))); }
 
 TEST_F(AppStorageTest, WritesReadsListsAndRemoves) {
   const std::vector<std::uint8_t> bytes{1, 2, 3, 0, 255};

@@ -41,7 +41,8 @@ TEST(EntryPath, OnlyNamesThatStayBelowTheFolder) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(entryPathInside(c.name, folder), c.inside);
   }
-  for (const char* badFolder : {"", "/packs", "..", "a/../..", "a\\b"}) EXPECT_EQ(entryPathInside("a/b/c", badFolder), std::nullopt);
+  for (const char* badFolder : {"", "/packs", "..", "a/../..", "a\\b"})
+    EXPECT_EQ(entryPathInside("a/b/c", badFolder), std::nullopt);
 }
 
 }  // namespace

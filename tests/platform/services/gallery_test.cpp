@@ -8,8 +8,8 @@
 #include "platform/services/file_bytes.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/png_codec.h"
-#include "tests/support/temp_dir.h"
 #include "test_picture.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {
@@ -28,9 +28,7 @@ class GalleryTest : public ::testing::Test {
   // Adds and lets the loop run; the answer must come later, on this (the UI) thread.
   Answer add(Gallery& g, const BitmapData& bmp) {
     Answer a;
-    g.add(bmp, [&a](bool ok, std::string path) {
-      a = {true, ok, std::move(path), std::this_thread::get_id()};
-    });
+    g.add(bmp, [&a](bool ok, std::string path) { a = {true, ok, std::move(path), std::this_thread::get_id()}; });
     EXPECT_FALSE(a.called) << "answered before the loop ran";
     loop_.advance(loop_.frameInterval());
     EXPECT_TRUE(a.called);

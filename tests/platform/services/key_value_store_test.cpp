@@ -1,5 +1,5 @@
-#include "platform/loop/trace.h"
 #include "platform/services/key_value_store.h"
+#include "platform/loop/trace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

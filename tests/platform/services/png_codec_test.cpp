@@ -5,8 +5,8 @@
 #include <png.h>
 
 #include "platform/services/file_bytes.h"
-#include "tests/support/temp_dir.h"
 #include "test_picture.h"
+#include "tests/support/temp_dir.h"
 
 namespace frk {
 namespace {

@@ -71,7 +71,11 @@ TEST(Analytics, RecordsEachCallButNeverTheKey) {
       {{"service", "flurry"}, {"call", "init"}, {"keyLength", 14}},
       {{"service", "flurry"}, {"call", "startTracking"}},
       {{"service", "flurry"}, {"call", "logEvent"}, {"name", "home_start"}},
-      {{"service", "ga"}, {"call", "createTracker"}, {"trackingId", "UA-1"}, {"directMode", true}, {"visualDebug", false}},
+      {{"service", "ga"},
+       {"call", "createTracker"},
+       {"trackingId", "UA-1"},
+       {"directMode", true},
+       {"visualDebug", false}},
       {{"service", "ga"}, {"call", "trackEvent"}, {"category", "theme"}, {"action", "open"}, {"tracker", true}},
       {{"service", "ga"}, {"call", "trackPageView"}, {"page", "home"}, {"tracker", true}},
   };

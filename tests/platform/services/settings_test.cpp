@@ -58,12 +58,13 @@ TEST_P(SettingsRejects, AndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsRejects,
-    ::testing::Values(BadFile{R"({"ads.bannerUnitId": "u", "ads.typo": 1, "other": {"x": 2}})", {"ads.typo", "\"other\""}},
-                      BadFile{R"({"ads.bannerUnitId": "u", "ads.enabled": "yes"})", {"wrong type", "ads.enabled"}},
-                      BadFile{R"({"ads.bannerUnitId": "u", "promo.apps": {}})", {"promo.apps"}},
-                      BadFile{R"({"ads.bannerUnitId": "u", "typo": {}, "ads": {"typo": {"x": {}}}})", {"typo", "ads.typo"}},
-                      BadFile{R"(["ads.bannerUnitId"])", {"not a JSON object"}},
-                      BadFile{R"({"ads.bannerUnitId": )", {"not valid JSON"}}));
+    ::testing::Values(
+        BadFile{R"({"ads.bannerUnitId": "u", "ads.typo": 1, "other": {"x": 2}})", {"ads.typo", "\"other\""}},
+        BadFile{R"({"ads.bannerUnitId": "u", "ads.enabled": "yes"})", {"wrong type", "ads.enabled"}},
+        BadFile{R"({"ads.bannerUnitId": "u", "promo.apps": {}})", {"promo.apps"}},
+        BadFile{R"({"ads.bannerUnitId": "u", "typo": {}, "ads": {"typo": {"x": {}}}})", {"typo", "ads.typo"}},
+        BadFile{R"(["ads.bannerUnitId"])", {"not a JSON object"}},
+        BadFile{R"({"ads.bannerUnitId": )", {"not valid JSON"}}));
 
 TEST_F(SettingsTest, AValueItsCheckRefusesIsAnErrorNamingTheKeyAndChangesNothing) {
   s_.setCheck("promo.apps", [](const nlohmann::json& v) { return v.size() > 1 ? "at most one row" : ""; });

@@ -14,7 +14,7 @@ inline BitmapData makePicture(int w, int h) {
     for (int x = 0; x < w; ++x) {
       std::uint32_t a = 255;
       const double dx = x - w * 0.6, dy = y - h * 0.4, r = std::sqrt(dx * dx + dy * dy);
-      if (y > h * 3 / 4) a = 0;                              // clear
+      if (y > h * 3 / 4) a = 0;                                 // clear
       else if (y > h / 2) a = std::uint32_t(40 + x * 200 / w);  // translucent ramp
       if (r < w / 5.0) a = std::uint32_t(std::clamp(255.0 - (r - w / 6.0) * 40, 60.0, 255.0));
       const std::uint32_t red = std::uint32_t(x * 255 / w), green = std::uint32_t(y * 255 / h), blue = (x ^ y) & 0xFF;

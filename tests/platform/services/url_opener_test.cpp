@@ -1,5 +1,5 @@
-#include "platform/loop/trace.h"
 #include "platform/services/url_opener.h"
+#include "platform/loop/trace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/loop/trace.h"
 #include "platform/services/zip_reader.h"
+#include "platform/loop/trace.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,7 @@ class ZipReaderTest : public ::testing::Test {
     for (const bool fromFile : {true, false}) {
       SCOPED_TRACE(fromFile ? "file" : "bytes");
       std::string error;
-      auto zip =
-          fromFile ? ZipReader::openFile(file(), trace_, &error) : ZipReader::openBytes(bytes, trace_, &error);
+      auto zip = fromFile ? ZipReader::openFile(file(), trace_, &error) : ZipReader::openBytes(bytes, trace_, &error);
       ASSERT_TRUE(zip) << error;
       check(*zip);
     }
@@ -109,10 +108,14 @@ TEST_F(ZipReaderTest, AForgedOrCorruptEntryNeverReads) {
        "entry \"p/a\""},
       // In plain words, not libzip's.
       {"a checksum that does not match",
-       [&](auto& z) { return patchHeadersOf(z, "p/a", [&](std::size_t at, bool local) { z[at + (local ? 14 : 16)] ^= 1; }); },
+       [&](auto& z) {
+         return patchHeadersOf(z, "p/a", [&](std::size_t at, bool local) { z[at + (local ? 14 : 16)] ^= 1; });
+       },
        "does not match its checksum"},
       {"a compression method nobody knows",
-       [&](auto& z) { return patchHeadersOf(z, "p/a", [&](std::size_t at, bool local) { z[at + (local ? 8 : 10)] = 77; }); },
+       [&](auto& z) {
+         return patchHeadersOf(z, "p/a", [&](std::size_t at, bool local) { z[at + (local ? 8 : 10)] = 77; });
+       },
        "compressed by a method that cannot be read"},
   };
   for (const Case& c : cases) {
@@ -134,7 +137,8 @@ TEST_F(ZipReaderTest, ANulByteInANameIsKeptAndItsEntryNeverReads) {
   // libzip alone turns the NUL into a space. The comment is made to hold what looks like an end record
   // nearer the end than the real one.
   const std::string comment = "PK56" + std::string(40, 'x');
-  auto bytes = makeZip(file(), {{"p/extraX.fmv", "hidden"}, {"p/with space.fmv", "spaced"}, {"p/b", "second"}}, comment);
+  auto bytes =
+      makeZip(file(), {{"p/extraX.fmv", "hidden"}, {"p/with space.fmv", "spaced"}, {"p/b", "second"}}, comment);
   ASSERT_GT(bytes.size(), comment.size());
   bytes[bytes.size() - comment.size() + 2] = 5;
   bytes[bytes.size() - comment.size() + 3] = 6;
@@ -187,7 +191,8 @@ TEST_F(ZipReaderTest, AnArchiveThatDoesNotOpenIsToldInPlainWords) {
          return true;
        },
        "contradicts itself"},
-      {"no end record", [](auto& z) {
+      {"no end record",
+       [](auto& z) {
          z.resize(z.size() - 22);
          return true;
        },
@@ -200,7 +205,8 @@ TEST_F(ZipReaderTest, AnArchiveThatDoesNotOpenIsToldInPlainWords) {
     ASSERT_TRUE(writeFileAtomic(file(), bytes));
     for (const bool fromFile : {true, false}) {
       std::string error;
-      EXPECT_FALSE(fromFile ? ZipReader::openFile(file(), trace_, &error) : ZipReader::openBytes(bytes, trace_, &error));
+      EXPECT_FALSE(fromFile ? ZipReader::openFile(file(), trace_, &error)
+                            : ZipReader::openBytes(bytes, trace_, &error));
       EXPECT_NE(error.find(c.why), std::string::npos) << error;
       for (const char* libzipWords : {"File already exists", "No such file", "Zip archive inconsistent", "Not a zip"})
         EXPECT_EQ(error.find(libzipWords), std::string::npos) << error;

@@ -31,7 +31,7 @@ TEST(DeclaredDirectory, IsTheLargestOfWhatEveryEndRecordDeclares) {
   std::string comment = "PK56" + std::string(18, '\0');
   comment[2] = 5, comment[3] = 6;
   comment[10] = char(0x30), comment[11] = char(0x75);  // 30000 entries
-  comment[12] = 1, comment[15] = 1;                      // a directory of 16 MiB and a byte
+  comment[12] = 1, comment[15] = 1;                    // a directory of 16 MiB and a byte
   auto withLookAlike = makeZip(dir / "b.zip", {{"p/a", "first"}}, "x");
   ASSERT_FALSE(withLookAlike.empty());
   withLookAlike.pop_back();  // the comment "x", given the look-alike's length instead

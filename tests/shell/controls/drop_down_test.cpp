@@ -299,8 +299,11 @@ TEST_F(DropDownTest, FontPropertiesReapplyToRowsAndLabel) {
       {"fontName", [](DropDown& d) { d.setFontName("Verdana"); }, 12, 14, "Verdana", false, 0x000000, 0x0000FF},
       {"customFont", [](DropDown& d) { d.setCustomFont("Frock Round"); }, 12, 14, "Frock Round", true, 0x000000,
        0x0000FF},
-      {"itemFontColors", [](DropDown& d) { d.setItemFontColors({0x333333, 0xAA0000}); }, 12, 14, "Arial", false,
-       0x333333, 0xAA0000},
+      {"itemFontColors",
+       [](DropDown& d) {
+         d.setItemFontColors({0x333333, 0xAA0000});
+       },
+       12, 14, "Arial", false, 0x333333, 0xAA0000},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -13,11 +13,12 @@ TEST(DialogTexts, ByLanguageWithEnglishFallbackAndFontKind) {
     const char* yes;
     bool device;
   };
-  for (const Case& c : {Case{"en", "More Apps", "No", "Yes", false}, Case{"ja", "より多くのアプリケーション", "いいえ", "はい", true},
-                        Case{"zh-TW", "更多應用程序", "沒", "是", true}, Case{"zh", "更多应用程序", "没", "是", true},
-                        Case{"zh-CN", "更多應用程序", "没", "是", true},
-                        Case{"ru", "больше приложений", "Нет", "Да", true}, Case{"ko", "더 많은 애플 리케이션", "없음", "그래", true},
-                        Case{"no", "Flere apper", "nei", "ja", false}, Case{"el", "More Apps", "No", "Yes", false}}) {
+  for (const Case& c :
+       {Case{"en", "More Apps", "No", "Yes", false}, Case{"ja", "より多くのアプリケーション", "いいえ", "はい", true},
+        Case{"zh-TW", "更多應用程序", "沒", "是", true}, Case{"zh", "更多应用程序", "没", "是", true},
+        Case{"zh-CN", "更多應用程序", "没", "是", true}, Case{"ru", "больше приложений", "Нет", "Да", true},
+        Case{"ko", "더 많은 애플 리케이션", "없음", "그래", true}, Case{"no", "Flere apper", "nei", "ja", false},
+        Case{"el", "More Apps", "No", "Yes", false}}) {
     EXPECT_EQ(moreAppsTag(c.code), c.tag) << c.code;
     EXPECT_EQ(exitTexts(c.code).no, c.no) << c.code;
     EXPECT_EQ(exitTexts(c.code).yes, c.yes) << c.code;

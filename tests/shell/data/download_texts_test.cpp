@@ -11,10 +11,10 @@ namespace frk::l10n {
 namespace {
 
 TEST(DownloadTexts, ByLanguageWithEnglishFallback) {
-  for (const auto& [code, text] : {std::pair{"en", "Downloading..."}, std::pair{"fr", "Téléchargement..."},
-                                   std::pair{"zh", "正在下载..."}, std::pair{"zh-CN", "正在下载..."},
-                                   std::pair{"zh-TW", "正在下載..."}, std::pair{"el", "Downloading..."},
-                                   std::pair{"", "Downloading..."}})
+  for (const auto& [code, text] :
+       {std::pair{"en", "Downloading..."}, std::pair{"fr", "Téléchargement..."}, std::pair{"zh", "正在下载..."},
+        std::pair{"zh-CN", "正在下载..."}, std::pair{"zh-TW", "正在下載..."}, std::pair{"el", "Downloading..."},
+        std::pair{"", "Downloading..."}})
     EXPECT_EQ(downloadingText(code), text) << code;
 }
 

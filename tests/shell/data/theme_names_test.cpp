@@ -13,9 +13,8 @@ namespace {
 constexpr long kMaxLabelChars = 32;
 
 TEST(ThemeNames, LanguageCodesInOrder) {
-  const std::array<std::string_view, 18> expected{"en", "fr", "ko", "es",    "zh", "zh-CN",
-                                                  "ja", "de", "it", "pt",    "da", "fi",
-                                                  "nl", "no", "sv", "zh-TW", "tr", "ru"};
+  const std::array<std::string_view, 18> expected{"en", "fr", "ko", "es", "zh", "zh-CN", "ja",    "de", "it",
+                                                  "pt", "da", "fi", "nl", "no", "sv",    "zh-TW", "tr", "ru"};
   EXPECT_EQ(languageCodes(), expected);
 }
 
@@ -33,12 +32,11 @@ TEST(ThemeNames, OtherCodesHaveNoList) {
 
 class EveryLanguage : public testing::TestWithParam<std::string_view> {};
 
-INSTANTIATE_TEST_SUITE_P(ThemeNames, EveryLanguage, testing::ValuesIn(languageCodes()),
-                         [](const auto& info) {
-                           std::string name(info.param);
-                           for (char& c : name) c = c == '-' ? '_' : c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(ThemeNames, EveryLanguage, testing::ValuesIn(languageCodes()), [](const auto& info) {
+  std::string name(info.param);
+  for (char& c : name) c = c == '-' ? '_' : c;
+  return name;
+});
 
 // Each list must be usable as labels: present, well-formed text, trimmed, short, and telling
 // themes apart.

@@ -76,7 +76,8 @@ TEST(ButtonFaces, EveryRiggedPackThemesButtonsShowTheKindTheirListsCycle) {
     for (const auto* column : {&t.left, &t.right})
       for (const auto& b : *column) {
         const packs::RigList& first = b.lists.front();
-        expectFaceMatchesItems(m, b.name, first.items, [&](const std::string& name) { return drawnBy[name] == &first; });
+        expectFaceMatchesItems(m, b.name, first.items,
+                               [&](const std::string& name) { return drawnBy[name] == &first; });
       }
   }
 }

@@ -66,7 +66,8 @@ TEST(FiguresClear, NoButtonOfABuiltInThemeCoversAFace) {
       DeviceInfo device;
       device.setVisibleBounds({0, 0, s.w, s.h});
       device.setScreenResolution(int(s.w), int(s.h));
-      m.root->attachLogic(std::make_unique<theme::DressupDocumentClass>(theme::ThemeHost{*stage, input, gallery, device, loop.trace()}, *m.root, row));
+      m.root->attachLogic(std::make_unique<theme::DressupDocumentClass>(
+          theme::ThemeHost{*stage, input, gallery, device, loop.trace()}, *m.root, row));
       m.root->enterFirstFrame();
       stage->addChild(m.root);
       std::vector<DisplayPtr> buttons;
@@ -89,9 +90,10 @@ struct RiggedTheme {
       : movie(movies_test::moviePath(t)), stage(Stage::create(s.w, s.h)), input(*stage, trace) {
     if (!movie.zoomall) return;
     stage->addChild(movie.root);
-    session = packs::setupTheme(t.themeId, movie.root,
-                                packs::RiggingHost{*stage, input, {s.w, s.h}, packs::columnMetricsFor({s.w, s.h}),
-                                                   [] {}, [](const DisplayPtr&) {}});
+    session = packs::setupTheme(
+        t.themeId, movie.root,
+        packs::RiggingHost{
+            *stage, input, {s.w, s.h}, packs::columnMetricsFor({s.w, s.h}), [] {}, [](const DisplayPtr&) {}});
   }
 };
 

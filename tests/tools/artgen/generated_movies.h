@@ -28,9 +28,7 @@ inline std::string moviePath(const theme::ThemeRow& row) {
   return std::string(FRK_ASSETS_DIR) + "/movies/" + row.movieFile + kMovieExtension;
 }
 
-inline std::string moviePath(const packs::RigTable& t) {
-  return packs_test::installedMovie(t.themeId).string();
-}
+inline std::string moviePath(const packs::RigTable& t) { return packs_test::installedMovie(t.themeId).string(); }
 
 struct GeneratedMovie {
   explicit GeneratedMovie(const std::string& path) {

@@ -39,7 +39,8 @@ std::vector<std::string> nameWords(const std::string& key) {
   const auto& ids = catalogue::themeIds();
   const auto it = std::find(ids.begin(), ids.end(), key);
   std::string text = it == ids.end() ? key : std::string(catalogue::englishNames()[std::size_t(it - ids.begin())]);
-  for (char& ch : text) ch = std::isalpha(static_cast<unsigned char>(ch)) ? char(std::tolower(static_cast<unsigned char>(ch))) : ' ';
+  for (char& ch : text)
+    ch = std::isalpha(static_cast<unsigned char>(ch)) ? char(std::tolower(static_cast<unsigned char>(ch))) : ' ';
   std::vector<std::string> words;
   std::istringstream in(text);
   for (std::string w; in >> w;) words.push_back(w);
@@ -49,16 +50,18 @@ std::vector<std::string> nameWords(const std::string& key) {
 // Two themes are related when their names share a word that says what they show ("mermaid", "office";
 // "farm" and "farmer" alike), not one every family's names use.
 bool related(const std::string& a, const std::string& b) {
-  static const std::set<std::string> kCommon = {"dress", "up", "girl", "girls", "kiss", "kissing", "couple", "best",
-                                                "friends", "anime", "little", "kids", "teen", "quillabee", "and",
-                                                "the", "at", "to", "be", "it", "let", "s", "day", "days", "for"};
+  static const std::set<std::string> kCommon = {"dress", "up",      "girl",  "girls",  "kiss", "kissing", "couple",
+                                                "best",  "friends", "anime", "little", "kids", "teen",    "quillabee",
+                                                "and",   "the",     "at",    "to",     "be",   "it",      "let",
+                                                "s",     "day",     "days",  "for"};
   const auto wa = nameWords(a), wb = nameWords(b);
   for (const auto& x : wa)
     for (const auto& y : wb) {
       if (x.size() < 4 || y.size() < 4 || kCommon.count(x) || kCommon.count(y)) continue;
       if (x.starts_with(y) || y.starts_with(x)) return true;
       // An uncatalogued movie's stem runs its words together ("dressupforgirlsparty").
-      if ((wa.size() == 1 && x.find(y) != std::string::npos) || (wb.size() == 1 && y.find(x) != std::string::npos)) return true;
+      if ((wa.size() == 1 && x.find(y) != std::string::npos) || (wb.size() == 1 && y.find(x) != std::string::npos))
+        return true;
     }
   return false;
 }
@@ -133,7 +136,8 @@ TEST(LookTable, UnrelatedThemesNeverShareASetting) {
   for (const auto& [setting, keys] : bySetting)
     for (std::size_t i = 0; i < keys.size(); ++i)
       for (std::size_t j = i + 1; j < keys.size(); ++j)
-        EXPECT_TRUE(related(keys[i], keys[j])) << keys[i] << " and " << keys[j] << " share " << artgen::settingName(setting);
+        EXPECT_TRUE(related(keys[i], keys[j]))
+            << keys[i] << " and " << keys[j] << " share " << artgen::settingName(setting);
   // The words that relate themes are their names' own.
   EXPECT_TRUE(related("dressupforgirlsoffice", "qx1OfficeGirl"));
   EXPECT_TRUE(related("dressupkidsfarmer", "qx2FarmgirlView"));

@@ -51,10 +51,10 @@ TEST_F(ShellMovie, IsTheShellsDocumentWithItsTwoScenes) {
 }
 
 TEST_F(ShellMovie, PlacesExactlyTheShellsArtBottomFirst) {
-  const std::vector<std::string> expected = {
-      names::kBackgroundCover, names::kMakeupBanner,   names::kContestBanner, names::kEmptySpace,
-      names::kProgressBar,     names::kDownloadAlert,  names::kMoreAppsCover, names::kMoreAppsDialog,
-      names::kExitDialog,      names::kPromoPopup,     names::kLoadingImg};
+  const std::vector<std::string> expected = {names::kBackgroundCover, names::kMakeupBanner,   names::kContestBanner,
+                                             names::kEmptySpace,      names::kProgressBar,    names::kDownloadAlert,
+                                             names::kMoreAppsCover,   names::kMoreAppsDialog, names::kExitDialog,
+                                             names::kPromoPopup,      names::kLoadingImg};
   std::vector<std::string> placedNames;
   for (const auto& child : root_->children()) {
     placedNames.push_back(child->name());

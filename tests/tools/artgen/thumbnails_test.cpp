@@ -52,8 +52,8 @@ TEST(Thumbnails, EveryCatalogueThemeHasASquareCardWithoutText) {
 
 TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
   using artgen::Cast;
-  using artgen::Setting;
   using artgen::Hat;
+  using artgen::Setting;
   struct Case {
     const char* id;
     Cast cast;
@@ -63,14 +63,19 @@ TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
   const auto hat = [](Hat h) { return [h](const artgen::ThumbLook& l) { return l.figures[0].hat == h; }; };
   const auto place = [](Setting b) { return [b](const artgen::ThumbLook& l) { return l.setting == b; }; };
   const Case cases[] = {
-      {"dressupbffmermaid", Cast::BestFriends, 2, [](const auto& l) { return l.figures[1].outfit.garment == artgen::Garment::MermaidTail; }},
-      {"velvoriacouplebeach", Cast::KissingCouple, 2, [](const auto& l) { return l.leanIn && l.setting == Setting::Beach; }},
+      {"dressupbffmermaid", Cast::BestFriends, 2,
+       [](const auto& l) { return l.figures[1].outfit.garment == artgen::Garment::MermaidTail; }},
+      {"velvoriacouplebeach", Cast::KissingCouple, 2,
+       [](const auto& l) { return l.leanIn && l.setting == Setting::Beach; }},
       // The boy stands where the movie has him: beside the buttons that dress him.
       {"dressupcoupleoffice", Cast::Couple, 2, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Boy; }},
-      {"dressupanimekimono", Cast::Anime, 1, [](const auto& l) { return l.figures[0].face == artgen::FaceStyle::Anime; }},
+      {"dressupanimekimono", Cast::Anime, 1,
+       [](const auto& l) { return l.figures[0].face == artgen::FaceStyle::Anime; }},
       // Her look has no crown but harem trousers, in the palace.
       {"dressupprincessarabian", Cast::Princess, 1,
-       [](const auto& l) { return l.setting == Setting::ArabianPalace && l.figures[0].outfit.garment == artgen::Garment::TopTrousers; }},
+       [](const auto& l) {
+         return l.setting == Setting::ArabianPalace && l.figures[0].outfit.garment == artgen::Garment::TopTrousers;
+       }},
       {"dressupkidshalloween", Cast::Kid, 1, hat(Hat::Witch)},
       {"dressupanimalsbear", Cast::Animal, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Bear; }},
       {"dressuppetspanda", Cast::Pet, 1, [](const auto& l) { return l.figures[0].kind == art::FigureKind::Panda; }},
@@ -78,7 +83,10 @@ TEST(Thumbnails, CastsComeFromTheRowsOrThePacksTableAndThemesFromTheIdsWords) {
       {"SantaClause", Cast::Girl, 1, hat(Hat::Santa)},
       {"dressupforgirls2winter", Cast::Girl, 1, place(Setting::SnowyHills)},
       {"dressupprincessredindian", Cast::Princess, 1, hat(Hat::Feather)},
-      {"BridesmaidBff", Cast::BestFriends, 2, [](const auto& l) { return l.figures[0].held == artgen::Held::Bouquet && l.figures[1].held == artgen::Held::Bouquet; }},
+      {"BridesmaidBff", Cast::BestFriends, 2,
+       [](const auto& l) {
+         return l.figures[0].held == artgen::Held::Bouquet && l.figures[1].held == artgen::Held::Bouquet;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

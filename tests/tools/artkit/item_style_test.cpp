@@ -44,8 +44,11 @@ TEST(ItemStyles, EachStyleDrawsOneKindInItemsUnlikeTheirNeighbours) {
     for (Style style : allStyles()) {
       for (int t = 0; t < int(ItemType::Blank); ++t) {
         const ItemType type = ItemType(t);
-        if (type == ItemType::Generic || !styleFits(type, style) || (style == Style::Auto && t > int(ItemType::Sleeves))) continue;
-        SCOPED_TRACE(std::string(styleName(style)) + " on " + itemTypeName(type) + (wearer == FigureKind::Boy ? " (boy)" : ""));
+        if (type == ItemType::Generic || !styleFits(type, style) ||
+            (style == Style::Auto && t > int(ItemType::Sleeves)))
+          continue;
+        SCOPED_TRACE(std::string(styleName(style)) + " on " + itemTypeName(type) +
+                     (wearer == FigureKind::Boy ? " (boy)" : ""));
         ItemKind kind;
         kind.type = type;
         kind.known = true;

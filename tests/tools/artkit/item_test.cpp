@@ -124,7 +124,7 @@ TEST(Item, HeadwearKeepsTheEyesClearAndShoesStayAtTheFeet) {
     for (int i = 1; i <= 8; ++i) {
       SCOPED_TRACE(std::string(w) + std::to_string(i));
       const Rect b = d.put(w, i);
-      EXPECT_LT(b.y, d.a.headTop.y + d.a.head.h * 0.25);                 // on the upper head
+      EXPECT_LT(b.y, d.a.headTop.y + d.a.head.h * 0.25);                  // on the upper head
       EXPECT_LT(b.bottom(), d.a.eyeLeft.y - d.a.eyeRadius * 0.5 + 1e-9);  // above the eyes
     }
   for (int i = 1; i <= 7; ++i) {

@@ -40,8 +40,8 @@ TEST(DressupStage, ListsEveryItemAsANamedChildInStackingOrder) {
   StageParams params;
   params.theme = "mermaid";
   params.categories = {{"top", run("top", 3)},       {"wings", run("wings", 2)},
-                     {"hair", run("hair", 3)},     {"object", {"object1", "object2", "blankthing"}},
-                     {"bottom", run("bottom", 2)}, {"hat", {"hat1", "blankthing"}}};
+                       {"hair", run("hair", 3)},     {"object", {"object1", "object2", "blankthing"}},
+                       {"bottom", run("bottom", 2)}, {"hat", {"hat1", "blankthing"}}};
   auto stage = makeDressupStage(params);
   EXPECT_EQ(stage->name(), "zoomall");
   const Container& s = *stage;
@@ -67,7 +67,8 @@ TEST(DressupStage, KeepsAllArtInsideTheBackdropWithOneOrTwoFigures) {
   for (bool pair : {false, true}) {
     SCOPED_TRACE(pair);
     StageParams params;
-    params.figures = pair ? std::vector<FigureParams>{{FigureKind::Girl}, {FigureKind::Boy}} : std::vector<FigureParams>{{}};
+    params.figures =
+        pair ? std::vector<FigureParams>{{FigureKind::Girl}, {FigureKind::Boy}} : std::vector<FigureParams>{{}};
     for (const char* w : {"lefthair", "righthat", "leftdress", "rightwings", "leftobject", "righttail", "leftshoes"})
       params.categories.push_back({w, run(w, 14)});
     std::vector<Anchors> anchors;
@@ -163,7 +164,9 @@ TEST(DressupStage, AKissingPairLeansInWithEverythingItWears) {
   params.kiss = false;
   auto upright = makeDressupStage(params);
   const auto standing = upright->childByName("figureleft");
-  const Rect head = std::dynamic_pointer_cast<Container>(standing)->child<Container>("art")->childByName("head")->getBounds(upright.get());
+  const Rect head =
+      std::dynamic_pointer_cast<Container>(standing)->child<Container>("art")->childByName("head")->getBounds(
+          upright.get());
   EXPECT_NEAR(head.x + head.w / 2, standing->x(), 2);
   EXPECT_EQ(upright->childByName("umbrella"), nullptr);
 }

@@ -58,7 +58,8 @@ TEST(Panels, DialogChildrenAreNamedByTheCaller) {
   d.buttons = {{"btnrate", "Rate", std::nullopt, {}}, {"btnclose", "", IconKind::Close, {}}};
   auto dialog = makeDialog(d);
   EXPECT_EQ(dialog->name(), "rateDialog");
-  for (const char* n : {"rateTitle", "rateText", "btnrate", "btnclose"}) EXPECT_NE(dialog->childByName(n), nullptr) << n;
+  for (const char* n : {"rateTitle", "rateText", "btnrate", "btnclose"})
+    EXPECT_NE(dialog->childByName(n), nullptr) << n;
   EXPECT_FALSE(dialog->child<TextField>("rateText")->embedFonts());
   const Rect b = dialog->getBounds(dialog.get());
   EXPECT_LE(b.w, d.width + 1);

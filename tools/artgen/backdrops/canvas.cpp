@@ -26,7 +26,10 @@ void Canvas::ground(std::vector<double> heights, Argb top, Argb bottom) {
 
 void Canvas::band(double y0, double y1, Paint p) {
   const double a = y(y0), b = y(y1);
-  art::painted(s, cardRegion(W, H, R, [a](double) { return a; }, [b](double) { return b; }), std::move(p));
+  art::painted(s,
+               cardRegion(
+                   W, H, R, [a](double) { return a; }, [b](double) { return b; }),
+               std::move(p));
 }
 
 void Canvas::floor(double y0, Argb top, Argb bottom) { band(y0, 1.0, vgrad(y(y0), H, top, bottom)); }
@@ -133,7 +136,8 @@ void Canvas::palms(const std::vector<Point>& at, double size) {
     trunk.lineTo(cx + t * 0.15, gy - t * 0.9).quadTo(cx + t * 0.04, gy - t * 0.5, cx + t * 0.05, gy).close();
     trunks.push_back(trunk);
     const Point top{cx + t * 0.12, gy - t * 0.92};
-    for (int k = 0; k < 5; ++k) fronds.push_back(art::teardrop(top.x, top.y, t * 0.05, t * 0.45, M_PI * (0.95 + k * 0.27)));
+    for (int k = 0; k < 5; ++k)
+      fronds.push_back(art::teardrop(top.x, top.y, t * 0.05, t * 0.45, M_PI * (0.95 + k * 0.27)));
   }
   flat(joined(trunks), 0xFFB07A50, 0xFF7A5030, 1.2);
   flat(joined(fronds), 0xFF3FAE5A, 0xFF2A7A3E, 1.2);
@@ -155,7 +159,8 @@ void Canvas::grass(const std::vector<Point>& at, double size, Argb colour) {
   Path p;
   for (Point q : at) {
     const double cx = x(q.x), gy = y(q.y), t = u(size);
-    for (int k = -1; k <= 1; ++k) p.moveTo(cx + k * t * 0.3, gy).quadTo(cx + k * t * 0.35, gy - t * 0.6, cx + k * t * 0.7, gy - t);
+    for (int k = -1; k <= 1; ++k)
+      p.moveTo(cx + k * t * 0.3, gy).quadTo(cx + k * t * 0.35, gy - t * 0.6, cx + k * t * 0.7, gy - t);
   }
   line(p, colour, 2);
 }
@@ -168,7 +173,8 @@ void Canvas::fence(double y0, double y1, double x0, double x1, Argb colour) {
   flat(f, colour, darker(colour, 0.25), 1.5);
 }
 
-void Canvas::skyline(std::vector<double> roofs, double base, Argb top, Argb bottom, bool windows, double x0, double x1) {
+void Canvas::skyline(std::vector<double> roofs, double base, Argb top, Argb bottom, bool windows, double x0,
+                     double x1) {
   const double n = double(roofs.size()), left = x(x0), span = x(x1) - x(x0);
   auto roof = [this, roofs, n, left, span](double px0) {
     if (px0 < left || px0 > left + span) return y(2);
@@ -176,7 +182,8 @@ void Canvas::skyline(std::vector<double> roofs, double base, Argb top, Argb bott
     return y(roofs[i]);
   };
   const double b = y(base);
-  art::painted(s, cardRegion(W, H, R, roof, [b](double) { return b; }), vgrad(y(*std::min_element(roofs.begin(), roofs.end())), b, top, bottom));
+  art::painted(s, cardRegion(W, H, R, roof, [b](double) { return b; }),
+               vgrad(y(*std::min_element(roofs.begin(), roofs.end())), b, top, bottom));
   if (!windows) return;
   std::vector<Path> lit;
   for (std::size_t i = 0; i < roofs.size(); ++i) {
@@ -200,7 +207,10 @@ void Canvas::window(double fx, double fy, double fw, double fh, Argb glassTop, A
   glass.roundRect(x(fx), y(fy), x(fw), y(fh), px(4));
   painted(glass, vgrad(y(fy), y(fy + fh), glassTop, glassBottom));
   Path bars;
-  bars.moveTo(x(fx + fw / 2), y(fy)).lineTo(x(fx + fw / 2), y(fy + fh)).moveTo(x(fx), y(fy + fh / 2)).lineTo(x(fx + fw), y(fy + fh / 2));
+  bars.moveTo(x(fx + fw / 2), y(fy))
+      .lineTo(x(fx + fw / 2), y(fy + fh))
+      .moveTo(x(fx), y(fy + fh / 2))
+      .lineTo(x(fx + fw), y(fy + fh / 2));
   line(bars, 0xFFFFFFFF, 4);
 }
 
@@ -212,10 +222,12 @@ void Canvas::curtains(Argb colour) {
       return side == 0 ? x(reach) : W - x(reach);
     };
     const double w = W;
-    Path c = side == 0 ? cardRegionAcross(W, H, R, [](double) { return 0.0; }, inner)
+    Path c = side == 0 ? cardRegionAcross(
+                             W, H, R, [](double) { return 0.0; }, inner)
                        : cardRegionAcross(W, H, R, inner, [w](double) { return w; });
-    art::painted(s, c, Paint::linear(side == 0 ? 0 : W, 0, side == 0 ? x(0.2) : W - x(0.2), 0,
-                                     {{0.0, darker(colour, 0.25)}, {1.0, lighter(colour, 0.15)}}));
+    art::painted(s, c,
+                 Paint::linear(side == 0 ? 0 : W, 0, side == 0 ? x(0.2) : W - x(0.2), 0,
+                               {{0.0, darker(colour, 0.25)}, {1.0, lighter(colour, 0.15)}}));
   }
   band(0, 0.07, Paint::solid(darker(colour, 0.1)));
 }
@@ -226,7 +238,10 @@ void Canvas::spotlights(int n, Argb colour) {
     const double f = (i + 0.5) / n;
     const double spread = 0.18 * (i - (n - 1) / 2.0);
     Path p;
-    p.polygon({{x(f - 0.03), y(0.04)}, {x(f + 0.03), y(0.04)}, {x(f + 0.16 + spread), y(0.82)}, {x(f - 0.16 + spread), y(0.82)}});
+    p.polygon({{x(f - 0.03), y(0.04)},
+               {x(f + 0.03), y(0.04)},
+               {x(f + 0.16 + spread), y(0.82)},
+               {x(f - 0.16 + spread), y(0.82)}});
     beams.push_back(p);
   }
   flat(joined(beams), colour);
@@ -265,7 +280,8 @@ void Canvas::lanterns(Point a, Point b, double sag, int n, double r, Argb colour
     l.ellipse(qx, qy, u(r), u(r) * 0.8);
     bodies.push_back(l);
     Path c;
-    c.rect(qx - u(r) * 0.4, qy - u(r) * 0.95, u(r) * 0.8, u(r) * 0.2).rect(qx - u(r) * 0.4, qy + u(r) * 0.75, u(r) * 0.8, u(r) * 0.2);
+    c.rect(qx - u(r) * 0.4, qy - u(r) * 0.95, u(r) * 0.8, u(r) * 0.2)
+        .rect(qx - u(r) * 0.4, qy + u(r) * 0.75, u(r) * 0.8, u(r) * 0.2);
     caps.push_back(c);
   }
   flat(joined(bodies), colour, art::pal::kGold, 1.5);
@@ -428,7 +444,7 @@ bool within(const Rect& b, double w, double h, double radius) {
   if (b.x < 0 || b.y < 0 || b.right() > w || b.bottom() > h) return false;
   // A corner's square: inside the card only if it keeps clear of the rounded corner.
   const double r = radius * 0.3;
-  const bool nearLeft = b.x < r, nearRight = b.right() > w - r, nearTop = b.y < r, nearBottom = b.bottom() > h - r;
+  const bool nearLeft = b.x<r, nearRight = b.right()> w - r, nearTop = b.y<r, nearBottom = b.bottom()> h - r;
   return !((nearLeft || nearRight) && (nearTop || nearBottom));
 }
 

@@ -71,7 +71,8 @@ struct Canvas {
   void grass(const std::vector<Point>& at, double size, Argb colour);
   void fence(double y0, double y1, double x0 = 0, double x1 = 1, Argb colour = 0xFFFFFFFF);
   // Buildings whose roofs step between the given heights, from `x0` to `x1`, standing on `base`.
-  void skyline(std::vector<double> roofs, double base, Argb top, Argb bottom, bool windows, double x0 = 0, double x1 = 1);
+  void skyline(std::vector<double> roofs, double base, Argb top, Argb bottom, bool windows, double x0 = 0,
+               double x1 = 1);
   // A window on a wall: frame, glass with a view and the cross bars.
   void window(double fx, double fy, double fw, double fh, Argb glassTop, Argb glassBottom);
   // Stage curtains hanging from the top corners, gathered towards the sides.

@@ -15,7 +15,9 @@ void table(Canvas& c, double fy, Argb top, Argb cloth) {
   c.box(c.x(0.02), c.y(fy), c.x(0.96), c.u(0.04), c.px(4), top, darker(top, 0.35), 1.5);
   if (cloth) {
     Path drape;
-    drape.moveTo(c.x(0.02), c.y(fy) + c.u(0.04)).lineTo(c.x(0.98), c.y(fy) + c.u(0.04)).lineTo(c.x(0.98), c.y(fy) + c.u(0.12));
+    drape.moveTo(c.x(0.02), c.y(fy) + c.u(0.04))
+        .lineTo(c.x(0.98), c.y(fy) + c.u(0.04))
+        .lineTo(c.x(0.98), c.y(fy) + c.u(0.12));
     art::scallopTo(drape, {c.x(0.98), c.y(fy) + c.u(0.12)}, {c.x(0.02), c.y(fy) + c.u(0.12)}, 9, c.u(0.02));
     c.flat(drape.close(), cloth, darker(cloth, 0.25), 1.2);
   }
@@ -50,10 +52,12 @@ void paintBirthdayParty(Canvas& c) {
       balloons[k].push_back(Path().ellipse(bx, by, c.u(0.05), c.u(0.062)));
     }
   c.line(strings, 0xFF8A6A7A, 1.2);
-  for (int k = 0; k < 3; ++k) c.shaded(joined(balloons[k]), art::cheerful(k * 5 + 1), darker(art::cheerful(k * 5 + 1), 0.3), 1.2);
+  for (int k = 0; k < 3; ++k)
+    c.shaded(joined(balloons[k]), art::cheerful(k * 5 + 1), darker(art::cheerful(k * 5 + 1), 0.3), 1.2);
   table(c, 0.62, 0xFFFFFFFF, 0xFFFFD6EA);
   Path cake;
-  cake.roundRect(c.x(0.4), c.y(0.52), c.x(0.2), c.y(0.1), c.px(4)).roundRect(c.x(0.44), c.y(0.46), c.x(0.12), c.y(0.065), c.px(4));
+  cake.roundRect(c.x(0.4), c.y(0.52), c.x(0.2), c.y(0.1), c.px(4))
+      .roundRect(c.x(0.44), c.y(0.46), c.x(0.12), c.y(0.065), c.px(4));
   c.flat(cake, 0xFFFFF0E0, 0xFFFF6FA8, 3);
   Path candles;
   for (double f : {0.46, 0.5, 0.54}) candles.rect(c.x(f) - c.px(2), c.y(0.42), c.px(4), c.y(0.04));
@@ -74,7 +78,11 @@ void paintRestaurant(Canvas& c) {
   for (double side : {0.0, 1.0}) {
     Path drape;
     const double x0 = side == 0 ? 0.04 : 0.78;
-    drape.moveTo(c.x(x0), 0).lineTo(c.x(x0 + 0.18), 0).quadTo(c.x(x0 + 0.09), c.y(0.3), c.x(x0 + (side == 0 ? 0.16 : 0.02)), c.y(0.56)).lineTo(c.x(x0 + (side == 0 ? 0.0 : 0.18)), c.y(0.56)).close();
+    drape.moveTo(c.x(x0), 0)
+        .lineTo(c.x(x0 + 0.18), 0)
+        .quadTo(c.x(x0 + 0.09), c.y(0.3), c.x(x0 + (side == 0 ? 0.16 : 0.02)), c.y(0.56))
+        .lineTo(c.x(x0 + (side == 0 ? 0.0 : 0.18)), c.y(0.56))
+        .close();
     c.flat(drape, 0xFF8A1A3A, 0xFF5A0A20, 1.5);
   }
   c.floor(0.62, 0xFF6A4A4A, 0xFF4A2A2A);
@@ -119,8 +127,14 @@ void paintClassroom(Canvas& c) {
   c.wallAndFloor(0xFFFFD59A, 0.72, 0xFFD8B48A, 0xFFB08A62);
   c.box(c.x(0.12), c.y(0.08), c.x(0.76), c.y(0.32), c.px(6), 0xFF2F6B4F, 0xFF9A6A3A, 5);
   Path chalk;
-  chalk.moveTo(c.x(0.2), c.y(0.16)).lineTo(c.x(0.44), c.y(0.16)).moveTo(c.x(0.2), c.y(0.24)).lineTo(c.x(0.52), c.y(0.24));
-  chalk.moveTo(c.x(0.62), c.y(0.14)).lineTo(c.x(0.76), c.y(0.28)).moveTo(c.x(0.76), c.y(0.14)).lineTo(c.x(0.62), c.y(0.28));
+  chalk.moveTo(c.x(0.2), c.y(0.16))
+      .lineTo(c.x(0.44), c.y(0.16))
+      .moveTo(c.x(0.2), c.y(0.24))
+      .lineTo(c.x(0.52), c.y(0.24));
+  chalk.moveTo(c.x(0.62), c.y(0.14))
+      .lineTo(c.x(0.76), c.y(0.28))
+      .moveTo(c.x(0.76), c.y(0.14))
+      .lineTo(c.x(0.62), c.y(0.28));
   c.line(chalk, withAlpha(kWhite, 0.85), 2.5);
   // A teacher's desk with an apple and books, the alphabet over the board.
   c.box(c.x(0.06), c.y(0.62), c.x(0.3), c.y(0.1), c.px(4), 0xFFB07A50, 0xFF7A5030, 1.5);
@@ -139,10 +153,15 @@ void paintArtStudio(Canvas& c) {
   c.wallAndFloor(0xFFFFE8B0, 0.72, 0xFFE8D0B0, 0xFFC8A880, false);
   // Paint splashes on the wall, an easel with a canvas, a palette and jars of brushes.
   std::vector<Path> splashes[3];
-  for (int i = 0; i < 6; ++i) splashes[i % 3].push_back(bushPath(c.x(0.1 + i * 0.16), c.y(0.1 + (i % 2) * 0.1), c.u(0.04), c.u(0.03)));
+  for (int i = 0; i < 6; ++i)
+    splashes[i % 3].push_back(bushPath(c.x(0.1 + i * 0.16), c.y(0.1 + (i % 2) * 0.1), c.u(0.04), c.u(0.03)));
   for (int k = 0; k < 3; ++k) c.flat(joined(splashes[k]), withAlpha(art::cheerful(k * 4 + 1), 0.7));
   Path easel;
-  easel.moveTo(c.x(0.12), c.y(0.76)).lineTo(c.x(0.2), c.y(0.3)).lineTo(c.x(0.28), c.y(0.76)).moveTo(c.x(0.2), c.y(0.3)).lineTo(c.x(0.2), c.y(0.76));
+  easel.moveTo(c.x(0.12), c.y(0.76))
+      .lineTo(c.x(0.2), c.y(0.3))
+      .lineTo(c.x(0.28), c.y(0.76))
+      .moveTo(c.x(0.2), c.y(0.3))
+      .lineTo(c.x(0.2), c.y(0.76));
   c.line(easel, 0xFF9A6A4A, 5);
   Path canvas;
   canvas.rect(c.x(0.06), c.y(0.34), c.x(0.28), c.y(0.2));
@@ -153,11 +172,13 @@ void paintArtStudio(Canvas& c) {
   palette.ellipse(c.x(0.84), c.y(0.84), c.u(0.08), c.u(0.055));
   c.flat(palette, 0xFFE8C890, 0xFF9A7A4A, 1.5);
   Path dabs;
-  for (int k = 0; k < 4; ++k) dabs.circle(c.x(0.84) + (k - 1.5) * c.u(0.035), c.y(0.84) - c.u(0.015) * (k % 2), c.u(0.012));
+  for (int k = 0; k < 4; ++k)
+    dabs.circle(c.x(0.84) + (k - 1.5) * c.u(0.035), c.y(0.84) - c.u(0.015) * (k % 2), c.u(0.012));
   c.flat(dabs, 0xFFE0303A);
   c.box(c.x(0.7), c.y(0.58), c.u(0.06), c.u(0.08), c.px(3), withAlpha(0xFFBFE8FF, 0.8), 0xFF6A8AA8, 1.2);
   Path brushes;
-  for (int k = -1; k <= 1; ++k) brushes.moveTo(c.x(0.7) + c.u(0.03), c.y(0.6)).lineTo(c.x(0.7) + c.u(0.03) + k * c.u(0.03), c.y(0.5));
+  for (int k = -1; k <= 1; ++k)
+    brushes.moveTo(c.x(0.7) + c.u(0.03), c.y(0.6)).lineTo(c.x(0.7) + c.u(0.03) + k * c.u(0.03), c.y(0.5));
   c.line(brushes, 0xFFB07A50, 3);
 }
 
@@ -168,7 +189,10 @@ void paintBalletStudio(Canvas& c) {
   mirror.roundRect(c.x(0.04), c.y(0.12), c.x(0.92), c.y(0.48), c.px(6));
   c.painted(mirror, vgrad(c.y(0.12), c.y(0.6), 0xFFE8F4FF, 0xFFC8DCF0));
   Path glints;
-  glints.moveTo(c.x(0.12), c.y(0.2)).lineTo(c.x(0.22), c.y(0.14)).moveTo(c.x(0.74), c.y(0.3)).lineTo(c.x(0.86), c.y(0.22));
+  glints.moveTo(c.x(0.12), c.y(0.2))
+      .lineTo(c.x(0.22), c.y(0.14))
+      .moveTo(c.x(0.74), c.y(0.3))
+      .lineTo(c.x(0.86), c.y(0.22));
   c.line(glints, withAlpha(kWhite, 0.9), 4);
   Path barre;
   barre.roundRect(c.x(0.02), c.y(0.5), c.x(0.96), c.u(0.025), c.px(4));
@@ -178,7 +202,10 @@ void paintBalletStudio(Canvas& c) {
   shoes.ellipse(c.x(0.82), c.y(0.88), c.u(0.05), c.u(0.02)).ellipse(c.x(0.9), c.y(0.9), c.u(0.05), c.u(0.02));
   c.flat(shoes, 0xFFFFB8D0, 0xFFC07090, 1.2);
   Path ribbons;
-  ribbons.moveTo(c.x(0.8), c.y(0.87)).quadTo(c.x(0.76), c.y(0.8), c.x(0.72), c.y(0.86)).moveTo(c.x(0.92), c.y(0.89)).quadTo(c.x(0.96), c.y(0.82), c.x(0.98), c.y(0.88));
+  ribbons.moveTo(c.x(0.8), c.y(0.87))
+      .quadTo(c.x(0.76), c.y(0.8), c.x(0.72), c.y(0.86))
+      .moveTo(c.x(0.92), c.y(0.89))
+      .quadTo(c.x(0.96), c.y(0.82), c.x(0.98), c.y(0.88));
   c.line(ribbons, 0xFFFF8FB8, 2);
   c.twinkles(4, 0.16, 0.4, withAlpha(kWhite, 0.8), 0.02);
 }
@@ -194,7 +221,11 @@ void paintCozyRoom(Canvas& c) {
   c.shaded(sofa, 0xFF6A8AD0, 0xFF3A4A8A, 1.5);
   c.box(c.x(0.08), c.y(0.5), c.x(0.14), c.y(0.06), c.px(8), 0xFFFFD36B, 0xFFA08A2A, 1.2);
   Path basket;
-  basket.moveTo(c.x(0.7), c.y(0.8)).lineTo(c.x(0.96), c.y(0.8)).lineTo(c.x(0.92), c.y(0.9)).lineTo(c.x(0.74), c.y(0.9)).close();
+  basket.moveTo(c.x(0.7), c.y(0.8))
+      .lineTo(c.x(0.96), c.y(0.8))
+      .lineTo(c.x(0.92), c.y(0.9))
+      .lineTo(c.x(0.74), c.y(0.9))
+      .close();
   c.flat(basket, 0xFFC89A5A, 0xFF7A5A2A, 1.5);
   Path yarn;
   yarn.circle(c.x(0.14), c.y(0.88), c.u(0.05));
@@ -221,7 +252,9 @@ void paintSchoolHallway(Canvas& c) {
   board.rect(c.x(0.2), c.y(0.06), c.x(0.4), c.y(0.18));
   c.flat(board, 0xFFC89A6A, 0xFF8A5A3A, 2);
   Path papers;
-  papers.rect(c.x(0.24), c.y(0.09), c.x(0.1), c.y(0.08)).rect(c.x(0.38), c.y(0.1), c.x(0.09), c.y(0.1)).rect(c.x(0.5), c.y(0.08), c.x(0.07), c.y(0.07));
+  papers.rect(c.x(0.24), c.y(0.09), c.x(0.1), c.y(0.08))
+      .rect(c.x(0.38), c.y(0.1), c.x(0.09), c.y(0.1))
+      .rect(c.x(0.5), c.y(0.08), c.x(0.07), c.y(0.07));
   c.flat(papers, kWhite, 0xFFB0A8A0, 1);
   Path clock;
   clock.circle(c.x(0.8), c.y(0.14), c.u(0.06));
@@ -245,7 +278,10 @@ void paintHospital(Canvas& c) {
   c.box(c.x(0.86), c.y(0.52), c.x(0.1), c.y(0.05), c.px(8), 0xFFE8F4FF, 0xFF8AA0B8, 1.2);
   c.box(c.x(0.56), c.y(0.55), c.x(0.28), c.y(0.05), c.px(4), 0xFF9ACFF0, 0xFF5A8AB0, 1.2);
   Path stand;
-  stand.moveTo(c.x(0.1), c.y(0.74)).lineTo(c.x(0.1), c.y(0.3)).moveTo(c.x(0.06), c.y(0.74)).lineTo(c.x(0.14), c.y(0.74));
+  stand.moveTo(c.x(0.1), c.y(0.74))
+      .lineTo(c.x(0.1), c.y(0.3))
+      .moveTo(c.x(0.06), c.y(0.74))
+      .lineTo(c.x(0.14), c.y(0.74));
   c.line(stand, 0xFF8A90A8, 3);
   c.box(c.x(0.06), c.y(0.3), c.u(0.06), c.u(0.08), c.px(4), withAlpha(0xFFBFE8FF, 0.9), 0xFF6A8AA8, 1.2);
   Path chart;
@@ -321,13 +357,16 @@ void paintCafe(Canvas& c) {
   // Shelves of cups, a cake stand and the counter with its coffee machine.
   c.box(c.x(0.16), c.y(0.32), c.x(0.68), c.px(8), c.px(2), 0xFFB07A50);
   Path cups;
-  for (double f : {0.22, 0.36, 0.5, 0.64, 0.78}) cups.roundRect(c.x(f) - c.u(0.03), c.y(0.32) - c.u(0.07), c.u(0.06), c.u(0.07), c.px(3));
+  for (double f : {0.22, 0.36, 0.5, 0.64, 0.78})
+    cups.roundRect(c.x(f) - c.u(0.03), c.y(0.32) - c.u(0.07), c.u(0.06), c.u(0.07), c.px(3));
   c.flat(cups, kWhite, 0xFFB08A7A, 1.2);
   c.box(c.x(0.02), c.y(0.58), c.x(0.96), c.y(0.12), c.px(4), 0xFFFFE3C8, 0xFFB08A62, 1.5);
   c.box(c.x(0.06), c.y(0.46), c.u(0.14), c.u(0.12), c.px(4), 0xFF8A8A96, 0xFF4A4A56, 1.5);
   Path stand;
   stand.ellipse(c.x(0.86), c.y(0.57), c.u(0.08), c.u(0.015));
-  stand.moveTo(c.x(0.86) - c.u(0.06), c.y(0.57)).quadTo(c.x(0.86), c.y(0.57) - c.u(0.1), c.x(0.86) + c.u(0.06), c.y(0.57)).close();
+  stand.moveTo(c.x(0.86) - c.u(0.06), c.y(0.57))
+      .quadTo(c.x(0.86), c.y(0.57) - c.u(0.1), c.x(0.86) + c.u(0.06), c.y(0.57))
+      .close();
   c.flat(stand, 0xFFFFB8D0, 0xFFC07090, 1.2);
 }
 
@@ -345,19 +384,28 @@ void paintBridalBoutique(Canvas& c) {
   for (int i = 0; i < 4; ++i) {
     const double fx = 0.05 + i * 0.08;
     Path d;
-    d.moveTo(c.x(fx), c.y(0.14)).lineTo(c.x(fx + 0.04), c.y(0.14)).lineTo(c.x(fx + 0.07), c.y(0.44)).lineTo(c.x(fx - 0.03), c.y(0.44)).close();
+    d.moveTo(c.x(fx), c.y(0.14))
+        .lineTo(c.x(fx + 0.04), c.y(0.14))
+        .lineTo(c.x(fx + 0.07), c.y(0.44))
+        .lineTo(c.x(fx - 0.03), c.y(0.44))
+        .close();
     dresses.push_back(d);
   }
   c.flat(joined(dresses), 0xFFFFF8FC, 0xFFD8B8C8, 1.2);
   Path gown;
-  gown.moveTo(c.x(0.46), c.y(0.3)).lineTo(c.x(0.54), c.y(0.3)).lineTo(c.x(0.62), c.y(0.66)).quadTo(c.x(0.5), c.y(0.7), c.x(0.38), c.y(0.66)).close();
+  gown.moveTo(c.x(0.46), c.y(0.3))
+      .lineTo(c.x(0.54), c.y(0.3))
+      .lineTo(c.x(0.62), c.y(0.66))
+      .quadTo(c.x(0.5), c.y(0.7), c.x(0.38), c.y(0.66))
+      .close();
   c.flat(gown, kWhite, 0xFFD8B8C8, 1.5);
   Path lace;
   lace.moveTo(c.x(0.4), c.y(0.6)).quadTo(c.x(0.5), c.y(0.64), c.x(0.6), c.y(0.6));
   c.line(lace, 0xFFFFC0D8, 3);
   c.box(c.x(0.08), c.y(0.62), c.u(0.07), c.u(0.1), c.px(6), 0xFFB8E0F4, 0xFF6A9AB8, 1.2);
   Path roses;
-  for (int k = 0; k < 3; ++k) roses.circle(c.x(0.08) + c.u(0.035) + (k - 1) * c.u(0.03), c.y(0.6) - (k % 2) * c.u(0.02), c.u(0.022));
+  for (int k = 0; k < 3; ++k)
+    roses.circle(c.x(0.08) + c.u(0.035) + (k - 1) * c.u(0.03), c.y(0.6) - (k % 2) * c.u(0.02), c.u(0.022));
   c.flat(roses, 0xFFFF8FB8, 0xFFC04A7A, 1);
   c.twinkles(4, 0.1, 0.5, withAlpha(kWhite, 0.9), 0.02);
 }
@@ -377,13 +425,19 @@ void paintChristmasFireside(Canvas& c) {
   c.flat(fire, 0xFFFF8A2A);
   Path stockings;
   for (double f : {0.08, 0.2, 0.32}) {
-    stockings.moveTo(c.x(f), c.y(0.38)).lineTo(c.x(f) + c.u(0.04), c.y(0.38)).lineTo(c.x(f) + c.u(0.04), c.y(0.38) + c.u(0.07));
-    stockings.lineTo(c.x(f) + c.u(0.07), c.y(0.38) + c.u(0.09)).lineTo(c.x(f) + c.u(0.06), c.y(0.38) + c.u(0.11)).lineTo(c.x(f), c.y(0.38) + c.u(0.09)).close();
+    stockings.moveTo(c.x(f), c.y(0.38))
+        .lineTo(c.x(f) + c.u(0.04), c.y(0.38))
+        .lineTo(c.x(f) + c.u(0.04), c.y(0.38) + c.u(0.07));
+    stockings.lineTo(c.x(f) + c.u(0.07), c.y(0.38) + c.u(0.09))
+        .lineTo(c.x(f) + c.u(0.06), c.y(0.38) + c.u(0.11))
+        .lineTo(c.x(f), c.y(0.38) + c.u(0.09))
+        .close();
   }
   c.flat(stockings, 0xFFE0303F, kWhite, 1.5);
   c.pines({{0.82, 0.74}}, 0.5, 0xFF2E8A5A);
   Path baubles;
-  for (Point p : {Point{0.76, 0.58}, Point{0.86, 0.52}, Point{0.8, 0.44}, Point{0.9, 0.64}, Point{0.72, 0.68}}) baubles.circle(c.x(p.x), c.y(p.y), c.u(0.018));
+  for (Point p : {Point{0.76, 0.58}, Point{0.86, 0.52}, Point{0.8, 0.44}, Point{0.9, 0.64}, Point{0.72, 0.68}})
+    baubles.circle(c.x(p.x), c.y(p.y), c.u(0.018));
   c.flat(baubles, 0xFFF2C040, 0xFFA08A2A, 1);
   c.flat(art::star(c.x(0.82), c.y(0.74) - c.u(0.5) * 0.9, c.u(0.045), c.u(0.02), 5), 0xFFFFE07A, 0xFFC0902A, 1.2);
   Path gifts;
@@ -406,10 +460,16 @@ void paintRetroDiner(Canvas& c) {
   chrome.rect(c.x(0.02), c.y(0.44), c.x(0.62), c.u(0.02)).rect(c.x(0.02), c.y(0.52), c.x(0.62), c.px(3));
   c.flat(chrome, 0xFFCFD8E3);
   Path stools;
-  for (double f : {0.1, 0.3, 0.5}) stools.roundRect(c.x(f) - c.u(0.05), c.y(0.66), c.u(0.1), c.u(0.03), c.px(6)).rect(c.x(f) - c.px(2), c.y(0.66) + c.u(0.03), c.px(4), c.y(0.1));
+  for (double f : {0.1, 0.3, 0.5})
+    stools.roundRect(c.x(f) - c.u(0.05), c.y(0.66), c.u(0.1), c.u(0.03), c.px(6))
+        .rect(c.x(f) - c.px(2), c.y(0.66) + c.u(0.03), c.px(4), c.y(0.1));
   c.flat(stools, 0xFFF0505A, 0xFF8A2A3A, 1.2);
   Path jukebox;
-  jukebox.moveTo(c.x(0.74), c.y(0.64)).lineTo(c.x(0.74), c.y(0.36)).quadTo(c.x(0.86), c.y(0.24), c.x(0.98), c.y(0.36)).lineTo(c.x(0.98), c.y(0.64)).close();
+  jukebox.moveTo(c.x(0.74), c.y(0.64))
+      .lineTo(c.x(0.74), c.y(0.36))
+      .quadTo(c.x(0.86), c.y(0.24), c.x(0.98), c.y(0.36))
+      .lineTo(c.x(0.98), c.y(0.64))
+      .close();
   c.flat(jukebox, 0xFFFFC93C, 0xFF8A5A2A, 1.5);
   c.box(c.x(0.78), c.y(0.4), c.x(0.16), c.y(0.1), c.px(6), 0xFFFF8FB8);
   Path record;
@@ -439,10 +499,16 @@ void paintFortuneTent(Canvas& c) {
   ball.circle(c.x(0.5), c.y(0.52), c.u(0.09));
   c.painted(ball, art::glow(0xFF8AD8FF, c.x(0.48), c.y(0.5), c.u(0.09)));
   Path stand;
-  stand.moveTo(c.x(0.5) - c.u(0.07), c.y(0.6)).lineTo(c.x(0.5) - c.u(0.04), c.y(0.58)).lineTo(c.x(0.5) + c.u(0.04), c.y(0.58)).lineTo(c.x(0.5) + c.u(0.07), c.y(0.6)).close();
+  stand.moveTo(c.x(0.5) - c.u(0.07), c.y(0.6))
+      .lineTo(c.x(0.5) - c.u(0.04), c.y(0.58))
+      .lineTo(c.x(0.5) + c.u(0.04), c.y(0.58))
+      .lineTo(c.x(0.5) + c.u(0.07), c.y(0.6))
+      .close();
   c.flat(stand, art::pal::kGold);
   Path cards;
-  cards.rect(c.x(0.18), c.y(0.55), c.u(0.05), c.u(0.075)).rect(c.x(0.26), c.y(0.55), c.u(0.05), c.u(0.075)).rect(c.x(0.76), c.y(0.55), c.u(0.05), c.u(0.075));
+  cards.rect(c.x(0.18), c.y(0.55), c.u(0.05), c.u(0.075))
+      .rect(c.x(0.26), c.y(0.55), c.u(0.05), c.u(0.075))
+      .rect(c.x(0.76), c.y(0.55), c.u(0.05), c.u(0.075));
   c.flat(cards, 0xFFF4E8C8, art::pal::kGold, 1.2);
   c.moon(0.86, 0.3, 0.05);
 }

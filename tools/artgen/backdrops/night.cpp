@@ -40,7 +40,9 @@ void paintFairyNight(Canvas& c) {
     const double cx = c.x(p.x), gy = c.y(p.y), t = c.u(0.09);
     stems.push_back(Path().roundRect(cx - t * 0.12, gy - t * 0.5, t * 0.24, t * 0.5, t * 0.06));
     Path cap;
-    cap.moveTo(cx - t * 0.45, gy - t * 0.45).cubicTo(cx - t * 0.45, gy - t, cx + t * 0.45, gy - t, cx + t * 0.45, gy - t * 0.45).close();
+    cap.moveTo(cx - t * 0.45, gy - t * 0.45)
+        .cubicTo(cx - t * 0.45, gy - t, cx + t * 0.45, gy - t, cx + t * 0.45, gy - t * 0.45)
+        .close();
     caps.push_back(cap);
   }
   c.flat(joined(stems), 0xFFE8F0FF, 0xFF8A9AC0, 1);
@@ -48,7 +50,8 @@ void paintFairyNight(Canvas& c) {
   c.twinkles(8, 0.45, 0.8, withAlpha(0xFFFFF0A0, 0.9), 0.018);
   Path willow;
   willow.moveTo(0, c.y(0.06)).quadTo(c.x(0.14), c.y(0.04), c.x(0.24), c.y(0.12));
-  for (double f = 0.03; f < 0.24; f += 0.04) willow.moveTo(c.x(f), c.y(0.07)).quadTo(c.x(f + 0.02), c.y(0.2), c.x(f), c.y(0.3));
+  for (double f = 0.03; f < 0.24; f += 0.04)
+    willow.moveTo(c.x(f), c.y(0.07)).quadTo(c.x(f + 0.02), c.y(0.2), c.x(f), c.y(0.3));
   c.line(willow, withAlpha(0xFF6ACF9A, 0.8), 3);
 }
 
@@ -88,13 +91,22 @@ void paintHauntedNight(Canvas& c) {
   // A crooked house on the hill, bats, a bare tree and pumpkins.
   c.ground({0.62, 0.56, 0.6, 0.58}, 0xFF3A3470, 0xFF2A2454);
   Path house;
-  house.moveTo(c.x(0.62), c.y(0.58)).lineTo(c.x(0.63), c.y(0.38)).lineTo(c.x(0.74), c.y(0.28)).lineTo(c.x(0.86), c.y(0.37)).lineTo(c.x(0.87), c.y(0.58)).close();
+  house.moveTo(c.x(0.62), c.y(0.58))
+      .lineTo(c.x(0.63), c.y(0.38))
+      .lineTo(c.x(0.74), c.y(0.28))
+      .lineTo(c.x(0.86), c.y(0.37))
+      .lineTo(c.x(0.87), c.y(0.58))
+      .close();
   c.flat(house, 0xFF2A2040, 0xFF150F25, 1.5);
   Path windows;
   windows.rect(c.x(0.67), c.y(0.42), c.x(0.05), c.y(0.04)).rect(c.x(0.77), c.y(0.42), c.x(0.05), c.y(0.04));
   c.flat(windows, 0xFFFFC83C);
   Path tree;
-  tree.moveTo(c.x(0.12), c.y(0.62)).lineTo(c.x(0.14), c.y(0.36)).lineTo(c.x(0.06), c.y(0.24)).moveTo(c.x(0.14), c.y(0.36)).lineTo(c.x(0.24), c.y(0.26));
+  tree.moveTo(c.x(0.12), c.y(0.62))
+      .lineTo(c.x(0.14), c.y(0.36))
+      .lineTo(c.x(0.06), c.y(0.24))
+      .moveTo(c.x(0.14), c.y(0.36))
+      .lineTo(c.x(0.24), c.y(0.26));
   tree.moveTo(c.x(0.14), c.y(0.44)).lineTo(c.x(0.22), c.y(0.4));
   c.line(tree, 0xFF150F25, 6);
   Path bats;
@@ -105,7 +117,8 @@ void paintHauntedNight(Canvas& c) {
   }
   c.flat(bats, 0xFF150F25);
   std::vector<Path> pumpkins;
-  for (Point p : {Point{0.1, 0.88}, Point{0.88, 0.9}, Point{0.78, 0.86}}) pumpkins.push_back(Path().ellipse(c.x(p.x), c.y(p.y), c.u(0.06), c.u(0.045)));
+  for (Point p : {Point{0.1, 0.88}, Point{0.88, 0.9}, Point{0.78, 0.86}})
+    pumpkins.push_back(Path().ellipse(c.x(p.x), c.y(p.y), c.u(0.06), c.u(0.045)));
   c.shaded(joined(pumpkins), 0xFFFF8A2A, 0xFFA04A10, 1.5);
   Path faces;
   for (Point p : {Point{0.1, 0.88}, Point{0.88, 0.9}, Point{0.78, 0.86}}) {
@@ -147,7 +160,11 @@ void paintRooftop(Canvas& c) {
   for (double f = 0.0; f <= 1.0; f += 0.05) fence.rect(c.x(f), c.y(0.4), c.px(2), c.y(0.18));
   c.flat(fence, 0xFF6A7A8A);
   Path mesh;
-  for (double f = 0.0; f < 1.0; f += 0.05) mesh.moveTo(c.x(f), c.y(0.4)).lineTo(c.x(f + 0.05), c.y(0.58)).moveTo(c.x(f + 0.05), c.y(0.4)).lineTo(c.x(f), c.y(0.58));
+  for (double f = 0.0; f < 1.0; f += 0.05)
+    mesh.moveTo(c.x(f), c.y(0.4))
+        .lineTo(c.x(f + 0.05), c.y(0.58))
+        .moveTo(c.x(f + 0.05), c.y(0.4))
+        .lineTo(c.x(f), c.y(0.58));
   c.line(mesh, withAlpha(0xFF6A7A8A, 0.5), 1);
   Path door;
   door.rect(c.x(0.76), c.y(0.3), c.x(0.2), c.y(0.28));
@@ -175,7 +192,8 @@ void paintFoggyStreet(Canvas& c) {
   c.floor(0.62, 0xFF8A8496, 0xFF6A6478);
   Path cobbles;
   for (int row = 0; row < 5; ++row)
-    for (int i = 0; i < 8; ++i) cobbles.roundRect(c.x(0.02 + i * 0.125 + (row % 2) * 0.06), c.y(0.66 + row * 0.07), c.x(0.1), c.y(0.04), c.px(4));
+    for (int i = 0; i < 8; ++i)
+      cobbles.roundRect(c.x(0.02 + i * 0.125 + (row % 2) * 0.06), c.y(0.66 + row * 0.07), c.x(0.1), c.y(0.04), c.px(4));
   c.flat(cobbles, withAlpha(0xFFB0AAC0, 0.6));
   lampPost(c, 0.14, 0.4, 0.66);
   lampPost(c, 0.86, 0.42, 0.66);

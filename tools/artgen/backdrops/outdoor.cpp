@@ -23,7 +23,8 @@ void toadstools(Canvas& c, const std::vector<Point>& at, double size) {
     stem.roundRect(cx - t * 0.14, gy - t * 0.55, t * 0.28, t * 0.55, t * 0.08);
     stems.push_back(stem);
     Path cap;
-    cap.moveTo(cx - t * 0.5, gy - t * 0.5).cubicTo(cx - t * 0.5, gy - t * 1.1, cx + t * 0.5, gy - t * 1.1, cx + t * 0.5, gy - t * 0.5);
+    cap.moveTo(cx - t * 0.5, gy - t * 0.5)
+        .cubicTo(cx - t * 0.5, gy - t * 1.1, cx + t * 0.5, gy - t * 1.1, cx + t * 0.5, gy - t * 0.5);
     cap.close();
     caps.push_back(cap);
     for (double dx : {-0.25, 0.05, 0.28}) {
@@ -40,7 +41,9 @@ void toadstools(Canvas& c, const std::vector<Point>& at, double size) {
 // Big flowers on tall stems.
 void giantFlowers(Canvas& c, const std::vector<Point>& at, double size, int seed) {
   Path stems;
-  for (Point p : at) stems.moveTo(c.x(p.x), c.y(p.y)).quadTo(c.x(p.x) + c.u(size) * 0.1, c.y(p.y) - c.u(size) * 0.5, c.x(p.x), c.y(p.y) - c.u(size));
+  for (Point p : at)
+    stems.moveTo(c.x(p.x), c.y(p.y))
+        .quadTo(c.x(p.x) + c.u(size) * 0.1, c.y(p.y) - c.u(size) * 0.5, c.x(p.x), c.y(p.y) - c.u(size));
   c.line(stems, 0xFF3E9A4A, 4);
   std::vector<Point> heads;
   for (Point p : at) heads.push_back({p.x, p.y - size * std::min(c.W, c.H) / c.H});
@@ -54,7 +57,8 @@ void blossomTree(Canvas& c, double fx, double fy, double size, Argb blossom) {
   trunk.lineTo(cx - t * 0.1, gy - t * 0.72).quadTo(cx + t * 0.02, gy - t * 0.5, cx + t * 0.16, gy - t * 0.74);
   trunk.lineTo(cx + t * 0.22, gy - t * 0.68).quadTo(cx + t * 0.06, gy - t * 0.4, cx + t * 0.07, gy).close();
   c.flat(trunk, 0xFF8A5A4A, 0xFF5A3A2A, 1.2);
-  c.shaded(joined({bushPath(cx - t * 0.22, gy - t * 0.82, t * 0.3, t * 0.22), bushPath(cx + t * 0.2, gy - t * 0.86, t * 0.3, t * 0.24)}),
+  c.shaded(joined({bushPath(cx - t * 0.22, gy - t * 0.82, t * 0.3, t * 0.22),
+                   bushPath(cx + t * 0.2, gy - t * 0.86, t * 0.3, t * 0.24)}),
            blossom, darker(blossom, 0.25), 1.2);
 }
 
@@ -73,7 +77,10 @@ void schoolBuilding(Canvas& c, Argb wall, Argb roof, bool lit) {
   clock.circle(c.x(0.5), c.y(0.27), c.u(0.045));
   c.flat(clock, kWhite, 0xFF5A5A6A, 1.5);
   Path hands;
-  hands.moveTo(c.x(0.5), c.y(0.27)).lineTo(c.x(0.5), c.y(0.27) - c.u(0.03)).moveTo(c.x(0.5), c.y(0.27)).lineTo(c.x(0.5) + c.u(0.022), c.y(0.27));
+  hands.moveTo(c.x(0.5), c.y(0.27))
+      .lineTo(c.x(0.5), c.y(0.27) - c.u(0.03))
+      .moveTo(c.x(0.5), c.y(0.27))
+      .lineTo(c.x(0.5) + c.u(0.022), c.y(0.27));
   c.line(hands, 0xFF3A3A4A, 1.5);
   std::vector<Path> windows;
   for (int row = 0; row < 2; ++row)
@@ -121,7 +128,10 @@ void paintPlayground(Canvas& c) {
   c.band(0.8, 1.0, vgrad(c.y(0.8), c.H, 0xFFF2D8A0, 0xFFE0BC7A));
   // A slide on the left, swings on the right.
   Path ladder;
-  ladder.moveTo(c.x(0.06), c.y(0.66)).lineTo(c.x(0.1), c.y(0.36)).moveTo(c.x(0.14), c.y(0.66)).lineTo(c.x(0.16), c.y(0.36));
+  ladder.moveTo(c.x(0.06), c.y(0.66))
+      .lineTo(c.x(0.1), c.y(0.36))
+      .moveTo(c.x(0.14), c.y(0.66))
+      .lineTo(c.x(0.16), c.y(0.36));
   for (double f = 0.42; f < 0.66; f += 0.06) ladder.moveTo(c.x(0.08), c.y(f)).lineTo(c.x(0.15), c.y(f));
   c.line(ladder, 0xFF4C6FE8, 3);
   Path slide;
@@ -129,10 +139,16 @@ void paintPlayground(Canvas& c) {
   slide.quadTo(c.x(0.24), c.y(0.48), c.x(0.17), c.y(0.34)).close();
   c.flat(slide, 0xFFFFC93C, 0xFFC09020, 1.5);
   Path frame;
-  frame.moveTo(c.x(0.66), c.y(0.66)).lineTo(c.x(0.72), c.y(0.32)).lineTo(c.x(0.9), c.y(0.32)).lineTo(c.x(0.96), c.y(0.66));
+  frame.moveTo(c.x(0.66), c.y(0.66))
+      .lineTo(c.x(0.72), c.y(0.32))
+      .lineTo(c.x(0.9), c.y(0.32))
+      .lineTo(c.x(0.96), c.y(0.66));
   c.line(frame, 0xFFF0505A, 4);
   Path ropes;
-  ropes.moveTo(c.x(0.77), c.y(0.32)).lineTo(c.x(0.77), c.y(0.54)).moveTo(c.x(0.85), c.y(0.32)).lineTo(c.x(0.85), c.y(0.54));
+  ropes.moveTo(c.x(0.77), c.y(0.32))
+      .lineTo(c.x(0.77), c.y(0.54))
+      .moveTo(c.x(0.85), c.y(0.32))
+      .lineTo(c.x(0.85), c.y(0.54));
   c.line(ropes, 0xFF8A6A5A, 1.5);
   c.box(c.x(0.75), c.y(0.54), c.x(0.12), c.u(0.02), c.px(2), 0xFF3FD6A0, 0xFF2A8A6A, 1);
   Path ball;
@@ -145,7 +161,12 @@ void paintFarm(Canvas& c) {
   c.sun(0.15, 0.12, 0.07);
   c.ground({0.56, 0.52, 0.58}, 0xFFB8E68A, 0xFF7CC463);
   Path barn;
-  barn.moveTo(c.x(0.6), c.y(0.6)).lineTo(c.x(0.6), c.y(0.4)).lineTo(c.x(0.75), c.y(0.3)).lineTo(c.x(0.9), c.y(0.4)).lineTo(c.x(0.9), c.y(0.6)).close();
+  barn.moveTo(c.x(0.6), c.y(0.6))
+      .lineTo(c.x(0.6), c.y(0.4))
+      .lineTo(c.x(0.75), c.y(0.3))
+      .lineTo(c.x(0.9), c.y(0.4))
+      .lineTo(c.x(0.9), c.y(0.6))
+      .close();
   c.flat(barn, 0xFFE0484A, 0xFF9A2A30, 2);
   Path door;
   door.rect(c.x(0.7), c.y(0.48), c.x(0.1), c.y(0.12));
@@ -156,7 +177,8 @@ void paintFarm(Canvas& c) {
   c.fence(0.54, 0.64, 0.02, 0.55, 0xFFF4E0C0);
   // Hay bales and a few carrots in a row.
   Path hay;
-  hay.roundRect(c.x(0.06), c.y(0.8), c.u(0.14), c.u(0.08), c.px(5)).roundRect(c.x(0.84), c.y(0.84), c.u(0.12), c.u(0.07), c.px(5));
+  hay.roundRect(c.x(0.06), c.y(0.8), c.u(0.14), c.u(0.08), c.px(5))
+      .roundRect(c.x(0.84), c.y(0.84), c.u(0.12), c.u(0.07), c.px(5));
   c.flat(hay, 0xFFF2C85A, 0xFFB08A2A, 1.5);
 }
 
@@ -169,8 +191,14 @@ void paintSavanna(Canvas& c) {
   for (Point p : {Point{0.14, 0.6}, Point{0.86, 0.58}}) {
     const double cx = c.x(p.x), gy = c.y(p.y), t = c.u(0.4);
     Path tr;
-    tr.moveTo(cx - t * 0.03, gy).lineTo(cx - t * 0.02, gy - t * 0.5).lineTo(cx - t * 0.18, gy - t * 0.72).lineTo(cx - t * 0.14, gy - t * 0.74);
-    tr.lineTo(cx + t * 0.02, gy - t * 0.56).lineTo(cx + t * 0.16, gy - t * 0.74).lineTo(cx + t * 0.2, gy - t * 0.72).lineTo(cx + t * 0.04, gy - t * 0.5);
+    tr.moveTo(cx - t * 0.03, gy)
+        .lineTo(cx - t * 0.02, gy - t * 0.5)
+        .lineTo(cx - t * 0.18, gy - t * 0.72)
+        .lineTo(cx - t * 0.14, gy - t * 0.74);
+    tr.lineTo(cx + t * 0.02, gy - t * 0.56)
+        .lineTo(cx + t * 0.16, gy - t * 0.74)
+        .lineTo(cx + t * 0.2, gy - t * 0.72)
+        .lineTo(cx + t * 0.04, gy - t * 0.5);
     tr.lineTo(cx + t * 0.04, gy).close();
     trunks.push_back(tr);
     tops.push_back(Path().ellipse(cx, gy - t * 0.8, t * 0.42, t * 0.1));
@@ -185,7 +213,8 @@ void paintJungle(Canvas& c) {
   c.ground({0.7, 0.66, 0.72}, 0xFF5AAE4A, 0xFF3A8A3A);
   // Vines from the top and big leaves crowding the sides.
   Path vines;
-  for (double f : {0.22, 0.4, 0.62, 0.8}) vines.moveTo(c.x(f), 0).quadTo(c.x(f + 0.05), c.y(0.2), c.x(f - 0.01), c.y(0.3 + std::fmod(f * 7, 0.2)));
+  for (double f : {0.22, 0.4, 0.62, 0.8})
+    vines.moveTo(c.x(f), 0).quadTo(c.x(f + 0.05), c.y(0.2), c.x(f - 0.01), c.y(0.3 + std::fmod(f * 7, 0.2)));
   c.line(vines, 0xFF3A7A3A, 3);
   std::vector<Path> leaves, dark;
   for (int i = 0; i < 5; ++i) {
@@ -198,7 +227,9 @@ void paintJungle(Canvas& c) {
   c.shaded(joined(leaves), 0xFF3FAE5A, 0xFF246A34, 1.5);
   // Bananas hanging in a bunch.
   Path bananas;
-  for (int k = 0; k < 3; ++k) bananas.moveTo(c.x(0.78) + k * c.u(0.02), c.y(0.3)).quadTo(c.x(0.8) + k * c.u(0.025), c.y(0.36), c.x(0.76) + k * c.u(0.03), c.y(0.4));
+  for (int k = 0; k < 3; ++k)
+    bananas.moveTo(c.x(0.78) + k * c.u(0.02), c.y(0.3))
+        .quadTo(c.x(0.8) + k * c.u(0.025), c.y(0.36), c.x(0.76) + k * c.u(0.03), c.y(0.4));
   c.line(bananas, 0xFFFFD23C, 6);
 }
 
@@ -215,9 +246,12 @@ void paintVegetableGarden(Canvas& c) {
       const double fx = 0.1 + i * 0.16 + (row % 2) * 0.06;
       if (fx > 0.94) continue;
       Path carrot;
-      carrot.polygon({{c.x(fx) - c.u(0.02), c.y(fy) + c.u(0.012)}, {c.x(fx) + c.u(0.02), c.y(fy) + c.u(0.012)}, {c.x(fx), c.y(fy) + c.u(0.05)}});
+      carrot.polygon({{c.x(fx) - c.u(0.02), c.y(fy) + c.u(0.012)},
+                      {c.x(fx) + c.u(0.02), c.y(fy) + c.u(0.012)},
+                      {c.x(fx), c.y(fy) + c.u(0.05)}});
       carrots.push_back(carrot);
-      for (int k = -1; k <= 1; ++k) tops.push_back(art::teardrop(c.x(fx), c.y(fy) + c.u(0.01), c.u(0.01), c.u(0.05), -M_PI / 2 + k * 0.4));
+      for (int k = -1; k <= 1; ++k)
+        tops.push_back(art::teardrop(c.x(fx), c.y(fy) + c.u(0.01), c.u(0.01), c.u(0.05), -M_PI / 2 + k * 0.4));
     }
   }
   c.flat(joined(soil), 0xFF9A6A4A, 0xFF6A4A3A, 1);
@@ -233,7 +267,8 @@ void paintAutumnForest(Canvas& c) {
   // Falling leaves.
   std::vector<Path> leaves;
   for (int i = 0; i < 9; ++i)
-    leaves.push_back(art::teardrop(c.x(0.08 + std::fmod(i * 0.37, 0.84)), c.y(0.1 + std::fmod(i * 0.23, 0.6)), c.u(0.012), c.u(0.035), i * 0.9));
+    leaves.push_back(art::teardrop(c.x(0.08 + std::fmod(i * 0.37, 0.84)), c.y(0.1 + std::fmod(i * 0.23, 0.6)),
+                                   c.u(0.012), c.u(0.035), i * 0.9));
   c.flat(joined(leaves), 0xFFE0602A);
   Path acorns;
   for (double f : {0.22, 0.78}) acorns.ellipse(c.x(f), c.y(0.9), c.u(0.025), c.u(0.03));
@@ -258,7 +293,8 @@ void paintWoodland(Canvas& c) {
   branch.moveTo(0, c.y(0.22)).quadTo(c.x(0.16), c.y(0.2), c.x(0.3), c.y(0.26));
   c.line(branch, 0xFF6A4A2A, 6);
   Path hive;
-  for (int k = 0; k < 4; ++k) hive.ellipse(c.x(0.22), c.y(0.3) + k * c.u(0.035), c.u(0.06 - std::abs(k - 1.5) * 0.012), c.u(0.02));
+  for (int k = 0; k < 4; ++k)
+    hive.ellipse(c.x(0.22), c.y(0.3) + k * c.u(0.035), c.u(0.06 - std::abs(k - 1.5) * 0.012), c.u(0.02));
   c.flat(hive, 0xFFF2C040, 0xFFB08A2A, 1.2);
   Path honey;
   honey.ellipse(c.x(0.14), c.y(0.9), c.u(0.06), c.u(0.05));
@@ -279,10 +315,18 @@ void paintBackyard(Canvas& c) {
   roof.polygon({{c.x(0.6), c.y(0.53)}, {c.x(0.96), c.y(0.53)}, {c.x(0.78), c.y(0.42)}});
   c.flat(roof, 0xFFE0484A, 0xFF9A2A30, 1.5);
   Path door;
-  door.moveTo(c.x(0.73), c.y(0.68)).lineTo(c.x(0.73), c.y(0.6)).quadTo(c.x(0.78), c.y(0.55), c.x(0.83), c.y(0.6)).lineTo(c.x(0.83), c.y(0.68)).close();
+  door.moveTo(c.x(0.73), c.y(0.68))
+      .lineTo(c.x(0.73), c.y(0.6))
+      .quadTo(c.x(0.78), c.y(0.55), c.x(0.83), c.y(0.6))
+      .lineTo(c.x(0.83), c.y(0.68))
+      .close();
   c.flat(door, 0xFF5A3A2A);
   Path bowl;
-  bowl.moveTo(c.x(0.08), c.y(0.86)).lineTo(c.x(0.22), c.y(0.86)).lineTo(c.x(0.2), c.y(0.9)).lineTo(c.x(0.1), c.y(0.9)).close();
+  bowl.moveTo(c.x(0.08), c.y(0.86))
+      .lineTo(c.x(0.22), c.y(0.86))
+      .lineTo(c.x(0.2), c.y(0.9))
+      .lineTo(c.x(0.1), c.y(0.9))
+      .close();
   c.flat(bowl, 0xFF4C6FE8, 0xFF2A3A8A, 1.2);
   Path bone;
   bone.roundRect(c.x(0.82), c.y(0.9), c.u(0.1), c.u(0.025), c.px(4));
@@ -307,7 +351,8 @@ void paintStable(Canvas& c) {
   art::arcTo(shoe, c.x(0.5), c.y(0.36), c.u(0.04), c.u(0.045), M_PI * 0.15, M_PI * 1.85, false);
   c.line(shoe, 0xFFCFD8E3, 4);
   Path hay;
-  hay.roundRect(c.x(0.04), c.y(0.8), c.u(0.16), c.u(0.09), c.px(6)).roundRect(c.x(0.82), c.y(0.82), c.u(0.14), c.u(0.08), c.px(6));
+  hay.roundRect(c.x(0.04), c.y(0.8), c.u(0.16), c.u(0.09), c.px(6))
+      .roundRect(c.x(0.82), c.y(0.82), c.u(0.14), c.u(0.08), c.px(6));
   c.flat(hay, 0xFFF2C85A, 0xFFB08A2A, 1.5);
   c.fence(0.66, 0.76, 0.0, 1.0, 0xFFF4E0C0);
 }
@@ -320,11 +365,15 @@ void paintPasture(Canvas& c) {
   // A little barn far off and a bell on a post.
   Path barn;
   barn.rect(c.x(0.74), c.y(0.4), c.u(0.12), c.u(0.08));
-  barn.polygon({{c.x(0.74) - c.u(0.01), c.y(0.4)}, {c.x(0.74) + c.u(0.13), c.y(0.4)}, {c.x(0.74) + c.u(0.06), c.y(0.4) - c.u(0.05)}});
+  barn.polygon({{c.x(0.74) - c.u(0.01), c.y(0.4)},
+                {c.x(0.74) + c.u(0.13), c.y(0.4)},
+                {c.x(0.74) + c.u(0.06), c.y(0.4) - c.u(0.05)}});
   c.flat(barn, 0xFFE0484A, 0xFF9A2A30, 1.2);
   c.fence(0.6, 0.7, 0.0, 0.4, 0xFFF4E0C0);
   Path bell;
-  bell.moveTo(c.x(0.88) - c.u(0.03), c.y(0.78)).quadTo(c.x(0.88), c.y(0.78) - c.u(0.08), c.x(0.88) + c.u(0.03), c.y(0.78)).close();
+  bell.moveTo(c.x(0.88) - c.u(0.03), c.y(0.78))
+      .quadTo(c.x(0.88), c.y(0.78) - c.u(0.08), c.x(0.88) + c.u(0.03), c.y(0.78))
+      .close();
   c.flat(bell, 0xFFF2C040, 0xFFA08A2A, 1.2);
   c.flowers({{0.1, 0.86}, {0.3, 0.94}, {0.6, 0.9}, {0.9, 0.94}}, 0.028, c.v + 2);
 }
@@ -339,7 +388,8 @@ void paintBambooForest(Canvas& c) {
     Path stalk;
     stalk.rect(c.x(f) - c.u(0.02), 0, c.u(0.04), c.y(0.74));
     (front ? near : far).push_back(stalk);
-    for (double fy = 0.1; fy < 0.74; fy += 0.13) joints.push_back(Path().rect(c.x(f) - c.u(0.024), c.y(fy), c.u(0.048), c.px(3)));
+    for (double fy = 0.1; fy < 0.74; fy += 0.13)
+      joints.push_back(Path().rect(c.x(f) - c.u(0.024), c.y(fy), c.u(0.048), c.px(3)));
     leaves.push_back(art::teardrop(c.x(f), c.y(0.2 + f * 0.3), c.u(0.012), c.u(0.08), f < 0.5 ? 0.4 : M_PI - 0.4));
   }
   c.flat(joined(far), 0xFF9AD07A);
@@ -347,7 +397,8 @@ void paintBambooForest(Canvas& c) {
   c.flat(joined(joints), 0xFF3A7A3A);
   c.flat(joined(leaves), 0xFF4A9A3A);
   Path shoots;
-  for (double f : {0.3, 0.7}) shoots.polygon({{c.x(f) - c.u(0.02), c.y(0.9)}, {c.x(f) + c.u(0.02), c.y(0.9)}, {c.x(f), c.y(0.9) - c.u(0.07)}});
+  for (double f : {0.3, 0.7})
+    shoots.polygon({{c.x(f) - c.u(0.02), c.y(0.9)}, {c.x(f) + c.u(0.02), c.y(0.9)}, {c.x(f), c.y(0.9) - c.u(0.07)}});
   c.flat(shoots, 0xFFC8E07A, 0xFF7A9A3A, 1.2);
 }
 
@@ -380,7 +431,8 @@ void paintParkBench(Canvas& c) {
   c.trees({{0.1, 0.62}, {0.9, 0.6}}, 0.46, c.v % 2 ? 0xFFF09A30 : 0xFFE0702A);
   // The bench beside a lamp post.
   Path bench;
-  bench.roundRect(c.x(0.26), c.y(0.58), c.x(0.48), c.u(0.03), c.px(3)).roundRect(c.x(0.26), c.y(0.62), c.x(0.48), c.u(0.03), c.px(3));
+  bench.roundRect(c.x(0.26), c.y(0.58), c.x(0.48), c.u(0.03), c.px(3))
+      .roundRect(c.x(0.26), c.y(0.62), c.x(0.48), c.u(0.03), c.px(3));
   bench.rect(c.x(0.3), c.y(0.64), c.u(0.02), c.y(0.1)).rect(c.x(0.68), c.y(0.64), c.u(0.02), c.y(0.1));
   bench.roundRect(c.x(0.25), c.y(0.66), c.x(0.5), c.u(0.03), c.px(3));
   c.flat(bench, 0xFFB07A50, 0xFF6A4A2A, 1.5);
@@ -391,7 +443,8 @@ void paintParkBench(Canvas& c) {
   lamp.circle(c.x(0.82), c.y(0.2), c.u(0.04));
   c.flat(lamp, 0xFFFFF0A0, 0xFF3A3A4A, 1.5);
   std::vector<Path> leaves;
-  for (int i = 0; i < 6; ++i) leaves.push_back(art::teardrop(c.x(0.1 + i * 0.16), c.y(0.8 + (i % 2) * 0.04), c.u(0.01), c.u(0.03), i));
+  for (int i = 0; i < 6; ++i)
+    leaves.push_back(art::teardrop(c.x(0.1 + i * 0.16), c.y(0.8 + (i % 2) * 0.04), c.u(0.01), c.u(0.03), i));
   c.flat(joined(leaves), 0xFFE0602A);
 }
 
@@ -403,18 +456,30 @@ void paintCityPark(Canvas& c) {
   pond.ellipse(c.x(0.5), c.y(0.7), c.x(0.34), c.y(0.06));
   c.flat(pond, 0xFF6EC6F0, 0xFF3A8AB8, 1.5);
   Path path;
-  path.moveTo(c.x(0.1), c.H).quadTo(c.x(0.3), c.y(0.84), c.x(0.5), c.y(0.8)).quadTo(c.x(0.7), c.y(0.84), c.x(0.9), c.H).close();
+  path.moveTo(c.x(0.1), c.H)
+      .quadTo(c.x(0.3), c.y(0.84), c.x(0.5), c.y(0.8))
+      .quadTo(c.x(0.7), c.y(0.84), c.x(0.9), c.H)
+      .close();
   c.flat(path, 0xFFF2E0C0, 0xFFD0B890, 1.2);
   c.trees({{0.1, 0.62}, {0.9, 0.6}}, 0.4, 0xFF5CB85C);
   Path duck;
-  duck.ellipse(c.x(0.62), c.y(0.69), c.u(0.03), c.u(0.018)).circle(c.x(0.62) + c.u(0.025), c.y(0.69) - c.u(0.02), c.u(0.013));
+  duck.ellipse(c.x(0.62), c.y(0.69), c.u(0.03), c.u(0.018))
+      .circle(c.x(0.62) + c.u(0.025), c.y(0.69) - c.u(0.02), c.u(0.013));
   c.flat(duck, 0xFFFFE07A, 0xFFB0902A, 1);
 }
 
 void paintPrairie(Canvas& c) {
   c.fillAll3(0xFFFFB87A, 0xFFFFD8A0, 0xFFFFF0C8);
   Path hills;
-  hills.moveTo(0, c.y(0.5)).lineTo(c.x(0.2), c.y(0.36)).lineTo(c.x(0.4), c.y(0.5)).lineTo(c.x(0.62), c.y(0.32)).lineTo(c.x(0.86), c.y(0.5)).lineTo(c.W, c.y(0.42)).lineTo(c.W, c.y(0.6)).lineTo(0, c.y(0.6)).close();
+  hills.moveTo(0, c.y(0.5))
+      .lineTo(c.x(0.2), c.y(0.36))
+      .lineTo(c.x(0.4), c.y(0.5))
+      .lineTo(c.x(0.62), c.y(0.32))
+      .lineTo(c.x(0.86), c.y(0.5))
+      .lineTo(c.W, c.y(0.42))
+      .lineTo(c.W, c.y(0.6))
+      .lineTo(0, c.y(0.6))
+      .close();
   c.flat(hills, 0xFFB08AA8);
   c.ground({0.58, 0.56, 0.6}, 0xFFD8C080, 0xFFB8985A);
   // Tipis with stripes and poles, a campfire between them.
@@ -424,14 +489,19 @@ void paintPrairie(Canvas& c) {
     tipi.polygon({{cx - t * 0.5, gy}, {cx + t * 0.5, gy}, {cx, gy - t}});
     c.flat(tipi, 0xFFF4E0C0, 0xFF8A6A4A, 1.5);
     Path stripes;
-    stripes.moveTo(cx - t * 0.38, gy - t * 0.25).lineTo(cx + t * 0.38, gy - t * 0.25).moveTo(cx - t * 0.26, gy - t * 0.5).lineTo(cx + t * 0.26, gy - t * 0.5);
+    stripes.moveTo(cx - t * 0.38, gy - t * 0.25)
+        .lineTo(cx + t * 0.38, gy - t * 0.25)
+        .moveTo(cx - t * 0.26, gy - t * 0.5)
+        .lineTo(cx + t * 0.26, gy - t * 0.5);
     c.line(stripes, 0xFF22B8B0, 3);
     Path poles;
     poles.moveTo(cx, gy - t).lineTo(cx - t * 0.12, gy - t * 1.2).moveTo(cx, gy - t).lineTo(cx + t * 0.12, gy - t * 1.2);
     c.line(poles, 0xFF6A4A2A, 2);
   }
   Path fire;
-  fire.moveTo(c.x(0.5) - c.u(0.04), c.y(0.9)).quadTo(c.x(0.5), c.y(0.9) - c.u(0.14), c.x(0.5) + c.u(0.04), c.y(0.9)).close();
+  fire.moveTo(c.x(0.5) - c.u(0.04), c.y(0.9))
+      .quadTo(c.x(0.5), c.y(0.9) - c.u(0.14), c.x(0.5) + c.u(0.04), c.y(0.9))
+      .close();
   c.flat(fire, 0xFFFF8A2A, 0xFFC0401A, 1.2);
 }
 
@@ -439,8 +509,16 @@ void paintRanch(Canvas& c) {
   c.fillAll(0xFF8FD0FF, 0xFFFFE8C8);
   c.sun(0.82, 0.14, 0.07);
   Path mesa;
-  mesa.moveTo(c.x(0.02), c.y(0.54)).lineTo(c.x(0.08), c.y(0.38)).lineTo(c.x(0.3), c.y(0.38)).lineTo(c.x(0.36), c.y(0.54)).close();
-  mesa.moveTo(c.x(0.6), c.y(0.54)).lineTo(c.x(0.66), c.y(0.42)).lineTo(c.x(0.92), c.y(0.42)).lineTo(c.x(0.98), c.y(0.54)).close();
+  mesa.moveTo(c.x(0.02), c.y(0.54))
+      .lineTo(c.x(0.08), c.y(0.38))
+      .lineTo(c.x(0.3), c.y(0.38))
+      .lineTo(c.x(0.36), c.y(0.54))
+      .close();
+  mesa.moveTo(c.x(0.6), c.y(0.54))
+      .lineTo(c.x(0.66), c.y(0.42))
+      .lineTo(c.x(0.92), c.y(0.42))
+      .lineTo(c.x(0.98), c.y(0.54))
+      .close();
   c.flat(mesa, 0xFFD8784A, 0xFFA04A2A, 1.2);
   c.ground({0.54, 0.52, 0.56}, 0xFFF2C880, 0xFFD8A058);
   c.fence(0.58, 0.68, 0.0, 1.0, 0xFFC89A6A);
@@ -467,7 +545,8 @@ void paintArmyCamp(Canvas& c) {
     tent.polygon({{cx - t * 0.6, gy}, {cx + t * 0.6, gy}, {cx + t * 0.4, gy - t * 0.5}, {cx - t * 0.4, gy - t * 0.5}});
     c.flat(tent, 0xFF6A8A4A, 0xFF3A4A2A, 1.5);
     Path blobs;
-    blobs.ellipse(cx - t * 0.25, gy - t * 0.2, t * 0.12, t * 0.06).ellipse(cx + t * 0.2, gy - t * 0.32, t * 0.1, t * 0.05);
+    blobs.ellipse(cx - t * 0.25, gy - t * 0.2, t * 0.12, t * 0.06)
+        .ellipse(cx + t * 0.2, gy - t * 0.32, t * 0.1, t * 0.05);
     c.flat(blobs, 0xFF4A5E36);
     Path flap;
     flap.polygon({{cx - t * 0.12, gy}, {cx + t * 0.12, gy}, {cx, gy - t * 0.35}});
@@ -492,11 +571,17 @@ void paintSunsetHill(Canvas& c) {
   c.ground({0.62, 0.56, 0.6, 0.66}, 0xFFB0587A, 0xFF7A3A5A);
   // A lone tree on the hill, dark against the light, and birds.
   Path trunk;
-  trunk.moveTo(c.x(0.16), c.y(0.6)).lineTo(c.x(0.18), c.y(0.42)).lineTo(c.x(0.2), c.y(0.42)).lineTo(c.x(0.2), c.y(0.6)).close();
+  trunk.moveTo(c.x(0.16), c.y(0.6))
+      .lineTo(c.x(0.18), c.y(0.42))
+      .lineTo(c.x(0.2), c.y(0.42))
+      .lineTo(c.x(0.2), c.y(0.6))
+      .close();
   c.flat(joined({trunk, bushPath(c.x(0.19), c.y(0.36), c.u(0.16), c.u(0.1))}), 0xFF4A2A4A);
   Path birds;
   for (Point p : {Point{0.66, 0.22}, Point{0.74, 0.18}, Point{0.8, 0.25}})
-    birds.moveTo(c.x(p.x) - c.u(0.02), c.y(p.y)).quadTo(c.x(p.x), c.y(p.y) - c.u(0.015), c.x(p.x), c.y(p.y)).quadTo(c.x(p.x), c.y(p.y) - c.u(0.015), c.x(p.x) + c.u(0.02), c.y(p.y));
+    birds.moveTo(c.x(p.x) - c.u(0.02), c.y(p.y))
+        .quadTo(c.x(p.x), c.y(p.y) - c.u(0.015), c.x(p.x), c.y(p.y))
+        .quadTo(c.x(p.x), c.y(p.y) - c.u(0.015), c.x(p.x) + c.u(0.02), c.y(p.y));
   c.line(birds, 0xFF4A2A4A, 2);
   c.twinkles(4, 0.04, 0.2, withAlpha(kWhite, 0.8), 0.02);
 }
@@ -509,7 +594,8 @@ void paintRoyalGarden(Canvas& c) {
   palace.rect(c.x(0.26), c.y(0.24), c.x(0.08), c.y(0.22)).rect(c.x(0.66), c.y(0.24), c.x(0.08), c.y(0.22));
   c.flat(palace, 0xFFF6ECFF, 0xFFB49AD6, 1.5);
   Path roofs;
-  for (double f : {0.26, 0.66}) roofs.polygon({{c.x(f - 0.01), c.y(0.245)}, {c.x(f + 0.09), c.y(0.245)}, {c.x(f + 0.04), c.y(0.17)}});
+  for (double f : {0.26, 0.66})
+    roofs.polygon({{c.x(f - 0.01), c.y(0.245)}, {c.x(f + 0.09), c.y(0.245)}, {c.x(f + 0.04), c.y(0.17)}});
   c.flat(roofs, 0xFF4C6FE8, 0xFF2A3A8A, 1.2);
   c.ground({0.46, 0.46, 0.46}, 0xFF9ADB7A, 0xFF6DB85A);
   std::vector<Path> hedges;
@@ -538,7 +624,11 @@ void paintJapaneseGarden(Canvas& c) {
   sunDisc.circle(c.x(0.72), c.y(0.2), c.u(0.12));
   c.flat(sunDisc, 0xFFFF6F7F);
   Path fuji;
-  fuji.moveTo(c.x(0.0), c.y(0.58)).lineTo(c.x(0.36), c.y(0.3)).lineTo(c.x(0.5), c.y(0.3)).lineTo(c.x(1.0), c.y(0.62)).close();
+  fuji.moveTo(c.x(0.0), c.y(0.58))
+      .lineTo(c.x(0.36), c.y(0.3))
+      .lineTo(c.x(0.5), c.y(0.3))
+      .lineTo(c.x(1.0), c.y(0.62))
+      .close();
   c.flat(fuji, 0xFF8A9AD0);
   Path cap;
   cap.moveTo(c.x(0.3), c.y(0.35)).lineTo(c.x(0.36), c.y(0.3)).lineTo(c.x(0.5), c.y(0.3)).lineTo(c.x(0.57), c.y(0.35));
@@ -560,7 +650,8 @@ void paintJapaneseGarden(Canvas& c) {
   c.line(posts, 0xFFE0303F, 3);
   Path lantern;
   lantern.rect(c.x(0.9) - c.u(0.02), c.y(0.66), c.u(0.04), c.u(0.08));
-  lantern.polygon({{c.x(0.9) - c.u(0.06), c.y(0.66)}, {c.x(0.9) + c.u(0.06), c.y(0.66)}, {c.x(0.9), c.y(0.66) - c.u(0.05)}});
+  lantern.polygon(
+      {{c.x(0.9) - c.u(0.06), c.y(0.66)}, {c.x(0.9) + c.u(0.06), c.y(0.66)}, {c.x(0.9), c.y(0.66) - c.u(0.05)}});
   lantern.rect(c.x(0.9) - c.u(0.04), c.y(0.66) + c.u(0.08), c.u(0.08), c.u(0.02));
   c.flat(lantern, 0xFFC8C0B8, 0xFF7A726A, 1.2);
   // A blossom branch across the top corner.
@@ -626,14 +717,16 @@ void paintNorthPole(Canvas& c) {
   roof.polygon({{c.x(0.02), c.y(0.43)}, {c.x(0.46), c.y(0.43)}, {c.x(0.24), c.y(0.3)}});
   c.flat(roof, kWhite, 0xFFB0C8E0, 1.5);
   Path lit;
-  lit.roundRect(c.x(0.1), c.y(0.47), c.x(0.1), c.y(0.06), c.px(3)).roundRect(c.x(0.28), c.y(0.47), c.x(0.1), c.y(0.06), c.px(3));
+  lit.roundRect(c.x(0.1), c.y(0.47), c.x(0.1), c.y(0.06), c.px(3))
+      .roundRect(c.x(0.28), c.y(0.47), c.x(0.1), c.y(0.06), c.px(3));
   c.flat(lit, 0xFFFFE07A, 0xFF7A2A2A, 1);
   c.ground({0.6, 0.57, 0.62, 0.59}, kWhite, 0xFFDDEBFA);
   Path pole;
   pole.rect(c.x(0.84) - c.u(0.015), c.y(0.3), c.u(0.03), c.y(0.32));
   c.flat(pole, kWhite, 0xFFB0B0C0, 1);
   Path stripes;
-  for (double f = 0.32; f < 0.6; f += 0.05) stripes.moveTo(c.x(0.84) - c.u(0.015), c.y(f) + c.u(0.015)).lineTo(c.x(0.84) + c.u(0.015), c.y(f));
+  for (double f = 0.32; f < 0.6; f += 0.05)
+    stripes.moveTo(c.x(0.84) - c.u(0.015), c.y(f) + c.u(0.015)).lineTo(c.x(0.84) + c.u(0.015), c.y(f));
   c.line(stripes, 0xFFE0303F, 3);
   Path ball;
   ball.circle(c.x(0.84), c.y(0.3), c.u(0.025));

@@ -46,11 +46,15 @@ void castleOnHill(Canvas& c, double base, Argb wallColour, Argb roofColour) {
   towers.rect(c.x(0.42), c.y(base - 0.36), c.x(0.16), c.y(0.36));
   c.flat(joined({wall, towers}), wallColour, darker(wallColour, 0.3), 2);
   Path roofs;
-  for (double f : {0.08, 0.76}) roofs.polygon({{c.x(f - 0.02), c.y(base - 0.295)}, {c.x(f + 0.18), c.y(base - 0.295)}, {c.x(f + 0.08), c.y(base - 0.42)}});
+  for (double f : {0.08, 0.76})
+    roofs.polygon(
+        {{c.x(f - 0.02), c.y(base - 0.295)}, {c.x(f + 0.18), c.y(base - 0.295)}, {c.x(f + 0.08), c.y(base - 0.42)}});
   roofs.polygon({{c.x(0.4), c.y(base - 0.355)}, {c.x(0.6), c.y(base - 0.355)}, {c.x(0.5), c.y(base - 0.5)}});
   c.flat(roofs, roofColour, darker(roofColour, 0.3), 2);
   Path gate;
-  gate.moveTo(c.x(0.44), c.y(base)).lineTo(c.x(0.44), c.y(base - 0.08)).quadTo(c.x(0.5), c.y(base - 0.13), c.x(0.56), c.y(base - 0.08));
+  gate.moveTo(c.x(0.44), c.y(base))
+      .lineTo(c.x(0.44), c.y(base - 0.08))
+      .quadTo(c.x(0.5), c.y(base - 0.13), c.x(0.56), c.y(base - 0.08));
   gate.lineTo(c.x(0.56), c.y(base)).close();
   for (double f : {0.12, 0.8}) gate.roundRect(c.x(f + 0.02), c.y(base - 0.22), c.x(0.04), c.y(0.05), c.px(4));
   c.flat(gate, darker(wallColour, 0.25));
@@ -69,7 +73,9 @@ void paintBallroom(Canvas& c) {
   // Tall arched windows between columns, chandeliers, a polished floor reflecting them.
   Path windows;
   for (double f : {0.2, 0.5, 0.8}) {
-    windows.moveTo(c.x(f - 0.08), c.y(0.6)).lineTo(c.x(f - 0.08), c.y(0.24)).quadTo(c.x(f), c.y(0.12), c.x(f + 0.08), c.y(0.24));
+    windows.moveTo(c.x(f - 0.08), c.y(0.6))
+        .lineTo(c.x(f - 0.08), c.y(0.24))
+        .quadTo(c.x(f), c.y(0.12), c.x(f + 0.08), c.y(0.24));
     windows.lineTo(c.x(f + 0.08), c.y(0.6)).close();
   }
   c.painted(windows, vgrad(c.y(0.12), c.y(0.6), 0xFF3A3A8A, 0xFF8A6AC0));
@@ -93,7 +99,12 @@ void paintPrincessCastle(Canvas& c) {
   castleOnHill(c, 0.62, 0xFFF6ECFF, 0xFFFF7EB9);
   c.ground({0.62, 0.6, 0.62}, 0xFFB5E8A0, 0xFF7CC66E);
   Path path;
-  path.moveTo(c.x(0.44), c.y(0.62)).lineTo(c.x(0.56), c.y(0.62)).quadTo(c.x(0.64), c.y(0.8), c.x(0.7), c.H).lineTo(c.x(0.3), c.H).quadTo(c.x(0.36), c.y(0.8), c.x(0.44), c.y(0.62)).close();
+  path.moveTo(c.x(0.44), c.y(0.62))
+      .lineTo(c.x(0.56), c.y(0.62))
+      .quadTo(c.x(0.64), c.y(0.8), c.x(0.7), c.H)
+      .lineTo(c.x(0.3), c.H)
+      .quadTo(c.x(0.36), c.y(0.8), c.x(0.44), c.y(0.62))
+      .close();
   c.flat(path, 0xFFF4E8D0, 0xFFC8B090, 1.2);
   c.flowers({{0.08, 0.84}, {0.18, 0.92}, {0.84, 0.88}, {0.94, 0.8}}, 0.03, c.v * 2);
 }
@@ -117,14 +128,23 @@ void paintThroneRoom(Canvas& c) {
   // Banners either side of a golden throne on its dais, a red carpet leading up to it.
   Path banners;
   for (double f : {0.08, 0.8}) {
-    banners.moveTo(c.x(f), c.y(0.04)).lineTo(c.x(f + 0.12), c.y(0.04)).lineTo(c.x(f + 0.12), c.y(0.42)).lineTo(c.x(f + 0.06), c.y(0.36)).lineTo(c.x(f), c.y(0.42)).close();
+    banners.moveTo(c.x(f), c.y(0.04))
+        .lineTo(c.x(f + 0.12), c.y(0.04))
+        .lineTo(c.x(f + 0.12), c.y(0.42))
+        .lineTo(c.x(f + 0.06), c.y(0.36))
+        .lineTo(c.x(f), c.y(0.42))
+        .close();
   }
   c.flat(banners, 0xFF4C2A9A, kGold, 2);
   Path crowns;
   for (double f : {0.14, 0.86}) crowns = joined({crowns, art::star(c.x(f), c.y(0.18), c.u(0.04), c.u(0.018), 5)});
   c.flat(crowns, kGold);
   Path throne;
-  throne.moveTo(c.x(0.38), c.y(0.6)).lineTo(c.x(0.38), c.y(0.22)).quadTo(c.x(0.5), c.y(0.1), c.x(0.62), c.y(0.22)).lineTo(c.x(0.62), c.y(0.6)).close();
+  throne.moveTo(c.x(0.38), c.y(0.6))
+      .lineTo(c.x(0.38), c.y(0.22))
+      .quadTo(c.x(0.5), c.y(0.1), c.x(0.62), c.y(0.22))
+      .lineTo(c.x(0.62), c.y(0.6))
+      .close();
   c.flat(throne, kGold, darker(kGold, 0.35), 2);
   c.box(c.x(0.42), c.y(0.26), c.x(0.16), c.y(0.3), c.px(10), 0xFFC8203A, 0xFF8A1A2A, 1.5);
   Path jewels;
@@ -152,7 +172,8 @@ void paintFortress(Canvas& c) {
   c.flat(joined({wall, tower}), 0xFFA8A4B0, 0xFF5A5660, 1.5);
   Path stones;
   for (int row = 0; row < 5; ++row)
-    for (int i = 0; i < 6; ++i) stones.rect(c.x(i * 0.18 + (row % 2) * 0.09), c.y(0.38 + row * 0.055), c.x(0.16), c.y(0.045));
+    for (int i = 0; i < 6; ++i)
+      stones.rect(c.x(i * 0.18 + (row % 2) * 0.09), c.y(0.38 + row * 0.055), c.x(0.16), c.y(0.045));
   c.line(stones, withAlpha(0xFF6A6670, 0.5), 1);
   Path banner;
   banner.moveTo(c.x(0.84), c.y(0.0)).lineTo(c.x(0.84), c.y(0.09));
@@ -162,7 +183,9 @@ void paintFortress(Canvas& c) {
   c.flat(flag, 0xFFC8203A);
   Path shields;
   for (double f : {0.14, 0.38}) {
-    shields.moveTo(c.x(f) - c.u(0.05), c.y(0.42)).lineTo(c.x(f) + c.u(0.05), c.y(0.42)).lineTo(c.x(f) + c.u(0.05), c.y(0.42) + c.u(0.06));
+    shields.moveTo(c.x(f) - c.u(0.05), c.y(0.42))
+        .lineTo(c.x(f) + c.u(0.05), c.y(0.42))
+        .lineTo(c.x(f) + c.u(0.05), c.y(0.42) + c.u(0.06));
     shields.quadTo(c.x(f), c.y(0.42) + c.u(0.13), c.x(f) - c.u(0.05), c.y(0.42) + c.u(0.06)).close();
   }
   c.flat(shields, 0xFF3A5ACF, kGold, 2);
@@ -171,7 +194,8 @@ void paintFortress(Canvas& c) {
   for (double f : {0.06, 0.1, 0.92}) spears.moveTo(c.x(f), c.y(0.92)).lineTo(c.x(f), c.y(0.54));
   c.line(spears, 0xFF8A5A3A, 3);
   Path tips;
-  for (double f : {0.06, 0.1, 0.92}) tips.polygon({{c.x(f) - c.u(0.015), c.y(0.54)}, {c.x(f) + c.u(0.015), c.y(0.54)}, {c.x(f), c.y(0.54) - c.u(0.05)}});
+  for (double f : {0.06, 0.1, 0.92})
+    tips.polygon({{c.x(f) - c.u(0.015), c.y(0.54)}, {c.x(f) + c.u(0.015), c.y(0.54)}, {c.x(f), c.y(0.54) - c.u(0.05)}});
   c.flat(tips, 0xFFCFD8E3, 0xFF6A6A7A, 1);
 }
 
@@ -202,7 +226,9 @@ void paintArabianPalace(Canvas& c) {
   c.flat(walls, 0xFFFFF3E0, 0xFFD0A070, 1.5);
   Path arches;
   for (double f : {0.4, 0.6}) {
-    arches.moveTo(c.x(f - 0.04), c.y(0.66)).lineTo(c.x(f - 0.04), c.y(0.52)).quadTo(c.x(f), c.y(0.46), c.x(f + 0.04), c.y(0.52));
+    arches.moveTo(c.x(f - 0.04), c.y(0.66))
+        .lineTo(c.x(f - 0.04), c.y(0.52))
+        .quadTo(c.x(f), c.y(0.46), c.x(f + 0.04), c.y(0.52));
     arches.lineTo(c.x(f + 0.04), c.y(0.66)).close();
   }
   c.flat(arches, 0xFF6A3A8A);
@@ -210,7 +236,11 @@ void paintArabianPalace(Canvas& c) {
   // A magic lamp and cushions on a rich rug.
   c.box(c.x(0.06), c.y(0.82), c.x(0.88), c.y(0.1), c.px(6), 0xFFC8203A, kGold, 2);
   Path lamp;
-  lamp.moveTo(c.x(0.8), c.y(0.8)).quadTo(c.x(0.86), c.y(0.74), c.x(0.92), c.y(0.8)).lineTo(c.x(0.98), c.y(0.76)).lineTo(c.x(0.92), c.y(0.82)).close();
+  lamp.moveTo(c.x(0.8), c.y(0.8))
+      .quadTo(c.x(0.86), c.y(0.74), c.x(0.92), c.y(0.8))
+      .lineTo(c.x(0.98), c.y(0.76))
+      .lineTo(c.x(0.92), c.y(0.82))
+      .close();
   c.flat(lamp, kGold, darker(kGold, 0.4), 1.2);
 }
 
@@ -218,7 +248,11 @@ void paintWeddingChapel(Canvas& c) {
   c.fillAll(0xFFFFE3EE, 0xFFFFF8F0);
   // A stained-glass window, the flower arch over the altar, white chairs with bows down the aisle.
   Path window;
-  window.moveTo(c.x(0.4), c.y(0.32)).lineTo(c.x(0.4), c.y(0.14)).quadTo(c.x(0.5), c.y(0.04), c.x(0.6), c.y(0.14)).lineTo(c.x(0.6), c.y(0.32)).close();
+  window.moveTo(c.x(0.4), c.y(0.32))
+      .lineTo(c.x(0.4), c.y(0.14))
+      .quadTo(c.x(0.5), c.y(0.04), c.x(0.6), c.y(0.14))
+      .lineTo(c.x(0.6), c.y(0.32))
+      .close();
   c.painted(window, vgrad(c.y(0.04), c.y(0.32), 0xFFB8D8FF, 0xFFFFD8F0));
   c.line(window, kGold, 3);
   Path lead;
@@ -238,7 +272,8 @@ void paintWeddingChapel(Canvas& c) {
   c.flat(chairs, kWhite, 0xFFD8C0C8, 1.2);
   Path bows;
   for (int i = 0; i < 3; ++i)
-    for (double side : {-1.0, 1.0}) bows.circle(c.x(0.5 + side * (0.3 + i * 0.05)), c.y(0.74 + i * 0.09) + c.u(0.02), c.u(0.015));
+    for (double side : {-1.0, 1.0})
+      bows.circle(c.x(0.5 + side * (0.3 + i * 0.05)), c.y(0.74 + i * 0.09) + c.u(0.02), c.u(0.015));
   c.flat(bows, 0xFFFF9EC0);
   c.twinkles(4, 0.06, 0.3, withAlpha(0xFFFFC0D8, 0.9));
 }
@@ -247,11 +282,16 @@ void paintIndianWedding(Canvas& c) {
   c.fillAll(0xFFFF8A3A, 0xFFE0306A);
   // The mandap: a canopy on four posts hung with marigold garlands, a mandala glowing behind it.
   std::vector<Path> rings;
-  for (int k = 0; k < 2; ++k) rings.push_back(flowerPath(c.x(0.5), c.y(0.36), c.u(0.3 - k * 0.12), 10 - 2 * k, k * 0.3));
+  for (int k = 0; k < 2; ++k)
+    rings.push_back(flowerPath(c.x(0.5), c.y(0.36), c.u(0.3 - k * 0.12), 10 - 2 * k, k * 0.3));
   c.flat(rings[0], withAlpha(kGold, 0.45));
   c.flat(rings[1], withAlpha(0xFFFFF0C0, 0.5));
   Path canopy;
-  canopy.moveTo(c.x(0.04), c.y(0.16)).quadTo(c.x(0.5), c.y(0.02), c.x(0.96), c.y(0.16)).lineTo(c.x(0.96), c.y(0.2)).lineTo(c.x(0.04), c.y(0.2)).close();
+  canopy.moveTo(c.x(0.04), c.y(0.16))
+      .quadTo(c.x(0.5), c.y(0.02), c.x(0.96), c.y(0.16))
+      .lineTo(c.x(0.96), c.y(0.2))
+      .lineTo(c.x(0.04), c.y(0.2))
+      .close();
   c.flat(canopy, 0xFFC8203A, kGold, 2);
   Path posts;
   for (double f : {0.06, 0.94}) posts.rect(c.x(f) - c.u(0.02), c.y(0.2), c.u(0.04), c.y(0.5));
@@ -268,7 +308,9 @@ void paintIndianWedding(Canvas& c) {
   c.flat(joined(heads), 0xFFFFA820, 0xFFC06A10, 1);
   c.floor(0.7, 0xFFB0204A, 0xFF8A1038);
   Path fire;
-  fire.moveTo(c.x(0.5) - c.u(0.05), c.y(0.86)).quadTo(c.x(0.5), c.y(0.86) - c.u(0.14), c.x(0.5) + c.u(0.05), c.y(0.86)).close();
+  fire.moveTo(c.x(0.5) - c.u(0.05), c.y(0.86))
+      .quadTo(c.x(0.5), c.y(0.86) - c.u(0.14), c.x(0.5) + c.u(0.05), c.y(0.86))
+      .close();
   c.flat(fire, 0xFFFFC83C, 0xFFFF6A2A, 1.5);
   Path bowl;
   bowl.rect(c.x(0.5) - c.u(0.07), c.y(0.86), c.u(0.14), c.u(0.04));
@@ -294,12 +336,15 @@ void paintLanternHall(Canvas& c) {
   Path glyphs;
   for (double f : {0.12, 0.88}) {
     const double cx = c.x(f), cy = c.y(0.3) + c.u(0.1), k = c.u(0.035);
-    glyphs.rect(cx - k, cy - k * 1.6, k * 2, k * 0.4).rect(cx - k, cy - k * 0.2, k * 2, k * 0.4).rect(cx - k, cy + k * 1.2, k * 2, k * 0.4);
+    glyphs.rect(cx - k, cy - k * 1.6, k * 2, k * 0.4)
+        .rect(cx - k, cy - k * 0.2, k * 2, k * 0.4)
+        .rect(cx - k, cy + k * 1.2, k * 2, k * 0.4);
     glyphs.rect(cx - k * 0.2, cy - k * 1.8, k * 0.4, k * 3.6);
   }
   c.flat(glyphs, kGold);
   std::vector<Path> pattern;
-  for (int i = 0; i < 6; ++i) pattern.push_back(Path().circle(c.x(0.15 + i * 0.14), c.y(0.66 + (i % 2) * 0.04), c.u(0.035)));
+  for (int i = 0; i < 6; ++i)
+    pattern.push_back(Path().circle(c.x(0.15 + i * 0.14), c.y(0.66 + (i % 2) * 0.04), c.u(0.035)));
   c.line(joined(pattern), withAlpha(kGold, 0.5), 2);
   c.floor(0.74, 0xFF6A0A18, 0xFF4A0610);
 }

@@ -33,14 +33,20 @@ void paintShoppingStreet(Canvas& c) {
   awning(c, 0.02, 0.42, 0.3, c.v % 2 ? 0xFF22B8B0 : 0xFFFF6FA8);
   awning(c, 0.56, 0.42, 0.3, c.v % 2 ? 0xFFFF6FA8 : 0xFFA98BFF);
   Path panes;
-  panes.roundRect(c.x(0.05), c.y(0.42), c.x(0.36), c.y(0.22), c.px(4)).roundRect(c.x(0.59), c.y(0.42), c.x(0.36), c.y(0.22), c.px(4));
+  panes.roundRect(c.x(0.05), c.y(0.42), c.x(0.36), c.y(0.22), c.px(4))
+      .roundRect(c.x(0.59), c.y(0.42), c.x(0.36), c.y(0.22), c.px(4));
   c.flat(panes, 0xFFBFE8FF, 0xFFB49AD6, 1.5);
   // A dress on a stand in one window, bags in the other.
   Path dress;
-  dress.moveTo(c.x(0.2), c.y(0.46)).lineTo(c.x(0.26), c.y(0.46)).lineTo(c.x(0.3), c.y(0.6)).lineTo(c.x(0.16), c.y(0.6)).close();
+  dress.moveTo(c.x(0.2), c.y(0.46))
+      .lineTo(c.x(0.26), c.y(0.46))
+      .lineTo(c.x(0.3), c.y(0.6))
+      .lineTo(c.x(0.16), c.y(0.6))
+      .close();
   c.flat(dress, 0xFFFF6FA8, 0xFFA03A6A, 1.2);
   Path bags;
-  bags.roundRect(c.x(0.68), c.y(0.52), c.u(0.08), c.u(0.07), c.px(3)).roundRect(c.x(0.8), c.y(0.5), c.u(0.07), c.u(0.09), c.px(3));
+  bags.roundRect(c.x(0.68), c.y(0.52), c.u(0.08), c.u(0.07), c.px(3))
+      .roundRect(c.x(0.8), c.y(0.5), c.u(0.07), c.u(0.09), c.px(3));
   c.flat(bags, 0xFFFFC93C, 0xFFA08A2A, 1.2);
   c.box(c.x(0.36), c.y(0.22), c.x(0.28), c.y(0.06), c.px(6), 0xFFF0505A, 0xFFA02A3A, 1.5);
   c.floor(0.7, 0xFFE8D8E0, 0xFFC8B0C0);
@@ -68,7 +74,12 @@ void paintPunkAlley(Canvas& c) {
   neon.roundRect(c.x(0.28), c.y(0.1), c.x(0.44), c.y(0.08), c.px(10));
   c.line(neon, 0xFFFF5AD0, 5);
   Path bolt;
-  bolt.polygon({{c.x(0.52), c.y(0.11)}, {c.x(0.46), c.y(0.145)}, {c.x(0.5), c.y(0.145)}, {c.x(0.47), c.y(0.17)}, {c.x(0.55), c.y(0.135)}, {c.x(0.51), c.y(0.135)}});
+  bolt.polygon({{c.x(0.52), c.y(0.11)},
+                {c.x(0.46), c.y(0.145)},
+                {c.x(0.5), c.y(0.145)},
+                {c.x(0.47), c.y(0.17)},
+                {c.x(0.55), c.y(0.135)},
+                {c.x(0.51), c.y(0.135)}});
   c.flat(bolt, 0xFF8AF0FF);
   Path ladder;
   ladder.moveTo(c.x(0.9), 0).lineTo(c.x(0.9), c.y(0.6)).moveTo(c.x(0.98), 0).lineTo(c.x(0.98), c.y(0.6));
@@ -76,14 +87,24 @@ void paintPunkAlley(Canvas& c) {
   c.line(ladder, 0xFF2A2A36, 3);
   c.floor(0.72, 0xFF5A5A6A, 0xFF3A3A48);
   Path cans;
-  cans.roundRect(c.x(0.06), c.y(0.84), c.u(0.04), c.u(0.08), c.px(2)).roundRect(c.x(0.12), c.y(0.86), c.u(0.04), c.u(0.07), c.px(2));
+  cans.roundRect(c.x(0.06), c.y(0.84), c.u(0.04), c.u(0.08), c.px(2))
+      .roundRect(c.x(0.12), c.y(0.86), c.u(0.04), c.u(0.07), c.px(2));
   c.flat(cans, 0xFFE0304A, 0xFF2A2A36, 1);
 }
 
 void paintHighway(Canvas& c) {
   c.fillAll3(0xFF7AB8F0, 0xFFB8D8F0, 0xFFFFE0C0);
   Path mountains;
-  mountains.moveTo(0, c.y(0.5)).lineTo(c.x(0.18), c.y(0.32)).lineTo(c.x(0.34), c.y(0.46)).lineTo(c.x(0.52), c.y(0.28)).lineTo(c.x(0.74), c.y(0.46)).lineTo(c.x(0.9), c.y(0.34)).lineTo(c.W, c.y(0.42)).lineTo(c.W, c.y(0.52)).lineTo(0, c.y(0.52)).close();
+  mountains.moveTo(0, c.y(0.5))
+      .lineTo(c.x(0.18), c.y(0.32))
+      .lineTo(c.x(0.34), c.y(0.46))
+      .lineTo(c.x(0.52), c.y(0.28))
+      .lineTo(c.x(0.74), c.y(0.46))
+      .lineTo(c.x(0.9), c.y(0.34))
+      .lineTo(c.W, c.y(0.42))
+      .lineTo(c.W, c.y(0.52))
+      .lineTo(0, c.y(0.52))
+      .close();
   c.flat(mountains, 0xFF8A8AB8);
   c.ground({0.5, 0.5, 0.5}, 0xFFB8C878, 0xFF98A85A);
   // The road running to the horizon, its dashed middle line, a sign post.
@@ -106,7 +127,10 @@ void paintHighway(Canvas& c) {
   c.flat(Path().circle(back.x, back.y, wr).circle(front.x, front.y, wr), 0xFF2E2A36);
   c.flat(Path().circle(back.x, back.y, wr * 0.45).circle(front.x, front.y, wr * 0.45), art::pal::kSilver);
   Path frame;
-  frame.moveTo(back.x, back.y).lineTo(back.x + c.u(0.09), wy - c.u(0.06)).lineTo(front.x - c.u(0.03), wy - c.u(0.12)).lineTo(front.x, front.y);
+  frame.moveTo(back.x, back.y)
+      .lineTo(back.x + c.u(0.09), wy - c.u(0.06))
+      .lineTo(front.x - c.u(0.03), wy - c.u(0.12))
+      .lineTo(front.x, front.y);
   frame.moveTo(front.x - c.u(0.03), wy - c.u(0.12)).lineTo(front.x - c.u(0.06), wy - c.u(0.16));
   c.line(frame, art::pal::kSilver, 4);
   Path body;
@@ -122,7 +146,10 @@ void paintBuildingSite(Canvas& c) {
   c.fillAll(0xFF8FCBFF, 0xFFE6F4FF);
   // A crane over a half-built frame, a striped barrier and cones.
   Path crane;
-  crane.moveTo(c.x(0.82), c.y(0.7)).lineTo(c.x(0.82), c.y(0.1)).moveTo(c.x(0.3), c.y(0.12)).lineTo(c.x(0.96), c.y(0.12));
+  crane.moveTo(c.x(0.82), c.y(0.7))
+      .lineTo(c.x(0.82), c.y(0.1))
+      .moveTo(c.x(0.3), c.y(0.12))
+      .lineTo(c.x(0.96), c.y(0.12));
   crane.moveTo(c.x(0.42), c.y(0.12)).lineTo(c.x(0.42), c.y(0.3));
   c.line(crane, 0xFFF5B82E, 5);
   Path lattice;
@@ -140,10 +167,15 @@ void paintBuildingSite(Canvas& c) {
   barrier.rect(c.x(0.04), c.y(0.66), c.x(0.92), c.u(0.04));
   c.flat(barrier, 0xFFFFD23C, 0xFF333333, 1.5);
   Path stripes;
-  for (double f = 0.06; f < 0.96; f += 0.08) stripes.polygon({{c.x(f), c.y(0.66)}, {c.x(f + 0.03), c.y(0.66)}, {c.x(f + 0.01), c.y(0.66) + c.u(0.04)}, {c.x(f - 0.02), c.y(0.66) + c.u(0.04)}});
+  for (double f = 0.06; f < 0.96; f += 0.08)
+    stripes.polygon({{c.x(f), c.y(0.66)},
+                     {c.x(f + 0.03), c.y(0.66)},
+                     {c.x(f + 0.01), c.y(0.66) + c.u(0.04)},
+                     {c.x(f - 0.02), c.y(0.66) + c.u(0.04)}});
   c.flat(stripes, 0xFF333333);
   Path cones;
-  for (double f : {0.1, 0.9}) cones.polygon({{c.x(f) - c.u(0.04), c.y(0.9)}, {c.x(f) + c.u(0.04), c.y(0.9)}, {c.x(f), c.y(0.9) - c.u(0.1)}});
+  for (double f : {0.1, 0.9})
+    cones.polygon({{c.x(f) - c.u(0.04), c.y(0.9)}, {c.x(f) + c.u(0.04), c.y(0.9)}, {c.x(f), c.y(0.9) - c.u(0.1)}});
   c.flat(cones, 0xFFFF8A2A, 0xFFA04A10, 1.2);
 }
 
@@ -187,7 +219,12 @@ void paintFunfair(Canvas& c) {
   legs.moveTo(hub.x, hub.y).lineTo(hub.x - r * 0.7, c.y(0.66)).moveTo(hub.x, hub.y).lineTo(hub.x + r * 0.7, c.y(0.66));
   c.line(legs, 0xFF8A6AD0, 4);
   Path tent;
-  tent.moveTo(c.x(0.02), c.y(0.66)).lineTo(c.x(0.02), c.y(0.44)).lineTo(c.x(0.18), c.y(0.3)).lineTo(c.x(0.34), c.y(0.44)).lineTo(c.x(0.34), c.y(0.66)).close();
+  tent.moveTo(c.x(0.02), c.y(0.66))
+      .lineTo(c.x(0.02), c.y(0.44))
+      .lineTo(c.x(0.18), c.y(0.3))
+      .lineTo(c.x(0.34), c.y(0.44))
+      .lineTo(c.x(0.34), c.y(0.66))
+      .close();
   c.flat(tent, 0xFFF0505A, 0xFF9A2A3A, 1.5);
   Path tentStripes;
   for (double f : {0.08, 0.2, 0.3}) tentStripes.rect(c.x(f), c.y(0.44), c.x(0.04), c.y(0.22));
@@ -241,14 +278,19 @@ void paintEgypt(Canvas& c) {
   c.ground({0.56, 0.54, 0.58, 0.56}, 0xFFFFD98E, 0xFFE8B062);
   // The Nile's blue ribbon, a palm and two columns with painted bands.
   Path river;
-  river.moveTo(0, c.y(0.7)).quadTo(c.x(0.5), c.y(0.64), c.W, c.y(0.72)).lineTo(c.W, c.y(0.76)).quadTo(c.x(0.5), c.y(0.68), 0, c.y(0.74)).close();
+  river.moveTo(0, c.y(0.7))
+      .quadTo(c.x(0.5), c.y(0.64), c.W, c.y(0.72))
+      .lineTo(c.W, c.y(0.76))
+      .quadTo(c.x(0.5), c.y(0.68), 0, c.y(0.74))
+      .close();
   c.flat(river, 0xFF4FB3E8);
   c.palms({{0.9, 0.7}}, 0.34);
   Path columns;
   for (double f : {0.06, 0.18}) columns.rect(c.x(f), c.y(0.6), c.x(0.07), c.y(0.32));
   c.flat(columns, 0xFFF4E0B0, 0xFFB08A50, 1.5);
   Path bands;
-  for (double f : {0.06, 0.18}) bands.rect(c.x(f), c.y(0.62), c.x(0.07), c.y(0.02)).rect(c.x(f), c.y(0.88), c.x(0.07), c.y(0.02));
+  for (double f : {0.06, 0.18})
+    bands.rect(c.x(f), c.y(0.62), c.x(0.07), c.y(0.02)).rect(c.x(f), c.y(0.88), c.x(0.07), c.y(0.02));
   c.flat(bands, 0xFF22B8B0);
 }
 
@@ -263,7 +305,11 @@ void paintSpanishPlaza(Canvas& c) {
   c.flat(roof, 0xFFD8704A, 0xFF9A4A2A, 1.5);
   Path arches;
   for (double f : {0.04, 0.28, 0.52, 0.76}) {
-    arches.moveTo(c.x(f), c.y(0.66)).lineTo(c.x(f), c.y(0.46)).quadTo(c.x(f + 0.1), c.y(0.36), c.x(f + 0.2), c.y(0.46)).lineTo(c.x(f + 0.2), c.y(0.66)).close();
+    arches.moveTo(c.x(f), c.y(0.66))
+        .lineTo(c.x(f), c.y(0.46))
+        .quadTo(c.x(f + 0.1), c.y(0.36), c.x(f + 0.2), c.y(0.46))
+        .lineTo(c.x(f + 0.2), c.y(0.66))
+        .close();
   }
   c.flat(arches, 0xFFE8A87A, 0xFFB07A50, 1.2);
   Path balconies;
@@ -291,10 +337,12 @@ void paintBullring(Canvas& c) {
   c.line(rows, withAlpha(0xFFFFE0C0, 0.6), 2);
   Path crowd;
   for (int row = 0; row < 5; ++row)
-    for (int i = 0; i < 12; ++i) crowd.circle(c.x(0.04 + i * 0.085 + (row % 2) * 0.04), c.y(0.2 + row * 0.06), c.u(0.013));
+    for (int i = 0; i < 12; ++i)
+      crowd.circle(c.x(0.04 + i * 0.085 + (row % 2) * 0.04), c.y(0.2 + row * 0.06), c.u(0.013));
   c.flat(crowd, withAlpha(0xFFFFE0C8, 0.7));
   Path flags;
-  for (double f : {0.1, 0.5, 0.9}) flags.polygon({{c.x(f), c.y(0.1)}, {c.x(f) + c.u(0.06), c.y(0.12)}, {c.x(f), c.y(0.14)}});
+  for (double f : {0.1, 0.5, 0.9})
+    flags.polygon({{c.x(f), c.y(0.1)}, {c.x(f) + c.u(0.06), c.y(0.12)}, {c.x(f), c.y(0.14)}});
   c.flat(flags, 0xFFF2C040, 0xFFC0302A, 1);
   Path poles;
   for (double f : {0.1, 0.5, 0.9}) poles.moveTo(c.x(f), c.y(0.1)).lineTo(c.x(f), c.y(0.18));
@@ -312,18 +360,26 @@ void paintStoneAge(Canvas& c) {
   volcano.polygon({{c.x(0.46), c.y(0.56)}, {c.x(0.66), c.y(0.22)}, {c.x(0.76), c.y(0.22)}, {c.x(0.96), c.y(0.56)}});
   c.flat(volcano, 0xFF9A7A6A, 0xFF6A4A3A, 1.5);
   Path lava;
-  lava.moveTo(c.x(0.66), c.y(0.22)).lineTo(c.x(0.76), c.y(0.22)).lineTo(c.x(0.74), c.y(0.29)).lineTo(c.x(0.71), c.y(0.26)).lineTo(c.x(0.68), c.y(0.31)).close();
+  lava.moveTo(c.x(0.66), c.y(0.22))
+      .lineTo(c.x(0.76), c.y(0.22))
+      .lineTo(c.x(0.74), c.y(0.29))
+      .lineTo(c.x(0.71), c.y(0.26))
+      .lineTo(c.x(0.68), c.y(0.31))
+      .close();
   c.flat(lava, 0xFFFF6A3A);
   c.clouds({{0.71, 0.15}}, 0.22, withAlpha(0xFFB8A8A8, 0.9));
   c.ground({0.56, 0.52, 0.58, 0.54}, 0xFFE8C890, 0xFFC89A60);
   // Standing stones with a lintel: the wedding arch of the stone age.
   Path stones;
-  stones.roundRect(c.x(0.08), c.y(0.3), c.x(0.1), c.y(0.34), c.px(10)).roundRect(c.x(0.82), c.y(0.32), c.x(0.1), c.y(0.32), c.px(10));
+  stones.roundRect(c.x(0.08), c.y(0.3), c.x(0.1), c.y(0.34), c.px(10))
+      .roundRect(c.x(0.82), c.y(0.32), c.x(0.1), c.y(0.32), c.px(10));
   stones.roundRect(c.x(0.05), c.y(0.24), c.x(0.9), c.y(0.07), c.px(12));
   c.flat(stones, 0xFFB0A8A0, 0xFF6A625A, 2);
   c.flowers({{0.3, 0.26}, {0.5, 0.255}, {0.7, 0.26}}, 0.028, 0);
   Path bones;
-  bones.roundRect(c.x(0.1), c.y(0.9), c.u(0.1), c.u(0.022), c.px(4)).circle(c.x(0.1), c.y(0.9) + c.u(0.011), c.u(0.016)).circle(c.x(0.1) + c.u(0.1), c.y(0.9) + c.u(0.011), c.u(0.016));
+  bones.roundRect(c.x(0.1), c.y(0.9), c.u(0.1), c.u(0.022), c.px(4))
+      .circle(c.x(0.1), c.y(0.9) + c.u(0.011), c.u(0.016))
+      .circle(c.x(0.1) + c.u(0.1), c.y(0.9) + c.u(0.011), c.u(0.016));
   c.flat(bones, 0xFFFFF6E4, 0xFFB0A090, 1.2);
 }
 

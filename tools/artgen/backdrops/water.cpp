@@ -13,7 +13,8 @@ constexpr Argb kWhite = 0xFFFFFFFF;
 void bubbles(Canvas& c, int n, double y0, double y1) {
   Path p;
   for (int i = 0; i < n; ++i)
-    p.circle(c.x(0.06 + std::fmod(i * 0.37, 0.88)), c.y(y0 + std::fmod(i * 0.23, 1.0) * (y1 - y0)), c.px(3 + (i % 3) * 2.5));
+    p.circle(c.x(0.06 + std::fmod(i * 0.37, 0.88)), c.y(y0 + std::fmod(i * 0.23, 1.0) * (y1 - y0)),
+             c.px(3 + (i % 3) * 2.5));
   c.flat(p, withAlpha(kWhite, 0.25), withAlpha(kWhite, 0.7), 1.5);
 }
 
@@ -31,7 +32,10 @@ void rays(Canvas& c) {
 void seaweed(Canvas& c, const std::vector<double>& at, double top, Argb colour) {
   Path weed;
   for (double fx : at)
-    art::smoothOpen(weed, {{c.x(fx), c.y(0.95)}, {c.x(fx + 0.03), c.y(0.95 - (0.95 - top) * 0.35)}, {c.x(fx - 0.02), c.y(0.95 - (0.95 - top) * 0.7)}, {c.x(fx + 0.02), c.y(top)}});
+    art::smoothOpen(weed, {{c.x(fx), c.y(0.95)},
+                           {c.x(fx + 0.03), c.y(0.95 - (0.95 - top) * 0.35)},
+                           {c.x(fx - 0.02), c.y(0.95 - (0.95 - top) * 0.7)},
+                           {c.x(fx + 0.02), c.y(top)}});
   c.line(weed, colour, 6);
 }
 
@@ -59,7 +63,9 @@ void paintCoralReef(Canvas& c) {
   // A starfish and a clam with its pearl on the sand.
   c.flat(art::star(c.x(0.32), c.y(0.94), c.u(0.04), c.u(0.018), 5), 0xFFFF8A5A, 0xFFB04A2A, 1.2);
   Path clam;
-  clam.moveTo(c.x(0.66) - c.u(0.05), c.y(0.93)).quadTo(c.x(0.66), c.y(0.93) - c.u(0.08), c.x(0.66) + c.u(0.05), c.y(0.93)).close();
+  clam.moveTo(c.x(0.66) - c.u(0.05), c.y(0.93))
+      .quadTo(c.x(0.66), c.y(0.93) - c.u(0.08), c.x(0.66) + c.u(0.05), c.y(0.93))
+      .close();
   c.flat(clam, 0xFFC8B8FF, 0xFF7A6AAA, 1.2);
   Path pearl;
   pearl.circle(c.x(0.66), c.y(0.93) - c.u(0.015), c.u(0.015));
@@ -72,14 +78,26 @@ void paintMermaidLagoon(Canvas& c) {
   // The sea from the horizon down, rocks on either side, the sun's glints on the water.
   c.band(0.38, 1.0, vgrad(c.y(0.38), c.H, 0xFF5ED8E8, 0xFF2A8AC8));
   Path glints;
-  for (int i = 0; i < 5; ++i) glints.roundRect(c.x(0.2 - i * 0.01), c.y(0.42 + i * 0.05), c.x(0.2 + i * 0.03), c.px(2.5), c.px(1.2));
+  for (int i = 0; i < 5; ++i)
+    glints.roundRect(c.x(0.2 - i * 0.01), c.y(0.42 + i * 0.05), c.x(0.2 + i * 0.03), c.px(2.5), c.px(1.2));
   c.flat(glints, withAlpha(0xFFFFF0C0, 0.7));
   Path rocks;
-  rocks.moveTo(0, c.y(0.56)).quadTo(c.x(0.1), c.y(0.4), c.x(0.24), c.y(0.5)).quadTo(c.x(0.3), c.y(0.62), c.x(0.26), c.y(0.72)).lineTo(0, c.y(0.74)).close();
-  rocks.moveTo(c.W, c.y(0.5)).quadTo(c.x(0.86), c.y(0.36), c.x(0.74), c.y(0.48)).quadTo(c.x(0.7), c.y(0.6), c.x(0.76), c.y(0.7)).lineTo(c.W, c.y(0.72)).close();
+  rocks.moveTo(0, c.y(0.56))
+      .quadTo(c.x(0.1), c.y(0.4), c.x(0.24), c.y(0.5))
+      .quadTo(c.x(0.3), c.y(0.62), c.x(0.26), c.y(0.72))
+      .lineTo(0, c.y(0.74))
+      .close();
+  rocks.moveTo(c.W, c.y(0.5))
+      .quadTo(c.x(0.86), c.y(0.36), c.x(0.74), c.y(0.48))
+      .quadTo(c.x(0.7), c.y(0.6), c.x(0.76), c.y(0.7))
+      .lineTo(c.W, c.y(0.72))
+      .close();
   c.shaded(rocks, 0xFFA89AC0, 0xFF6A5A8A, 1.5);
   Path foam;
-  foam.moveTo(0, c.y(0.74)).quadTo(c.x(0.14), c.y(0.72), c.x(0.28), c.y(0.73)).moveTo(c.x(0.72), c.y(0.71)).quadTo(c.x(0.86), c.y(0.7), c.W, c.y(0.72));
+  foam.moveTo(0, c.y(0.74))
+      .quadTo(c.x(0.14), c.y(0.72), c.x(0.28), c.y(0.73))
+      .moveTo(c.x(0.72), c.y(0.71))
+      .quadTo(c.x(0.86), c.y(0.7), c.W, c.y(0.72));
   c.line(foam, withAlpha(kWhite, 0.8), 4);
   bubbles(c, 5, 0.8, 0.98);
   c.flat(art::star(c.x(0.12), c.y(0.6), c.u(0.035), c.u(0.015), 5), 0xFFFF8A5A, 0xFFB04A2A, 1.2);
@@ -92,7 +110,11 @@ void paintShipwreck(Canvas& c) {
   c.ground({0.86, 0.82, 0.88, 0.84}, 0xFFE8CFA0, 0xFFC8A878);
   // The sunken ship's hull and broken mast, and a treasure chest spilling gold.
   Path hull;
-  hull.moveTo(c.x(0.54), c.y(0.62)).lineTo(c.x(1.0), c.y(0.56)).lineTo(c.x(1.0), c.y(0.84)).lineTo(c.x(0.62), c.y(0.84)).close();
+  hull.moveTo(c.x(0.54), c.y(0.62))
+      .lineTo(c.x(1.0), c.y(0.56))
+      .lineTo(c.x(1.0), c.y(0.84))
+      .lineTo(c.x(0.62), c.y(0.84))
+      .close();
   c.flat(hull, 0xFF6A4A3A, 0xFF3A2A1A, 2);
   Path planks;
   for (double f = 0.66; f < 0.84; f += 0.05) planks.moveTo(c.x(0.58), c.y(f)).lineTo(c.W, c.y(f - 0.03));
@@ -105,10 +127,13 @@ void paintShipwreck(Canvas& c) {
   c.flat(portholes, 0xFF2A5A7A, 0xFF3A2A1A, 1.5);
   Path chest;
   chest.rect(c.x(0.08), c.y(0.84), c.u(0.16), c.u(0.08));
-  chest.moveTo(c.x(0.08), c.y(0.84)).quadTo(c.x(0.08) + c.u(0.08), c.y(0.84) - c.u(0.08), c.x(0.08) + c.u(0.16), c.y(0.84)).close();
+  chest.moveTo(c.x(0.08), c.y(0.84))
+      .quadTo(c.x(0.08) + c.u(0.08), c.y(0.84) - c.u(0.08), c.x(0.08) + c.u(0.16), c.y(0.84))
+      .close();
   c.flat(chest, 0xFF9A6A3A, 0xFF5A3A1A, 1.5);
   Path coins;
-  for (int i = 0; i < 5; ++i) coins.circle(c.x(0.1) + i * c.u(0.035), c.y(0.84) - c.u(0.02) - (i % 2) * c.u(0.015), c.u(0.015));
+  for (int i = 0; i < 5; ++i)
+    coins.circle(c.x(0.1) + i * c.u(0.035), c.y(0.84) - c.u(0.02) - (i % 2) * c.u(0.015), c.u(0.015));
   c.flat(coins, 0xFFF2C040, 0xFFA08A2A, 1);
   seaweed(c, {0.3, 0.44}, 0.7, 0xFF3FB06A);
 }
@@ -149,8 +174,14 @@ void paintPool(Canvas& c) {
   }
   c.line(ripples, withAlpha(kWhite, 0.75), 2.5);
   Path ladder;
-  ladder.moveTo(c.x(0.08), c.y(0.34)).lineTo(c.x(0.08), c.y(0.62)).moveTo(c.x(0.16), c.y(0.34)).lineTo(c.x(0.16), c.y(0.62));
-  ladder.moveTo(c.x(0.08), c.y(0.5)).lineTo(c.x(0.16), c.y(0.5)).moveTo(c.x(0.08), c.y(0.58)).lineTo(c.x(0.16), c.y(0.58));
+  ladder.moveTo(c.x(0.08), c.y(0.34))
+      .lineTo(c.x(0.08), c.y(0.62))
+      .moveTo(c.x(0.16), c.y(0.34))
+      .lineTo(c.x(0.16), c.y(0.62));
+  ladder.moveTo(c.x(0.08), c.y(0.5))
+      .lineTo(c.x(0.16), c.y(0.5))
+      .moveTo(c.x(0.08), c.y(0.58))
+      .lineTo(c.x(0.16), c.y(0.58));
   c.line(ladder, 0xFFCFD8E3, 3);
   Path ring;
   ring.circle(c.x(0.78), c.y(0.76), c.u(0.07));
@@ -168,7 +199,11 @@ void paintPirateShip(Canvas& c) {
   mast.rect(c.x(0.82) - c.u(0.02), c.y(0.04), c.u(0.04), c.y(0.56));
   c.flat(mast, 0xFF8A5A3A, 0xFF5A3A2A, 1.5);
   Path sail;
-  sail.moveTo(c.x(0.64), c.y(0.1)).quadTo(c.x(0.6), c.y(0.26), c.x(0.66), c.y(0.42)).lineTo(c.x(0.82), c.y(0.4)).lineTo(c.x(0.82), c.y(0.1)).close();
+  sail.moveTo(c.x(0.64), c.y(0.1))
+      .quadTo(c.x(0.6), c.y(0.26), c.x(0.66), c.y(0.42))
+      .lineTo(c.x(0.82), c.y(0.4))
+      .lineTo(c.x(0.82), c.y(0.1))
+      .close();
   c.flat(sail, 0xFFF4ECDC, 0xFFB0A08A, 1.5);
   Path flag;
   flag.rect(c.x(0.82), c.y(0.04), c.u(0.12), c.u(0.07));

@@ -43,7 +43,12 @@ std::vector<ThemeLook> animeLooks() {
                 {"shoes", Style::Loafers}},
        .motif = Motif::Book,
        .written = true},
-      {.id = "animemermaid", .setting = S::MermaidLagoon, .cast = {animeGirl(2, 9, 7)}, .wear = mermaid, .motif = Motif::Shell, .written = true},
+      {.id = "animemermaid",
+       .setting = S::MermaidLagoon,
+       .cast = {animeGirl(2, 9, 7)},
+       .wear = mermaid,
+       .motif = Motif::Shell,
+       .written = true},
       {.id = "nimbravarockstar",
        .setting = S::RockConcert,
        .cast = {animeGirl(1, 6, 6)},
@@ -58,8 +63,13 @@ std::vector<ThemeLook> animeLooks() {
        .motif = Motif::Note,
        .written = true},
       // The older mermaid movie: the anime mermaid's categories, on the reef.
-      {.id = LookKey::unlisted("mermaidlegacy"), .setting = S::CoralReef, .variant = 3, .cast = {animeGirl(2, 9, 7)}, .wear = mermaid,
-       .motif = Motif::Shell, .written = true},
+      {.id = LookKey::unlisted("mermaidlegacy"),
+       .setting = S::CoralReef,
+       .variant = 3,
+       .cast = {animeGirl(2, 9, 7)},
+       .wear = mermaid,
+       .motif = Motif::Shell,
+       .written = true},
   };
 }
 

@@ -5,7 +5,9 @@
 namespace frk::artgen {
 
 namespace {
-constexpr Member kidGirl(int skin, int hair, int cut) { return Member{art::FigureKind::KidGirl, skin, hair, cut, false}; }
+constexpr Member kidGirl(int skin, int hair, int cut) {
+  return Member{art::FigureKind::KidGirl, skin, hair, cut, false};
+}
 constexpr Member kidBoy(int skin, int hair, int cut) { return Member{art::FigureKind::KidBoy, skin, hair, cut, false}; }
 }  // namespace
 

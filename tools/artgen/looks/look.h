@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "themes/theme_catalogue.h"
 #include "tools/artgen/backdrops/setting.h"
 #include "tools/artgen/shell_thumb_motif.h"
 #include "tools/artkit/colour.h"
 #include "tools/artkit/figure_kind.h"
 #include "tools/artkit/item_style.h"
-#include "themes/theme_catalogue.h"
 
 namespace frk::artgen {
 

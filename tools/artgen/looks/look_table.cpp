@@ -5,10 +5,11 @@ namespace frk::artgen {
 const std::vector<ThemeLook>& allLooks() {
   static const std::vector<ThemeLook> kAll = [] {
     std::vector<ThemeLook> all;
-    for (auto group : {bestFriendsLooks(), kissingCoupleLooks(), animeLooks(), coupleLooks(), girls2Looks(), girls3Looks(),
-                       girlsLooks(), princessLooks(), kidsLooks(), animalLooks(), petsLooks(), teenPackLooks(),
-                       packCostumeLooks(), packCareerLooks(), packGirlStyleLooks(), packSantaWeddingLooks(),
-                       packBestFriendsLooks(), packKissingCoupleLooks(), packStrawberryMotherLooks()})
+    for (auto group :
+         {bestFriendsLooks(), kissingCoupleLooks(), animeLooks(), coupleLooks(), girls2Looks(), girls3Looks(),
+          girlsLooks(), princessLooks(), kidsLooks(), animalLooks(), petsLooks(), teenPackLooks(), packCostumeLooks(),
+          packCareerLooks(), packGirlStyleLooks(), packSantaWeddingLooks(), packBestFriendsLooks(),
+          packKissingCoupleLooks(), packStrawberryMotherLooks()})
       all.insert(all.end(), group.begin(), group.end());
     return all;
   }();
