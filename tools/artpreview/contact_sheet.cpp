@@ -59,16 +59,16 @@ ContainerPtr itemSheet(const std::string& word, const std::string& figureKind, c
   return sheet;
 }
 
-ContainerPtr styleRows(const std::vector<std::string>& specs) {
+ContainerPtr styleRows(const std::vector<std::string>& picks) {
   constexpr int kCount = 7;
   constexpr double kW = 210, kH = 420, kFig = 330;
-  auto sheet = canvas(kCount * kW + 240, double(specs.size()) * kH);
-  for (std::size_t row = 0; row < specs.size(); ++row) {
+  auto sheet = canvas(kCount * kW + 240, double(picks.size()) * kH);
+  for (std::size_t row = 0; row < picks.size(); ++row) {
     std::vector<std::string> part;
     std::size_t start = 0;
-    while (start <= specs[row].size()) {
-      const std::size_t slash = std::min(specs[row].find('/', start), specs[row].size());
-      part.push_back(specs[row].substr(start, slash - start));
+    while (start <= picks[row].size()) {
+      const std::size_t slash = std::min(picks[row].find('/', start), picks[row].size());
+      part.push_back(picks[row].substr(start, slash - start));
       start = slash + 1;
     }
     const auto style = styleNamed(part.size() > 1 ? part[1] : "auto");
@@ -77,7 +77,7 @@ ContainerPtr styleRows(const std::vector<std::string>& specs) {
     ItemStyle itemStyle;
     itemStyle.style = *style;
     const double y = double(row) * kH;
-    caption(*sheet, specs[row], 0, y + kH / 2 - 12, 240);
+    caption(*sheet, picks[row], 0, y + kH / 2 - 12, 240);
     for (int i = 1; i <= kCount; ++i) {
       auto cell = dressedCell(*kind, kFig, part[0], i, itemStyle);
       cell->setPosition(240 + (i - 0.5) * kW, y + 50);

@@ -12,9 +12,9 @@ namespace frk::preview {
 // Items 1..14 of `word` in `style` ("auto", "kimono"...), each worn by a figure of `figureKind` ("girl",
 // "boy", "cat"...); null for an unknown kind or style.
 ContainerPtr itemSheet(const std::string& word, const std::string& figureKind, const std::string& style = "auto");
-// One row of items 1..7 per spec "WORD/STYLE[/KIND]" ("dress/kimono", "top/suit/boy"), to compare
-// styles; null when a spec names an unknown style or kind.
-ContainerPtr styleRows(const std::vector<std::string>& specs);
+// One row of items 1..7 for each pick "WORD/STYLE[/KIND]" ("dress/kimono", "top/suit/boy"), to compare
+// styles; null when a pick names an unknown style or kind.
+ContainerPtr styleRows(const std::vector<std::string>& picks);
 ContainerPtr figureSheet();
 ContainerPtr uiSheet();
 // A whole dress-up stage in a theme, with one figure or two (kinds joined by a comma, "girl,boy"),
