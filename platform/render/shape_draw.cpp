@@ -23,16 +23,6 @@ double strokeWidthThrough(const Stroke& stroke, const Matrix& m) {
   return std::hypot(ux, uy);
 }
 
-// The device area `cr` can draw on.
-Rect clipArea(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_restore(cr);
-  return {x1, y1, x2 - x1, y2 - y1};
-}
-
 }  // namespace
 
 void prepareForArt(cairo_t* cr) {
@@ -45,7 +35,7 @@ void prepareForArt(cairo_t* cr) {
 void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget,
                     MaskScratch& masks) {
   setCairoMatrix(cr, m);
-  const Rect area = clipArea(cr);
+  const Rect area = deviceClip(cr);
   for (const ShapePart& p : s.parts()) {
     if (!p.fill && !p.stroke) continue;
     if (!setCairoPath(cr, p.path)) continue;  // non-finite coordinates: the part is left out
