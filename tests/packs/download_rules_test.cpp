@@ -8,6 +8,7 @@
 #include "packs/download_percent.h"
 #include "packs/download_settings.h"
 #include "packs/pack_entries.h"
+#include "tests/support/deep_json.h"
 
 using namespace frk;
 using namespace frk::packs;
@@ -95,7 +96,7 @@ TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
     std::string document;
     const char* url;  // nullptr: none, the fallback is used
   };
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deep = test::deepArraysText();
   const Case cases[] = {
       {R"({"counter": "http://packs.example.com/files/"})", "http://packs.example.com/files/velvoria_z2_v1.zip"},
       {R"({"counter": "https://cdn.example.com/v1/", "hits": 12})", "https://cdn.example.com/v1/velvoria_z2_v1.zip"},
