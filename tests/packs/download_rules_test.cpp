@@ -18,15 +18,22 @@ TEST(DownloadPercent, RoundsExactHalvesUpInWholeNumbers) {
     std::uint64_t loaded, total;
     int percent;
   };
+  // clang-format off
   const Case cases[] = {
-      {1, 200, 1},                                      // 0.5 goes up
-      {249, 1000, 25},                                  // 24.9
-      {4, 1000, 0},                                     // 0.4
-      {5, 1000, 1},                                     // 0.5
-      {1000, 1000, 100}, {0, 1000, 0},      {0, 0, 0},  // nothing announced
-      {500, 0, 0},       {1200, 1000, 100},             // more than announced
-      {1, 3, 33},        {2, 3, 67},        {(std::uint64_t(1) << 62) - 1, std::uint64_t(1) << 63, 50},
+      {1, 200, 1},        // 0.5 goes up
+      {249, 1000, 25},    // 24.9
+      {4, 1000, 0},       // 0.4
+      {5, 1000, 1},       // 0.5
+      {1000, 1000, 100},
+      {0, 1000, 0},
+      {0, 0, 0},          // nothing announced
+      {500, 0, 0},
+      {1200, 1000, 100},  // more than announced
+      {1, 3, 33},
+      {2, 3, 67},
+      {(std::uint64_t(1) << 62) - 1, std::uint64_t(1) << 63, 50},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(downloadPercent(c.loaded, c.total), c.percent) << c.loaded << "/" << c.total;
 }
 
