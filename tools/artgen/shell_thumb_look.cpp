@@ -497,7 +497,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
   out.setting = look.setting;
   out.variant = look.variant;
   out.leanIn = look.stance == Stance::Kiss;
-  for (Prop p : look.props) out.umbrella = out.umbrella || p == Prop::Umbrella;
+  out.umbrella = hasProp(look, Prop::Umbrella);
   const std::vector<Member> cast = castOfTheme(themeId);
   const LegacyThumb legacy = legacyThumb(themeId, index, out.cast);
   out.motif = look.motif != Motif::None ? look.motif : legacy.motif;
@@ -529,8 +529,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
     out.figures[0].heldHand = 1;
   }
   // Santa, weddings, best friends and mother and baby: the selfie stick, in the left friend's inner hand.
-  if (std::find(look.props.begin(), look.props.end(), Prop::SelfieStick) != look.props.end() &&
-      out.figures.size() > 1) {
+  if (hasProp(look, Prop::SelfieStick) && out.figures.size() > 1) {
     out.figures[0].held = Held::SelfieStick;
     out.figures[0].heldHand = 1;
   }
