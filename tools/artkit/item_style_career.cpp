@@ -18,9 +18,6 @@ namespace {
 
 constexpr Argb kBlack = 0xFF2E2A36, kNavy = 0xFF2A3A6A;
 
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
-
 // The head as headwear sees it: grown by the hair it sits on.
 struct H {
   double x, y, rx, ry;
@@ -43,7 +40,7 @@ void outfitLegs(Pen& p, Argb colour, bool skirt) {
   if (p.kind.type != ItemType::Dress) return;
   const Anchors& r = p.r;
   if (p.boy || !skirt) p.merged(trousers(r, r.waistY - 2, 0.97, 8, 2), colour);
-  else p.body(art::skirt(r, r.waistY - 4, kneeOf(r) - 6, r.hipHalf + 30, Hem::Straight), colour);
+  else p.body(art::skirt(r, r.waistY - 4, r.kneeY() - 6, r.hipHalf + 30, Hem::Straight), colour);
 }
 
 // A closed body with sleeves, as one silhouette.
@@ -373,7 +370,7 @@ void drawHandTool(Pen& p) {
 void drawBeltedTrench(Pen& p) {
   const Anchors& r = p.r;
   const bool longCoat = p.kind.type != ItemType::Top;
-  const double hem = longCoat ? kneeOf(r) + 14 : r.hipY + 46;
+  const double hem = longCoat ? r.kneeY() + 14 : r.hipY + 46;
   // A double-breasted coat with a wide collar, a belt, epaulettes and a storm flap.
   Path scarf;
   scarf.moveTo(-r.neckHalf - 10, r.shoulderY - 6)
@@ -643,7 +640,7 @@ void drawScarfedHair(Pen& p) {
 
 void drawShawlDress(Pen& p) {
   const Anchors& r = p.r;
-  const double waist = r.waistY, hem = ankleOf(r) - 6, hemHalf = r.hipHalf + 96;
+  const double waist = r.waistY, hem = r.ankleY() - 6, hemHalf = r.hipHalf + 96;
   const Argb gold = p.c.accent ? p.c.accent : pal::kGold;
   // A long tiered skirt, a peasant blouse, a fringed shawl over the shoulders and a coin belt.
   if (p.kind.type != ItemType::DressTop) {
@@ -781,7 +778,7 @@ void drawNursingCap(Pen& p) {
 
 void drawNursingDress(Pen& p) {
   const Anchors& r = p.r;
-  const double hem = p.kind.type == ItemType::Dress ? kneeOf(r) - 12 : r.hipY + 30;
+  const double hem = p.kind.type == ItemType::Dress ? r.kneeY() - 12 : r.hipY + 30;
   const Argb red = p.c.accent ? p.c.accent : pal::kRed;
   // A short-sleeved uniform with a collar, a belt and a red cross on the breast pocket.
   closedTop(p, hem, 8, Neck::Vee, 26, 0.3, p.c.main, p.kind.type == ItemType::Dress ? 44 : 10);
@@ -1170,7 +1167,7 @@ void drawDinerCap(Pen& p) {
 
 void drawApronDress(Pen& p) {
   const Anchors& r = p.r;
-  const double waist = r.waistY, hem = kneeOf(r) - 24, hemHalf = r.hipHalf + 64;
+  const double waist = r.waistY, hem = r.kneeY() - 24, hemHalf = r.hipHalf + 64;
   // A diner dress with puffed sleeves and a collar, under a white frilled apron.
   if (p.kind.type != ItemType::DressTop) {
     p.body(skirt(r, waist - 4, hem, hemHalf, Hem::Curve), p.c.main);
@@ -1370,7 +1367,7 @@ void drawBookBag(Pen& p) {
 
 void drawSheathDress(Pen& p) {
   const Anchors& r = p.r;
-  const double top = r.waistY - 4, hem = kneeOf(r) + 6, half = clothHalf(r, r.hipY, 8) - 6;
+  const double top = r.waistY - 4, hem = r.kneeY() + 6, half = clothHalf(r, r.hipY, 8) - 6;
   // A fitted knee-length dress, narrow from the hips down, with a bow, a collar or a shirt front, and a
   // belt at the waist.
   Path s;
@@ -1431,7 +1428,7 @@ void drawStarJacket(Pen& p) {
 
 void drawPufferCoat(Pen& p) {
   const Anchors& r = p.r;
-  const double hem = p.kind.type == ItemType::Dress ? kneeOf(r) : r.hipY + 30;
+  const double hem = p.kind.type == ItemType::Dress ? r.kneeY() : r.hipY + 30;
   // A quilted coat with puffy sleeves, a zip and a fur-trimmed hood behind the neck.
   Path hoodPath;
   hoodPath.moveTo(-r.shoulderHalf * 0.85, r.shoulderY + 10);
@@ -1559,7 +1556,7 @@ void drawSprayCan(Pen& p) {
 
 void drawLaceGown(Pen& p) {
   const Anchors& r = p.r;
-  const double waist = r.waistY, hem = ankleOf(r) + 26, hemHalf = r.hipHalf + 150;
+  const double waist = r.waistY, hem = r.ankleY() + 26, hemHalf = r.hipHalf + 150;
   const Argb lace = darker(p.c.main, 0.2);
   // A long full skirt with a lace hem and a train, a fitted bodice cut four ways, and a sash.
   p.trim(skirt(r, r.hipY, hem + 12, hemHalf + 34, Hem::Scallop), darker(p.c.main, 0.06));  // the train behind

@@ -9,8 +9,6 @@ namespace frk::art {
 
 namespace {
 
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
 bool wantsTop(const Pen& p) { return p.kind.type != ItemType::DressSkirt; }
 bool wantsSkirt(const Pen& p) { return p.kind.type != ItemType::DressTop; }
 
@@ -48,7 +46,7 @@ Path hangingSleeve(const Arm& a, double drop, double ease) {
 
 void drawKimono(Pen& p) {
   const Anchors& r = p.r;
-  const double hem = ankleOf(r) + 8, waist = r.waistY;
+  const double hem = r.ankleY() + 8, waist = r.waistY;
   const Argb main = p.c.main, accent = p.c.accent ? p.c.accent : pal::kGold;
   const double drop = 90 + 50 * (p.cut % 2);
   if (wantsTop(p)) {
@@ -135,7 +133,7 @@ void drawPetalDress(Pen& p) {
   const Anchors& r = p.r;
   const double waist = r.waistY;
   static const double kLength[] = {0.55, 0.35, 0.8, 0.45};
-  const double knee = kneeOf(r);
+  const double knee = r.kneeY();
   const double hem = waist + (knee + 60 - waist) * kLength[p.cut % 4] + 80;
   const Argb main = p.c.main, light = lighter(main, 0.35);
   if (wantsSkirt(p)) {
@@ -192,7 +190,7 @@ void drawPetalDress(Pen& p) {
 
 void drawSchoolDress(Pen& p) {
   const Anchors& r = p.r;
-  const double waist = r.waistY, hem = kneeOf(r) - 6;
+  const double waist = r.waistY, hem = r.kneeY() - 6;
   const Argb main = p.c.main;
   const bool sleeves = p.cut % 2 == 0;
   if (wantsSkirt(p)) {

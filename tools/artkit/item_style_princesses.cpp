@@ -231,7 +231,7 @@ void drawFringeDress(Pen& p) {
   const int cut = p.cut % 4;
   const Argb main = p.c.main, dark = darker(main, 0.25);
   const Argb bead1 = p.c.accent ? p.c.accent : 0xFF2EA8B8, bead2 = cut % 2 ? 0xFFE0503A : pal::kWhite;
-  const double hem = cut == 1 ? kneeOf(r) + 90 : kneeOf(r) - 10;
+  const double hem = cut == 1 ? r.kneeY() + 90 : r.kneeY() - 10;
   if (wantsSkirt(p)) {
     const double half = r.hipHalf + 46;
     p.body(skirt(r, r.waistY - 4, hem, half, cut == 2 ? Hem::Zigzag : Hem::Straight), main);
@@ -362,7 +362,7 @@ void drawArmourDress(Pen& p) {
   const Argb tunic = p.c.main, metal = kMetals[cut], trim = p.c.accent ? p.c.accent : pal::kGold;
   if (wantsSkirt(p)) {
     // A tunic to the knee with strips of leather or plate hanging over it from the belt.
-    const double hem = kneeOf(r) - 10, half = r.hipHalf + 40;
+    const double hem = r.kneeY() - 10, half = r.hipHalf + 40;
     p.body(skirt(r, r.waistY - 4, hem, half, Hem::Straight), tunic);
     std::vector<Path> strips;
     const int n = 6;
