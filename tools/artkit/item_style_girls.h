@@ -6,10 +6,6 @@
 
 namespace frk::art::girls {
 
-// Whether a dress style draws its bodice and its skirt: a "dresst" list has only the one, "dressb" the other.
-inline bool wantsTop(const Pen& p) { return p.kind.type != ItemType::DressSkirt; }
-inline bool wantsSkirt(const Pen& p) { return p.kind.type != ItemType::DressTop; }
-
 // The head's ellipse grown by the hair, where headwear sits.
 struct Head {
   double x, y, rx, ry;

@@ -222,7 +222,7 @@ void drawPainterSmock(Pen& p) {
 
 void drawTutuDress(Pen& p) {
   const Anchors& r = p.r;
-  const bool wantsTop = p.kind.type != ItemType::DressSkirt, wantsSkirt = p.kind.type != ItemType::DressTop;
+  const bool wantsTop = p.wantsTop(), wantsSkirt = p.wantsSkirt();
   const double waist = r.waistY + 4;
   const Argb trim = p.c.accent ? p.c.accent : darker(p.c.main, 0.15);
   if (wantsSkirt) {
@@ -259,7 +259,7 @@ void drawTutuDress(Pen& p) {
 
 void drawFairyFrock(Pen& p) {
   const Anchors& r = p.r;
-  const bool wantsTop = p.kind.type != ItemType::DressSkirt, wantsSkirt = p.kind.type != ItemType::DressTop;
+  const bool wantsTop = p.wantsTop(), wantsSkirt = p.wantsSkirt();
   const double waist = r.waistY + 2, hem = r.kneeY() + (p.cut % 2 ? -30 : 10);
   if (wantsSkirt) {
     // Two layers of pointed petals: the longer one behind, paler; each layer one part.
