@@ -18,7 +18,6 @@ namespace {
 constexpr Argb kFur = 0xFFFFFFFF, kBelt = 0xFF2E2A36, kBone = 0xFFF6EEDC, kLeaf = 0xFF4CB050;
 
 double feetSpan(const Anchors& r) { return std::abs(r.legRight.ankle.x) + r.legRight.calf; }
-Point along(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 // How far apart two colours look: the largest channel difference.
 int colourGap(Argb a, Argb b) {
   return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
@@ -87,12 +86,12 @@ Path fluffAlong(const std::vector<Point>& pts, double thick) {
   Path p;
   for (std::size_t i = 0; i + 1 < n; ++i) scallopTo(p, up[i], up[i + 1], bumps(up[i], up[i + 1]), depth);
   const Point endOut =
-      along(pts[n - 2], pts[n - 1],
-            1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[n - 1].x - pts[n - 2].x, pts[n - 1].y - pts[n - 2].y)));
+      lerp(pts[n - 2], pts[n - 1],
+           1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[n - 1].x - pts[n - 2].x, pts[n - 1].y - pts[n - 2].y)));
   p.quadTo(endOut.x, endOut.y, down[n - 1].x, down[n - 1].y);
   for (std::size_t i = n - 1; i > 0; --i) scallopTo(p, down[i], down[i - 1], bumps(down[i], down[i - 1]), depth);
   const Point startOut =
-      along(pts[1], pts[0], 1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
+      lerp(pts[1], pts[0], 1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
   p.quadTo(startOut.x, startOut.y, up[0].x, up[0].y);
   return p.close();
 }
@@ -183,7 +182,7 @@ void straps(Pen& p, Argb colour) {
 // Pointed petals along a hem from a to b, their tips `depth` below it.
 void petalsTo(Path& p, Point a, Point b, int n, double depth) {
   for (int i = 0; i < n; ++i) {
-    const Point s = along(a, b, double(i) / n), e = along(a, b, double(i + 1) / n), m = along(s, e, 0.5);
+    const Point s = lerp(a, b, double(i) / n), e = lerp(a, b, double(i + 1) / n), m = lerp(s, e, 0.5);
     const double dx = e.x - s.x;
     p.cubicTo(s.x + dx * 0.1, s.y + depth * 0.55, m.x - dx * 0.14, m.y + depth * 0.8, m.x, m.y + depth);
     p.cubicTo(m.x + dx * 0.14, m.y + depth * 0.8, e.x - dx * 0.1, e.y + depth * 0.55, e.x, e.y);
