@@ -115,13 +115,10 @@ H headOf(const Anchors& r) {
   return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06};
 }
 
-int distance(Argb a, Argb b) {
-  return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
-}
 // The first of `options` that stands out against `main`.
 Argb against(Argb main, std::initializer_list<Argb> options) {
   for (Argb o : options)
-    if (distance(o, main) > 70) return o;
+    if (colourDistance(o, main) > 70) return o;
   return *options.begin();
 }
 
@@ -283,7 +280,7 @@ void drawCapedSuit(Pen& p) {
 void drawNurseDress(Pen& p) {
   const Anchors& r = p.r;
   const Argb main = p.c.main, red = p.c.accent ? p.c.accent : kRedCross;
-  const Argb piping = distance(main, pal::kWhite) < 30 ? 0xFF4FA0E0 : pal::kWhite;
+  const Argb piping = colourDistance(main, pal::kWhite) < 30 ? 0xFF4FA0E0 : pal::kWhite;
   if (sleevesOnly(p)) {
     const double len = p.cut % 2 ? 0.5 : 0.3;
     p.merged(withArms({}, r, len, 9), main);

@@ -18,10 +18,6 @@ namespace {
 constexpr Argb kFur = 0xFFFFFFFF, kBelt = 0xFF2E2A36, kBone = 0xFFF6EEDC, kLeaf = 0xFF4CB050;
 
 double feetSpan(const Anchors& r) { return std::abs(r.legRight.ankle.x) + r.legRight.calf; }
-// How far apart two colours look: the largest channel difference.
-int colourGap(Argb a, Argb b) {
-  return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
-}
 // Another path's shapes added to a path, to be painted as one part (they must not overlap: the fill
 // is even-odd).
 void addTo(Path& into, const Path& more) { into = joined({into, more}); }
@@ -1363,7 +1359,7 @@ void drawQipao(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
   const Argb main = p.c.main;
-  const Argb gold = colourGap(main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
+  const Argb gold = colourDistance(main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
   const double hem = cut == 3 ? r.kneeY() + 110 : r.ankleY() + 12, flare = cut == 3 ? 70 : 26;
   std::vector<Point> motifs;
   if (cut == 2) {
@@ -1446,7 +1442,7 @@ void drawPhoenixCrown(Pen& p) {
   const Anchors& r = p.r;
   const Crown h = crownOf(r);
   const int cut = p.cut % 4;
-  const Argb gold = p.c.main, red = colourGap(p.c.main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
+  const Argb gold = p.c.main, red = colourDistance(p.c.main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
   const double lift = -0.1;
   // The gold band over the head.
   Path band;
@@ -1880,7 +1876,7 @@ void drawPufferJacket(Pen& p) {
 void drawSweater(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
-  const Argb main = p.c.main, accent = colourGap(p.c.main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
+  const Argb main = p.c.main, accent = colourDistance(p.c.main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
   if (p.kind.type == ItemType::Sleeves) {
     p.merged(withSleeves({}, r, 0.98, 8));
     cuffs(p, 0.98, 10, darker(main, 0.12));
