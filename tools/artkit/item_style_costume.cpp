@@ -161,19 +161,6 @@ void legsUnder(Pen& p, Argb colour) {
   else p.body(skirt(r, r.waistY - 4, r.kneeY() - 10, r.hipHalf + 48, Hem::Straight), colour);
 }
 
-// A mask's outline with holes where the eyes are, wound the other way so they show in either fill rule.
-Path withEyeHoles(Path m, const Anchors& r) {
-  for (const Point& e : {r.eyeLeft, r.eyeRight}) {
-    const Path hole = ellipseReversed(e.x, e.y, r.eyeRadius * 1.1, r.eyeRadius * 1.3);
-    std::vector<double> c = m.coords();
-    std::vector<PathOp> ops = m.ops();
-    ops.insert(ops.end(), hole.ops().begin(), hole.ops().end());
-    c.insert(c.end(), hole.coords().begin(), hole.coords().end());
-    m.assign(std::move(ops), std::move(c));
-  }
-  return m;
-}
-
 // See-through cloth in one part, its colour thinned rather than the layer's, which would cost a pass.
 void sheer(Pen& p, Path path, Argb fill, double alpha) {
   flat(*p.s, std::move(path), withAlpha(fill, alpha), withAlpha(p.c.ink, 0.7), p.line * 0.5);
@@ -1370,7 +1357,7 @@ void drawSpookyMask(Pen& p) {
       m.quadTo(mx, ey + er * 2.4, mx - dx, ey + er * 1.6);
       break;
   }
-  p.body(withEyeHoles(m.close(), r));
+  p.body(withEyeHoles(m.close(), r, 1.1, 1.3));
   const Argb mark = against(p.c.main, {pal::kWhite, 0xFF2E2A36});
   Path lines;
   lines.moveTo(mx, ey - er * 1.4).lineTo(mx, ey + er * 0.6);

@@ -459,7 +459,7 @@ void drawHeroMask(Pen& p) {
   m.quadTo(R.x + e * 2.2, y + e * 1.9, R.x, y + e * 1.6).quadTo(e, y + e * 1.2, 0, y + e * 0.5);
   m.quadTo(-e, y + e * 1.2, L.x, y + e * 1.6).quadTo(L.x - e * 2.2, y + e * 1.9, L.x - e * 2.8, y - e * 0.2 - wing);
   m.close();
-  p.body(joined({m, ellipseReversed(L.x, L.y, e * 1.25, e * 1.15), ellipseReversed(R.x, R.y, e * 1.25, e * 1.15)}));
+  p.body(withEyeHoles(m, r, 1.25, 1.15));
   if (cut == 3) {  // the tails of a mask tied at the back
     Path tails;
     tails.moveTo(L.x - e * 2.7, y).quadTo(L.x - e * 4, y + 30, L.x - e * 4.2, y + 80);
