@@ -75,25 +75,6 @@ Path shieldAt(Point c, double s) {
   return b.close();
 }
 
-// A plus-shaped medical cross, one outline.
-Path crossAt(Point c, double s) {
-  const double t = s * 0.32;
-  Path x;
-  x.polygon({{c.x - t, c.y - s},
-             {c.x + t, c.y - s},
-             {c.x + t, c.y - t},
-             {c.x + s, c.y - t},
-             {c.x + s, c.y + t},
-             {c.x + t, c.y + t},
-             {c.x + t, c.y + s},
-             {c.x - t, c.y + s},
-             {c.x - t, c.y + t},
-             {c.x - s, c.y + t},
-             {c.x - s, c.y - t},
-             {c.x - t, c.y - t}});
-  return x;
-}
-
 // A rounded carrying handle from a bag's top up into the hand.
 void handleUp(Pen& p, double w, double top, Argb colour) {
   const Point h = p.r.armRight.hand;
@@ -773,7 +754,7 @@ void drawNursingCap(Pen& p) {
   const Argb red = p.c.accent ? p.c.accent : pal::kRed;
   const Point mark{h.x, base - ht * 0.62};
   if (p.cut % 4 == 3) flat(*p.s, heart(mark.x, mark.y, 26), red);
-  else flat(*p.s, crossAt(mark, 13), red);
+  else flat(*p.s, plusShape(mark, 13, 0.32), red);
 }
 
 void drawNursingDress(Pen& p) {
@@ -812,7 +793,7 @@ void drawNursingDress(Pen& p) {
   Path pocketPath;
   pocketPath.roundRect(pk.x - 20, pk.y - 18, 40, 38, 5);
   p.trim(pocketPath, lighter(p.c.main, 0.1));
-  flat(*p.s, crossAt(pk, 11), red);
+  flat(*p.s, plusShape(pk, 11, 0.32), red);
   if (p.cut % 2) {
     Path pens;
     pens.moveTo(r.chestHalf * 0.45, r.chestY + 14).lineTo(r.chestHalf * 0.45, r.chestY - 14);
@@ -873,7 +854,7 @@ void drawFirstAidKit(Pen& p) {
     zip.moveTo(h.x - w + 14, top + 18).lineTo(h.x + w - 14, top + 18);
     p.line_(zip, pal::kSilver, 4);
   }
-  flat(*p.s, crossAt({h.x, top + ht * 0.56}, 20), cross, p.c.ink, 2);
+  flat(*p.s, plusShape({h.x, top + ht * 0.56}, 20, 0.32), cross, p.c.ink, 2);
   fingers(p);
 }
 

@@ -171,25 +171,6 @@ void bands(Pen& p, const std::vector<Path>& shapes, Argb colour) {
   flat(*p.s, joined(shapes), colour, p.c.ink, p.line * 0.5);
 }
 
-// A cross of the kind on nurses' caps and first-aid kits.
-Path crossAt(double cx, double cy, double size) {
-  const double a = size * 0.5, b = size * 0.17;
-  Path c;
-  c.polygon({{cx - b, cy - a},
-             {cx + b, cy - a},
-             {cx + b, cy - b},
-             {cx + a, cy - b},
-             {cx + a, cy + b},
-             {cx + b, cy + b},
-             {cx + b, cy + a},
-             {cx - b, cy + a},
-             {cx - b, cy + b},
-             {cx - a, cy + b},
-             {cx - a, cy - b},
-             {cx - b, cy - b}});
-  return c;
-}
-
 void knot(Pen& p, Point at, double w, double length, Argb colour) {
   Path t;
   t.polygon({{at.x - w * 0.5, at.y},
@@ -303,7 +284,7 @@ void drawNurseDress(Pen& p) {
       break;
   }
   p.trim(bandAcross(r, r.waistY - 6, r.waistY + 10, 8), p.cut % 4 == 3 ? red : piping);
-  p.plain(crossAt(-r.chestHalf * 0.5, r.chestY + 4, 34), red);
+  p.plain(plusShape({-r.chestHalf * 0.5, r.chestY + 4}, 17, 0.34), red);
 }
 
 void drawDoctorCoat(Pen& p) {
