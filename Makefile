@@ -101,7 +101,7 @@ tidy: configure
 	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -header-filter='$(OWN_PATHS)' '$(OWN_PATHS)'
 
 # clang-format with .clang-format over every .h and .cpp file git tracks: make format rewrites them,
-# make format-check fails on the first that differs and changes nothing.
+# make format-check names every one that differs, fails if any does, and changes nothing.
 CLANG_FORMAT ?= clang-format
 own_sources = git ls-files -z '*.h' '*.cpp'
 

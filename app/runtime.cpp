@@ -102,8 +102,9 @@ bool Runtime::start(std::string& error) {
   if (options_.config && !settings_.load(*options_.config, &error)) return false;
   applySettings();
 
-  theme::registerThemeLogic(registry_, theme::ThemeHost{*stage_, input_, gallery_, device_, loop_.trace()});
-  registerTestMovieLogic(registry_, theme::ThemeHost{*stage_, input_, gallery_, device_, loop_.trace()});
+  const theme::ThemeHost themes{*stage_, input_, gallery_, device_, loop_.trace()};
+  theme::registerThemeLogic(registry_, themes);
+  registerTestMovieLogic(registry_, themes);
   shell::registerShellClipClasses(registry_);
 
   shellServices_ = std::make_unique<shell::ShellServices>(shell::ShellServices{

@@ -18,6 +18,7 @@
 #include "app/headless_driver.h"
 #include "app/runtime.h"
 #include "bench/thread_cpu.h"
+#include "bench/timing.h"
 #include "packs/pack_table.h"
 #include "platform/display/redraw_gate.h"
 #include "platform/input/touch_scroller.h"
@@ -39,12 +40,6 @@ constexpr const char* kTheme = "dressupanimekimono";
 constexpr const char* kPackTheme = "WeddingKiss";
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 double residentMb() {
   std::ifstream in("/proc/self/status");

@@ -24,6 +24,7 @@
 
 #include "bench/run_program.h"
 #include "bench/scratch_dir.h"
+#include "bench/timing.h"
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
 #include "platform/loop/event_loop.h"
@@ -39,13 +40,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 struct Scratch : ScratchDir {
   Scratch() : ScratchDir("archive") {}

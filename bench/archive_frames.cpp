@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/scratch_dir.h"
+#include "bench/timing.h"
 #include "packs/pack_installer.h"
 #include "packs/pack_table.h"
 #include "platform/loop/event_loop.h"
@@ -35,8 +36,6 @@ namespace packs = frk::packs;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kTargetMs = 20;
-
-double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 const packs::PackRow& second() { return packs::kPacks[1]; }
 

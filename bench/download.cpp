@@ -19,6 +19,7 @@
 #include "app/runtime.h"
 #include "bench/run_program.h"
 #include "bench/thread_cpu.h"
+#include "bench/timing.h"
 #include "packs/pack_download.h"
 #include "packs/pack_table.h"
 #include "platform/display/bitmap_data.h"
@@ -35,14 +36,6 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 namespace {
-
-double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 fs::path scratch(const std::string& tag) { return frk::testing::scratchDir("bench-download-" + tag); }
 

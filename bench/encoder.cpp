@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/thread_cpu.h"
+#include "bench/timing.h"
 #include "platform/display/bitmap_data.h"
 #include "platform/loop/event_loop.h"
 #include "platform/services/png_codec.h"
@@ -25,8 +26,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kW = 1080, kH = 1920;
 constexpr double kBudgetMs = 20;
-
-double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 // Something like a dress-up scene: a sky gradient, a floor, soft discs, panels and a striped dress.
 frk::BitmapData makeScene() {
@@ -147,11 +146,6 @@ SlicedRun slicedRun(const frk::BitmapData& scene) {
   }
   run.bytes = enc.bytes().size();
   return run;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 void BM_SlicedEncoderVsOneShot(benchmark::State& state) {

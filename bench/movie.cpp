@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/timing.h"
 #include "platform/display/text_measurer.h"
 #include "platform/loop/trace.h"
 #include "platform/movie/logic_registry.h"
@@ -26,12 +27,6 @@ const std::string kMainMovie = std::string(FRK_ASSETS_DIR) + "/frockora.fmv";
 const std::string kThemeMovie = std::string(FRK_ASSETS_DIR) + "/movies/dressupanimekimono.fmv";
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 void report(benchmark::State& state, const std::vector<double>& times, double target, const std::string& path) {
   const double m = median(times);

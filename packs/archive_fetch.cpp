@@ -6,15 +6,14 @@
 namespace frk::packs {
 
 namespace {
-ArchiveFetch::Result failure(bool writeFailed, net::HttpOutcome outcome, std::string reason) {
+ArchiveFetch::Result failure(net::HttpOutcome outcome, std::string reason) {
   ArchiveFetch::Result r;
   r.outcome = outcome;
-  r.writeFailed = writeFailed;
   r.reason = std::move(reason);
   return r;
 }
 ArchiveFetch::Result writeFailure(const std::string& file, const std::string& error) {
-  return failure(true, net::HttpOutcome::Ok, file + ": " + error);
+  return failure(net::HttpOutcome::Ok, file + ": " + error);
 }
 constexpr const char* kNotMade = "cannot create it";
 }  // namespace
@@ -52,7 +51,7 @@ void ArchiveFetch::piece(std::span<const std::uint8_t> bytes) {
 }
 
 void ArchiveFetch::finished(const net::HttpResult& r) {
-  if (!r.ok()) return report(failure(false, r.outcome, std::string(net::outcomeName(r.outcome)) + ": " + r.reason));
+  if (!r.ok()) return report(failure(r.outcome, std::string(net::outcomeName(r.outcome)) + ": " + r.reason));
   std::string error = kNotMade;
   if (!opened() || !sink_->finish(&error)) return report(writeFailure(file_, error));
   sink_.reset();  // finished: the file stays, and is the caller's

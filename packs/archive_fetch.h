@@ -36,9 +36,10 @@ class ArchiveFetch {
     bool ok = false;
     // How the stream ended; Ok with `ok` false when the file could not be written.
     net::HttpOutcome outcome = net::HttpOutcome::Ok;
-    bool writeFailed = false;
     std::string digest;  // the file's SHA-256 in lowercase hex when ok
     std::string reason;  // what went wrong otherwise
+
+    bool writeFailed() const { return !ok && outcome == net::HttpOutcome::Ok; }
   };
   using Progress = std::function<void(std::uint64_t loaded, std::uint64_t total)>;
   using Done = std::function<void(Result)>;

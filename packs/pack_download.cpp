@@ -118,7 +118,7 @@ void PackDownload::handleDownloadingPath(const std::string& url) {
       n_.http, n_.storage, storedZipPartPath(pack()), url, limits,
       [this](std::uint64_t loaded, std::uint64_t total) { onProgress(loaded, total); },
       [this](const ArchiveFetch::Result& r) {
-        if (r.writeFailed) return fail("the archive could not be stored (" + r.reason + ")");
+        if (r.writeFailed()) return fail("the archive could not be stored (" + r.reason + ")");
         if (!r.ok) return streamFailed(r.outcome, r.reason);
         loaded(r.digest);
       });

@@ -146,13 +146,15 @@ PackInstaller::Opened PackInstaller::openArchive(Work& work) {
     return r;
   };
   const auto& limits = work.limits;
+  const auto tooManyEntries = [&](std::uint64_t entries) {
+    return refuse("the archive holds " + std::to_string(entries) + " entries, more than the " +
+                  std::to_string(limits.maxEntries) + " a pack may have");
+  };
   // libzip reads every directory an end record names before it tells how many entries there are: what
   // they declare is checked first, from the last 64 KiB.
   const bool inFile = !work.archiveFile.empty();
   if (const auto declared = inFile ? declaredDirectory(work.archiveFile) : declaredDirectory(work.archive)) {
-    if (declared->entries > limits.maxEntries)
-      return refuse("the archive holds " + std::to_string(declared->entries) + " entries, more than the " +
-                    std::to_string(limits.maxEntries) + " a pack may have");
+    if (declared->entries > limits.maxEntries) return tooManyEntries(declared->entries);
     if (declared->bytes > limits.directoryBytes)
       return refuse("the archive's directory takes " + std::to_string(declared->bytes) + " bytes, more than the " +
                     std::to_string(limits.directoryBytes) + " a pack's may take");
@@ -162,9 +164,7 @@ PackInstaller::Opened PackInstaller::openArchive(Work& work) {
                     : ZipReader::openBytes(std::move(work.archive), work.trace, &error);
   if (!work.zip) return refuse("the archive does not open: " + error);
   const auto& entries = work.zip->entries();
-  if (entries.size() > limits.maxEntries)
-    return refuse("the archive holds " + std::to_string(entries.size()) + " entries, more than the " +
-                  std::to_string(limits.maxEntries) + " a pack may have");
+  if (entries.size() > limits.maxEntries) return tooManyEntries(entries.size());
   work.plan.assign(entries.size(), {});
   std::map<std::string, std::size_t> firstOf;  // file name -> the entry that leads to it
   std::uint64_t declared = 0;

@@ -63,10 +63,6 @@ bool AppStorage::writeBytes(std::string_view rel, std::span<const std::uint8_t> 
   return writeWith(rel, [&](const fs::path& p, std::string* error) { return files_.writeAtomic(p, bytes, error); });
 }
 
-bool AppStorage::writeNew(std::string_view rel, std::span<const std::uint8_t> bytes) {
-  return writeWith(rel, [&](const fs::path& p, std::string* error) { return files_.writeNew(p, bytes, error); });
-}
-
 std::unique_ptr<FileSink> AppStorage::createFile(std::string_view rel) {
   std::unique_ptr<FileSink> sink;
   writeWith(rel, [&](const fs::path& p, std::string* error) { return bool(sink = files_.createSink(p, error)); });

@@ -41,9 +41,8 @@ class AppStorage {
   std::optional<std::vector<std::uint8_t>> readBytes(std::string_view rel) const;
   // Atomic replace; makes the parent folders.
   bool writeBytes(std::string_view rel, std::span<const std::uint8_t> bytes);
-  // Creates a file that must not exist yet (making its folders), not waiting for the disk.
-  bool writeNew(std::string_view rel, std::span<const std::uint8_t> bytes);
-  // The same, for a file written piece by piece as its bytes come in; null on failure.
+  // Creates a file that must not exist yet (making its folders), written piece by piece as its bytes
+  // come in, not waiting for the disk; null on failure.
   std::unique_ptr<FileSink> createFile(std::string_view rel);
   // Moves a file or a folder to a new name inside the storage, in one step; a folder may take the place
   // of an empty one.

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/services/file_sink.h"
+
 namespace frk {
 
 namespace {
@@ -148,21 +150,9 @@ bool writeFileAtomic(const std::filesystem::path& file, std::span<const std::uin
 
 bool writeFileNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error,
                   const WriteFault& fault) {
-  Fd f{::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644)};
-  if (f.fd < 0) return fail(error, errnoText(errno == EEXIST ? "already exists" : "cannot create"));
-  auto abandon = [&](std::string why) {
-    ::close(f.release());
-    ::unlink(file.c_str());
-    return fail(error, std::move(why));
-  };
-  if (!writeAllTo(f.fd, file, bytes, fault)) return abandon(errnoText("cannot write"));
-  if (::close(f.release()) != 0) {
-    const int saved = errno;
-    ::unlink(file.c_str());
-    errno = saved;
-    return fail(error, errnoText("cannot close"));
-  }
-  return true;
+  // A sink written in one piece: it removes the file itself when the write or the close fails.
+  const auto sink = FileSink::create(file, error, fault);
+  return sink && sink->append(bytes, error) && sink->finish(error);
 }
 
 bool syncFile(const std::filesystem::path& path, std::string* error) {

@@ -20,11 +20,6 @@ bool FileWriter::writeAtomic(const std::filesystem::path& file, std::span<const 
   return writeFileAtomic(file, bytes, error, replace, fault_);
 }
 
-bool FileWriter::writeNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                          std::string* error) const {
-  return writeFileNew(file, bytes, error, fault_);
-}
-
 std::unique_ptr<FileSink> FileWriter::createSink(const std::filesystem::path& file, std::string* error) const {
   return FileSink::create(file, error, fault_);
 }

@@ -20,12 +20,9 @@ class FileWriter {
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
-  // writeFileAtomic, writeFileNew and FileSink::create (file_bytes.h, file_sink.h) under this writer's
-  // fault.
+  // writeFileAtomic and FileSink::create (file_bytes.h, file_sink.h) under this writer's fault.
   bool writeAtomic(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, std::string* error = nullptr,
                    Replace replace = Replace::Allow) const;
-  bool writeNew(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
-                std::string* error = nullptr) const;
   std::unique_ptr<FileSink> createSink(const std::filesystem::path& file, std::string* error = nullptr) const;
 
   // The fault for writes made some other way (a PNG file, a worker's write); it follows every later

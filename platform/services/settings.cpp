@@ -61,15 +61,21 @@ void Settings::collect(const nlohmann::json& obj, const std::string& prefix, std
   }
 }
 
+bool Settings::refuse(const std::string& why, std::string* error) const {
+  trace_("settings: " + why);
+  if (error) *error = why;
+  return false;
+}
+
 bool Settings::apply(const nlohmann::json& doc, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    trace_("settings: " + why);
-    if (error) *error = why;
-    return false;
-  };
-  if (!doc.is_object()) return fail("the settings file is not a JSON object");
   // Before anything copies a value: a copy recurses once a level.
-  if (auto deep = jsonTooDeep(doc)) return fail(*deep);
+  if (doc.is_object())
+    if (auto deep = jsonTooDeep(doc)) return refuse(*deep, error);
+  return applyWithinBounds(doc, error);
+}
+
+bool Settings::applyWithinBounds(const nlohmann::json& doc, std::string* error) {
+  if (!doc.is_object()) return refuse("the settings file is not a JSON object", error);
   std::map<std::string, nlohmann::json> values;
   std::string unknown, mistyped;
   collect(doc, "", values, unknown, mistyped);
@@ -84,7 +90,7 @@ bool Settings::apply(const nlohmann::json& doc, std::string* error) {
   if (!unknown.empty()) why = "unknown keys: " + unknown;
   if (!mistyped.empty()) why += (why.empty() ? "" : "; ") + std::string("values of the wrong type: ") + mistyped;
   if (!invalid.empty()) why += (why.empty() ? "" : "; ") + std::string("invalid values: ") + invalid;
-  if (!why.empty()) return fail(why);
+  if (!why.empty()) return refuse(why, error);
   for (auto& [key, value] : values) entries_[key].value = std::move(value);
   return true;
 }
@@ -92,24 +98,16 @@ bool Settings::apply(const nlohmann::json& doc, std::string* error) {
 bool Settings::load(const std::filesystem::path& file, std::string* error) {
   std::string problem;
   auto bytes = readFileBytes(file, kMaxFileBytes, &problem);
-  if (!bytes) {
-    const std::string why = "cannot read " + file.string() + ": " + problem;
-    trace_("settings: " + why);
-    if (error) *error = why;
-    return false;
-  }
+  if (!bytes) return refuse("cannot read " + file.string() + ": " + problem, error);
   nlohmann::json doc;
   JsonFault fault = JsonFault::None;
   if (!parseBoundedJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), JsonLimits{},
                         doc, problem, &fault)) {
     // The parser's own words may quote the text, and so a secret's value: those stay out.
-    const std::string why =
-        fault == JsonFault::NotJson ? file.string() + " is not valid JSON" : file.string() + ": " + problem;
-    trace_("settings: " + why);
-    if (error) *error = why;
-    return false;
+    return refuse(fault == JsonFault::NotJson ? file.string() + " is not valid JSON" : file.string() + ": " + problem,
+                  error);
   }
-  return apply(doc, error);
+  return applyWithinBounds(doc, error);
 }
 
 const nlohmann::json& Settings::get(const std::string& key) const {

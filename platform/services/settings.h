@@ -62,6 +62,10 @@ class Settings {
                std::string& unknown, std::string& mistyped) const;
   // Whether some declared key lies under "group.": only then is an object a group of keys.
   bool groupDeclared(const std::string& group) const;
+  // apply() for a document whose nesting is known to be within bounds, as the parser leaves it.
+  bool applyWithinBounds(const nlohmann::json& doc, std::string* error);
+  // A trace line and `error`; false.
+  bool refuse(const std::string& why, std::string* error) const;
   Trace& trace_;
   std::map<std::string, Entry> entries_;
 };

@@ -4,7 +4,6 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <cstring>
 #include <fstream>
 
 #include "platform/loop/trace.h"
@@ -125,14 +124,8 @@ std::unique_ptr<ZipReader> ZipReader::openFile(const std::filesystem::path& file
     return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + errorText(code, false), nullptr);
   std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what, trace));
   std::ifstream in(file, std::ios::binary);
-  const auto readAt = [&in](std::uint64_t offset, std::span<std::uint8_t> out) {
-    in.clear();
-    in.seekg(std::streamoff(offset));
-    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
-    return in.gcount() == std::streamsize(out.size());
-  };
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || !in || !reader->keepStoredNames(size, readAt))
+  if (ec || !in || !reader->keepStoredNames(size, archiveReadAt(in)))
     return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + kUnlistedNames, nullptr);
   return reader;
 }
@@ -153,12 +146,7 @@ std::unique_ptr<ZipReader> ZipReader::openBytes(std::vector<std::uint8_t> bytes,
   zip_error_fini(&err);
   const std::span<const std::uint8_t> bytesRead = archive->bytes;
   std::unique_ptr<ZipReader> reader(new ZipReader(std::move(archive), what, trace));
-  const auto readAt = [bytesRead](std::uint64_t offset, std::span<std::uint8_t> out) {
-    if (offset > bytesRead.size() || out.size() > bytesRead.size() - offset) return false;
-    std::memcpy(out.data(), bytesRead.data() + offset, out.size());
-    return true;
-  };
-  if (!reader->keepStoredNames(bytesRead.size(), readAt))
+  if (!reader->keepStoredNames(bytesRead.size(), archiveReadAt(bytesRead)))
     return failWith<std::unique_ptr<ZipReader>>(trace, error, what + ": " + kUnlistedNames, nullptr);
   return reader;
 }

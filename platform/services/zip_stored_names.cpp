@@ -109,12 +109,25 @@ std::optional<DeclaredDirectory> declaredDirectory(std::uint64_t archiveSize, co
   return largest;
 }
 
-std::optional<DeclaredDirectory> declaredDirectory(std::span<const std::uint8_t> archive) {
-  return declaredDirectory(archive.size(), [archive](std::uint64_t offset, std::span<std::uint8_t> out) {
+ArchiveReadAt archiveReadAt(std::span<const std::uint8_t> archive) {
+  return [archive](std::uint64_t offset, std::span<std::uint8_t> out) {
     if (offset > archive.size() || out.size() > archive.size() - offset) return false;
     std::memcpy(out.data(), archive.data() + offset, out.size());
     return true;
-  });
+  };
+}
+
+ArchiveReadAt archiveReadAt(std::istream& archive) {
+  return [&archive](std::uint64_t offset, std::span<std::uint8_t> out) {
+    archive.clear();
+    archive.seekg(std::streamoff(offset));
+    archive.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
+    return archive.gcount() == std::streamsize(out.size());
+  };
+}
+
+std::optional<DeclaredDirectory> declaredDirectory(std::span<const std::uint8_t> archive) {
+  return declaredDirectory(archive.size(), archiveReadAt(archive));
 }
 
 std::optional<DeclaredDirectory> declaredDirectory(const std::filesystem::path& archive) {
@@ -122,12 +135,7 @@ std::optional<DeclaredDirectory> declaredDirectory(const std::filesystem::path& 
   const std::uintmax_t size = std::filesystem::file_size(archive, ec);
   std::ifstream in(archive, std::ios::binary);
   if (ec || !in) return std::nullopt;
-  return declaredDirectory(size, [&in](std::uint64_t offset, std::span<std::uint8_t> out) {
-    in.clear();
-    in.seekg(std::streamoff(offset));
-    in.read(reinterpret_cast<char*>(out.data()), std::streamsize(out.size()));
-    return in.gcount() == std::streamsize(out.size());
-  });
+  return declaredDirectory(size, archiveReadAt(in));
 }
 
 std::optional<std::vector<StoredEntryName>> storedEntryNames(std::uint64_t archiveSize, const ArchiveReadAt& readAt,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,10 @@ struct StoredEntryName {
 // Reads `out.size()` bytes of the archive at `offset`; false when they are not all there.
 using ArchiveReadAt = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> out)>;
 using StoredNamesCheck = std::function<bool(const std::vector<StoredEntryName>&)>;
+
+// The reads of an archive in memory (which must outlive them), or of an open file's stream.
+ArchiveReadAt archiveReadAt(std::span<const std::uint8_t> archive);
+ArchiveReadAt archiveReadAt(std::istream& archive);
 
 struct DeclaredDirectory {
   std::uint64_t entries = 0;  // the most entries any end record declares

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "tests/support/deep_json.h"
+
 using namespace frk;
 using namespace frk::app_test;
 
@@ -102,7 +104,7 @@ TEST(HostileSettings, PromotedAppsOfTheWrongShapeAreRefusedWithTheKeyAndTheReaso
 
 // A settings file nested a hundred thousand levels deep once overflowed the stack at start-up.
 TEST(HostileSettings, ValuesNestedTooDeepAreRefusedAtStartUpWithTheKeyAndTheReason) {
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deep = test::deepArraysText();
   for (const std::string& config :
        {R"({"promo": {"apps": )" + deep + "}}", R"({"ads.outcomes": {"banner": )" + deep + "}}"}) {
     const std::string error = startWith(config);

@@ -28,6 +28,7 @@
 #include "platform/services/file_bytes.h"
 #include "platform/services/file_writer.h"
 #include "platform/services/zip_reader.h"
+#include "themes/theme_catalogue.h"
 
 namespace {
 
@@ -35,9 +36,12 @@ namespace fs = std::filesystem;
 namespace packs = frk::packs;
 
 const packs::PackRow& kPack = packs::kPacks[0];
-// The first pack's theme ids (catalogue 56-60), as its archive must carry them.
-const std::vector<std::string> kIds = {"teenpartydressup", "teenpopdressup", "teenschooldressup", "teenspringdressup",
-                                       "teenwinterdressup"};
+// The first pack's theme ids, from its catalogue range, as its archive must carry them.
+const std::vector<std::string> kIds = [] {
+  std::vector<std::string> ids;
+  for (int i = kPack.firstIndex; i <= kPack.lastIndex; ++i) ids.emplace_back(frk::theme::kCatalogue[std::size_t(i)].id);
+  return ids;
+}();
 constexpr int kMostFrames = 4096;
 
 struct Place {

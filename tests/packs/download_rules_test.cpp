@@ -8,6 +8,7 @@
 #include "packs/download_percent.h"
 #include "packs/download_settings.h"
 #include "packs/pack_entries.h"
+#include "tests/support/deep_json.h"
 
 using namespace frk;
 using namespace frk::packs;
@@ -17,15 +18,22 @@ TEST(DownloadPercent, RoundsExactHalvesUpInWholeNumbers) {
     std::uint64_t loaded, total;
     int percent;
   };
+  // clang-format off
   const Case cases[] = {
-      {1, 200, 1},                                      // 0.5 goes up
-      {249, 1000, 25},                                  // 24.9
-      {4, 1000, 0},                                     // 0.4
-      {5, 1000, 1},                                     // 0.5
-      {1000, 1000, 100}, {0, 1000, 0},      {0, 0, 0},  // nothing announced
-      {500, 0, 0},       {1200, 1000, 100},             // more than announced
-      {1, 3, 33},        {2, 3, 67},        {(std::uint64_t(1) << 62) - 1, std::uint64_t(1) << 63, 50},
+      {1, 200, 1},        // 0.5 goes up
+      {249, 1000, 25},    // 24.9
+      {4, 1000, 0},       // 0.4
+      {5, 1000, 1},       // 0.5
+      {1000, 1000, 100},
+      {0, 1000, 0},
+      {0, 0, 0},          // nothing announced
+      {500, 0, 0},
+      {1200, 1000, 100},  // more than announced
+      {1, 3, 33},
+      {2, 3, 67},
+      {(std::uint64_t(1) << 62) - 1, std::uint64_t(1) << 63, 50},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(downloadPercent(c.loaded, c.total), c.percent) << c.loaded << "/" << c.total;
 }
 
@@ -95,7 +103,7 @@ TEST(CounterDocument, GivesTheCounterTextFollowedByTheFileNameOrNothing) {
     std::string document;
     const char* url;  // nullptr: none, the fallback is used
   };
-  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string deep = test::deepArraysText();
   const Case cases[] = {
       {R"({"counter": "http://packs.example.com/files/"})", "http://packs.example.com/files/velvoria_z2_v1.zip"},
       {R"({"counter": "https://cdn.example.com/v1/", "hits": 12})", "https://cdn.example.com/v1/velvoria_z2_v1.zip"},

@@ -256,7 +256,7 @@ TEST_F(Installer, LeavesNothingBehindWhenItFails) {
       files_.setFaultForTesting(nullptr);
       EXPECT_EQ(installer.state(), PackInstaller::State::Failed);
       EXPECT_NE(installer.failure().find(c.why), std::string::npos) << installer.failure();
-      for (const char* libzipWords : {"File already exists", "No such file", "Zip archive inconsistent", "Not a zip"})
+      for (const char* libzipWords : test::kLibzipWords)
         EXPECT_EQ(installer.failure().find(libzipWords), std::string::npos) << installer.failure();
       EXPECT_FALSE(fs::exists(packFolder()));
       EXPECT_FALSE(fs::exists(staging()));

@@ -14,6 +14,10 @@
 
 namespace frk::test {
 
+// Words of libzip's own messages, which a reason written for people never shows.
+inline constexpr const char* kLibzipWords[] = {"File already exists", "No such file", "Zip archive inconsistent",
+                                               "Not a zip"};
+
 struct ZipItem {
   enum Kind { File, Folder, Link, Fifo };
   std::string name;

@@ -43,10 +43,8 @@ Member person(FigureKind kind, int skin, int hair, int seed) {
 std::vector<Member> derivedCastOfRow(const theme::ThemeRow& row) {
   const int seed = nameSeed(row.movieFile);
   if (row.family == Family::Animal || row.family == Family::Pets) {
-    Member m{FigureKind::Bear, -1, -1, 1, false};
-    for (const auto& a : kAnimals)
-      if (holds(row.movieFile, a.word) || holds(row.prefix, a.word)) m.kind = a.kind;
-    return {m};
+    const int animal = animalNamedBy(row);
+    return {Member{animal >= 0 ? kAnimals[std::size_t(animal)].kind : FigureKind::Bear, -1, -1, 1, false}};
   }
   if (row.family == Family::Kids) {
     FigureKind kind = FigureKind::KidGirl;
@@ -98,6 +96,13 @@ int nameSeed(std::string_view name) {
   unsigned h = 0;
   for (char ch : name) h = h * 31 + static_cast<unsigned char>(ch);
   return int(h % 997);
+}
+
+int animalNamedBy(const theme::ThemeRow& row) {
+  int named = -1;
+  for (std::size_t i = 0; i < kAnimals.size(); ++i)
+    if (holds(row.movieFile, kAnimals[i].word) || holds(row.prefix, kAnimals[i].word)) named = int(i);
+  return named;
 }
 
 bool isHis(std::string_view word) { return art::itemKindFor(word).wearer == art::Wearer::Boy; }

@@ -19,6 +19,9 @@ std::vector<Member> castOfTable(const packs::RigTable& table);
 std::vector<Member> castOfTheme(std::string_view id);
 // A stable small number from a name, so every theme keeps its own skin, hair and colour run.
 int nameSeed(std::string_view name);
+// Which of the animal friends (elephant, monkey, rabbit, squirrel, bear, cat, dog, pony, cow, panda) a
+// row's movie file or prefix names, by its place in that list: the last one named; -1 for none.
+int animalNamedBy(const theme::ThemeRow& row);
 // Whether a category word dresses the man of a couple.
 bool isHis(std::string_view word);
 // Whether a couple row's man stands on the left, beside the column that holds his buttons.

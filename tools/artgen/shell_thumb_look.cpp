@@ -45,9 +45,8 @@ const Shown* find(const std::vector<Shown>& shown, std::initializer_list<ItemTyp
 }
 
 bool isTrousers(Style s) {
-  if (s == Style::CargoTrousers) return true;  // girls and princesses
   return s == Style::Trousers || s == Style::Shorts || s == Style::SuitTrousers || s == Style::Breeches ||
-         s == Style::BoardShorts || s == Style::LeatherTrousers;
+         s == Style::BoardShorts || s == Style::LeatherTrousers || s == Style::CargoTrousers;
 }
 
 Hat hatOf(const Shown& s) {
@@ -183,34 +182,30 @@ Pattern patternOf(Style s) {
   switch (s) {
     case Style::Kimono:
     case Style::Sundress:
-    case Style::HawaiianShirt: return Pattern::Dots;
-    case Style::PartyDress:
-    case Style::PartyTop:
-    case Style::PetalDress: return Pattern::Stars;
-    case Style::PlaidSkirt:
-    case Style::PleatedSkirt: return Pattern::Stripes;
-    // Santa, weddings, best friends and mother and baby:
-    case Style::CaveDress: return Pattern::Spots;
+    case Style::HawaiianShirt:
     case Style::StrawberryDress:
-    case Style::SwingDress: return Pattern::Dots;
-    case Style::GinghamTop: return Pattern::Stripes;
-    case Style::FairyGown: return Pattern::Stars;
-    // kids, animals and pets:
-    case Style::HalloweenCostume:
-    case Style::FairyFrock: return Pattern::Stars;
-    case Style::CheckShirt:
-    case Style::SportsJersey: return Pattern::Stripes;
-    case Style::PainterSmock: return Pattern::Spots;
-    // girls and princesses:
-    case Style::CamoShirt:
-    case Style::CargoTrousers: return Pattern::Camo;
+    case Style::SwingDress:
     case Style::Flamenco:
     case Style::SpringBlouse: return Pattern::Dots;
-    case Style::WesternShirt: return Pattern::Stripes;
-    // teen, career and girl style:
+    case Style::PartyDress:
+    case Style::PartyTop:
+    case Style::PetalDress:
+    case Style::FairyGown:
+    case Style::HalloweenCostume:
+    case Style::FairyFrock:
     case Style::SequinDress:
     case Style::ShawlDress: return Pattern::Stars;
+    case Style::PlaidSkirt:
+    case Style::PleatedSkirt:
+    case Style::GinghamTop:
+    case Style::CheckShirt:
+    case Style::SportsJersey:
+    case Style::WesternShirt:
     case Style::PufferCoat: return Pattern::Stripes;
+    case Style::CaveDress:
+    case Style::PainterSmock: return Pattern::Spots;
+    case Style::CamoShirt:
+    case Style::CargoTrousers: return Pattern::Camo;
     default: return Pattern::Plain;
   }
 }
@@ -223,58 +218,53 @@ Sleeves sleevesOf(Style s) {
     case Style::PrinceCoat:
     case Style::SchoolBlazer:
     case Style::OfficeBlouse:
-    case Style::VarsityJacket: return Sleeves::Long;
-    // Santa, weddings, best friends and mother and baby:
+    case Style::VarsityJacket:
     case Style::SantaCoat:
     case Style::ChristmasDress:
     case Style::QueenGown:
     case Style::PufferJacket:
-    case Style::Sweater: return Sleeves::Long;
-    case Style::BridalGown:
-    case Style::FairyGown:
-    case Style::BeachGown:
-    case Style::BridesmaidGown:
-    case Style::CaveDress:
-    case Style::SwingDress: return Sleeves::None;
-    // teen, career and girl style:
+    case Style::Sweater:
     case Style::MotoJacket:
     case Style::BeltedTrench:
     case Style::FlightUniform:
     case Style::PufferCoat:
-    case Style::SchoolVest: return Sleeves::Long;
-    case Style::LaceGown:
-    case Style::SequinDress:
-    case Style::SafetyVest: return Sleeves::None;
-    case Style::BikiniTop:
-    case Style::ShellTop:
-    case Style::PartyTop:
-    case Style::PetalDress:
-    case Style::PetalTop:
-    case Style::EveningGown:
-    case Style::BandTee: return Sleeves::None;
-    // kids, animals and pets:
+    case Style::SchoolVest:
     case Style::HalloweenCostume:
     case Style::CheckShirt:
     case Style::MandarinTop:
-    case Style::PainterSmock: return Sleeves::Long;
-    case Style::TutuDress:
-    case Style::FairyFrock: return Sleeves::None;
-    // kissing-couple pack and costume:
+    case Style::PainterSmock:
     case Style::CapedSuit:
     case Style::DoctorCoat:
     case Style::PilotJacket:
     case Style::MatadorSuit:
-    case Style::VampireCloak: return Sleeves::Long;
-    case Style::GlamTop:
-    case Style::BridalSari:
-    case Style::Armour: return Sleeves::None;
-    // girls and princesses:
+    case Style::VampireCloak:
     case Style::SnowParka:
     case Style::KnitSweater:
     case Style::HeroSuit:
     case Style::PirateBlouse:
     case Style::WesternShirt:
     case Style::CamoShirt: return Sleeves::Long;
+    case Style::BridalGown:
+    case Style::FairyGown:
+    case Style::BeachGown:
+    case Style::BridesmaidGown:
+    case Style::CaveDress:
+    case Style::SwingDress:
+    case Style::LaceGown:
+    case Style::SequinDress:
+    case Style::SafetyVest:
+    case Style::BikiniTop:
+    case Style::ShellTop:
+    case Style::PartyTop:
+    case Style::PetalDress:
+    case Style::PetalTop:
+    case Style::EveningGown:
+    case Style::BandTee:
+    case Style::TutuDress:
+    case Style::FairyFrock:
+    case Style::GlamTop:
+    case Style::BridalSari:
+    case Style::Armour:
     case Style::Flamenco:
     case Style::ArmourDress: return Sleeves::None;
     default: return Sleeves::Puff;
@@ -348,36 +338,32 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     switch (dress->style) {
       case Style::Kimono: o.garment = Garment::Kimono; break;
       case Style::Gown:
-      case Style::EveningGown: o.garment = Garment::Gown; break;
-      case Style::Suit:
-      case Style::PrinceCoat: o.garment = Garment::Suit; break;
-      // Santa, weddings, best friends and mother and baby:
+      case Style::EveningGown:
       case Style::BridalGown:
       case Style::FairyGown:
       case Style::BeachGown:
       case Style::BridesmaidGown:
-      case Style::QueenGown: o.garment = Garment::Gown; break;
+      case Style::QueenGown:
+      case Style::FlamencoDress:
+      case Style::Flamenco: o.garment = Garment::Gown; break;
+      case Style::Suit:
+      case Style::PrinceCoat: o.garment = Garment::Suit; break;
       case Style::Qipao: o.garment = Garment::Robe; break;
-      case Style::WeddingSari: o.garment = Garment::Sari; break;
+      case Style::WeddingSari:
+      case Style::BridalSari: o.garment = Garment::Sari; break;
+      case Style::TutuDress: o.garment = Garment::Tutu; break;
       case Style::GinghamTop:
         o.garment = bottom && isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
         if (bottom) o.accent = bottom->colours.main;
         break;
-      // kids, animals and pets:
-      case Style::TutuDress: o.garment = Garment::Tutu; break;
-      // kissing-couple pack and costume:
-      case Style::FlamencoDress: o.garment = Garment::Gown; break;
-      case Style::BridalSari: o.garment = Garment::Sari; break;
       case Style::EgyptianDress:
         o.garment = boy ? Garment::TopSkirt : Garment::Robe, o.accent = boy ? o.main : art::pal::kGold;
         break;
-      case Style::CapedSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
+      case Style::CapedSuit:
+      case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
       case Style::MatadorSuit: o.garment = Garment::Suit, o.accent = o.main; break;
       case Style::VampireCloak: o.garment = Garment::Suit, o.main = o.accent = 0xFF24202C; break;
       case Style::Armour: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFC8D0DC; break;
-      // girls and princesses:
-      case Style::Flamenco: o.garment = Garment::Gown; break;
-      case Style::HaremSuit: o.garment = Garment::TopTrousers, o.accent = o.main; break;
       case Style::ArmourDress: o.garment = Garment::TopSkirt, o.accent = o.main, o.main = 0xFFCFD8E3; break;
       default: o.garment = dress->type == ItemType::Sari ? Garment::Sari : boy ? Garment::Suit : Garment::Dress; break;
     }
@@ -404,9 +390,9 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
   } else if (bottom) {
     o.garment = isTrousers(bottom->style) ? Garment::TopTrousers : Garment::TopSkirt;
   }
-  // Santa, weddings, best friends and mother and baby: a coat worn over the rest is what shows.
-  if (const Shown* coat = find(shown, {ItemType::Jacket});
-      coat && (coat->style == Style::SantaCoat || coat->style == Style::PufferJacket)) {
+  // A coat worn over the rest is what shows.
+  const Shown* coat = find(shown, {ItemType::Jacket});
+  if (coat && (coat->style == Style::SantaCoat || coat->style == Style::PufferJacket)) {
     if (coat->style == Style::SantaCoat) {
       o.garment = Garment::Coat;
       o.accent = coat->colours.accent;
@@ -415,18 +401,15 @@ Outfit outfitOf(const std::vector<Shown>& shown, bool boy) {
     o.sleeves = Sleeves::Long;
     o.pattern = Pattern::Plain;
   }
-  // girls and princesses: a snow parka over the rest shows as the coat.
-  if (const Shown* coat = find(shown, {ItemType::Jacket}); coat && coat->style == Style::SnowParka)
+  if (coat && coat->style == Style::SnowParka)
     o.garment = Garment::Coat, o.main = coat->colours.main, o.sleeves = Sleeves::Long;
-  // teen, career and girl style:
-  if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, find(shown, {ItemType::Jacket}));
+  if (const Shown* g = dress ? dress : top) careerOutfit(o, *g, dress != nullptr, coat);
   if (const Shown* shoes = find(shown, {ItemType::Shoes, ItemType::Sandals})) {
     o.shoes = shoes->colours.main;
     const Style s = shoes->style;
-    o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots;
-    // Santa, weddings, best friends and mother and baby:
-    o.boots = o.boots || s == Style::SantaBoots || s == Style::SnowBoots || s == Style::FurWraps;
-    if (s == Style::FurBoots || s == Style::WesternBoots) o.boots = true;  // girls and princesses
+    o.boots = s == Style::Boots || s == Style::RainBoots || s == Style::CombatBoots || s == Style::RidingBoots ||
+              s == Style::SantaBoots || s == Style::SnowBoots || s == Style::FurWraps || s == Style::FurBoots ||
+              s == Style::WesternBoots;
   }
   return o;
 }
@@ -440,8 +423,8 @@ std::vector<Shown> withoutTails(std::vector<Shown> shown) {
 MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
   MiniFigure f;
   f.kind = m.kind;
-  f.outfit = outfitOf(shown, art::isBoyish(m.kind));
-  if (art::isAnimal(m.kind)) f.outfit = outfitOf(withoutTails(shown), art::isBoyish(m.kind));
+  const bool boy = art::isBoyish(m.kind);
+  f.outfit = art::isAnimal(m.kind) ? outfitOf(withoutTails(shown), boy) : outfitOf(shown, boy);
   if (const Shown* head = find(shown, {ItemType::Hat, ItemType::Tiara, ItemType::Crown, ItemType::HeadFlowers,
                                        ItemType::Headband, ItemType::Helmet, ItemType::Veil})) {
     f.hat = hatOf(*head);
@@ -476,7 +459,7 @@ MiniFigure dressed(const Member& m, const std::vector<Shown>& shown) {
     }
   }
   // kids, animals and pets: a pet's collar, not a necklace.
-  if (find(shown, {ItemType::Necklace}) && find(shown, {ItemType::Necklace})->style == Style::PetCollar)
+  if (const Shown* necklace = find(shown, {ItemType::Necklace}); necklace && necklace->style == Style::PetCollar)
     std::replace(f.extras.begin(), f.extras.end(), Extra::Necklace, Extra::Collar);
   // kissing-couple pack and costume:
   for (const Shown& s : shown) {
@@ -514,7 +497,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
   out.setting = look.setting;
   out.variant = look.variant;
   out.leanIn = look.stance == Stance::Kiss;
-  for (Prop p : look.props) out.umbrella = out.umbrella || p == Prop::Umbrella;
+  out.umbrella = hasProp(look, Prop::Umbrella);
   const std::vector<Member> cast = castOfTheme(themeId);
   const LegacyThumb legacy = legacyThumb(themeId, index, out.cast);
   out.motif = look.motif != Motif::None ? look.motif : legacy.motif;
@@ -546,8 +529,7 @@ ThumbLook thumbLook(std::string_view themeId, int index) {
     out.figures[0].heldHand = 1;
   }
   // Santa, weddings, best friends and mother and baby: the selfie stick, in the left friend's inner hand.
-  if (std::find(look.props.begin(), look.props.end(), Prop::SelfieStick) != look.props.end() &&
-      out.figures.size() > 1) {
+  if (hasProp(look, Prop::SelfieStick) && out.figures.size() > 1) {
     out.figures[0].held = Held::SelfieStick;
     out.figures[0].heldHand = 1;
   }

@@ -456,6 +456,11 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     p.circle(H.x, H.y, b.handR);
     art::shaded(s, p, art::limbColour(b.r), inkOf(art::limbColour(b.r)), kLine);
   };
+  // A motif held in the hand, the hand drawn over it.
+  auto gripped = [&](Motif m, double x, double y, double size) {
+    drawMotif(s, m, x, y, size);
+    grip();
+  };
   switch (held) {
     case Held::None: break;
     case Held::Wand: {
@@ -563,27 +568,12 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
     case Held::Book: drawMotif(s, Motif::Book, H.x, H.y - 10, 120); break;
     case Held::Ball: drawMotif(s, Motif::Ball, H.x + side * 10, H.y - 36, 110); break;
     case Held::Rose: drawMotif(s, Motif::Rose, H.x, H.y - 40, 120); break;
-    case Held::Phone:
-      drawMotif(s, Motif::Phone, H.x, H.y - 40, 90);
-      grip();
-      break;
-    case Held::Fan:
-      drawMotif(s, Motif::Fan, H.x + side * 10, H.y - 40, 140);
-      grip();
-      break;
-    case Held::Briefcase:
-      drawMotif(s, Motif::Briefcase, H.x, H.y + 46, 120);
-      grip();
-      break;
-    case Held::Heart:
-      drawMotif(s, Motif::Heart, H.x + side * 10, H.y - 50, 120);
-      grip();
-      break;
+    case Held::Phone: gripped(Motif::Phone, H.x, H.y - 40, 90); break;
+    case Held::Fan: gripped(Motif::Fan, H.x + side * 10, H.y - 40, 140); break;
+    case Held::Briefcase: gripped(Motif::Briefcase, H.x, H.y + 46, 120); break;
+    case Held::Heart: gripped(Motif::Heart, H.x + side * 10, H.y - 50, 120); break;
     // Santa, weddings, best friends and mother and baby:
-    case Held::Gift:
-      drawMotif(s, Motif::Gift, H.x + side * 10, H.y - 40, 120);
-      grip();
-      break;
+    case Held::Gift: gripped(Motif::Gift, H.x + side * 10, H.y - 40, 120); break;
     case Held::SelfieStick: {
       const Point top{H.x + side * 60, b.hy - b.hry * 0.2};
       art::stroke(s, Path().moveTo(H.x, H.y + 10).lineTo(top.x, top.y + 40), 0xFF3A3A4A, 9);
@@ -667,30 +657,12 @@ void drawHeld(Shape& s, Held held, const MiniBody& b, int hand, Argb colour) {
       break;
     }
     // kids, animals and pets:
-    case Held::Palette:
-      drawMotif(s, Motif::Palette, H.x + side * 20, H.y - 30, 120);
-      grip();
-      break;
-    case Held::Banana:
-      drawMotif(s, Motif::Banana, H.x + side * 16, H.y - 50, 110);
-      grip();
-      break;
-    case Held::Acorn:
-      drawMotif(s, Motif::Acorn, H.x + side * 10, H.y - 40, 90);
-      grip();
-      break;
-    case Held::Honey:
-      drawMotif(s, Motif::Honey, H.x, H.y + 40, 100);
-      grip();
-      break;
-    case Held::Bamboo:
-      drawMotif(s, Motif::Bamboo, H.x + side * 10, H.y - 50, 130);
-      grip();
-      break;
-    case Held::Pumpkin:
-      drawMotif(s, Motif::Pumpkin, H.x, H.y + 40, 100);
-      grip();
-      break;
+    case Held::Palette: gripped(Motif::Palette, H.x + side * 20, H.y - 30, 120); break;
+    case Held::Banana: gripped(Motif::Banana, H.x + side * 16, H.y - 50, 110); break;
+    case Held::Acorn: gripped(Motif::Acorn, H.x + side * 10, H.y - 40, 90); break;
+    case Held::Honey: gripped(Motif::Honey, H.x, H.y + 40, 100); break;
+    case Held::Bamboo: gripped(Motif::Bamboo, H.x + side * 10, H.y - 50, 130); break;
+    case Held::Pumpkin: gripped(Motif::Pumpkin, H.x, H.y + 40, 100); break;
   }
 }
 

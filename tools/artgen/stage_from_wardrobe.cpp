@@ -15,8 +15,8 @@ ClipPtr makeWardrobeStage(const Wardrobe& w, double width, double height, double
   params.backdrop = makeSettingBackdrop("background", look.setting, look.variant, width, height);
   for (const Member& m : w.cast) params.figures.push_back(figureOf(m));
   params.kiss = look.stance == Stance::Kiss;
-  for (Prop p : look.props) params.umbrella = params.umbrella || p == Prop::Umbrella;
-  for (Prop p : look.props) params.selfieStick = params.selfieStick || p == Prop::SelfieStick;
+  params.umbrella = hasProp(look, Prop::Umbrella);
+  params.selfieStick = hasProp(look, Prop::SelfieStick);
   params.blanks = w.blanks;
   for (const WardrobeEntry& e : w.entries) {
     art::CategoryItems items;

@@ -88,14 +88,9 @@ Wardrobe wardrobeOfRow(const theme::ThemeRow& row) {
   w.blanks = row.blanks;
   const bool written = w.look && w.look->written;
   int animalShift = 0;
-  if (!written && (row.family == Family::Animal || row.family == Family::Pets)) {
-    // The animal friends share their categories; each starts in other cuts.
-    static constexpr std::string_view kAnimals[] = {"elephant", "monkey", "rabbit", "squirrel", "bear",
-                                                    "cat",      "dog",    "pony",   "cow",      "panda"};
-    for (int i = 0; i < 10; ++i)
-      if (row.movieFile.find(kAnimals[i]) != std::string::npos || row.prefix.find(kAnimals[i]) != std::string::npos)
-        animalShift = i;
-  }
+  // The animal friends share their categories; each starts in other cuts.
+  if (!written && (row.family == Family::Animal || row.family == Family::Pets))
+    animalShift = std::max(0, animalNamedBy(row));
   const int baseShift = nameSeed(row.movieFile) % 14;
   for (std::size_t c = 0; c < row.categories.size(); ++c) {
     const auto& cat = row.categories[c];

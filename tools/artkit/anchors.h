@@ -65,6 +65,9 @@ struct Anchors {
 
   // Half the body's width at height y (interpolated along the outline; clamped above and below).
   double bodyHalfWidth(double y) const;
+  // How far down the knees and the ankles are, between the two legs'.
+  double kneeY() const { return (legLeft.knee.y + legRight.knee.y) / 2; }
+  double ankleY() const { return (legLeft.ankle.y + legRight.ankle.y) / 2; }
   Point handLeft() const { return armLeft.hand; }
   // The front of a turned face's puckered lips, where they meet a kissing partner's.
   Point lipsFront() const { return {mouth.x + facing * head.w * 0.055, mouth.y}; }

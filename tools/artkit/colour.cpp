@@ -48,4 +48,8 @@ double luminance(Argb c) { return (0.299 * redOf(c) + 0.587 * greenOf(c) + 0.114
 
 Argb inkOn(Argb fill) { return luminance(fill) > 0.62 ? 0xFF4A3048 : 0xFFFFFFFF; }
 
+int colourDistance(Argb a, Argb b) {
+  return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
+}
+
 }  // namespace frk::art

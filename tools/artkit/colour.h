@@ -28,5 +28,7 @@ Argb hsl(double hueDeg, double sat, double light);
 double luminance(Argb c);
 // Dark ink for light fills, white for dark ones.
 Argb inkOn(Argb fill);
+// How far apart two colours look, roughly: the largest channel difference (0..255).
+int colourDistance(Argb a, Argb b);
 
 }  // namespace frk::art

@@ -19,8 +19,8 @@ namespace {
 
 struct Placed {
   Layer layer;
-  std::size_t figure;
-  std::size_t order;  // listing order, to keep ties stable
+  std::size_t figure;  // the figure it leans with in a kiss; past the last figure: none
+  std::size_t order;   // listing order, to keep ties stable
   DisplayPtr node;
 };
 
@@ -69,6 +69,15 @@ ShapePtr heartsBetween(const Anchors& a, const Anchors& b) {
 // How far a kissing pair leans in, in degrees.
 constexpr double kKissLean = 7;
 
+// A figure leans about the middle of its soles.
+Point solesMiddle(const Anchors& a) { return {(a.footLeft.centre.x + a.footRight.centre.x) / 2, a.footLeft.centre.y}; }
+
+// Where `q` goes once the figure standing on `pivot` leans by `degrees`.
+Point leanedPoint(Point q, Point pivot, double degrees) {
+  const double rad = degrees * M_PI / 180, dx = q.x - pivot.x, dy = q.y - pivot.y;
+  return Point{pivot.x + dx * std::cos(rad) - dy * std::sin(rad), pivot.y + dx * std::sin(rad) + dy * std::cos(rad)};
+}
+
 // The pair's puckered lips meeting between the heads, drawn again over the hair that falls between
 // them (each face draws its own under it), where each figure's lips are once it leans in by `lean` degrees.
 ShapePtr lipsMeeting(const std::vector<Anchors>& pair, const std::vector<double>& lean) {
@@ -76,13 +85,8 @@ ShapePtr lipsMeeting(const std::vector<Anchors>& pair, const std::vector<double>
   s->setName("kiss");
   for (std::size_t i = 0; i < 2; ++i) {
     const Anchors& a = pair[i];
-    const Point pivot{(a.footLeft.centre.x + a.footRight.centre.x) / 2, a.footLeft.centre.y};
-    const double rad = lean[i] * M_PI / 180, ry = a.head.h / 2;
-    auto leaned = [&](Point q) {
-      const double dx = q.x - pivot.x, dy = q.y + ry * 0.04 - pivot.y;
-      return Point{pivot.x + dx * std::cos(rad) - dy * std::sin(rad),
-                   pivot.y + dx * std::sin(rad) + dy * std::cos(rad)};
-    };
+    const double ry = a.head.h / 2;
+    auto leaned = [&](Point q) { return leanedPoint({q.x, q.y + ry * 0.04}, solesMiddle(a), lean[i]); };
     drawKissingLips(*s, leaned(a.mouth), leaned(a.lipsFront()), ry * 0.15, 3 * a.scale);
   }
   return s;
@@ -95,13 +99,7 @@ ClipPtr coupleUmbrella(const Anchors& left, const Anchors& right, double leanDeg
   clip->setName("umbrella");
   auto s = Shape::create();
   s->setName("art");
-  const Point pivot{(left.footLeft.centre.x + left.footRight.centre.x) / 2, left.footLeft.centre.y};
-  const double rad = leanDeg * M_PI / 180;
-  auto leaned = [&](Point q) {
-    const double dx = q.x - pivot.x, dy = q.y - pivot.y;
-    return Point{pivot.x + dx * std::cos(rad) - dy * std::sin(rad), pivot.y + dx * std::sin(rad) + dy * std::cos(rad)};
-  };
-  const Point hand = leaned(left.handRight());
+  const Point hand = leanedPoint(left.handRight(), solesMiddle(left), leanDeg);
   const double top = std::min(left.hair.y, right.hair.y) - left.head.h * 0.35;
   const double cx = (left.head.x + left.head.w / 2 + right.head.x + right.head.w / 2) / 2 - left.head.w * 0.1;
   const double half = (right.head.x + right.head.w - left.head.x) * 0.62;
@@ -280,19 +278,14 @@ ClipPtr makeDressupStage(const StageParams& params, std::vector<Anchors>* anchor
   }
   if (kiss) placed.push_back({Layer::Hair, 2, order++, lipsMeeting(anchors, lean)});
   if (kiss && params.umbrella)
-    placed.push_back({Layer::Held, 0, order++, coupleUmbrella(anchors[0], anchors[1], lean[0])});
+    placed.push_back({Layer::Held, 2, order++, coupleUmbrella(anchors[0], anchors[1], lean[0])});
   if (params.selfieStick && anchors.size() > 1)
     placed.push_back({Layer::Held, 0, order++, selfieStick(anchors[0], anchors[1])});
-  // The kiss: each figure and everything it wears leans about the middle of its soles.
+  // The kiss: each figure and everything it wears leans about the middle of its soles (what belongs to
+  // no one figure, the umbrella included, is drawn where the leaning puts it).
   if (kiss)
-    for (auto& p : placed) {
-      if (p.figure >= figs.size()) continue;
-      const double deg = lean[p.figure];
-      const Anchors& a = anchors[p.figure];
-      const Point pivot{(a.footLeft.centre.x + a.footRight.centre.x) / 2, a.footLeft.centre.y};
-      if (p.node->name() == "umbrella") continue;
-      leanDrawing(*p.node, deg, pivot);
-    }
+    for (auto& p : placed)
+      if (p.figure < figs.size()) leanDrawing(*p.node, lean[p.figure], solesMiddle(anchors[p.figure]));
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     return a.order < b.order;

@@ -9,8 +9,6 @@ namespace frk::art {
 
 namespace {
 
-double ankleY(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
-
 void wingPair(Pen& p, const std::function<Path(double side)>& make, Argb fill, bool sheer) {
   if (sheer) p.layer("sheer").setAlpha(0.7);
   for (double side : {-1.0, 1.0}) p.body(make(side), fill);
@@ -123,7 +121,7 @@ void drawWings(Pen& p) {
 void drawCloak(Pen& p) {
   const Anchors& r = p.r;
   const double top = r.shoulderY + 4;
-  const double hem = p.cut == 1 ? r.crotchY + 60 : ankleY(r) + 10;
+  const double hem = p.cut == 1 ? r.crotchY + 60 : r.ankleY() + 10;
   const double half = (p.cut == 1 ? r.shoulderHalf + 60 : r.shoulderHalf + 110);
   Path c;
   c.moveTo(-r.shoulderHalf - 4, top);
@@ -192,7 +190,7 @@ void drawTail(Pen& p, bool finOnly) {
     bowAt(p, {bx + 105, by - 60}, 26, p.c.accent);
     return;
   }
-  const double top = r.waistY + 30, ankle = ankleY(r) + 10;
+  const double top = r.waistY + 30, ankle = r.ankleY() + 10;
   const double legW = std::abs(r.legRight.knee.x) + r.legRight.thigh + 10;
   const Point finC{0, ankle + 6};
   if (!finOnly) {

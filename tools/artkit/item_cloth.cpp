@@ -215,4 +215,10 @@ Path bandAcross(const Anchors& r, double y0, double y1, double ease, double f0, 
   return p.close();
 }
 
+Path withEyeHoles(const Path& mask, const Anchors& r, double wide, double tall) {
+  const double er = r.eyeRadius;
+  return joined({mask, ellipseReversed(r.eyeLeft.x, r.eyeLeft.y, er * wide, er * tall),
+                 ellipseReversed(r.eyeRight.x, r.eyeRight.y, er * wide, er * tall)});
+}
+
 }  // namespace frk::art

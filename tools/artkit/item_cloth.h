@@ -42,5 +42,8 @@ Path skirt(const Anchors& r, double top, double hem, double hemHalf, Hem style, 
 std::vector<Path> trousers(const Anchors& r, double top, double length, double ease, double flare = 0);
 // Bands across a garment between y0 and y1, within its width (stripes and trims).
 Path bandAcross(const Anchors& r, double y0, double y1, double ease, double flareAt0 = 0, double flareAt1 = 0);
+// A mask's outline with holes where the eyes are, `wide` and `tall` times the eye's radius, wound the
+// other way so that the eyes show through in either fill rule.
+Path withEyeHoles(const Path& mask, const Anchors& r, double wide, double tall);
 
 }  // namespace frk::art

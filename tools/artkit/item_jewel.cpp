@@ -415,16 +415,7 @@ void drawMask(Pen& p) {
   }
   if (p.cut != 3) m.close();
   m = mapped(m, Matrix::translation(cx, 0));
-  // Eye holes wound the other way, so the eyes show through in either fill rule.
-  for (const Point& e : {r.eyeLeft, r.eyeRight}) {
-    const Path hole = ellipseReversed(e.x, e.y, er * 1.05, er * 1.25);
-    std::vector<double> c = m.coords();
-    std::vector<PathOp> ops = m.ops();
-    ops.insert(ops.end(), hole.ops().begin(), hole.ops().end());
-    c.insert(c.end(), hole.coords().begin(), hole.coords().end());
-    m.assign(std::move(ops), std::move(c));
-  }
-  p.body(m);
+  p.body(withEyeHoles(m, r, 1.05, 1.25));
   if (p.cut == 0 || p.cut == 4) {
     for (int k = 0; k < 3; ++k)
       flat(*p.s, teardrop(cx + ex * 2.0, ey - er * 2.2, er * 0.5, er * (3.0 + k * 0.6), -M_PI / 2 + 0.3 + k * 0.35),

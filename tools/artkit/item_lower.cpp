@@ -9,8 +9,6 @@ namespace frk::art {
 
 namespace {
 
-double kneeY(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-double ankleY(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
 double legSpan(const Anchors& r) { return std::abs(r.legRight.ankle.x) + r.legRight.calf; }
 
 void waistband(Pen& p, double top, double ease, Argb colour) {
@@ -52,7 +50,7 @@ void skirtShape(Pen& p, double top, double hem, double hemHalf, Hem style, Argb 
 void girlBottom(Pen& p) {
   const Anchors& r = p.r;
   const double top = r.waistY - 4;
-  const double knee = kneeY(r);
+  const double knee = r.kneeY();
   switch (p.cut) {
     case 0: {  // jeans
       const Argb denim = mix(pal::kDenim, p.c.main, 0.22);
@@ -92,7 +90,7 @@ void girlBottom(Pen& p) {
       break;
     }
     case 5: {  // maxi skirt
-      const double hem = ankleY(r) - 30;
+      const double hem = r.ankleY() - 30;
       skirtShape(p, top, hem, legSpan(r) + 70, Hem::Wave, p.c.main);
       flowerAt(p, {-30, (top + hem) * 0.5 + 40}, 40, p.c.accent, pal::kSunshine);
       flowerAt(p, {40, hem - 70}, 34, p.c.accent, pal::kSunshine);
@@ -288,7 +286,7 @@ void drawDress(Pen& p, bool withBodice, bool withSkirt) {
     boyOutfit(p);
     return;
   }
-  const double knee = kneeY(r), ankle = ankleY(r) + 10, span = legSpan(r);
+  const double knee = r.kneeY(), ankle = r.ankleY() + 10, span = legSpan(r);
   const double w = r.waistY;
   static const DressCut kCuts[] = {
       {{w + 10, 0, 7, 0, Neck::Square, 20}, 0, 0, 0, Hem::Curve, 1},
@@ -397,7 +395,7 @@ void drawBikini(Pen& p) {
 void drawSarong(Pen& p) {
   const Anchors& r = p.r;
   const double top = r.waistY + 20;
-  const double hemL = (p.cut % 2 ? ankleY(r) - 20 : kneeY(r) + 20), hemR = hemL - (p.cut % 2 ? 140 : 90);
+  const double hemL = (p.cut % 2 ? r.ankleY() - 20 : r.kneeY() + 20), hemR = hemL - (p.cut % 2 ? 140 : 90);
   const double wl = legSpan(r) + 30;
   Path s;
   s.moveTo(-clothHalf(r, top, 6), top).quadTo(0, top + 8, clothHalf(r, top, 6), top);
@@ -429,7 +427,7 @@ void drawSari(Pen& p) {
   }
   p.merged(choli, p.cut % 2 ? p.c.accent : pal::kGold);
   // The skirt, pleated at the front.
-  const double top = r.waistY + 4, hem = ankleY(r) + 14, half = legSpan(r) + 40;
+  const double top = r.waistY + 4, hem = r.ankleY() + 14, half = legSpan(r) + 40;
   p.body(skirt(r, top, hem, half, Hem::Straight));
   for (int i = -2; i <= 2; ++i) {
     Path pleat;

@@ -28,6 +28,10 @@ struct Pen {
   Style style = Style::Auto;  // resolved: what the item depicts
   Shape* s = nullptr;         // the current shape
 
+  // Whether a dress style draws its bodice and its skirt: a "dresst" list has only the one, "dressb" the other.
+  bool wantsTop() const { return kind.type != ItemType::DressSkirt; }
+  bool wantsSkirt() const { return kind.type != ItemType::DressTop; }
+
   // Starts another shape above the ones so far (a translucent veil over a solid comb, say).
   Shape& layer(const std::string& name);
 

@@ -365,11 +365,6 @@ Style usualStyle(ItemType t, bool boy) {
 
 int wrap(int i, int n) { return n <= 0 ? 0 : ((i % n) + n) % n; }
 
-// How far apart two colours look, roughly: the largest channel difference.
-int colourDistance(Argb a, Argb b) {
-  return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
-}
-
 }  // namespace
 
 const char* styleName(Style s) { return defOf(s).name; }

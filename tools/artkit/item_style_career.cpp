@@ -18,9 +18,6 @@ namespace {
 
 constexpr Argb kBlack = 0xFF2E2A36, kNavy = 0xFF2A3A6A;
 
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
-
 // The head as headwear sees it: grown by the hair it sits on.
 struct H {
   double x, y, rx, ry;
@@ -43,7 +40,7 @@ void outfitLegs(Pen& p, Argb colour, bool skirt) {
   if (p.kind.type != ItemType::Dress) return;
   const Anchors& r = p.r;
   if (p.boy || !skirt) p.merged(trousers(r, r.waistY - 2, 0.97, 8, 2), colour);
-  else p.body(art::skirt(r, r.waistY - 4, kneeOf(r) - 6, r.hipHalf + 30, Hem::Straight), colour);
+  else p.body(art::skirt(r, r.waistY - 4, r.kneeY() - 6, r.hipHalf + 30, Hem::Straight), colour);
 }
 
 // A closed body with sleeves, as one silhouette.
@@ -76,25 +73,6 @@ Path shieldAt(Point c, double s) {
   b.moveTo(c.x - s, c.y - s).quadTo(c.x, c.y - s * 1.3, c.x + s, c.y - s).lineTo(c.x + s, c.y);
   b.quadTo(c.x + s * 0.9, c.y + s * 0.8, c.x, c.y + s * 1.25).quadTo(c.x - s * 0.9, c.y + s * 0.8, c.x - s, c.y);
   return b.close();
-}
-
-// A plus-shaped medical cross, one outline.
-Path crossAt(Point c, double s) {
-  const double t = s * 0.32;
-  Path x;
-  x.polygon({{c.x - t, c.y - s},
-             {c.x + t, c.y - s},
-             {c.x + t, c.y - t},
-             {c.x + s, c.y - t},
-             {c.x + s, c.y + t},
-             {c.x + t, c.y + t},
-             {c.x + t, c.y + s},
-             {c.x - t, c.y + s},
-             {c.x - t, c.y + t},
-             {c.x - s, c.y + t},
-             {c.x - s, c.y - t},
-             {c.x - t, c.y - t}});
-  return x;
 }
 
 // A rounded carrying handle from a bag's top up into the hand.
@@ -373,7 +351,7 @@ void drawHandTool(Pen& p) {
 void drawBeltedTrench(Pen& p) {
   const Anchors& r = p.r;
   const bool longCoat = p.kind.type != ItemType::Top;
-  const double hem = longCoat ? kneeOf(r) + 14 : r.hipY + 46;
+  const double hem = longCoat ? r.kneeY() + 14 : r.hipY + 46;
   // A double-breasted coat with a wide collar, a belt, epaulettes and a storm flap.
   Path scarf;
   scarf.moveTo(-r.neckHalf - 10, r.shoulderY - 6)
@@ -643,7 +621,7 @@ void drawScarfedHair(Pen& p) {
 
 void drawShawlDress(Pen& p) {
   const Anchors& r = p.r;
-  const double waist = r.waistY, hem = ankleOf(r) - 6, hemHalf = r.hipHalf + 96;
+  const double waist = r.waistY, hem = r.ankleY() - 6, hemHalf = r.hipHalf + 96;
   const Argb gold = p.c.accent ? p.c.accent : pal::kGold;
   // A long tiered skirt, a peasant blouse, a fringed shawl over the shoulders and a coin belt.
   if (p.kind.type != ItemType::DressTop) {
@@ -776,12 +754,12 @@ void drawNursingCap(Pen& p) {
   const Argb red = p.c.accent ? p.c.accent : pal::kRed;
   const Point mark{h.x, base - ht * 0.62};
   if (p.cut % 4 == 3) flat(*p.s, heart(mark.x, mark.y, 26), red);
-  else flat(*p.s, crossAt(mark, 13), red);
+  else flat(*p.s, plusShape(mark, 13, 0.32), red);
 }
 
 void drawNursingDress(Pen& p) {
   const Anchors& r = p.r;
-  const double hem = p.kind.type == ItemType::Dress ? kneeOf(r) - 12 : r.hipY + 30;
+  const double hem = p.kind.type == ItemType::Dress ? r.kneeY() - 12 : r.hipY + 30;
   const Argb red = p.c.accent ? p.c.accent : pal::kRed;
   // A short-sleeved uniform with a collar, a belt and a red cross on the breast pocket.
   closedTop(p, hem, 8, Neck::Vee, 26, 0.3, p.c.main, p.kind.type == ItemType::Dress ? 44 : 10);
@@ -815,7 +793,7 @@ void drawNursingDress(Pen& p) {
   Path pocketPath;
   pocketPath.roundRect(pk.x - 20, pk.y - 18, 40, 38, 5);
   p.trim(pocketPath, lighter(p.c.main, 0.1));
-  flat(*p.s, crossAt(pk, 11), red);
+  flat(*p.s, plusShape(pk, 11, 0.32), red);
   if (p.cut % 2) {
     Path pens;
     pens.moveTo(r.chestHalf * 0.45, r.chestY + 14).lineTo(r.chestHalf * 0.45, r.chestY - 14);
@@ -876,7 +854,7 @@ void drawFirstAidKit(Pen& p) {
     zip.moveTo(h.x - w + 14, top + 18).lineTo(h.x + w - 14, top + 18);
     p.line_(zip, pal::kSilver, 4);
   }
-  flat(*p.s, crossAt({h.x, top + ht * 0.56}, 20), cross, p.c.ink, 2);
+  flat(*p.s, plusShape({h.x, top + ht * 0.56}, 20, 0.32), cross, p.c.ink, 2);
   fingers(p);
 }
 
@@ -1170,7 +1148,7 @@ void drawDinerCap(Pen& p) {
 
 void drawApronDress(Pen& p) {
   const Anchors& r = p.r;
-  const double waist = r.waistY, hem = kneeOf(r) - 24, hemHalf = r.hipHalf + 64;
+  const double waist = r.waistY, hem = r.kneeY() - 24, hemHalf = r.hipHalf + 64;
   // A diner dress with puffed sleeves and a collar, under a white frilled apron.
   if (p.kind.type != ItemType::DressTop) {
     p.body(skirt(r, waist - 4, hem, hemHalf, Hem::Curve), p.c.main);
@@ -1370,7 +1348,7 @@ void drawBookBag(Pen& p) {
 
 void drawSheathDress(Pen& p) {
   const Anchors& r = p.r;
-  const double top = r.waistY - 4, hem = kneeOf(r) + 6, half = clothHalf(r, r.hipY, 8) - 6;
+  const double top = r.waistY - 4, hem = r.kneeY() + 6, half = clothHalf(r, r.hipY, 8) - 6;
   // A fitted knee-length dress, narrow from the hips down, with a bow, a collar or a shirt front, and a
   // belt at the waist.
   Path s;
@@ -1431,7 +1409,7 @@ void drawStarJacket(Pen& p) {
 
 void drawPufferCoat(Pen& p) {
   const Anchors& r = p.r;
-  const double hem = p.kind.type == ItemType::Dress ? kneeOf(r) : r.hipY + 30;
+  const double hem = p.kind.type == ItemType::Dress ? r.kneeY() : r.hipY + 30;
   // A quilted coat with puffy sleeves, a zip and a fur-trimmed hood behind the neck.
   Path hoodPath;
   hoodPath.moveTo(-r.shoulderHalf * 0.85, r.shoulderY + 10);
@@ -1559,7 +1537,7 @@ void drawSprayCan(Pen& p) {
 
 void drawLaceGown(Pen& p) {
   const Anchors& r = p.r;
-  const double waist = r.waistY, hem = ankleOf(r) + 26, hemHalf = r.hipHalf + 150;
+  const double waist = r.waistY, hem = r.ankleY() + 26, hemHalf = r.hipHalf + 150;
   const Argb lace = darker(p.c.main, 0.2);
   // A long full skirt with a lace hem and a train, a fitted bodice cut four ways, and a sash.
   p.trim(skirt(r, r.hipY, hem + 12, hemHalf + 34, Hem::Scallop), darker(p.c.main, 0.06));  // the train behind

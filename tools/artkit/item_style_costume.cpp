@@ -20,8 +20,6 @@ namespace {
 constexpr Argb kSteel = 0xFFC8D0DC, kBronze = 0xFFD8A048, kGoldMetal = 0xFFF0C850, kIron = 0xFF8A90A0;
 constexpr Argb kLeather = 0xFF7A4A2A, kRedCross = 0xFFE0303F, kHenna = 0xFFA8461E;
 
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
 bool sleevesOnly(const Pen& p) { return p.kind.type == ItemType::Sleeves; }
 
 // A limb of cloth through the points, `rad` wide at each, round at its start and cut straight at its
@@ -117,13 +115,10 @@ H headOf(const Anchors& r) {
   return {r.head.x + r.head.w / 2, r.head.y + r.head.h / 2, r.head.w / 2 * 1.08, r.head.h / 2 * 1.06};
 }
 
-int distance(Argb a, Argb b) {
-  return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
-}
 // The first of `options` that stands out against `main`.
 Argb against(Argb main, std::initializer_list<Argb> options) {
   for (Argb o : options)
-    if (distance(o, main) > 70) return o;
+    if (colourDistance(o, main) > 70) return o;
   return *options.begin();
 }
 
@@ -163,20 +158,7 @@ void handsOver(Pen& p, Argb colour) {
 void legsUnder(Pen& p, Argb colour) {
   const Anchors& r = p.r;
   if (p.boy) p.merged(slacks(r, r.waistY - 2, 0.98, 8, 2), colour);
-  else p.body(skirt(r, r.waistY - 4, kneeOf(r) - 10, r.hipHalf + 48, Hem::Straight), colour);
-}
-
-// A mask's outline with holes where the eyes are, wound the other way so they show in either fill rule.
-Path withEyeHoles(Path m, const Anchors& r) {
-  for (const Point& e : {r.eyeLeft, r.eyeRight}) {
-    const Path hole = ellipseReversed(e.x, e.y, r.eyeRadius * 1.1, r.eyeRadius * 1.3);
-    std::vector<double> c = m.coords();
-    std::vector<PathOp> ops = m.ops();
-    ops.insert(ops.end(), hole.ops().begin(), hole.ops().end());
-    c.insert(c.end(), hole.coords().begin(), hole.coords().end());
-    m.assign(std::move(ops), std::move(c));
-  }
-  return m;
+  else p.body(skirt(r, r.waistY - 4, r.kneeY() - 10, r.hipHalf + 48, Hem::Straight), colour);
 }
 
 // See-through cloth in one part, its colour thinned rather than the layer's, which would cost a pass.
@@ -187,25 +169,6 @@ void sheer(Pen& p, Path path, Argb fill, double alpha) {
 // Slim shapes of one colour in one part (straps, stripes, strips).
 void bands(Pen& p, const std::vector<Path>& shapes, Argb colour) {
   flat(*p.s, joined(shapes), colour, p.c.ink, p.line * 0.5);
-}
-
-// A cross of the kind on nurses' caps and first-aid kits.
-Path crossAt(double cx, double cy, double size) {
-  const double a = size * 0.5, b = size * 0.17;
-  Path c;
-  c.polygon({{cx - b, cy - a},
-             {cx + b, cy - a},
-             {cx + b, cy - b},
-             {cx + a, cy - b},
-             {cx + a, cy + b},
-             {cx + b, cy + b},
-             {cx + b, cy + a},
-             {cx - b, cy + a},
-             {cx - b, cy + b},
-             {cx - a, cy + b},
-             {cx - a, cy - b},
-             {cx - b, cy - b}});
-  return c;
 }
 
 void knot(Pen& p, Point at, double w, double length, Argb colour) {
@@ -239,7 +202,7 @@ void drawCapedSuit(Pen& p) {
     return;
   }
   const Argb cape = against(main, {0xFFC8203A, 0xFFF2C040, 0xFF2A3A7A, 0xFF2E2A36});
-  capeBehind(p, kneeOf(r) + (p.boy ? 70 : 40), p.boy ? 110 : 96, cape);
+  capeBehind(p, r.kneeY() + (p.boy ? 70 : 40), p.boy ? 110 : 96, cape);
   // A suit from the neck to the ankles with long sleeves, briefs or a short skirt over it.
   std::vector<Path> suit = slacks(r, r.waistY - 4, 0.95, 3);
   suit.push_back(bodice(r, {r.hipY + 6, 0, 5, 0, Neck::High, 0, Hem::Straight}));
@@ -285,14 +248,14 @@ void drawCapedSuit(Pen& p) {
 void drawNurseDress(Pen& p) {
   const Anchors& r = p.r;
   const Argb main = p.c.main, red = p.c.accent ? p.c.accent : kRedCross;
-  const Argb piping = distance(main, pal::kWhite) < 30 ? 0xFF4FA0E0 : pal::kWhite;
+  const Argb piping = colourDistance(main, pal::kWhite) < 30 ? 0xFF4FA0E0 : pal::kWhite;
   if (sleevesOnly(p)) {
     const double len = p.cut % 2 ? 0.5 : 0.3;
     p.merged(withArms({}, r, len, 9), main);
     cuffBand(p, len, 10, piping);
     return;
   }
-  const double hem = kneeOf(r) - 16;
+  const double hem = r.kneeY() - 16;
   p.merged({skirt(r, r.waistY - 4, hem, r.hipHalf + 40, Hem::Straight),
             bodice(r, {r.waistY + 10, 0, 8, 0, p.cut % 2 ? Neck::Vee : Neck::Round, 16})},
            main);
@@ -321,7 +284,7 @@ void drawNurseDress(Pen& p) {
       break;
   }
   p.trim(bandAcross(r, r.waistY - 6, r.waistY + 10, 8), p.cut % 4 == 3 ? red : piping);
-  p.plain(crossAt(-r.chestHalf * 0.5, r.chestY + 4, 34), red);
+  p.plain(plusShape({-r.chestHalf * 0.5, r.chestY + 4}, 17, 0.34), red);
 }
 
 void drawDoctorCoat(Pen& p) {
@@ -382,7 +345,7 @@ void drawArmour(Pen& p) {
     return;
   }
   // The tunic: a short one under a man's breastplate, a dress to the knee under a woman's.
-  const double tunicHem = p.boy ? r.crotchY + 60 : kneeOf(r) - 10;
+  const double tunicHem = p.boy ? r.crotchY + 60 : r.kneeY() - 10;
   p.merged(withArms({bodice(r, {tunicHem, 0, 9, p.boy ? 10.0 : 34.0, Neck::Round, 8, Hem::Straight})}, r, 0.24, 8),
            cloth);
   // Leather strips hanging from the belt.
@@ -428,7 +391,7 @@ void drawArmour(Pen& p) {
 
 void drawWarriorSkirt(Pen& p) {
   const Anchors& r = p.r;
-  const double hem = kneeOf(r) - 60;
+  const double hem = r.kneeY() - 60;
   p.body(skirt(r, r.waistY - 4, hem, r.hipHalf + 30, Hem::Straight, 6), p.c.main);
   std::vector<Path> strips;
   for (int i = 0; i < 8; ++i) {
@@ -503,7 +466,7 @@ void drawEgyptianDress(Pen& p) {
   }
   if (p.boy) {
     // A pleated kilt with a gold belt and a striped apron, a collar on the bare chest.
-    const double hem = kneeOf(r) - 20;
+    const double hem = r.kneeY() - 20;
     p.body(skirt(r, r.waistY - 2, hem, r.hipHalf + 34, Hem::Straight), main);
     Path pleats;
     for (int k = -3; k <= 3; ++k) pleats.moveTo(k * 12, r.waistY + 20).lineTo(k * 18, hem - 6);
@@ -529,7 +492,7 @@ void drawEgyptianDress(Pen& p) {
     return;
   }
   // A linen sheath to the ankles, a jewelled belt with a sash falling in front.
-  const double hem = ankleOf(r) - 6;
+  const double hem = r.ankleY() - 6;
   p.merged(withArms({bodice(r, {hem, 0, 8, 18, p.cut % 2 ? Neck::Vee : Neck::Boat, 18, Hem::Straight})}, r, 0.12, 8),
            main);
   Path pleats;
@@ -761,7 +724,7 @@ void drawMatadorSuit(Pen& p) {
     bands(p, rings, main);
     return;
   }
-  const double breech = kneeOf(r) + 20;
+  const double breech = r.kneeY() + 20;
   if (p.kind.type == ItemType::Dress) {
     // Pink stockings, then tight breeches to below the knee with gold down the sides.
     std::vector<Path> stockings;
@@ -864,7 +827,7 @@ void drawFlamencoDress(Pen& p) {
     p.merged(frills, lighter(main, 0.1));
     return;
   }
-  const double hem = ankleOf(r) + 10, flounceTop = kneeOf(r) - 60 + (p.cut % 2) * 40;
+  const double hem = r.ankleY() + 10, flounceTop = r.kneeY() - 60 + (p.cut % 2) * 40;
   // Tight to the knee, then flounces of ruffles to the floor, the lowest widest.
   const int tiers = 3;
   for (int k = tiers - 1; k >= 0; --k) {
@@ -1155,18 +1118,18 @@ void drawVampireCloak(Pen& p) {
     return;
   }
   // A cloak to the ankles, black outside and coloured within, its collar standing up behind the head.
-  capeBehind(p, ankleOf(r) - 10, 150, lining, false);
+  capeBehind(p, r.ankleY() - 10, 150, lining, false);
   Path outside;
   outside.moveTo(-r.shoulderHalf + 6, r.shoulderY)
-      .cubicTo(-r.shoulderHalf - 40, r.shoulderY + 160, -r.hipHalf - 150, ankleOf(r) - 200, -r.hipHalf - 126,
-               ankleOf(r) - 10);
-  outside.lineTo(-r.hipHalf - 60, ankleOf(r) - 6)
+      .cubicTo(-r.shoulderHalf - 40, r.shoulderY + 160, -r.hipHalf - 150, r.ankleY() - 200, -r.hipHalf - 126,
+               r.ankleY() - 10);
+  outside.lineTo(-r.hipHalf - 60, r.ankleY() - 6)
       .cubicTo(-r.hipHalf - 40, r.hipY, -r.shoulderHalf, r.shoulderY + 120, -r.shoulderHalf + 6, r.shoulderY)
       .close();
   outside.moveTo(r.shoulderHalf - 6, r.shoulderY)
-      .cubicTo(r.shoulderHalf + 40, r.shoulderY + 160, r.hipHalf + 150, ankleOf(r) - 200, r.hipHalf + 126,
-               ankleOf(r) - 10);
-  outside.lineTo(r.hipHalf + 60, ankleOf(r) - 6)
+      .cubicTo(r.shoulderHalf + 40, r.shoulderY + 160, r.hipHalf + 150, r.ankleY() - 200, r.hipHalf + 126,
+               r.ankleY() - 10);
+  outside.lineTo(r.hipHalf + 60, r.ankleY() - 6)
       .cubicTo(r.hipHalf + 40, r.hipY, r.shoulderHalf, r.shoulderY + 120, r.shoulderHalf - 6, r.shoulderY)
       .close();
   flat(*p.s, outside, black, p.c.ink, p.line);
@@ -1212,7 +1175,7 @@ void drawWitchDress(Pen& p) {
     return;
   }
   // Striped stockings under a ragged dress, a laced bodice, stars and moons.
-  const double hem = kneeOf(r) + 40 + (p.cut % 2) * 60;
+  const double hem = r.kneeY() + 40 + (p.cut % 2) * 60;
   std::vector<Path> legs;
   for (const Leg* l : {&r.legLeft, &r.legRight})
     legs.push_back(tube(l->knee, l->ankle, legRadiusAt(*l, 0.5) + 4, l->calf + 3));
@@ -1375,7 +1338,7 @@ void drawSpookyMask(Pen& p) {
       m.quadTo(mx, ey + er * 2.4, mx - dx, ey + er * 1.6);
       break;
   }
-  p.body(withEyeHoles(m.close(), r));
+  p.body(withEyeHoles(m.close(), r, 1.1, 1.3));
   const Argb mark = against(p.c.main, {pal::kWhite, 0xFF2E2A36});
   Path lines;
   lines.moveTo(mx, ey - er * 1.4).lineTo(mx, ey + er * 0.6);
@@ -1393,14 +1356,14 @@ void drawGlamTop(Pen& p) {
   const Argb main = p.c.main;
   // A long evening skirt or wide trousers in a dark shade under the top, so it makes a whole outfit.
   const Argb lower = against(main, {0xFF2E2A36, 0xFF2A2A5A, 0xFFFFFFFF});
-  const double floor = ankleOf(r) + 16;
+  const double floor = r.ankleY() + 16;
   if (p.cut % 2 == 0) {
     std::vector<Path> legs = slacks(r, r.waistY - 2, 1.0, 14, 26);
     p.merged(legs, lower);
   } else {
     p.body(skirt(r, r.waistY - 4, floor, r.hipHalf + 90, Hem::Curve), lower);
     Path slit;
-    slit.moveTo(34, floor - 6).lineTo(24, kneeOf(r) - 30);
+    slit.moveTo(34, floor - 6).lineTo(24, r.kneeY() - 30);
     p.seam(slit, 4);
   }
   const int cut = p.cut % 4;
@@ -1448,7 +1411,7 @@ void drawDiamondNecklace(Pen& p) {
 void drawBridalSari(Pen& p) {
   const Anchors& r = p.r;
   const Argb main = p.c.main, gold = p.c.accent ? p.c.accent : pal::kGold;
-  const double hem = ankleOf(r) + 12;
+  const double hem = r.ankleY() + 12;
   // The blouse, a glimpse of waist, then the pleated skirt of the sari with its gold border.
   p.merged(withArms({bodice(r, {r.chestY + 56, 0, 6, 0, Neck::Scoop, 14})}, r, p.cut % 2 ? 0.5 : 0.3, 6),
            darker(main, 0.12));
@@ -1466,7 +1429,7 @@ void drawBridalSari(Pen& p) {
       .close();
   p.plain(border, gold);
   // The pallu: from the right hip across the chest, over the left shoulder and down over the arm.
-  const double knee = kneeOf(r), rx = clothHalf(r, r.hipY, 10);
+  const double knee = r.kneeY(), rx = clothHalf(r, r.hipY, 10);
   const Point neck{-r.neckHalf - 2, r.shoulderY - 8}, shoulder{-r.shoulderHalf - 16, r.shoulderY + 6};
   const Point fallOut{-r.shoulderHalf - 50, knee - 10 + (p.cut % 2) * 40},
       fallIn{-r.shoulderHalf + 6, knee + 14 + (p.cut % 2) * 40};

@@ -9,11 +9,6 @@ namespace frk::art {
 
 namespace {
 
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
-bool wantsTop(const Pen& p) { return p.kind.type != ItemType::DressSkirt; }
-bool wantsSkirt(const Pen& p) { return p.kind.type != ItemType::DressTop; }
-
 // Little blossoms scattered over a region, all in one part.
 void blossoms(Pen& p, const std::vector<Point>& at, double size, Argb colour) {
   Path petalsPath;
@@ -48,19 +43,19 @@ Path hangingSleeve(const Arm& a, double drop, double ease) {
 
 void drawKimono(Pen& p) {
   const Anchors& r = p.r;
-  const double hem = ankleOf(r) + 8, waist = r.waistY;
+  const double hem = r.ankleY() + 8, waist = r.waistY;
   const Argb main = p.c.main, accent = p.c.accent ? p.c.accent : pal::kGold;
   const double drop = 90 + 50 * (p.cut % 2);
-  if (wantsTop(p)) {
+  if (p.wantsTop()) {
     std::vector<Path> body;
     for (const Arm* a : {&r.armLeft, &r.armRight}) body.push_back(hangingSleeve(*a, drop, 10));
-    body.push_back(bodice(r, {wantsSkirt(p) ? hem : waist + 40, 0, 12, 24, Neck::Vee, 50, Hem::Straight}));
+    body.push_back(bodice(r, {p.wantsSkirt() ? hem : waist + 40, 0, 12, 24, Neck::Vee, 50, Hem::Straight}));
     p.merged(body, main);
   } else {
     p.body(skirt(r, waist - 6, hem, clothHalf(r, r.hipY, 12) + 24, Hem::Straight, 10), main);
   }
   // The robe wraps left over right: the front edge runs from the collar down to the hem off centre.
-  if (wantsSkirt(p)) {
+  if (p.wantsSkirt()) {
     Path edge;
     edge.moveTo(0, waist + 40).quadTo(14, (waist + hem) / 2, 26, hem - 4);
     p.line_(edge, withAlpha(p.c.ink, 0.6), 4);
@@ -71,12 +66,12 @@ void drawKimono(Pen& p) {
   // The patterns: blossoms, waves, dots or stripes, on the skirt and the sleeves.
   const Argb mark = lighter(main, 0.55);
   std::vector<Point> spots;
-  if (wantsSkirt(p))
+  if (p.wantsSkirt())
     for (int i = 0; i < 7; ++i) {
       const double t = (i + 0.5) / 7;
       spots.push_back({(i % 2 ? 1.0 : -1.0) * (16 + 30 * ((i * 37) % 3)), waist + 70 + t * (hem - waist - 110)});
     }
-  if (wantsTop(p))
+  if (p.wantsTop())
     for (const Arm* a : {&r.armLeft, &r.armRight}) spots.push_back({a->wrist.x, a->wrist.y + drop * 0.55});
   {
     switch (p.cut % 4) {
@@ -107,7 +102,7 @@ void drawKimono(Pen& p) {
       }
     }
   }
-  if (!wantsTop(p)) return;
+  if (!p.wantsTop()) return;
   // The collar: the white under-collar and the robe's own band crossing at the chest.
   for (double side : {-1.0, 1.0}) {
     Path band;
@@ -135,10 +130,10 @@ void drawPetalDress(Pen& p) {
   const Anchors& r = p.r;
   const double waist = r.waistY;
   static const double kLength[] = {0.55, 0.35, 0.8, 0.45};
-  const double knee = kneeOf(r);
+  const double knee = r.kneeY();
   const double hem = waist + (knee + 60 - waist) * kLength[p.cut % 4] + 80;
   const Argb main = p.c.main, light = lighter(main, 0.35);
-  if (wantsSkirt(p)) {
+  if (p.wantsSkirt()) {
     // Petals fanning out from the waist over a bell underskirt, the back row lighter and wider; each
     // row one silhouette, so the petals of a row show as one cut of cloth.
     const int n = 7;
@@ -174,14 +169,14 @@ void drawPetalDress(Pen& p) {
     }
     p.seam(veins, 2.5);
   }
-  if (wantsTop(p)) {
+  if (p.wantsTop()) {
     p.body(bodice(r, {waist + 16, r.chestY - 30, 6, 0, Neck::Sweetheart}), main);
     // Leaf straps over the shoulders and a flower at the heart.
     for (double side : {-1.0, 1.0}) p.body(teardrop(side * 34, r.chestY - 28, 12, 60, -M_PI / 2 + side * 0.35), light);
     flowerAt(p, {0, r.chestY - 12}, 34, p.c.accent, pal::kSunshine);
   }
   // Sparkles of fairy dust on the petals.
-  if (!wantsSkirt(p)) return;
+  if (!p.wantsSkirt()) return;
   std::vector<Path> dust;
   for (int i = 0; i < 6; ++i) {
     const double t = (i + 0.5) / 6;
@@ -192,10 +187,10 @@ void drawPetalDress(Pen& p) {
 
 void drawSchoolDress(Pen& p) {
   const Anchors& r = p.r;
-  const double waist = r.waistY, hem = kneeOf(r) - 6;
+  const double waist = r.waistY, hem = r.kneeY() - 6;
   const Argb main = p.c.main;
   const bool sleeves = p.cut % 2 == 0;
-  if (wantsSkirt(p)) {
+  if (p.wantsSkirt()) {
     const double half = r.hipHalf + 56;
     p.body(skirt(r, waist - 4, hem, half, Hem::Straight), main);
     Path pleats;
@@ -205,7 +200,7 @@ void drawSchoolDress(Pen& p) {
     }
     p.seam(pleats, 3);
   }
-  if (wantsTop(p)) {
+  if (p.wantsTop()) {
     std::vector<Path> top = {bodice(r, {waist + 6, 0, 8, 0, Neck::Vee, 22})};
     for (const Arm* a : {&r.armLeft, &r.armRight}) {
       auto sl = sleeve(*a, sleeves ? 0.3 : 0.97, 6);

@@ -251,7 +251,7 @@ void drawBlossomWreath(Pen& p) {
 void drawSnowParka(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
-  const double hem = cut % 2 ? kneeOf(r) - 10 : r.crotchY + 36;
+  const double hem = cut % 2 ? r.kneeY() - 10 : r.crotchY + 36;
   const Argb main = p.c.main, fur = 0xFFFFF6E8;
   // The hood hangs behind the neck, its rim in fur.
   Path hoodBack;
@@ -407,7 +407,7 @@ void drawHeroSuit(Pen& p) {
 void drawHeroCape(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
-  const double hem = kneeOf(r) + 90 + (cut == 2 ? 40 : 0), half = r.hipHalf + 120;
+  const double hem = r.kneeY() + 90 + (cut == 2 ? 40 : 0), half = r.hipHalf + 120;
   const Argb main = p.c.main;
   Path cape;
   cape.moveTo(-r.shoulderHalf - 4, r.shoulderY);
@@ -459,7 +459,7 @@ void drawHeroMask(Pen& p) {
   m.quadTo(R.x + e * 2.2, y + e * 1.9, R.x, y + e * 1.6).quadTo(e, y + e * 1.2, 0, y + e * 0.5);
   m.quadTo(-e, y + e * 1.2, L.x, y + e * 1.6).quadTo(L.x - e * 2.2, y + e * 1.9, L.x - e * 2.8, y - e * 0.2 - wing);
   m.close();
-  p.body(joined({m, ellipseReversed(L.x, L.y, e * 1.25, e * 1.15), ellipseReversed(R.x, R.y, e * 1.25, e * 1.15)}));
+  p.body(withEyeHoles(m, r, 1.25, 1.15));
   if (cut == 3) {  // the tails of a mask tied at the back
     Path tails;
     tails.moveTo(L.x - e * 2.7, y).quadTo(L.x - e * 4, y + 30, L.x - e * 4.2, y + 80);
@@ -1051,10 +1051,10 @@ void drawFlamenco(Pen& p) {
   const Argb main = p.c.main, spot = p.c.accent ? p.c.accent : pal::kWhite;
   const bool top = p.kind.type == ItemType::Top || p.kind.type == ItemType::Dress || p.kind.type == ItemType::DressTop;
   const bool skirtPart = p.kind.type != ItemType::Top && p.kind.type != ItemType::DressTop;
-  const double waist = r.waistY, hem = ankleOf(r) + 30;
+  const double waist = r.waistY, hem = r.ankleY() + 30;
   if (skirtPart) {
     // Close over the hips, then tiers of ruffles that open out to the floor.
-    const double flounce = p.kind.type == ItemType::Dress ? kneeOf(r) - 20 : kneeOf(r) - 80 + cut * 20;
+    const double flounce = p.kind.type == ItemType::Dress ? r.kneeY() - 20 : r.kneeY() - 80 + cut * 20;
     const double fit = clothHalf(r, r.hipY, 9);
     Path s;
     s.moveTo(-clothHalf(r, waist, 6), waist - 4).lineTo(clothHalf(r, waist, 6), waist - 4);

@@ -1,16 +1,10 @@
 #pragma once
 // What the girls' and the princesses' item styles (item_style_girls.cpp, item_style_princesses.cpp)
-// share: the body's heights, the head's ellipse and straps over the camisole's. Internal to the toolkit.
+// share: the head's ellipse and straps over the camisole's. Internal to the toolkit.
 
 #include "tools/artkit/item_pen.h"
 
 namespace frk::art::girls {
-
-inline double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-inline double ankleOf(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
-// Whether a dress style draws its bodice and its skirt: a "dresst" list has only the one, "dressb" the other.
-inline bool wantsTop(const Pen& p) { return p.kind.type != ItemType::DressSkirt; }
-inline bool wantsSkirt(const Pen& p) { return p.kind.type != ItemType::DressTop; }
 
 // The head's ellipse grown by the hair, where headwear sits.
 struct Head {

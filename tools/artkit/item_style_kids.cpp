@@ -13,8 +13,6 @@ namespace frk::art {
 
 namespace {
 
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-
 // A round blob with a wobbly edge: a splash of paint.
 Path splash(double cx, double cy, double rad, int seed) {
   std::vector<Point> pts;
@@ -90,7 +88,7 @@ void costumeDress(Pen& p, double hem, Neck neck, double sleeve, double flare, He
 
 void witchCostume(Pen& p) {
   const Anchors& r = p.r;
-  const double hem = kneeOf(r) + 50;
+  const double hem = r.kneeY() + 50;
   costumeDress(p, hem, Neck::Vee, 0.95, 70, Hem::Zigzag, p.c.main);
   const Argb accent = p.c.accent ? p.c.accent : 0xFFFF8A1E;
   // A belt with a square buckle, and stars and moons on the skirt.
@@ -100,7 +98,7 @@ void witchCostume(Pen& p) {
   p.line_(buckle, accent, 6);
   std::vector<Path> marks;
   const Point at[5] = {
-      {-40, r.hipY + 40}, {34, r.hipY + 90}, {-10, kneeOf(r) - 10}, {50, r.waistY + 40}, {-56, kneeOf(r) + 10}};
+      {-40, r.hipY + 40}, {34, r.hipY + 90}, {-10, r.kneeY() - 10}, {50, r.waistY + 40}, {-56, r.kneeY() + 10}};
   for (int k = 0; k < 5; ++k) {
     if (k % 2) marks.push_back(star(at[k].x, at[k].y, 14, 6, 5, 0.2 * k));
     else {
@@ -150,7 +148,7 @@ void vampireCostume(Pen& p) {
   const Argb lining = p.c.main;
   // A black suit-dress, a white shirt front with a red bow, and a pointed collar standing out at the
   // shoulders, below the chin.
-  costumeDress(p, kneeOf(r) - 10, Neck::Vee, 0.97, 20, Hem::Straight, 0xFF2E2A36);
+  costumeDress(p, r.kneeY() - 10, Neck::Vee, 0.97, 20, Hem::Straight, 0xFF2E2A36);
   Path front;
   front.moveTo(-r.neckHalf - 6, r.shoulderY - 2)
       .lineTo(r.neckHalf + 6, r.shoulderY - 2)
@@ -168,7 +166,7 @@ void vampireCostume(Pen& p) {
   }
   bowAt(p, {0, r.shoulderY + 12}, 20, lining);
   // The cape's red lining showing at the hem.
-  p.trim(bandAcross(r, kneeOf(r) - 40, kneeOf(r) - 10, 9, 20, 20), lining);
+  p.trim(bandAcross(r, r.kneeY() - 40, r.kneeY() - 10, 9, 20, 20), lining);
 }
 
 void skeletonCostume(Pen& p) {
@@ -224,7 +222,7 @@ void drawPainterSmock(Pen& p) {
 
 void drawTutuDress(Pen& p) {
   const Anchors& r = p.r;
-  const bool wantsTop = p.kind.type != ItemType::DressSkirt, wantsSkirt = p.kind.type != ItemType::DressTop;
+  const bool wantsTop = p.wantsTop(), wantsSkirt = p.wantsSkirt();
   const double waist = r.waistY + 4;
   const Argb trim = p.c.accent ? p.c.accent : darker(p.c.main, 0.15);
   if (wantsSkirt) {
@@ -261,8 +259,8 @@ void drawTutuDress(Pen& p) {
 
 void drawFairyFrock(Pen& p) {
   const Anchors& r = p.r;
-  const bool wantsTop = p.kind.type != ItemType::DressSkirt, wantsSkirt = p.kind.type != ItemType::DressTop;
-  const double waist = r.waistY + 2, hem = kneeOf(r) + (p.cut % 2 ? -30 : 10);
+  const bool wantsTop = p.wantsTop(), wantsSkirt = p.wantsSkirt();
+  const double waist = r.waistY + 2, hem = r.kneeY() + (p.cut % 2 ? -30 : 10);
   if (wantsSkirt) {
     // Two layers of pointed petals: the longer one behind, paler; each layer one part.
     p.body(petalSkirt(r, waist + 4, hem + 30, r.hipHalf + 92, 5, 10), lighter(p.c.main, 0.4));

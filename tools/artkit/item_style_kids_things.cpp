@@ -36,13 +36,6 @@ Argb darkOrLight(Argb fill) { return luminance(fill) > 0.5 ? 0xFF3A2418 : 0xFFFF
 // of one natural straw still differ.
 Argb bandColour(const Pen& p) { return p.index == 1 && p.c.accent ? p.c.accent : cheerful(p.index * 5 + 1); }
 
-// A face mask's outline with the eyes cut out, so that they show through whatever the fill rule.
-Path withEyeHoles(const Path& m, const Anchors& r) {
-  const double er = r.eyeRadius;
-  return joined({m, ellipseReversed(r.eyeLeft.x, r.eyeLeft.y, er * 1.05, er * 1.25),
-                 ellipseReversed(r.eyeRight.x, r.eyeRight.y, er * 1.05, er * 1.25)});
-}
-
 }  // namespace
 
 void drawPrinceCrown(Pen& p) {
@@ -542,7 +535,7 @@ void drawCostumeMask(Pen& p) {
       break;
   }
   m.close();
-  p.body(withEyeHoles(m, r));
+  p.body(withEyeHoles(m, r, 1.05, 1.25));
   const Argb mark = luminance(p.c.main) > 0.5 ? 0xFF2E2A36 : pal::kWhite;
   if (p.cut % 4 == 1) {
     Path whiskers;

@@ -9,8 +9,6 @@ namespace frk::art {
 
 namespace {
 
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-
 void waistband(Pen& p, double top, double ease, Argb colour) {
   p.trim(bandAcross(p.r, top, top + 14, ease + 1), colour);
 }
@@ -35,7 +33,7 @@ void plaid(Pen& p, double top, double hem, double hemHalf, Argb a, Argb b) {
 
 void drawPleatedSkirt(Pen& p) {
   const Anchors& r = p.r;
-  const double top = r.waistY - 4, hem = kneeOf(r) - (p.cut % 2 ? 40 : 8), half = r.hipHalf + 58;
+  const double top = r.waistY - 4, hem = r.kneeY() - (p.cut % 2 ? 40 : 8), half = r.hipHalf + 58;
   p.body(skirt(r, top, hem, half, Hem::Straight), p.c.main);
   Path pleats;
   for (int i = 1; i < 8; ++i) {
@@ -66,7 +64,7 @@ void drawPlaidSkirt(Pen& p) {
 
 void drawPencilSkirt(Pen& p) {
   const Anchors& r = p.r;
-  const double top = r.waistY - 4, hem = kneeOf(r) + 10;
+  const double top = r.waistY - 4, hem = r.kneeY() + 10;
   const double half = clothHalf(r, r.hipY, 8) - 6;
   Path s;
   s.moveTo(-clothHalf(r, top, 6), top).lineTo(clothHalf(r, top, 6), top);
@@ -83,7 +81,7 @@ void drawPencilSkirt(Pen& p) {
 
 void drawPetalSkirt(Pen& p) {
   const Anchors& r = p.r;
-  const double top = r.waistY - 2, len = (kneeOf(r) - top) * (p.cut % 2 ? 0.7 : 1.0);
+  const double top = r.waistY - 2, len = (r.kneeY() - top) * (p.cut % 2 ? 0.7 : 1.0);
   // Two rows of petals, each drawn as one silhouette so that the petals of a row overlap cleanly.
   for (int row = 0; row < 2; ++row) {
     std::vector<Path> petalsRow;

@@ -84,7 +84,7 @@ void drawHaremSuit(Pen& p) {
   const int cut = p.cut % 4;
   const Argb main = p.c.main, gold = p.c.accent ? p.c.accent : pal::kGold;
   const double top = r.waistY - 2;
-  if (wantsSkirt(p)) {
+  if (p.wantsSkirt()) {
     // Full trousers ballooning out from a low seat and gathered into cuffs at the ankles.
     const Leg &L = r.legLeft, &R = r.legRight;
     const double crotch = r.crotchY + 150, cuff = L.ankle.y - 26, bulge = r.hipHalf + 58 + cut * 6;
@@ -117,7 +117,7 @@ void drawHaremSuit(Pen& p) {
     beadsAlong(p, {-clothHalf(r, top + 30, 16) + 8, top + 28}, {-8, top + deep - 6}, 5, 6, gold);
     beadsAlong(p, {8, top + deep - 6}, {clothHalf(r, top + 30, 16) - 8, top + 28}, 5, 6, gold);
   }
-  if (wantsTop(p)) {
+  if (p.wantsTop()) {
     // A fitted top to the waist, its sleeves puffed, coins along its hem; a little bolero on one cut.
     const double hem = top + 8;
     const Neck neck = cut % 2 ? Neck::Sweetheart : Neck::Vee;
@@ -231,17 +231,17 @@ void drawFringeDress(Pen& p) {
   const int cut = p.cut % 4;
   const Argb main = p.c.main, dark = darker(main, 0.25);
   const Argb bead1 = p.c.accent ? p.c.accent : 0xFF2EA8B8, bead2 = cut % 2 ? 0xFFE0503A : pal::kWhite;
-  const double hem = cut == 1 ? kneeOf(r) + 90 : kneeOf(r) - 10;
-  if (wantsSkirt(p)) {
+  const double hem = cut == 1 ? r.kneeY() + 90 : r.kneeY() - 10;
+  if (p.wantsSkirt()) {
     const double half = r.hipHalf + 46;
     p.body(skirt(r, r.waistY - 4, hem, half, cut == 2 ? Hem::Zigzag : Hem::Straight), main);
     fringe(p, {-half + 6, hem}, {half - 6, hem}, 16, 44, dark);
     beadwork(p, hem - 46, hem - 22, half - 14 - r.bodyHalfWidth(hem - 46), bead1, bead2);
   }
-  if (wantsTop(p)) {
+  if (p.wantsTop()) {
     const double length = cut == 1 ? 0 : 0.6;
     std::vector<Path> body = {
-        bodice(r, {wantsSkirt(p) ? r.waistY + 10 : r.waistY + 30, 0, 8, 0, cut == 3 ? Neck::Vee : Neck::Round, 14})};
+        bodice(r, {p.wantsSkirt() ? r.waistY + 10 : r.waistY + 30, 0, 8, 0, cut == 3 ? Neck::Vee : Neck::Round, 14})};
     if (length > 0) body = withSleeves(body, r, length, 8, 6);
     p.merged(body, main);
     // Fringe under the sleeves, a beaded yoke across the chest and a belt with round conchos.
@@ -360,9 +360,9 @@ void drawArmourDress(Pen& p) {
   const int cut = p.cut % 4;
   static constexpr Argb kMetals[] = {0xFFCFD8E3, 0xFFF2C96A, 0xFF9A6A42, 0xFFB8C2CE};
   const Argb tunic = p.c.main, metal = kMetals[cut], trim = p.c.accent ? p.c.accent : pal::kGold;
-  if (wantsSkirt(p)) {
+  if (p.wantsSkirt()) {
     // A tunic to the knee with strips of leather or plate hanging over it from the belt.
-    const double hem = kneeOf(r) - 10, half = r.hipHalf + 40;
+    const double hem = r.kneeY() - 10, half = r.hipHalf + 40;
     p.body(skirt(r, r.waistY - 4, hem, half, Hem::Straight), tunic);
     std::vector<Path> strips;
     const int n = 6;
@@ -378,7 +378,7 @@ void drawArmourDress(Pen& p) {
     }
     p.body(joined(strips), darker(metal, cut == 2 ? 0 : 0.1));
   }
-  if (wantsTop(p)) {
+  if (p.wantsTop()) {
     // Short sleeves of the tunic, the breastplate with its ridge, and a pauldron on each shoulder.
     p.merged(withSleeves({bodice(r, {r.waistY + 10, 0, 6, 0, Neck::Round, 10})}, r, 0.3, 6), tunic);
     p.merged({bodice(r, {r.waistY + 16, 0, 12, 0, cut % 2 ? Neck::Square : Neck::Round, 18, Hem::Curve})}, metal);

@@ -11,8 +11,6 @@ namespace frk::art {
 
 namespace {
 
-double kneeOf(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-
 // What goes under a top drawn for a whole outfit: a skirt to the knee, or a boy's trousers.
 void lowerHalf(Pen& p, Argb colour) {
   if (p.kind.type != ItemType::Dress) return;
@@ -20,7 +18,7 @@ void lowerHalf(Pen& p, Argb colour) {
   if (p.boy) {
     p.merged(trousers(r, r.waistY - 2, 0.98, 8, 2), colour);
   } else {
-    const double hem = kneeOf(r) - 10;
+    const double hem = r.kneeY() - 10;
     p.body(skirt(r, r.waistY - 4, hem, r.hipHalf + 50, Hem::Straight), colour);
   }
 }

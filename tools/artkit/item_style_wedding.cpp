@@ -17,16 +17,7 @@ namespace {
 
 constexpr Argb kFur = 0xFFFFFFFF, kBelt = 0xFF2E2A36, kBone = 0xFFF6EEDC, kLeaf = 0xFF4CB050;
 
-double kneeAt(const Anchors& r) { return (r.legLeft.knee.y + r.legRight.knee.y) / 2; }
-double ankleAt(const Anchors& r) { return (r.legLeft.ankle.y + r.legRight.ankle.y) / 2; }
 double feetSpan(const Anchors& r) { return std::abs(r.legRight.ankle.x) + r.legRight.calf; }
-bool topPart(const Pen& p) { return p.kind.type != ItemType::DressSkirt; }
-bool skirtPart(const Pen& p) { return p.kind.type != ItemType::DressTop; }
-Point along(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
-// How far apart two colours look: the largest channel difference.
-int colourGap(Argb a, Argb b) {
-  return std::max({std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
-}
 // Another path's shapes added to a path, to be painted as one part (they must not overlap: the fill
 // is even-odd).
 void addTo(Path& into, const Path& more) { into = joined({into, more}); }
@@ -91,12 +82,12 @@ Path fluffAlong(const std::vector<Point>& pts, double thick) {
   Path p;
   for (std::size_t i = 0; i + 1 < n; ++i) scallopTo(p, up[i], up[i + 1], bumps(up[i], up[i + 1]), depth);
   const Point endOut =
-      along(pts[n - 2], pts[n - 1],
-            1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[n - 1].x - pts[n - 2].x, pts[n - 1].y - pts[n - 2].y)));
+      lerp(pts[n - 2], pts[n - 1],
+           1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[n - 1].x - pts[n - 2].x, pts[n - 1].y - pts[n - 2].y)));
   p.quadTo(endOut.x, endOut.y, down[n - 1].x, down[n - 1].y);
   for (std::size_t i = n - 1; i > 0; --i) scallopTo(p, down[i], down[i - 1], bumps(down[i], down[i - 1]), depth);
   const Point startOut =
-      along(pts[1], pts[0], 1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
+      lerp(pts[1], pts[0], 1.0 + thick * 0.5 / std::max(1.0, std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y)));
   p.quadTo(startOut.x, startOut.y, up[0].x, up[0].y);
   return p.close();
 }
@@ -187,7 +178,7 @@ void straps(Pen& p, Argb colour) {
 // Pointed petals along a hem from a to b, their tips `depth` below it.
 void petalsTo(Path& p, Point a, Point b, int n, double depth) {
   for (int i = 0; i < n; ++i) {
-    const Point s = along(a, b, double(i) / n), e = along(a, b, double(i + 1) / n), m = along(s, e, 0.5);
+    const Point s = lerp(a, b, double(i) / n), e = lerp(a, b, double(i + 1) / n), m = lerp(s, e, 0.5);
     const double dx = e.x - s.x;
     p.cubicTo(s.x + dx * 0.1, s.y + depth * 0.55, m.x - dx * 0.14, m.y + depth * 0.8, m.x, m.y + depth);
     p.cubicTo(m.x + dx * 0.14, m.y + depth * 0.8, e.x - dx * 0.1, e.y + depth * 0.55, e.x, e.y);
@@ -237,21 +228,21 @@ struct SkirtSize {
 };
 
 SkirtSize sizeOf(const Anchors& r, Line line) {
-  const double top = r.waistY - 6, floor = ankleAt(r) + 14, span = feetSpan(r);
+  const double top = r.waistY - 6, floor = r.ankleY() + 14, span = feetSpan(r);
   switch (line) {
     case Line::Ball: return {top, floor, span + 210};
     case Line::ALine: return {top, floor, span + 120};
     case Line::Mermaid: return {top, floor, span + 96};
     case Line::Column: return {top, floor, span + 44};
-    case Line::HighLow: return {top, kneeAt(r) + 10, r.hipHalf + 96};
-    case Line::Tea: return {top, kneeAt(r) + 96, r.hipHalf + 150};
+    case Line::HighLow: return {top, r.kneeY() + 10, r.hipHalf + 96};
+    case Line::Tea: return {top, r.kneeY() + 96, r.hipHalf + 150};
   }
   return {top, floor, span + 120};
 }
 
 // Close along the legs to below the knee, then flaring out to the floor.
 Path mermaidSkirt(const Anchors& r, const SkirtSize& k) {
-  const double knee = kneeAt(r), kx = clothHalf(r, r.hipY, 6) - 4;
+  const double knee = r.kneeY(), kx = clothHalf(r, r.hipY, 6) - 4;
   Path m;
   m.moveTo(-clothHalf(r, k.top, 6), k.top).lineTo(clothHalf(r, k.top, 6), k.top);
   m.cubicTo(kx + 8, r.hipY, kx - 6, knee, kx - 12, knee + 40);
@@ -266,9 +257,9 @@ Path mermaidSkirt(const Anchors& r, const SkirtSize& k) {
 SkirtSize gownSkirt(Pen& p, const Gown& g, Argb colour) {
   const Anchors& r = p.r;
   const SkirtSize k = sizeOf(r, g.line);
-  if (!skirtPart(p)) return k;
+  if (!p.wantsSkirt()) return k;
   if (g.line == Line::HighLow)
-    flat(*p.s, skirt(r, k.top, ankleAt(r) + 10, k.half + 70, g.hem), darker(colour, 0.07), p.c.ink, p.line);
+    flat(*p.s, skirt(r, k.top, r.ankleY() + 10, k.half + 70, g.hem), darker(colour, 0.07), p.c.ink, p.line);
   // So wide a skirt painted flat, its folds drawn in: a gradient over it costs twice as much.
   flat(*p.s, g.line == Line::Mermaid ? mermaidSkirt(r, k) : skirt(r, k.top, k.hem, k.half, g.hem), colour, p.c.ink,
        p.line);
@@ -283,7 +274,7 @@ SkirtSize gownSkirt(Pen& p, const Gown& g, Argb colour) {
 }
 
 void gownBodice(Pen& p, const Gown& g, Argb colour) {
-  if (!topPart(p)) return;
+  if (!p.wantsTop()) return;
   const Anchors& r = p.r;
   Cut c{r.waistY + 14, 0, 7, 0, g.neck, g.depth};
   if (g.neck == Neck::OffShoulder || g.neck == Neck::Strapless) c.top = r.shoulderY + 34;
@@ -487,7 +478,7 @@ void drawSantaCoat(Pen& p) {
 
 void drawSantaSkirt(Pen& p) {
   const Anchors& r = p.r;
-  const double top = r.waistY - 4, knee = kneeAt(r);
+  const double top = r.waistY - 4, knee = r.kneeY();
   const int cut = p.cut % 4;
   static constexpr double kHalf[] = {70, 96, 80, 62};
   const double hem = cut == 0 ? knee - 20 : cut == 1 ? r.crotchY + 86 : cut == 2 ? knee - 6 : knee - 40;
@@ -609,10 +600,10 @@ void drawChristmasDress(Pen& p) {
   }
   static constexpr Neck kNeck[] = {Neck::Round, Neck::Square, Neck::OffShoulder, Neck::Vee};
   static constexpr double kSleeve[] = {0.97, 0.22, 0, 0.97};
-  const double hem = cut == 1 ? kneeAt(r) + 16 : kneeAt(r) - 12;
+  const double hem = cut == 1 ? r.kneeY() + 16 : r.kneeY() - 12;
   const double half = r.hipHalf + (cut == 3 ? 96 : 74);
   const double top = r.waistY - 6;
-  if (skirtPart(p)) {
+  if (p.wantsSkirt()) {
     p.body(skirt(r, top, hem, half, Hem::Straight), p.c.main);
     switch (cut) {
       case 1: {  // tartan
@@ -638,7 +629,7 @@ void drawChristmasDress(Pen& p) {
       default: p.trim(fluff({-half - 4, hem - 4}, {half + 4, hem - 4}, 34), kFur); break;
     }
   }
-  if (!topPart(p)) return;
+  if (!p.wantsTop()) return;
   Cut c{r.waistY + 14, 0, 7, 0, kNeck[cut], 24};
   if (kNeck[cut] == Neck::OffShoulder) c.top = r.shoulderY + 34;
   std::vector<Path> body = {bodice(r, c)};
@@ -683,9 +674,9 @@ void drawBridalGown(Pen& p) {
     case 0: {  // a strapless ball gown with a lace bodice and sparkles on its skirt
       const Gown g{Neck::Sweetheart, 0, Line::Ball, Hem::Scallop};
       const SkirtSize k = gown(p, g, main);
-      if (skirtPart(p))
+      if (p.wantsSkirt())
         plainMarks(p, sparklesAt(scatter(r, k.top + 40, k.hem - 30, k.half * 0.8, 70), 9), withAlpha(accent, 0.9));
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         laceEdge(p, {-r.chestHalf - 4, r.chestY - 20}, {r.chestHalf + 4, r.chestY - 20}, 7);
         plainMarks(p, dotsAt(scatter(r, r.chestY, r.waistY, clothHalf(r, r.waistY, 0), 26), 3.5),
                    withAlpha(p.c.ink, 0.25));
@@ -695,12 +686,12 @@ void drawBridalGown(Pen& p) {
     case 1: {  // a mermaid gown with long lace sleeves
       const Gown g{Neck::Vee, 0.97, Line::Mermaid, Hem::Curve, 30};
       const SkirtSize k = gown(p, g, main);
-      if (skirtPart(p)) {
+      if (p.wantsSkirt()) {
         Path flounce;
         scallopTo(flounce, {-k.half + 30, k.hem - 70}, {k.half - 30, k.hem - 70}, 6, 10);
         p.seam(flounce, 2.5);
       }
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         plainMarks(p, dotsAt(scatter(r, r.shoulderY + 10, r.waistY, clothHalf(r, r.waistY, 0), 30, 1), 4),
                    withAlpha(p.c.ink, 0.22));
         p.trim(bandAcross(r, r.waistY - 4, r.waistY + 10, 8), pal::kSilver);
@@ -710,7 +701,7 @@ void drawBridalGown(Pen& p) {
     case 2: {  // an off-the-shoulder A-line gown with a satin sash and a bow
       const Gown g{Neck::OffShoulder, 0, Line::ALine, Hem::Curve};
       gown(p, g, main);
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         p.trim(bandAcross(r, r.waistY - 10, r.waistY + 14, 8), accent);
         sashBow(p, {r.waistHalf * 0.6, r.waistY + 2}, 26, accent);
       }
@@ -719,12 +710,12 @@ void drawBridalGown(Pen& p) {
     default: {  // a princess gown with puffed sleeves and a ruffled overskirt
       const Gown g{Neck::Square, -1, Line::Ball, Hem::Curve, 22};
       const SkirtSize k = gownSkirt(p, g, main);
-      if (skirtPart(p)) {
+      if (p.wantsSkirt()) {
         p.body(skirt(r, k.top, (k.top + k.hem) / 2 + 40, k.half * 0.72, Hem::Scallop), lighter(main, 0.2));
         laceEdge(p, {-k.half + 20, k.hem - 24}, {k.half - 20, k.hem - 24}, 10);
       }
       gownBodice(p, g, main);
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         Path pearls = pearlsAt(necklaceLine(r, 6, 8, -10), 5);
         plainMarks(p, pearls, mix(pal::kWhite, accent, 0.3));
       }
@@ -740,7 +731,7 @@ void drawBridesmaidGown(Pen& p) {
     case 0: {  // a sweetheart column with a sash tied at the side
       const Gown g{Neck::Sweetheart, 0, Line::Column, Hem::Curve};
       gown(p, g, main);
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         const Argb sash = lighter(main, 0.4);
         p.trim(bandAcross(r, r.waistY - 8, r.waistY + 10, 8), sash);
         sashBow(p, {-r.waistHalf * 0.7, r.waistY + 1}, 24, sash);
@@ -750,7 +741,7 @@ void drawBridesmaidGown(Pen& p) {
     case 1: {  // a V neck with a ruched bodice and a bow
       const Gown g{Neck::Vee, 0, Line::ALine, Hem::Curve, 40};
       gown(p, g, main);
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         Path ruche;
         for (int k = 0; k < 4; ++k) {
           const double y = r.chestY + k * 22;
@@ -764,7 +755,7 @@ void drawBridesmaidGown(Pen& p) {
     case 2: {  // off the shoulder with a flower at the waist
       const Gown g{Neck::OffShoulder, 0, Line::ALine, Hem::Wave};
       gown(p, g, main);
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         blossomField(p, {{r.waistHalf * 0.5, r.waistY}}, 44, pal::kWhite, lighter(main, 0.2));
       }
       break;
@@ -772,7 +763,7 @@ void drawBridesmaidGown(Pen& p) {
     default: {  // a halter neck and a tea-length skirt with a scalloped hem
       const Gown g{Neck::Halter, 0, Line::Tea, Hem::Scallop};
       gown(p, g, main);
-      if (topPart(p)) p.trim(bandAcross(r, r.waistY - 8, r.waistY + 10, 8), darker(main, 0.15));
+      if (p.wantsTop()) p.trim(bandAcross(r, r.waistY - 8, r.waistY + 10, 8), darker(main, 0.15));
       break;
     }
   }
@@ -786,18 +777,18 @@ void drawFairyGown(Pen& p) {
   static constexpr Neck kNeck[] = {Neck::Sweetheart, Neck::Halter, Neck::Round, Neck::Boat};
   static constexpr double kSleeve[] = {0, 0, -1, 0.97};
   const Gown g{kNeck[cut], kSleeve[cut], kLine[cut], Hem::Scallop, 26, cut == 3 ? 26.0 : 0.0};
-  if (skirtPart(p)) {
+  if (p.wantsSkirt()) {
     // A long underskirt of a deeper shade, and over it a skirt of pointed petals.
     const SkirtSize k = sizeOf(r, g.line);
     flat(*p.s, skirt(r, k.top, k.hem, k.half, g.hem), mix(main, accent, 0.38), p.c.ink, p.line);
-    const double over = cut == 1 ? kneeAt(r) - 20 : (k.top + k.hem) / 2 + 40;
+    const double over = cut == 1 ? r.kneeY() - 20 : (k.top + k.hem) / 2 + 40;
     p.body(petalOverskirt(r, k.top, over, k.half * (cut == 1 ? 0.62 : 0.8), cut % 2 ? 5 : 7), main);
     plainMarks(p, sparklesAt(scatter(r, over + 50, k.hem - 16, k.half * 0.9, 60, cut), 8), withAlpha(pal::kWhite, 0.9));
     Path veins;
     for (int i = -2; i <= 2; ++i) veins.moveTo(i * 12, k.top + 30).lineTo(i * k.half * 0.16, over - 10);
     p.seam(veins, 2.5);
   }
-  if (topPart(p)) {
+  if (p.wantsTop()) {
     gownBodice(p, g, main);
     blossomField(p, {{0, cut == 0 ? r.chestY - 16 : r.waistY + 4}}, 40, accent, pal::kSunshine);
   }
@@ -810,19 +801,19 @@ void drawBeachGown(Pen& p) {
     case 0: {  // a halter column with a slit and a flower at the waist
       const Gown g{Neck::Halter, 0, Line::Column, Hem::Curve};
       const SkirtSize k = gown(p, g, main);
-      if (skirtPart(p)) {
+      if (p.wantsSkirt()) {
         Path slit;
-        slit.moveTo(r.hipHalf * 0.5, kneeAt(r) - 60)
-            .quadTo(r.hipHalf * 0.7, (kneeAt(r) + k.hem) / 2, k.half * 0.7, k.hem + 4);
+        slit.moveTo(r.hipHalf * 0.5, r.kneeY() - 60)
+            .quadTo(r.hipHalf * 0.7, (r.kneeY() + k.hem) / 2, k.half * 0.7, k.hem + 4);
         lineMarks(p, slit, withAlpha(p.c.ink, 0.5), 4);
       }
-      if (topPart(p)) blossomField(p, {{-r.waistHalf * 0.7, r.waistY + 2}}, 48, accent, pal::kSunshine);
+      if (p.wantsTop()) blossomField(p, {{-r.waistHalf * 0.7, r.waistY + 2}}, 48, accent, pal::kSunshine);
       break;
     }
     case 1: {  // off the shoulder with a ruffle and a high-low hem
       const Gown g{Neck::OffShoulder, 0, Line::HighLow, Hem::Wave};
       gown(p, g, main);
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         Path ruffle;
         const double y = r.shoulderY + 12, w = r.shoulderHalf + 22;
         ruffle.moveTo(-w, y - 12).lineTo(w, y - 12);
@@ -835,7 +826,7 @@ void drawBeachGown(Pen& p) {
     case 2: {  // thin straps, a crochet yoke and a tiered skirt
       const Gown g{Neck::Vee, 0, Line::ALine, Hem::Scallop, 34};
       const SkirtSize k = gown(p, g, main);
-      if (skirtPart(p)) {
+      if (p.wantsSkirt()) {
         Path tiers;
         for (double t : {0.33, 0.66}) {
           const double y = k.top + (k.hem - k.top) * t;
@@ -844,7 +835,7 @@ void drawBeachGown(Pen& p) {
         }
         p.seam(tiers, 3);
       }
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         Path rings;
         for (const Point& q : scatter(r, r.chestY - 10, r.waistY - 4, clothHalf(r, r.waistY, 0), 24))
           rings.circle(q.x, q.y, 7);
@@ -855,7 +846,7 @@ void drawBeachGown(Pen& p) {
     default: {  // tea length with flowing sleeves and a belt of flowers
       const Gown g{Neck::Round, 0.5, Line::Tea, Hem::Curve, 26, 22};
       gown(p, g, main);
-      if (topPart(p))
+      if (p.wantsTop())
         blossomField(p, {{-46, r.waistY + 2}, {0, r.waistY + 6}, {46, r.waistY + 2}}, 30, accent, pal::kSunshine);
       break;
     }
@@ -866,7 +857,7 @@ void drawWeddingVeil(Pen& p) {
   const Anchors& r = p.r;
   const Crown h = crownOf(r);
   const int cut = p.cut % 4;
-  const double bottom = cut == 0 ? r.hipY : cut == 1 ? ankleAt(r) : cut == 2 ? r.shoulderY + 70 : r.waistY + 20;
+  const double bottom = cut == 0 ? r.hipY : cut == 1 ? r.ankleY() : cut == 2 ? r.shoulderY + 70 : r.waistY + 20;
   // The sheer cloth, falling behind the shoulders.
   std::vector<Path> cloth, hems;
   for (double side : {-1.0, 1.0}) {
@@ -968,12 +959,12 @@ void drawCaveDress(Pen& p) {
   const Anchors& r = p.r;
   const Argb main = p.c.main, marks = darker(main, 0.5);
   const int cut = p.cut % 4;
-  const double hem = cut == 3 ? ankleAt(r) - 30 : kneeAt(r) + (cut == 2 ? 20 : -16),
+  const double hem = cut == 3 ? r.ankleY() - 30 : r.kneeY() + (cut == 2 ? 20 : -16),
                half = r.hipHalf + (cut == 3 ? 80 : 62), ease = 8;
   const double y0 = r.waistY;              // where the skirt part begins
   const double slant = cut == 2 ? 70 : 0;  // the hem rises to the viewer's right
   std::vector<Point> markAt;
-  if (skirtPart(p)) {
+  if (p.wantsSkirt()) {
     Path s;
     s.moveTo(-clothHalf(r, y0, ease), y0).lineTo(clothHalf(r, y0, ease), y0);
     s.cubicTo(clothHalf(r, r.hipY, ease) + 4, std::max(y0, r.hipY), half, (r.hipY + hem) / 2, half, hem - slant);
@@ -989,8 +980,8 @@ void drawCaveDress(Pen& p) {
     p.body(s.close(), main);
     markAt = scatter(r, y0 + 6, hem - 40, half * 0.8, 56, cut);
   }
-  if (topPart(p)) {
-    const double bottom = skirtPart(p) ? y0 + 24 : r.waistY + 20;
+  if (p.wantsTop()) {
+    const double bottom = p.wantsSkirt() ? y0 + 24 : r.waistY + 20;
     {
       Path t;
       if (cut % 2) {  // a tube held up by thongs
@@ -1019,14 +1010,14 @@ void drawCaveDress(Pen& p) {
     for (const Point& q : markAt) blots.ellipse(q.x, q.y, 11, 8);
     lineMarks(p, blots, marks, 5);
   }
-  if (topPart(p)) {
+  if (p.wantsTop()) {
     switch (cut) {
       case 0: p.trim(boneShape({-r.shoulderHalf * 0.55, r.shoulderY - 4}, 70, 22, 0.4), kBone); break;
       case 1:  // fur along the top and a rope belt with its knot
         p.trim(fluff({-clothHalf(r, r.chestY - 26, ease) - 4, r.chestY - 26},
                      {clothHalf(r, r.chestY - 26, ease) + 4, r.chestY - 26}, 26),
                lighter(main, 0.55));
-        if (skirtPart(p)) {
+        if (p.wantsSkirt()) {
           Path rope;
           rope.moveTo(-clothHalf(r, r.waistY, ease), r.waistY)
               .quadTo(0, r.waistY + 10, clothHalf(r, r.waistY, ease), r.waistY);
@@ -1036,7 +1027,7 @@ void drawCaveDress(Pen& p) {
         }
         break;
       case 3:
-        if (skirtPart(p)) p.trim(boneShape({0, y0 + 6}, 2 * clothHalf(r, y0, ease) + 20, 24, 0), kBone);
+        if (p.wantsSkirt()) p.trim(boneShape({0, y0 + 6}, 2 * clothHalf(r, y0, ease) + 20, 24, 0), kBone);
         break;
       default: break;
     }
@@ -1154,7 +1145,7 @@ void drawWeddingSari(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
   const Argb main = p.c.main, gold = p.c.accent;
-  const double top = r.waistY + 4, hem = ankleAt(r) + 14, half = feetSpan(r) + (cut == 1 ? 130 : 46);
+  const double top = r.waistY + 4, hem = r.ankleY() + 14, half = feetSpan(r) + (cut == 1 ? 130 : 46);
   // The blouse, gold or the sari's own colour, to the elbow.
   p.merged(withSleeves({bodice(r, {r.waistY + 10, 0, 6, 0, Neck::Round, 24})}, r, 0.5, 5),
            cut % 2 ? gold : darker(main, 0.12));
@@ -1368,12 +1359,12 @@ void drawQipao(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
   const Argb main = p.c.main;
-  const Argb gold = colourGap(main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
-  const double hem = cut == 3 ? kneeAt(r) + 110 : ankleAt(r) + 12, flare = cut == 3 ? 70 : 26;
+  const Argb gold = colourDistance(main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
+  const double hem = cut == 3 ? r.kneeY() + 110 : r.ankleY() + 12, flare = cut == 3 ? 70 : 26;
   std::vector<Point> motifs;
   if (cut == 2) {
     // A bride's two pieces: a pleated skirt to the floor and an embroidered jacket with wide sleeves.
-    if (skirtPart(p)) {
+    if (p.wantsSkirt()) {
       const double top = r.waistY - 6, half = feetSpan(r) + 60;
       p.body(skirt(r, top, hem, half, Hem::Straight), main);
       Path panelPath;
@@ -1382,7 +1373,7 @@ void drawQipao(Pen& p) {
       p.trim(bandAcross(r, hem - 30, hem, 0, half - clothHalf(r, hem - 30, 0) - 4, half - clothHalf(r, hem, 0)), gold);
       for (double y : {r.hipY + 90, r.hipY + 220}) motifs.push_back({0, y});
     }
-    if (topPart(p)) {
+    if (p.wantsTop()) {
       const double jh = r.hipY + 40;
       p.merged(withSleeves({bodice(r, {jh, 0, 12, 20, Neck::High, 0, Hem::Straight})}, r, 0.92, 10, 34), main);
       p.trim(bandAcross(r, jh - 22, jh, 12, 20, 20), gold);
@@ -1391,21 +1382,21 @@ void drawQipao(Pen& p) {
         motifs.push_back(q);
     }
   } else {
-    const double bottom = skirtPart(p) ? hem : r.waistY + 30;
-    std::vector<Path> body = {bodice(r, {bottom, 0, 7, skirtPart(p) ? flare : 0, Neck::High, 0, Hem::Straight})};
+    const double bottom = p.wantsSkirt() ? hem : r.waistY + 30;
+    std::vector<Path> body = {bodice(r, {bottom, 0, 7, p.wantsSkirt() ? flare : 0, Neck::High, 0, Hem::Straight})};
     static constexpr double kSleeve[] = {0.22, 0.97, 0, 0.5};
-    if (topPart(p)) body = withSleeves(body, r, kSleeve[cut], 5);
+    if (p.wantsTop()) body = withSleeves(body, r, kSleeve[cut], 5);
     p.merged(body, main);
-    if (skirtPart(p)) {  // the slit up the side, piped in gold
+    if (p.wantsSkirt()) {  // the slit up the side, piped in gold
       Path slit;
-      slit.moveTo(clothHalf(r, kneeAt(r) - 40, 7) + flare * 0.3, kneeAt(r) - 40)
+      slit.moveTo(clothHalf(r, r.kneeY() - 40, 7) + flare * 0.3, r.kneeY() - 40)
           .lineTo(clothHalf(r, bottom, 7) + flare - 6, bottom - 4);
       lineMarks(p, slit, gold, 5);
-      for (const Point& q : {Point{-r.hipHalf * 0.4, r.hipY + 60}, Point{r.hipHalf * 0.3, kneeAt(r) + 10},
+      for (const Point& q : {Point{-r.hipHalf * 0.4, r.hipY + 60}, Point{r.hipHalf * 0.3, r.kneeY() + 10},
                              Point{-r.hipHalf * 0.2, bottom - 120}})
         motifs.push_back(q);
     }
-    if (topPart(p)) {
+    if (p.wantsTop()) {
       if (kSleeve[cut] > 0.9) cuffs(p, kSleeve[cut], 7, gold);
       // The curved front flap from the collar to the underarm, with its frog buttons.
       Path flap;
@@ -1420,7 +1411,7 @@ void drawQipao(Pen& p) {
       motifs.push_back({r.chestHalf * 0.4, r.chestY + 30});
     }
   }
-  if (topPart(p)) {
+  if (p.wantsTop()) {
     Path collarBand;
     collarBand.roundRect(-r.neckHalf - 5, r.shoulderY - 22, 2 * r.neckHalf + 10, 24, 8);
     p.trim(collarBand, gold);
@@ -1451,7 +1442,7 @@ void drawPhoenixCrown(Pen& p) {
   const Anchors& r = p.r;
   const Crown h = crownOf(r);
   const int cut = p.cut % 4;
-  const Argb gold = p.c.main, red = colourGap(p.c.main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
+  const Argb gold = p.c.main, red = colourDistance(p.c.main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
   const double lift = -0.1;
   // The gold band over the head.
   Path band;
@@ -1553,7 +1544,7 @@ void drawStrawberryDress(Pen& p) {
   const bool lower = t == ItemType::Bottom || t == ItemType::Dress || t == ItemType::DressSkirt;
   std::vector<Point> print;
   if (lower) {
-    const double top = r.waistY - 6, knee = kneeAt(r);
+    const double top = r.waistY - 6, knee = r.kneeY();
     const double hem = t == ItemType::Bottom ? (cut == 1 ? knee - 30 : r.crotchY + 70) : knee - (cut == 1 ? 0 : 16);
     const double half = r.hipHalf + (cut == 0 ? 54 : 78);
     if (cut == 0 || cut == 2) {
@@ -1728,12 +1719,12 @@ void drawQueenGown(Pen& p) {
                24,
                cut == 3 ? 40.0 : 0.0};
   const SkirtSize k = sizeOf(r, g.line);
-  if (skirtPart(p) && cut == 0) {
+  if (p.wantsSkirt() && cut == 0) {
     // The train of the royal mantle, sweeping out behind the skirt.
     flat(*p.s, skirt(r, r.waistY + 40, k.hem + 20, k.half + 90, Hem::Curve), darker(main, 0.2), p.c.ink, p.line);
   }
   gownSkirt(p, g, main);
-  if (skirtPart(p)) {
+  if (p.wantsSkirt()) {
     // A gold panel down the front of the skirt, embroidered.
     Path front;
     front.polygon({{-22, k.top + 10}, {22, k.top + 10}, {k.half * 0.32, k.hem - 8}, {-k.half * 0.32, k.hem - 8}});
@@ -1752,7 +1743,7 @@ void drawQueenGown(Pen& p) {
     }
   }
   gownBodice(p, g, main);
-  if (!topPart(p)) return;
+  if (!p.wantsTop()) return;
   p.trim(bandAcross(r, r.waistY - 10, r.waistY + 12, 8), gold);
   gemsAt(p, {{0, r.waistY + 1}}, 10, cut == 2 ? pal::kWhite : 0xFFE0303F);
   switch (cut) {
@@ -1826,7 +1817,7 @@ void drawPufferJacket(Pen& p) {
     cuffs(p, 1.0, ease, darker(p.c.main, 0.18));
     return;
   }
-  const double hem = cut == 1 ? kneeAt(r) - 10 : cut == 2 ? r.waistY + 36 : r.hipY + 46;
+  const double hem = cut == 1 ? r.kneeY() - 10 : cut == 2 ? r.waistY + 36 : r.hipY + 46;
   if (cut == 3) {  // a hood behind the neck, edged with fur
     Path hoodPath;
     hoodPath.moveTo(-r.shoulderHalf * 0.85, r.shoulderY + 14);
@@ -1885,7 +1876,7 @@ void drawPufferJacket(Pen& p) {
 void drawSweater(Pen& p) {
   const Anchors& r = p.r;
   const int cut = p.cut % 4;
-  const Argb main = p.c.main, accent = colourGap(p.c.main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
+  const Argb main = p.c.main, accent = colourDistance(p.c.main, p.c.accent) > 60 ? p.c.accent : 0xFFC8203A;
   if (p.kind.type == ItemType::Sleeves) {
     p.merged(withSleeves({}, r, 0.98, 8));
     cuffs(p, 0.98, 10, darker(main, 0.12));
@@ -1967,18 +1958,18 @@ void drawSwingDress(Pen& p) {
   static constexpr Neck kNeck[] = {Neck::Halter, Neck::Sweetheart, Neck::Square, Neck::Round};
   const Gown g{kNeck[cut], cut == 3 ? 0.24 : 0, Line::Tea, Hem::Curve, 22};
   const SkirtSize k = sizeOf(r, g.line);
-  if (skirtPart(p))
+  if (p.wantsSkirt())
     flat(*p.s, skirt(r, k.top, k.hem + 16, k.half + 10, Hem::Scallop), pal::kWhite, p.c.ink, p.line);  // the petticoat
   gown(p, g, main);
   std::vector<Point> at;
-  if (skirtPart(p)) at = scatter(r, k.top + 16, k.hem - 20, k.half * 0.9, 44, cut);
-  if (topPart(p))
+  if (p.wantsSkirt()) at = scatter(r, k.top + 16, k.hem - 20, k.half * 0.9, 44, cut);
+  if (p.wantsTop())
     for (const Point& q : scatter(r, r.chestY - 16, r.waistY - 6, clothHalf(r, r.waistY, 0), 40, cut)) at.push_back(q);
   switch (cut) {
     case 0: plainMarks(p, dotsAt(at, 9), pal::kWhite); break;
     case 1: {  // gingham: bands both ways, lighter where they cross
       Path grid;
-      if (skirtPart(p)) {
+      if (p.wantsSkirt()) {
         for (double y = k.top + 24; y < k.hem - 10; y += 30) {
           const double t = (y - k.top) / (k.hem - k.top);
           const double w = clothHalf(r, std::min(y, r.hipY), 6) + (k.half - clothHalf(r, r.hipY, 6)) * t - 6;
@@ -1987,7 +1978,7 @@ void drawSwingDress(Pen& p) {
         for (int i = -5; i <= 5; ++i)
           grid.moveTo(i / 5.6 * clothHalf(r, k.top, 6), k.top + 10).lineTo(i / 5.6 * k.half, k.hem - 12);
       }
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         for (double y = r.chestY - 14; y < r.waistY - 4; y += 30)
           grid.moveTo(-clothHalf(r, y, 4), y).lineTo(clothHalf(r, y, 4), y);
         for (int i = -2; i <= 2; ++i) grid.moveTo(i * 30, r.chestY - 20).lineTo(i * 26, r.waistY - 6);
@@ -2009,7 +2000,7 @@ void drawSwingDress(Pen& p) {
       break;
     }
     default: {  // a white collar and buttons
-      if (topPart(p)) {
+      if (p.wantsTop()) {
         Path col;
         for (double side : {-1.0, 1.0}) col.ellipse(side * (r.neckHalf + 8), r.shoulderY + 10, 30, 18);
         p.trim(col, pal::kWhite);
@@ -2018,7 +2009,7 @@ void drawSwingDress(Pen& p) {
       break;
     }
   }
-  if (topPart(p)) {
+  if (p.wantsTop()) {
     p.trim(bandAcross(r, r.waistY - 8, r.waistY + 12, 8), kBelt);
     Path buckle;
     buckle.roundRect(-14, r.waistY - 12, 28, 28, 6);

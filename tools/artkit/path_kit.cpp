@@ -101,6 +101,24 @@ Path star(double cx, double cy, double outer, double inner, int points, double r
   return p.polygon(pts);
 }
 
+Path plusShape(Point c, double reach, double thick) {
+  const double s = reach, t = reach * thick;
+  Path x;
+  x.polygon({{c.x - t, c.y - s},
+             {c.x + t, c.y - s},
+             {c.x + t, c.y - t},
+             {c.x + s, c.y - t},
+             {c.x + s, c.y + t},
+             {c.x + t, c.y + t},
+             {c.x + t, c.y + s},
+             {c.x - t, c.y + s},
+             {c.x - t, c.y + t},
+             {c.x - s, c.y + t},
+             {c.x - s, c.y - t},
+             {c.x - t, c.y - t}});
+  return x;
+}
+
 Path heart(double cx, double cy, double s) {
   // `s` is the overall width; the point sits at the bottom.
   const double h = s * 0.5;

@@ -25,6 +25,9 @@ Path smoothClosed(const std::vector<Point>& pts, double tension = 1.0);
 void smoothOpen(Path& p, const std::vector<Point>& pts, bool connect = false, double tension = 1.0);
 Path star(double cx, double cy, double outer, double inner, int points, double rotation = 0);
 Path heart(double cx, double cy, double size);
+// A plus-shaped cross, one outline: arms reaching `reach` from the centre, `reach * thick` wide either side of their
+// middle.
+Path plusShape(Point c, double reach, double thick);
 // A drop hanging from (cx, cy) with its round end `length` further along `angle`.
 Path teardrop(double cx, double cy, double radius, double length, double angle);
 // Round petals around a centre.

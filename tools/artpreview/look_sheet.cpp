@@ -12,6 +12,7 @@
 #include "shell/data/theme_catalogue.h"
 #include "themes/design_size.h"
 #include "themes/movie_contract.h"
+#include "themes/theme_catalogue.h"
 #include "themes/theme_registry.h"
 #include "tools/artgen/generators.h"
 #include "tools/artgen/shell_thumbnails.h"
@@ -33,12 +34,6 @@ std::optional<MovieFile> movieOf(const std::string& id) {
   return std::nullopt;
 }
 
-int catalogueIndexOf(const std::string& id) {
-  const auto& ids = catalogue::themeIds();
-  const auto it = std::find(ids.begin(), ids.end(), id);
-  return it == ids.end() ? -1 : int(it - ids.begin());
-}
-
 // Draws `art` (its own transform ignored) into the box at (x, y), w x h, keeping its proportions.
 void drawFitted(BitmapData& into, const DisplayObject& art, double x, double y, double w, double h, Trace& trace) {
   const auto b = art.boundsIn(&art);
@@ -56,7 +51,7 @@ void label(BitmapData& into, const std::string& text, double x, double y, double
 
 // The thumbnail (or an empty card for a movie the catalogue does not offer) and the start look.
 void drawPair(BitmapData& into, const std::string& id, double x, double y, double thumb, double look, Trace& trace) {
-  const int index = catalogueIndexOf(id);
+  const int index = theme::catalogueIndexOf(id);
   if (index >= 0) {
     auto card = artgen::makeThemeThumbnail(id, index);
     drawInto(into, *card, trace,

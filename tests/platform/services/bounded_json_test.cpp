@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "deep_json.h"
+#include "tests/support/deep_json.h"
 
 namespace frk {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <functional>
 
-#include "deep_json.h"
 #include "platform/services/file_bytes.h"
 #include "platform/services/file_writer.h"
+#include "tests/support/deep_json.h"
 #include "tests/support/temp_dir.h"
 
 namespace frk {

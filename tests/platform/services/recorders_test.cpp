@@ -3,10 +3,10 @@
 #include <sstream>
 #include <thread>
 
-#include "deep_json.h"
 #include "platform/loop/trace.h"
 #include "platform/services/analytics.h"
 #include "platform/services/jsonl_recorder.h"
+#include "tests/support/deep_json.h"
 #include "tests/support/temp_dir.h"
 
 namespace frk {

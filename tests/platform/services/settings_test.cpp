@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "deep_json.h"
 #include "platform/loop/trace.h"
+#include "tests/support/deep_json.h"
 #include "tests/support/temp_dir.h"
 
 namespace frk {

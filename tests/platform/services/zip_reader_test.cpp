@@ -208,8 +208,7 @@ TEST_F(ZipReaderTest, AnArchiveThatDoesNotOpenIsToldInPlainWords) {
       EXPECT_FALSE(fromFile ? ZipReader::openFile(file(), trace_, &error)
                             : ZipReader::openBytes(bytes, trace_, &error));
       EXPECT_NE(error.find(c.why), std::string::npos) << error;
-      for (const char* libzipWords : {"File already exists", "No such file", "Zip archive inconsistent", "Not a zip"})
-        EXPECT_EQ(error.find(libzipWords), std::string::npos) << error;
+      for (const char* libzipWords : kLibzipWords) EXPECT_EQ(error.find(libzipWords), std::string::npos) << error;
     }
   }
 }

@@ -83,6 +83,9 @@ struct ThemeLook {
   bool written = false;
 };
 
+// Whether the look's scene has prop `p`.
+bool hasProp(const ThemeLook& look, Prop p);
+
 // The look of a theme id or an uncatalogued movie's file stem; nullptr for one no file lists.
 const ThemeLook* findLook(std::string_view id);
 // The same, or a plain room with nobody in it for an unknown id.

@@ -1,5 +1,7 @@
 #include "tools/artgen/looks/look.h"
 
+#include <algorithm>
+
 namespace frk::artgen {
 
 const std::vector<ThemeLook>& allLooks() {
@@ -20,6 +22,10 @@ const ThemeLook* findLook(std::string_view id) {
   for (const auto& look : allLooks())
     if (look.id.id == id) return &look;
   return nullptr;
+}
+
+bool hasProp(const ThemeLook& look, Prop p) {
+  return std::find(look.props.begin(), look.props.end(), p) != look.props.end();
 }
 
 const ThemeLook& lookOf(std::string_view id) {
