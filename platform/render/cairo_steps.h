@@ -1,6 +1,6 @@
 #pragma once
-// Two Cairo steps the painters and caches all take: a display matrix as cr's matrix, and kept pixels
-// painted at a device position.
+// Cairo steps the painters and caches all take: a display matrix as cr's matrix, kept pixels painted at
+// a device position, and the device area a cairo_t can draw on.
 
 #include <cairo.h>
 
@@ -21,6 +21,16 @@ inline void paintPixelsAt(cairo_t* cr, cairo_surface_t* pixels, double x, double
   cairo_set_source_surface(cr, pixels, x, y);
   cairo_paint_with_alpha(cr, alpha);
   cairo_set_source_rgb(cr, 0, 0, 0);
+}
+
+// The extents of cr's clip in device pixels.
+inline Rect deviceClip(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+  cairo_restore(cr);
+  return {x1, y1, x2 - x1, y2 - y1};
 }
 
 }  // namespace frk

@@ -12,22 +12,15 @@ namespace {
 
 bool isGradient(const Paint& p) { return p.kind != Paint::Kind::Solid && !p.stops.empty(); }
 
-// A zero width is a hairline: one device pixel at any scale, in the shape's units.
-double strokeWidthIn(cairo_t* cr, const Stroke& stroke) {
+// A zero width is a hairline: one device pixel at any scale, in the units of a shape drawn through `m`.
+// Cairo measures it through the same inverse of its matrix, so drawing and the budget agree.
+double strokeWidthThrough(const Stroke& stroke, const Matrix& m) {
   if (stroke.width > 0) return stroke.width;
+  cairo_matrix_t inverse;
+  cairo_matrix_init(&inverse, m.a, m.b, m.c, m.d, m.tx, m.ty);
   double ux = 1, uy = 0;
-  cairo_device_to_user_distance(cr, &ux, &uy);
+  if (cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS) cairo_matrix_transform_distance(&inverse, &ux, &uy);
   return std::hypot(ux, uy);
-}
-
-// The device area `cr` can draw on.
-Rect clipArea(cairo_t* cr) {
-  cairo_save(cr);
-  cairo_identity_matrix(cr);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
-  cairo_restore(cr);
-  return {x1, y1, x2 - x1, y2 - y1};
 }
 
 }  // namespace
@@ -42,7 +35,7 @@ void prepareForArt(cairo_t* cr) {
 void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, DrawBudget& budget,
                     MaskScratch& masks) {
   setCairoMatrix(cr, m);
-  const Rect area = clipArea(cr);
+  const Rect area = deviceClip(cr);
   for (const ShapePart& p : s.parts()) {
     if (!p.fill && !p.stroke) continue;
     if (!setCairoPath(cr, p.path)) continue;  // non-finite coordinates: the part is left out
@@ -59,7 +52,7 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, 
       else cairo_fill(cr);
     }
     if (p.stroke) {
-      const double width = strokeWidthIn(cr, *p.stroke);
+      const double width = strokeWidthThrough(*p.stroke, m);
       if (!budget.take(p.path, m, area, width, s.name())) continue;
       const bool strokePieces = isLongPath(p.path);
       if (strokePieces || isGradient(p.stroke->paint)) {
@@ -75,23 +68,12 @@ void drawShapeParts(cairo_t* cr, const Shape& s, const Matrix& m, double alpha, 
 }
 
 double shapeDrawWork(const Shape& s, const Matrix& m, const Rect& area) {
-  cairo_matrix_t inverse;
-  cairo_matrix_init(&inverse, m.a, m.b, m.c, m.d, m.tx, m.ty);
-  const bool invertible = cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
   double work = 0;
   for (const ShapePart& p : s.parts()) {
     if (!p.fill && !p.stroke) continue;
     if (!finitePath(p.path)) continue;
     if (p.fill) work += DrawBudget::work(p.path, m, area, 0);
-    if (p.stroke) {
-      double width = p.stroke->width;
-      if (!(width > 0)) {
-        double ux = 1, uy = 0;
-        if (invertible) cairo_matrix_transform_distance(&inverse, &ux, &uy);
-        width = std::hypot(ux, uy);
-      }
-      work += DrawBudget::work(p.path, m, area, width);
-    }
+    if (p.stroke) work += DrawBudget::work(p.path, m, area, strokeWidthThrough(*p.stroke, m));
   }
   return work;
 }

@@ -103,9 +103,7 @@ TreePainter::TreePainter(cairo_t* cr, Trace& trace, const BitmapData* target, Ra
       masks_(masks ? masks : &ownMasks_) {
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  cairo_clip_extents(cr_, &x1, &y1, &x2, &y2);
-  clip_ = {x1, y1, x2 - x1, y2 - y1};
+  clip_ = deviceClip(cr_);
   prepareForArt(cr_);
 }
 
