@@ -104,35 +104,35 @@ std::optional<Rect> Path::bounds() const {
   return Rect{l, t, r - l, b - t};
 }
 
-namespace {
-// Flattens into closed polygons; curves become 12 segments, which is plenty for touch tests.
-std::vector<std::vector<Point>> flatten(const std::vector<PathOp>& ops, const std::vector<double>& c) {
-  std::vector<std::vector<Point>> polys;
-  std::vector<Point> cur;
+std::vector<Path::FlatSubpath> Path::flattened(int curveSteps) const {
+  const std::vector<double>& c = coords_;
+  std::vector<FlatSubpath> out;
+  FlatSubpath cur;
   Point last{}, start{};
   std::size_t i = 0;
-  auto flush = [&] {
-    if (cur.size() > 2) polys.push_back(cur);
-    cur.clear();
+  auto flush = [&](bool closed) {
+    cur.closed = closed;
+    if (!cur.points.empty()) out.push_back(std::move(cur));
+    cur = {};
   };
-  for (PathOp op : ops) {
+  for (PathOp op : ops_) {
     switch (op) {
       case PathOp::Move:
-        flush();
+        flush(false);
         last = start = {c[i], c[i + 1]};
-        cur.push_back(last);
+        cur.points.push_back(last);
         i += 2;
         break;
       case PathOp::Line:
         last = {c[i], c[i + 1]};
-        cur.push_back(last);
+        cur.points.push_back(last);
         i += 2;
         break;
       case PathOp::Quad: {
         const Point p0 = last, p1{c[i], c[i + 1]}, p2{c[i + 2], c[i + 3]};
-        for (int s = 1; s <= 12; ++s) {
-          const double t = s / 12.0, u = 1 - t;
-          cur.push_back(
+        for (int s = 1; s <= curveSteps; ++s) {
+          const double t = double(s) / curveSteps, u = 1 - t;
+          cur.points.push_back(
               {u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x, u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
         }
         last = p2;
@@ -141,29 +141,32 @@ std::vector<std::vector<Point>> flatten(const std::vector<PathOp>& ops, const st
       }
       case PathOp::Cubic: {
         const Point p0 = last, p1{c[i], c[i + 1]}, p2{c[i + 2], c[i + 3]}, p3{c[i + 4], c[i + 5]};
-        for (int s = 1; s <= 12; ++s) {
-          const double t = s / 12.0, u = 1 - t;
+        for (int s = 1; s <= curveSteps; ++s) {
+          const double t = double(s) / curveSteps, u = 1 - t;
           const double a = u * u * u, b = 3 * u * u * t, cc = 3 * u * t * t, d = t * t * t;
-          cur.push_back({a * p0.x + b * p1.x + cc * p2.x + d * p3.x, a * p0.y + b * p1.y + cc * p2.y + d * p3.y});
+          cur.points.push_back(
+              {a * p0.x + b * p1.x + cc * p2.x + d * p3.x, a * p0.y + b * p1.y + cc * p2.y + d * p3.y});
         }
         last = p3;
         i += 6;
         break;
       }
       case PathOp::Close:
-        flush();
+        flush(true);
         last = start;
         break;
     }
   }
-  flush();
-  return polys;
+  flush(false);
+  return out;
 }
-}  // namespace
 
 bool Path::contains(Point p) const {
   bool inside = false;
-  for (const auto& poly : flatten(ops_, coords_)) {
+  // Curves in 12 lines are plenty for touch tests; a subpath of two points encloses nothing.
+  for (const auto& sub : flattened(12)) {
+    const std::vector<Point>& poly = sub.points;
+    if (poly.size() < 3) continue;
     for (std::size_t a = 0, b = poly.size() - 1; a < poly.size(); b = a++) {
       const Point& pa = poly[a];
       const Point& pb = poly[b];

@@ -56,6 +56,13 @@ class Path {
   bool empty() const { return ops_.empty(); }
   // Bounds of every point, control points included (a safe over-estimate for curves).
   std::optional<Rect> bounds() const;
+  // One subpath as points, each curve cut into a fixed number of lines; `closed` when a Close ended it.
+  struct FlatSubpath {
+    std::vector<Point> points;
+    bool closed = false;
+  };
+  // Every non-empty subpath, its quadratic and cubic curves cut into `curveSteps` lines each.
+  std::vector<FlatSubpath> flattened(int curveSteps) const;
   // Even-odd test against the path flattened into polygons.
   bool contains(Point p) const;
   // Appends raw data (used by the movie reader); false when the coordinate count does not fit the ops.

@@ -304,60 +304,11 @@ namespace {
 
 using Poly = std::vector<Point>;
 
-// The path's subpaths as polygons (open ones too), its curves cut into short lines.
+// The path's subpaths as polygons (open ones too, but not single points), its curves cut into 8 lines.
 std::vector<std::pair<Poly, bool>> flattened(const Path& p) {
   std::vector<std::pair<Poly, bool>> out;
-  const auto& ops = p.ops();
-  const auto& c = p.coords();
-  Poly cur;
-  std::size_t i = 0;
-  Point last{};
-  auto flush = [&](bool closed) {
-    if (cur.size() > 1) out.push_back({cur, closed});
-    cur.clear();
-  };
-  constexpr int kSteps = 8;
-  for (PathOp op : ops) {
-    switch (op) {
-      case PathOp::Move:
-        flush(false);
-        last = {c[i], c[i + 1]};
-        cur.push_back(last);
-        i += 2;
-        break;
-      case PathOp::Line:
-        last = {c[i], c[i + 1]};
-        cur.push_back(last);
-        i += 2;
-        break;
-      case PathOp::Quad: {
-        const Point a = last, q{c[i], c[i + 1]}, b{c[i + 2], c[i + 3]};
-        for (int k = 1; k <= kSteps; ++k) {
-          const double t = double(k) / kSteps, u = 1 - t;
-          cur.push_back({u * u * a.x + 2 * u * t * q.x + t * t * b.x, u * u * a.y + 2 * u * t * q.y + t * t * b.y});
-        }
-        last = b;
-        i += 4;
-        break;
-      }
-      case PathOp::Cubic: {
-        const Point a = last, q{c[i], c[i + 1]}, r{c[i + 2], c[i + 3]}, b{c[i + 4], c[i + 5]};
-        for (int k = 1; k <= kSteps; ++k) {
-          const double t = double(k) / kSteps, u = 1 - t;
-          cur.push_back({u * u * u * a.x + 3 * u * u * t * q.x + 3 * u * t * t * r.x + t * t * t * b.x,
-                         u * u * u * a.y + 3 * u * u * t * q.y + 3 * u * t * t * r.y + t * t * t * b.y});
-        }
-        last = b;
-        i += 6;
-        break;
-      }
-      case PathOp::Close:
-        if (!cur.empty()) last = cur.front();
-        flush(true);
-        break;
-    }
-  }
-  flush(false);
+  for (auto& sub : p.flattened(8))
+    if (sub.points.size() > 1) out.emplace_back(std::move(sub.points), sub.closed);
   return out;
 }
 
